@@ -1,0 +1,63 @@
+#pragma once
+// Building controls the way the windows are described: named as their
+// objectName, placed in twips (15 twips to one device-independent pixel),
+// arrays indexed by number and named "txtOT(101)".
+
+#include <QFont>
+#include <QMap>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+inline int twips(int t) { return (t + 7) / 15; }
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+// Creates a child control with its name, optionally placed in twips.
+template <class W>
+W *makeControl(QWidget *parent, const QString &name)
+{
+    W *w = new W(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+inline void placeTwips(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
+// Font asked for by name; Liberation fonts stand in for the Windows names.
+QFont namedFont(const QString &family, double pointSize, bool bold = false, bool italic = false);
+void installFontSubstitutes();
+
+inline QString arrayName(const QString &base, int index)
+{
+    return base + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+// A control array: elements by index, each named base(index).
+template <class W>
+class ControlArray {
+public:
+    explicit ControlArray(QString base = QString()) : m_base(std::move(base)) {}
+
+    W *add(QWidget *parent, int index)
+    {
+        W *w = makeControl<W>(parent, arrayName(m_base, index));
+        m_items.insert(index, w);
+        return w;
+    }
+    // nullptr for an index the array does not have.
+    W *operator[](int index) const { return m_items.value(index, nullptr); }
+    W *at(int index) const { return m_items.value(index, nullptr); }
+    bool contains(int index) const { return m_items.contains(index); }
+    QList<int> indexes() const { return m_items.keys(); }
+    const QString &baseName() const { return m_base; }
+
+private:
+    QString m_base;
+    QMap<int, W *> m_items;
+};

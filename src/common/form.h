@@ -1,0 +1,84 @@
+#pragma once
+// Window life shared by every window of both programs. A window (a Form) is
+// created and loaded on first use, shown modeless, hidden with its contents
+// kept, and unloaded: its unload handler runs and the next use creates it
+// afresh. Windows find each other by name through this registry, so one
+// subsystem can show another's window without linking to its code.
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form(const QString &name, QWidget *parent = nullptr);
+
+    bool isUnloading() const { return m_unloading; }
+
+protected:
+    // Runs once, right after the window was created on first use.
+    virtual void formLoad() {}
+    // Runs when the window is unloaded, by the program or by its close box.
+    virtual void formUnload() {}
+    virtual void formActivate() {}
+    virtual void formDeactivate() {}
+
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    friend struct FormLife;
+    bool m_unloading = false;
+};
+
+namespace forms {
+
+using Factory = std::function<Form *()>;
+
+// Tells the registry how to create the window of that name.
+void registerForm(const QString &name, Factory factory);
+bool isRegistered(const QString &name);
+
+// The loaded window of that name, or nullptr.
+Form *find(const QString &name);
+bool isLoaded(const QString &name);
+
+// Get-or-create: creates and loads the window when it is not loaded. Returns
+// nullptr when no window of that name is registered or when the window
+// unloaded itself while loading.
+Form *load(const QString &name);
+
+template <class T>
+T *load(const QString &name)
+{
+    return qobject_cast<T *>(load(name));
+}
+template <class T>
+T *find(const QString &name)
+{
+    return qobject_cast<T *>(find(name));
+}
+
+// Load if needed, then show modeless and bring to the front.
+Form *show(const QString &name);
+void hide(const QString &name);
+void setEnabled(const QString &name, bool enabled);
+
+// Runs the window's unload handler and destroys it. Does nothing for a
+// window that is not loaded.
+void unload(const QString &name);
+void unload(Form *form);
+
+// Program end: every loaded window is destroyed without its unload handler.
+void discardAll();
+
+// Names of the windows loaded now (for tests and program end).
+QStringList loadedNames();
+
+}  // namespace forms
+
+// Unloads the window as soon as another window of the same program becomes
+// the active one (help windows, about boxes). Switching to another program
+// leaves it open.
+void unloadWhenAnotherWindowActivates(Form *form);

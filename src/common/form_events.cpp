@@ -1,0 +1,53 @@
+// Adapter from Qt's signals to the window events the tools rely on.
+#include "common/form_events.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <memory>
+
+namespace formEvents {
+
+void onChange(QLineEdit *box, std::function<void()> handler)
+{
+    // Qt may signal a "change" to the same text; the handlers must not run then.
+    auto last = std::make_shared<QString>(box->text());
+    QObject::connect(box, &QLineEdit::textChanged, box, [last, handler](const QString &text) {
+        if (text == *last) return;
+        *last = text;
+        handler();
+    });
+}
+
+void onOptionClick(QRadioButton *option, std::function<void()> handler)
+{
+    QObject::connect(option, &QRadioButton::toggled, option, [handler](bool on) {
+        if (on) handler();
+    });
+}
+
+void onLostFocus(QWidget *control, std::function<void()> handler)
+{
+    QPointer<QWidget> guarded(control);
+    QObject::connect(qApp, &QApplication::focusChanged, control,
+                     [guarded, handler](QWidget *old, QWidget *now) {
+                         if (!guarded || old != guarded || !now) return;
+                         if (now->window() != guarded->window()) return;
+                         handler();
+                     });
+}
+
+void onClick(QAbstractButton *button, std::function<void()> handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button, [handler] { handler(); });
+}
+
+void onClick(QAction *menuItem, std::function<void()> handler)
+{
+    QObject::connect(menuItem, &QAction::triggered, menuItem, [handler] { handler(); });
+}
+
+}  // namespace formEvents

@@ -1,0 +1,105 @@
+#pragma once
+// The services the programs take from the desktop: message boxes, file
+// dialogs, the printer, the clock, the process start, the registry, the beep
+// and the hourglass. Windows reach them only through platform(), so tests can
+// install fakes and see every message a user would see.
+
+#include <QDate>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
+
+struct MessageRequest {
+    QString text;
+    QString title;  // empty: the program's own title
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MsgAnswer show(const MessageRequest &request) = 0;
+};
+
+// Filters are given as "Time Study Data Files (*.tsd)|*.tsd". A cancelled
+// dialog returns an empty name.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual QString openFileName(const QString &filter) = 0;
+    virtual QString saveFileName(const QString &filter) = 0;
+};
+
+// The default printer. Each call returns 0 or the number of the run-time
+// error it failed with (482 when no printer is installed).
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual int printImage(const QImage &image) = 0;
+    virtual QString fontName() const = 0;
+    virtual void setFontName(const QString &name) = 0;
+    virtual int printLine(const QString &line) = 0;
+    virtual int endDocument() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual float secondsSinceMidnight() = 0;
+    virtual QDate today() = 0;
+};
+
+// Starts a program file directly (no shell), without waiting. Returns 0 or
+// a run-time error number.
+class ProcessStarter {
+public:
+    virtual ~ProcessStarter() = default;
+    virtual int startDetached(const QString &programPath) = 0;
+};
+
+// A value read from the machine-wide registry: its type (1 text, 4 32-bit
+// number) and its bytes as stored.
+struct RegistryValue {
+    quint32 type = 0;
+    QByteArray data;
+};
+
+class Registry {
+public:
+    virtual ~Registry() = default;
+    virtual std::optional<RegistryValue> read(const QString &key, const QString &valueName) = 0;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual void beep() = 0;
+    virtual void setHourglass(bool on) = 0;
+    virtual bool fileExists(const QString &path) = 0;
+};
+
+struct Platform {
+    std::unique_ptr<MessageBoxes> messages;
+    std::unique_ptr<FileDialogs> files;
+    std::unique_ptr<Printer> printer;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<ProcessStarter> processes;
+    std::unique_ptr<Registry> registry;
+    std::unique_ptr<Desktop> desktop;
+};
+
+Platform &platform();
+// Installs the real services; main() calls it once.
+void installRealPlatform();
+
+// Shortcut for the common message box.
+MsgAnswer showMessage(const QString &text, const QString &title = QString(),
+                      MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);

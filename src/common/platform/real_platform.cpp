@@ -1,0 +1,192 @@
+// The real desktop services: Qt dialogs, the default printer, a monotonic
+// clock, detached process start. The registry does not exist here, so every
+// read fails.
+#include "common/platform/platform.h"
+#include "common/platform/file_filter.h"
+#include "common/program_info.h"
+#include "common/run_time_error.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTime>
+
+namespace {
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    MsgAnswer show(const MessageRequest &r) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(r.text);
+        box.setWindowTitle(r.title.isEmpty() ? programInfo().title : r.title);
+        switch (r.icon) {
+        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        }
+        QMessageBox::StandardButtons buttons;
+        switch (r.buttons) {
+        case MsgButtons::Ok: buttons = QMessageBox::Ok; break;
+        case MsgButtons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case MsgButtons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
+        case MsgButtons::YesNoCancel:
+            buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            break;
+        case MsgButtons::RetryCancel: buttons = QMessageBox::Retry | QMessageBox::Cancel; break;
+        }
+        box.setStandardButtons(buttons);
+        switch (box.exec()) {
+        case QMessageBox::Cancel: return MsgAnswer::Cancel;
+        case QMessageBox::Yes: return MsgAnswer::Yes;
+        case QMessageBox::No: return MsgAnswer::No;
+        case QMessageBox::Retry: return MsgAnswer::Retry;
+        default: return MsgAnswer::Ok;
+        }
+    }
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    QString openFileName(const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
+                                            qtFileFilter(filter));
+    }
+    QString saveFileName(const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(),
+                                            qtFileFilter(filter));
+    }
+};
+
+// One document is open from the first line or image until endDocument().
+class DefaultPrinter : public Printer {
+public:
+    int printImage(const QImage &image) override
+    {
+        if (!ensureStarted()) return err::PrinterError;
+        const QRect page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+        QImage scaled = image;
+        if (image.width() > page.width())
+            scaled = image.scaledToWidth(page.width(), Qt::SmoothTransformation);
+        m_painter.drawImage(QPoint(0, 0), scaled);
+        return endDocument();
+    }
+    QString fontName() const override { return m_fontName; }
+    void setFontName(const QString &name) override { m_fontName = name; }
+    int printLine(const QString &line) override
+    {
+        if (!ensureStarted()) return err::PrinterError;
+        QFont font(m_fontName, 10);
+        m_painter.setFont(font);
+        const int height = m_painter.fontMetrics().lineSpacing();
+        const QRect page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+        if (m_y + height > page.height()) {
+            m_printer->newPage();
+            m_y = 0;
+        }
+        m_painter.drawText(0, m_y + m_painter.fontMetrics().ascent(), line);
+        m_y += height;
+        return 0;
+    }
+    int endDocument() override
+    {
+        if (!m_painter.isActive()) return 0;
+        const bool ok = m_painter.end();
+        m_printer.reset();
+        return ok ? 0 : err::PrinterError;
+    }
+
+private:
+    bool ensureStarted()
+    {
+        if (m_painter.isActive()) return true;
+        if (QPrinterInfo::defaultPrinter().isNull()) return false;
+        m_printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
+        m_y = 0;
+        return m_painter.begin(m_printer.get());
+    }
+
+    QString m_fontName = QStringLiteral("Arial");
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    int m_y = 0;
+};
+
+// Seconds since midnight from a monotonic clock anchored once to the wall
+// clock, so it never jumps while the program runs.
+class MonotonicClock : public Clock {
+public:
+    MonotonicClock() : m_anchor(QTime::currentTime().msecsSinceStartOfDay() / 1000.0) { m_timer.start(); }
+    float secondsSinceMidnight() override
+    {
+        return static_cast<float>(m_anchor + m_timer.nsecsElapsed() / 1e9);
+    }
+    QDate today() override { return QDate::currentDate(); }
+
+private:
+    double m_anchor;
+    QElapsedTimer m_timer;
+};
+
+class DetachedStarter : public ProcessStarter {
+public:
+    int startDetached(const QString &programPath) override
+    {
+        const QFileInfo info(programPath);
+        if (!info.exists()) return err::FileNotFound;
+        if (!info.isFile() || !info.isExecutable()) return err::PermissionDenied;
+        return QProcess::startDetached(programPath, {}) ? 0 : err::InvalidCall;
+    }
+};
+
+class NoRegistry : public Registry {
+public:
+    std::optional<RegistryValue> read(const QString &, const QString &) override { return std::nullopt; }
+};
+
+class QtDesktop : public Desktop {
+public:
+    void beep() override { QApplication::beep(); }
+    void setHourglass(bool on) override
+    {
+        if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    }
+    bool fileExists(const QString &path) override { return QFileInfo(path).isFile(); }
+};
+
+}  // namespace
+
+Platform &platform()
+{
+    static Platform services;
+    return services;
+}
+
+void installRealPlatform()
+{
+    Platform &p = platform();
+    p.messages = std::make_unique<QtMessageBoxes>();
+    p.files = std::make_unique<QtFileDialogs>();
+    p.printer = std::make_unique<DefaultPrinter>();
+    p.clock = std::make_unique<MonotonicClock>();
+    p.processes = std::make_unique<DetachedStarter>();
+    p.registry = std::make_unique<NoRegistry>();
+    p.desktop = std::make_unique<QtDesktop>();
+}
+
+MsgAnswer showMessage(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)
+{
+    return platform().messages->show({text, title, icon, buttons});
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the work-measurement windows with the window registry.
+void registerWorktimeForms();

@@ -1,0 +1,101 @@
+#pragma once
+// Fakes of the desktop services. installFakePlatform() puts fresh ones in
+// place; the accessors below reach the installed fakes so a test can script
+// answers and read what the program showed, printed or started.
+
+#include "common/platform/platform.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <QTime>
+#include <functional>
+#include <map>
+
+class FakeMessageBoxes : public MessageBoxes {
+public:
+    MsgAnswer show(const MessageRequest &request) override;
+
+    QList<MessageRequest> shown;      // every box, in order
+    QQueue<MsgAnswer> answers;        // scripted answers; OK when empty
+    std::function<void(const MessageRequest &)> onShow;  // runs while the box is "up"
+    QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+};
+
+class FakeFileDialogs : public FileDialogs {
+public:
+    QString openFileName(const QString &filter) override;
+    QString saveFileName(const QString &filter) override;
+
+    QQueue<QString> names;            // scripted names; "" (cancel) when empty
+    QStringList filters;              // the filter of every dialog shown
+    int dialogsShown = 0;
+};
+
+struct PrintedLine {
+    QString text;
+    QString font;
+};
+
+class FakePrinter : public Printer {
+public:
+    int printImage(const QImage &image) override;
+    QString fontName() const override { return m_font; }
+    void setFontName(const QString &name) override { m_font = name; }
+    int printLine(const QString &line) override;
+    int endDocument() override;
+
+    QList<QImage> images;
+    QList<PrintedLine> lines;
+    int documentsEnded = 0;
+    int failWith = 0;                 // a run-time error number to fail every call with
+
+private:
+    QString m_font = QStringLiteral("Arial");
+};
+
+class FakeClock : public Clock {
+public:
+    float secondsSinceMidnight() override { return seconds; }
+    QDate today() override { return date; }
+
+    float seconds = 36000.0f;
+    QDate date = QDate(2026, 3, 7);
+};
+
+class FakeProcessStarter : public ProcessStarter {
+public:
+    int startDetached(const QString &programPath) override;
+
+    QStringList started;
+    int failWith = 0;
+};
+
+class FakeRegistry : public Registry {
+public:
+    std::optional<RegistryValue> read(const QString &key, const QString &valueName) override;
+
+    std::map<std::pair<QString, QString>, RegistryValue> values;
+};
+
+class FakeDesktop : public Desktop {
+public:
+    void beep() override { ++beeps; }
+    void setHourglass(bool on) override { hourglass = on; hourglassCalls << on; }
+    bool fileExists(const QString &path) override;
+
+    int beeps = 0;
+    bool hourglass = false;
+    QList<bool> hourglassCalls;
+    QStringList existingFiles;        // besides those on disk
+};
+
+void installFakePlatform();
+
+FakeMessageBoxes &fakeMessages();
+FakeFileDialogs &fakeFiles();
+FakePrinter &fakePrinter();
+FakeClock &fakeClock();
+FakeProcessStarter &fakeProcesses();
+FakeRegistry &fakeRegistry();
+FakeDesktop &fakeDesktop();
