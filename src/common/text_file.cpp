@@ -1,0 +1,333 @@
+// The plain-text file writer and reader shared by every tool's data files
+// and saved reports.
+#include "common/text_file.h"
+
+#include "common/number_text.h"
+#include "common/run_time_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int ZoneWidth = 14;
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+bool isLineEndChar(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// The format has no escape for a double quote, so one inside a text would
+// end its field early; a single quote keeps the rest of the line readable.
+QString withoutDoubleQuotes(const QString &value)
+{
+    QString out = value;
+    out.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return out;
+}
+
+// A bare text that the reader would not give back as written: a comma or a
+// line end would split it, blanks at its ends would be dropped.
+bool needsQuotes(const QString &value)
+{
+    if (value.isEmpty()) return false;
+    if (isBlank(value.front()) || isBlank(value.back())) return true;
+    for (QChar c : value)
+        if (c == QLatin1Char(',') || isLineEndChar(c)) return true;
+    return false;
+}
+
+QString trimmedRight(const QString &value)
+{
+    qsizetype end = value.size();
+    while (end > 0 && isBlank(value[end - 1])) --end;
+    return value.left(end);
+}
+
+}  // namespace
+
+// ---- writer ----
+
+TextFileWriter::TextFileWriter(const QString &path) : m_path(path) {}
+
+// Out of line so that an uncommitted QSaveFile is discarded here.
+TextFileWriter::~TextFileWriter() = default;
+
+void TextFileWriter::open()
+{
+    if (m_path.isEmpty()) throw RunTimeError(err::BadFileName);
+    const QFileInfo info(m_path);
+    if (info.isDir()) throw RunTimeError(err::PathFileAccess);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir()) throw RunTimeError(err::PathNotFound);
+    if ((info.exists() && !info.isWritable()) || !folder.isWritable())
+        throw RunTimeError(err::PermissionDenied);
+    auto file = std::make_unique<QSaveFile>(m_path);
+    if (!file->open(QIODevice::WriteOnly))
+        throw RunTimeError(file->error() == QFileDevice::PermissionsError ? err::PermissionDenied
+                                                                          : err::PathFileAccess);
+    m_file = std::move(file);
+    m_data.clear();
+    m_position = 0;
+}
+
+void TextFileWriter::put(const QString &chars)
+{
+    if (!m_file) throw RunTimeError(err::BadFileName);
+    m_data += chars.toLatin1();
+    qsizetype lastBreak = -1;
+    for (qsizetype i = chars.size() - 1; i >= 0; --i) {
+        if (isLineEndChar(chars[i])) {
+            lastBreak = i;
+            break;
+        }
+    }
+    if (lastBreak >= 0)
+        m_position = static_cast<int>(chars.size() - lastBreak - 1);
+    else
+        m_position += static_cast<int>(chars.size());
+}
+
+TextFileWriter &TextFileWriter::text(const QString &value)
+{
+    put(value);
+    return *this;
+}
+
+TextFileWriter &TextFileWriter::userText(const QString &value)
+{
+    const QString clean = withoutDoubleQuotes(value);
+    put(needsQuotes(clean) ? QLatin1Char('"') + clean + QLatin1Char('"') : clean);
+    return *this;
+}
+
+TextFileWriter &TextFileWriter::quoted(const QString &value)
+{
+    put(QLatin1Char('"') + withoutDoubleQuotes(value) + QLatin1Char('"'));
+    return *this;
+}
+
+TextFileWriter &TextFileWriter::whole(qint64 value)
+{
+    put(numtext::strWhole(value) + QLatin1Char(' '));
+    return *this;
+}
+
+TextFileWriter &TextFileWriter::single(float value)
+{
+    put(numtext::strSingle(value) + QLatin1Char(' '));
+    return *this;
+}
+
+TextFileWriter &TextFileWriter::dbl(double value)
+{
+    put(numtext::strDouble(value) + QLatin1Char(' '));
+    return *this;
+}
+
+TextFileWriter &TextFileWriter::truth(bool value)
+{
+    put(value ? QStringLiteral("True") : QStringLiteral("False"));
+    return *this;
+}
+
+TextFileWriter &TextFileWriter::zone()
+{
+    const int next = (m_position / ZoneWidth + 1) * ZoneWidth;
+    put(QString(next - m_position, QLatin1Char(' ')));
+    return *this;
+}
+
+void TextFileWriter::endLine()
+{
+    put(QStringLiteral("\r\n"));
+}
+
+void TextFileWriter::line(const QString &value)
+{
+    put(value);
+    endLine();
+}
+
+void TextFileWriter::emptyLine()
+{
+    endLine();
+}
+
+void TextFileWriter::commit()
+{
+    if (!m_file) throw RunTimeError(err::BadFileName);
+    const std::unique_ptr<QSaveFile> file = std::move(m_file);  // closed whatever happens
+    const bool written = file->write(m_data) == m_data.size() && file->commit();
+    if (!written) {
+        const bool full = file->error() == QFileDevice::ResourceError;
+        file->cancelWriting();
+        throw RunTimeError(full ? err::DiskFull : err::DeviceIo);
+    }
+}
+
+// ---- reader ----
+
+TextFileReader::TextFileReader(const QString &path) : m_path(path) {}
+
+void TextFileReader::open()
+{
+    if (m_path.isEmpty()) throw RunTimeError(err::BadFileName);
+    const QFileInfo info(m_path);
+    if (info.isDir()) throw RunTimeError(err::PathFileAccess);
+    if (!info.exists())
+        throw RunTimeError(QFileInfo(info.absolutePath()).isDir() ? err::FileNotFound : err::PathNotFound);
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) throw RunTimeError(err::PathFileAccess);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw RunTimeError(err::DeviceIo);
+    m_content = QString::fromLatin1(bytes);
+    m_position = 0;
+    m_open = true;
+}
+
+void TextFileReader::requireOpen() const
+{
+    if (!m_open) throw RunTimeError(err::BadFileName);
+}
+
+bool TextFileReader::atEnd() const
+{
+    requireOpen();
+    return exhausted();
+}
+
+bool TextFileReader::atLineEnd() const
+{
+    return !exhausted() && isLineEndChar(current());
+}
+
+// CR LF, or a lone CR or LF from a file edited elsewhere.
+void TextFileReader::skipLineEnd()
+{
+    if (exhausted()) return;
+    if (current() == QLatin1Char('\r')) {
+        ++m_position;
+        if (!exhausted() && current() == QLatin1Char('\n')) ++m_position;
+    } else if (current() == QLatin1Char('\n')) {
+        ++m_position;
+    }
+}
+
+void TextFileReader::skipBlanks()
+{
+    while (!exhausted() && isBlank(current())) ++m_position;
+}
+
+// Uses up the comma or line end that closes a field, if one is next.
+void TextFileReader::endField()
+{
+    if (exhausted()) return;
+    if (current() == QLatin1Char(','))
+        ++m_position;
+    else
+        skipLineEnd();
+}
+
+TextFileReader::RawField TextFileReader::readField(bool numeric)
+{
+    requireOpen();
+    skipBlanks();
+    if (exhausted()) throw RunTimeError(err::InputPastEnd);
+    RawField field;
+    if (atLineEnd() || current() == QLatin1Char(',')) {  // an empty field
+        endField();
+        return field;
+    }
+    if (current() == QLatin1Char('"')) {
+        field.quoted = true;
+        const qsizetype close = m_content.indexOf(QLatin1Char('"'), m_position + 1);
+        if (close < 0) {  // an unclosed quote runs to the end of the file
+            field.text = m_content.mid(m_position + 1);
+            m_position = static_cast<int>(m_content.size());
+            return field;
+        }
+        field.text = m_content.mid(m_position + 1, close - m_position - 1);
+        m_position = static_cast<int>(close) + 1;
+        while (!exhausted() && !atLineEnd() && current() != QLatin1Char(',')) ++m_position;
+        endField();
+        return field;
+    }
+    const int start = m_position;
+    while (!exhausted() && !atLineEnd() && current() != QLatin1Char(',') && !(numeric && isBlank(current())))
+        ++m_position;
+    field.text = m_content.mid(start, m_position - start);
+    if (numeric)
+        skipBlanks();  // " 5 ,6" and " 5 " CR LF: the blank ends the number, not the field
+    else
+        field.text = trimmedRight(field.text);
+    endField();
+    return field;
+}
+
+QString TextFileReader::readText()
+{
+    return readField(false).text;
+}
+
+double TextFileReader::readDouble()
+{
+    return numtext::checkedLenientValue(readField(true).text);
+}
+
+float TextFileReader::readSingle()
+{
+    return numtext::toSingle(readDouble());
+}
+
+qint16 TextFileReader::readWhole16()
+{
+    return numtext::toWhole16(readDouble());
+}
+
+qint32 TextFileReader::readWhole32()
+{
+    return numtext::toWhole32(readDouble());
+}
+
+bool TextFileReader::readTruth()
+{
+    const QString text = readField(false).text;
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    return numtext::checkedLenientValue(text) != 0.0;
+}
+
+EitherField TextFileReader::readEither()
+{
+    const RawField field = readField(false);
+    EitherField out;
+    out.text = field.text;
+    if (field.quoted) {
+        out.kind = EitherField::Text;
+    } else if (field.text.isEmpty()) {
+        out.kind = EitherField::Empty;
+    } else if (numtext::isNumberText(field.text)) {
+        out.kind = EitherField::Number;
+        out.number = numtext::checkedLenientValue(field.text);
+    } else {
+        out.kind = EitherField::Text;
+    }
+    return out;
+}
+
+QString TextFileReader::readLine()
+{
+    requireOpen();
+    if (exhausted()) throw RunTimeError(err::InputPastEnd);
+    const int start = m_position;
+    while (!exhausted() && !atLineEnd()) ++m_position;
+    const QString text = m_content.mid(start, m_position - start);
+    skipLineEnd();
+    return text;
+}
