@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -48,6 +49,13 @@ void onClick(QAbstractButton *button, std::function<void()> handler)
 void onClick(QAction *menuItem, std::function<void()> handler)
 {
     QObject::connect(menuItem, &QAction::triggered, menuItem, [handler] { handler(); });
+}
+
+void onListClick(QComboBox *list, std::function<void()> handler)
+{
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [handler](int index) {
+        if (index >= 0) handler();
+    });
 }
 
 }  // namespace formEvents

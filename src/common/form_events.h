@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QAction;
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
@@ -22,5 +23,6 @@ void onOptionClick(QRadioButton *option, std::function<void()> handler);
 void onLostFocus(QWidget *control, std::function<void()> handler);
 void onClick(QAbstractButton *button, std::function<void()> handler);
 void onClick(QAction *menuItem, std::function<void()> handler);
+void onListClick(QComboBox *list, std::function<void()> handler);
 
 }  // namespace formEvents

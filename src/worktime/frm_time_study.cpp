@@ -1,0 +1,278 @@
+// The time-study window's life, its box handlers and its gates. Each handler
+// reads its boxes, asks the header arithmetic, and writes the record and the
+// captions back.
+#include "worktime/frm_time_study.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+
+#include "common/form_events.h"
+#include "common/hand_off.h"
+#include "common/number_text.h"
+#include "common/platform/platform.h"
+#include "common/run_time_error.h"
+#include "worktime/time_study_colours.h"
+#include "worktime/time_study_header.h"
+
+namespace {
+
+const QString ErrorTitle = QStringLiteral("Error");
+
+double valueOf(const QLineEdit *box) {
+    return numtext::lenientValue(box->text());
+}
+
+void setBoxColour(QLineEdit *box, const QColor &colour) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    box->setPalette(p);
+}
+
+QString observationMessage(ObservationCheck check) {
+    switch (check) {
+        case ObservationCheck::Ready:
+            break;
+        case ObservationCheck::RatingEmpty:
+            return QStringLiteral("Error: Overall Rating is EMPTY!!");
+        case ObservationCheck::NoCyclesOrElements:
+            return QStringLiteral("Error: No. of Cycles and Elements should be greater than ZERO!!");
+        case ObservationCheck::StudyTimeTooShort:
+            return QStringLiteral("Error: Please Check Starting and Finishing Time!!");
+        case ObservationCheck::ElapsedNegative:
+            return QStringLiteral("Error: Time Data Error!!");
+        case ObservationCheck::StudyNotLongerThanElapsed:
+            return QStringLiteral("STUDY time is less than ELAPSED TIME");
+    }
+    return QString();
+}
+
+// Refusals of values that do not fit their fields.
+const QString RatingOutOfRange = QStringLiteral("Error: Overall Rating is out of range!!");
+const QString AllowanceOutOfRange = QStringLiteral("Error: Allowance is out of range!!");
+const QString TimeDataError = QStringLiteral("Error: Time Data Error!!");
+
+}  // namespace
+
+void frmTimeStudy::formLoad() {
+    NewStudy();
+}
+
+void frmTimeStudy::formUnload() {
+    handOff::backToMainMenu(handOff::Enable);
+}
+
+void frmTimeStudy::NewStudy() {
+    TimeStudyRecord &rec = timeStudy();
+    resetToSampleStudy(rec, platform().clock->today());
+
+    Text1->setText(rec.StudyNo);
+    Text2->setText(rec.OperationName);
+    Text4->clear();
+    Text5->clear();
+    Text7->clear();
+    Text15->clear();
+    Text3->setText(rec.StudyDate);
+    {
+        // The boxes of every field the reset cleared show it cleared too, so
+        // the window never shows a value the record no longer holds. The
+        // record has these values already: half-refreshed boxes must not be
+        // checked against each other.
+        const QScopedValueRollback showingRecord(m_showingRecord, true);
+        Text6->setText(QString::number(rec.OverallRating));
+        for (int k = 0; k < 4; ++k) txtST[k]->clear();
+        for (int k = 0; k < 2; ++k) txtTE[k]->clear();
+        for (int k = 0; k < 4; ++k) txtAllow[k]->setText(QString::number(rec.Allowance[k + 1]));
+    }
+    Label22->setText(QString::number(rec.Allowance[5]));
+    LblElap[0]->setText(studyTimeCaption(rec.StudyTime));
+    LblElap[1]->setText(elapsedTimeCaption(rec.ElapsedTime));
+    optRating[0]->setChecked(true);
+    optTime[0]->setChecked(true);
+
+    // A box whose text changes hands its letter to the record's description;
+    // the others keep "Element 1" .. "Element 6" underneath their letters.
+    for (int k = 0; k < 6; ++k) Text8[k]->setText(sampleDescription(k));
+    enableDescriptions(0, timeStudyColours::inactiveBorder());
+}
+
+QString frmTimeStudy::sampleDescription(int box) {
+    return QString(QChar(u'A' + box));
+}
+
+void frmTimeStudy::enableDescriptions(int count, const QColor &disabledColour) {
+    for (int k = 0; k < 6; ++k) {
+        QLineEdit *box = Text8[k];
+        box->setEnabled(k < count);
+        setBoxColour(box, k < count ? palette().color(QPalette::Base) : disabledColour);
+    }
+}
+
+void frmTimeStudy::connectHandlers() {
+    TimeStudyRecord &rec = timeStudy();
+    formEvents::onChange(Text1, [this, &rec] { rec.StudyNo = Text1->text(); });
+    formEvents::onChange(Text2, [this, &rec] { rec.OperationName = Text2->text(); });
+    formEvents::onChange(Text4, [this, &rec] { rec.OperatorName = Text4->text(); });
+    formEvents::onChange(Text5, [this, &rec] { rec.ObserverName = Text5->text(); });
+    formEvents::onLostFocus(Text3, [this] { studyDateLeft(); });
+    onCheckedChange(Text6, [this] { return overallRatingChanged(); });
+    formEvents::onChange(Text7, [this] { elementCountChanged(); });
+    formEvents::onChange(Text15, [this] { cycleCountChanged(); });
+    for (int k = 0; k < 6; ++k)
+        formEvents::onChange(Text8[k], [this, &rec, k] { rec.ElementDesc[k + 1] = Text8[k]->text(); });
+    for (int k = 0; k < 4; ++k) onCheckedChange(txtAllow[k], [this, k] { return allowanceChanged(k); });
+    for (int k = 0; k < 4; ++k) onCheckedChange(txtST[k], [this, k] { return studyTimeChanged(k); });
+    for (int k = 0; k < 2; ++k) onCheckedChange(txtTE[k], [this] { return elapsedTimeChanged(); });
+    for (int i = 0; i < 3; ++i) formEvents::onOptionClick(optRating[i], [this, i] { ratingChosen(i); });
+    for (int i = 0; i < 2; ++i)
+        formEvents::onOptionClick(optTime[i], [&rec, i] { rec.TimingMethod = static_cast<qint16>(i); });
+
+    formEvents::onClick(mnuFileItem[1], [this] { NewStudy(); });
+    formEvents::onClick(mnuFileItem[2], [this] { openFile(); });
+    formEvents::onClick(mnuFileItem[3], [this] { saveFile(); });
+    formEvents::onClick(mnuFileItem[5], [this] { printWindow(); });
+    formEvents::onClick(mnuFileItem[7], [this] { forms::unload(this); });
+    formEvents::onClick(mnuFE, [this] { foreignElementsGate(); });
+    formEvents::onClick(mnuObs, [this] { observationDataGate(); });
+    formEvents::onClick(mnuSumm, [this] { summaryGate(); });
+    formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpTSDE")); });
+}
+
+void frmTimeStudy::onCheckedChange(QLineEdit *box, CheckedHandler handler) {
+    m_takenText.insert(box, box->text());
+    formEvents::onChange(box, [this, box, handler] {
+        const QString refusal = m_showingRecord ? QString() : handler();
+        if (refusal.isEmpty()) {
+            m_takenText.insert(box, box->text());
+            return;
+        }
+        {
+            const QScopedValueRollback showingRecord(m_showingRecord, true);
+            box->setText(m_takenText.value(box));
+        }
+        showMessage(refusal, ErrorTitle, MsgIcon::Question);
+    });
+}
+
+QString frmTimeStudy::overallRatingChanged() {
+    if (Loading) return QString();
+    const auto rating = numtext::tryWhole16(valueOf(Text6));
+    if (!rating) return RatingOutOfRange;
+    timeStudy().OverallRating = *rating;
+    return QString();
+}
+
+void frmTimeStudy::elementCountChanged() {
+    const auto count = countInRange(valueOf(Text7), TimeStudyRecord::MaxElements);
+    if (!count) return;
+    TimeStudyRecord &rec = timeStudy();
+    rec.NumElements = *count;
+    for (int e = 1; e <= *count; ++e) rec.ElementDesc[e] = defaultElementDesc(e);
+    enableDescriptions(*count, timeStudyColours::inactiveBorder());
+}
+
+void frmTimeStudy::cycleCountChanged() {
+    if (Loading) return;
+    if (const auto count = countInRange(valueOf(Text15), TimeStudyRecord::MaxCycles))
+        timeStudy().NumCycles = *count;
+}
+
+QString frmTimeStudy::allowanceChanged(int k) {
+    if (Loading) return QString();
+    const auto allowance = numtext::tryWhole16(valueOf(txtAllow[k]));
+    const auto total = allowanceTotal(
+        {valueOf(txtAllow[0]), valueOf(txtAllow[1]), valueOf(txtAllow[2]), valueOf(txtAllow[3])});
+    if (!allowance || !total) return AllowanceOutOfRange;
+    TimeStudyRecord &rec = timeStudy();
+    rec.Allowance[k + 1] = *allowance;
+    rec.Allowance[5] = total->whole;
+    Label22->setText(total->text);
+    return QString();
+}
+
+QString frmTimeStudy::studyTimeChanged(int k) {
+    if (Loading) return QString();
+    QLineEdit *box = txtST[k];
+    const QString kept = k % 2 ? keptMinutesText(box->text()) : keptHoursText(box->text());
+    if (kept != box->text()) {
+        box->setText(kept);  // its own change brings the times up to date
+        return QString();
+    }
+    const auto period =
+        studyPeriod(valueOf(txtST[0]), valueOf(txtST[1]), valueOf(txtST[2]), valueOf(txtST[3]));
+    if (!period) return TimeDataError;
+    TimeStudyRecord &rec = timeStudy();
+    rec.StartTime = period->StartTime;
+    rec.FinishTime = period->FinishTime;
+    rec.StudyTime = period->StudyTime;
+    LblElap[0]->setText(studyTimeCaption(rec.StudyTime));
+    return QString();
+}
+
+QString frmTimeStudy::elapsedTimeChanged() {
+    if (Loading) return QString();
+    const auto times = elapsedTimes(valueOf(txtTE[0]), valueOf(txtTE[1]));
+    if (!times) return TimeDataError;
+    TimeStudyRecord &rec = timeStudy();
+    rec.BeforeTime = times->BeforeTime;
+    rec.AfterTime = times->AfterTime;
+    rec.ElapsedTime = times->ElapsedTime;
+    LblElap[1]->setText(elapsedTimeCaption(rec.ElapsedTime));
+    return QString();
+}
+
+void frmTimeStudy::studyDateLeft() {
+    // A date that cannot be read keeps the previous one, without a word.
+    if (acceptsStudyDate(Text3->text())) timeStudy().StudyDate = Text3->text();
+}
+
+void frmTimeStudy::ratingChosen(int i) {
+    timeStudy().RatingMethod = static_cast<qint16>(i);
+    if (i == 0 && valueOf(Text6) == 0) {
+        showMessage(QStringLiteral("You SHOULD type OVERALL Rating!!!"), QStringLiteral("Warning"));
+    } else if (i == 2 && !Loading) {
+        setEnabled(false);
+        forms::show(QStringLiteral("frmWesting"));
+    }
+}
+
+void frmTimeStudy::observationDataGate() {
+    try {
+        if (Text1->text().isEmpty()) Text1->setText(QStringLiteral("Sample"));
+        TimeStudyRecord &rec = timeStudy();
+        rec.StudyNo = Text1->text();
+        const ObservationCheck check = checkObservationData(rec);
+        if (check != ObservationCheck::Ready) {
+            showMessage(observationMessage(check), ErrorTitle, MsgIcon::Question);
+            return;
+        }
+        forms::show(QStringLiteral("frmTSObsIn"));
+        setEnabled(false);
+    } catch (const RunTimeError &e) {
+        // The grid's load runs inside this command and may fail.
+        showMessage(errorBoxText(e.number(), ErrorTextForm::Blank));
+    }
+}
+
+void frmTimeStudy::summaryGate() {
+    const TimeStudyRecord &rec = timeStudy();
+    if (!rec.ObsEntered && !rec.DataLoaded) {
+        showMessage(QStringLiteral("Sorry, There is no data to be summarized"), ErrorTitle,
+                    MsgIcon::Information);
+        return;
+    }
+    setEnabled(false);
+    forms::show(QStringLiteral("frmTSSummary"));
+}
+
+void frmTimeStudy::foreignElementsGate() {
+    if (timeStudy().NumForeign <= 0) {
+        showMessage(QStringLiteral("Sorry, There is no Foreign Element!!!"), QStringLiteral("TIME STUDY"),
+                    MsgIcon::Exclamation);
+        return;
+    }
+    setEnabled(false);
+    forms::show(QStringLiteral("frmTSFore"));
+}

@@ -1,0 +1,201 @@
+// Where the time-study window's frames, boxes, options and menus stand, and
+// their initial texts. Kept apart from the handlers so either can change
+// without wading through the other.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include "worktime/frm_time_study.h"
+#include "worktime/time_study_colours.h"
+
+namespace {
+
+constexpr int BoxHeight = 315;
+constexpr int LabelHeight = 255;
+
+QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height) {
+    auto *box = new QGroupBox(caption, parent);
+    placeTwips(box, left, top, width, height);
+    box->setAutoFillBackground(true);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    box->setPalette(p);
+    return box;
+}
+
+QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width) {
+    auto *label = new QLabel(text, parent);
+    placeTwips(label, left, top + 30, width, LabelHeight);
+    return label;
+}
+
+void place(QLineEdit *box, int left, int top, int width) {
+    placeTwips(box, left, top, width, BoxHeight);
+}
+
+}  // namespace
+
+frmTimeStudy::frmTimeStudy() : Form(QStringLiteral("frmTimeStudy")) {
+    buildWindow();
+    buildMenus();
+    connectHandlers();
+}
+
+void frmTimeStudy::buildWindow() {
+    setWindowTitle(QStringLiteral("Time Study"));
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    auto *central = new QWidget(this);
+    central->setFixedSize(twips(9960), twips(5640));
+    central->setAutoFillBackground(true);
+    QPalette p = central->palette();
+    p.setColor(QPalette::Window, timeStudyColours::darkBlue());
+    central->setPalette(p);
+    setCentralWidget(central);
+
+    QGroupBox *general = frame(central, QStringLiteral("General Information "), 120, 120, 5640, 2280);
+    caption(general, QStringLiteral("Study No."), 120, 360, 1020);
+    Text1 = makeControl<QLineEdit>(general, QStringLiteral("Text1"));
+    place(Text1, 1200, 360, 1320);
+    Text1->setToolTip(QStringLiteral("Study No. is always required"));
+    caption(general, QStringLiteral("Date (mm/dd/yy)"), 2640, 360, 1500);
+    Text3 = makeControl<QLineEdit>(general, QStringLiteral("Text3"));
+    place(Text3, 4200, 360, 1320);
+    caption(general, QStringLiteral("Operation"), 120, 720, 1020);
+    Text2 = makeControl<QLineEdit>(general, QStringLiteral("Text2"));
+    place(Text2, 1200, 720, 4320);
+    caption(general, QStringLiteral("Operator"), 120, 1080, 1020);
+    Text4 = makeControl<QLineEdit>(general, QStringLiteral("Text4"));
+    place(Text4, 1200, 1080, 1440);
+    caption(general, QStringLiteral("Observer"), 2760, 1080, 1380);
+    Text5 = makeControl<QLineEdit>(general, QStringLiteral("Text5"));
+    place(Text5, 4200, 1080, 1320);
+    caption(general, QStringLiteral("Overall Rating (%)"), 120, 1440, 1620);
+    Text6 = makeControl<QLineEdit>(general, QStringLiteral("Text6"));
+    place(Text6, 1800, 1440, 840);
+    Text6->setToolTip(QStringLiteral("This applies to all components"));
+    caption(general, QStringLiteral("No. of Elements"), 120, 1800, 1620);
+    Text7 = makeControl<QLineEdit>(general, QStringLiteral("Text7"));
+    place(Text7, 1800, 1800, 840);
+    caption(general, QStringLiteral("No. of Cycles"), 2760, 1800, 1380);
+    Text15 = makeControl<QLineEdit>(general, QStringLiteral("Text15"));
+    place(Text15, 4200, 1800, 840);
+
+    // Two columns of three: elements 1-3 on the left, 4-6 on the right.
+    QGroupBox *descriptions = frame(central, QStringLiteral("Element Description"), 120, 2520, 5640, 1440);
+    for (int k = 0; k < 6; ++k) {
+        const int left = k < 3 ? 120 : 2880;
+        const int top = 300 + (k % 3) * 360;
+        caption(descriptions, QStringLiteral("Ele ") + QString::number(k + 1), left, top, 600);
+        QLineEdit *box = Text8.add(descriptions, k);
+        place(box, left + 660, top, 2040);
+        box->setText(sampleDescription(k));
+    }
+    enableDescriptions(0, timeStudyColours::inactiveBorder());
+
+    QGroupBox *rating = frame(central, QStringLiteral("Rating"), 120, 4080, 2760, 1440);
+    const QStringList ratings{QStringLiteral("Speed (Overall)"), QStringLiteral("Speed (Individual)"),
+                              QStringLiteral("Westinghouse")};
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton *option = optRating.add(rating, i);
+        option->setText(ratings[i]);
+        placeTwips(option, 240, 300 + i * 360, 2400, 300);
+    }
+    optRating[0]->setChecked(true);
+
+    QGroupBox *timing = frame(central, QStringLiteral("Timing Method"), 3000, 4080, 2760, 1440);
+    const QStringList timings{QStringLiteral("SNAPBACK"), QStringLiteral("CONTINUOUS")};
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton *option = optTime.add(timing, i);
+        option->setText(timings[i]);
+        placeTwips(option, 240, 420 + i * 420, 2400, 300);
+    }
+    optTime[0]->setChecked(true);
+
+    QGroupBox *period = frame(central, QStringLiteral("Time Period"), 5880, 120, 3960, 2880);
+    caption(period, QStringLiteral("Study Time  (hr:min)"), 120, 270, 3720);
+    const QStringList ends{QStringLiteral("Starting"), QStringLiteral("Finishing ")};
+    for (int row = 0; row < 2; ++row) {
+        const int top = 630 + row * 360;
+        caption(period, ends[row], 120, top, 1260);
+        place(txtST.add(period, 2 * row), 1440, top, 540);
+        caption(period, QStringLiteral(":"), 2025, top, 90);
+        place(txtST.add(period, 2 * row + 1), 2160, top, 540);
+    }
+    placeTwips(LblElap.add(period, 0), 1440, 1380, 2400, LabelHeight);
+    caption(period, QStringLiteral("Time Elapsed (min)"), 120, 1680, 3720);
+    const QStringList elapsed{QStringLiteral("Before Start"), QStringLiteral("After Finish")};
+    const QStringList elapsedTips{QStringLiteral("Time Elapsed Before Study"),
+                                  QStringLiteral("Time Elapsed After Study")};
+    for (int i = 0; i < 2; ++i) {
+        const int top = 1980 + i * 360;
+        caption(period, elapsed[i], 120, top, 1260)->setToolTip(elapsedTips[i]);
+        QLineEdit *box = txtTE.add(period, i);
+        place(box, 1440, top, 720);
+        box->setToolTip(elapsedTips[i]);
+    }
+    placeTwips(LblElap.add(period, 1), 2280, 2190, 1620, LabelHeight);
+
+    QGroupBox *allowance = frame(central, QStringLiteral("Allowance (%)"), 5880, 3120, 3960, 2400);
+    const QStringList kinds{QStringLiteral("Personal Needs"), QStringLiteral("Basic Fatigue"),
+                            QStringLiteral("Variable Fatigue"), QStringLiteral("Special")};
+    const QStringList initial{QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("1"),
+                              QStringLiteral("0")};
+    for (int k = 0; k < 4; ++k) {
+        const int top = 300 + k * 360;
+        caption(allowance, kinds[k], 120, top, 2160);
+        QLineEdit *box = txtAllow.add(allowance, k);
+        place(box, 2400, top, 720);
+        box->setText(initial[k]);
+        box->setToolTip(QStringLiteral("This applies to all components"));
+    }
+    auto *band = new QWidget(allowance);
+    placeTwips(band, 60, 1800, 3840, 480);
+    band->setAutoFillBackground(true);
+    QPalette green = band->palette();
+    green.setColor(QPalette::Window, timeStudyColours::totalBand());
+    green.setColor(QPalette::WindowText, Qt::white);
+    band->setPalette(green);
+    caption(band, QStringLiteral("Total Allowance"), 60, 90, 2160);
+    Label22 = makeControl<QLabel>(band, QStringLiteral("Label22"));
+    placeTwips(Label22, 2340, 75, 720, BoxHeight);
+    Label22->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label22->setAlignment(Qt::AlignCenter);
+    Label22->setText(QStringLiteral("10"));
+}
+
+void frmTimeStudy::buildMenus() {
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    const QStringList items{QStringLiteral("&New"),
+                            QStringLiteral("&Open"),
+                            QStringLiteral("Save &As"),
+                            QStringLiteral("-"),
+                            QStringLiteral("&Print"),
+                            QStringLiteral("-"),
+                            QStringLiteral("&Go Back to Main")};
+    for (int i = 1; i <= items.size(); ++i) {
+        QAction *item = mnuFileItem.add(file, i);
+        if (items[i - 1] == QLatin1String("-"))
+            item->setSeparator(true);
+        else
+            item->setText(items[i - 1]);
+        file->addAction(item);
+    }
+
+    mnuWind = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuWind->setObjectName(QStringLiteral("mnuWind"));
+    mnuFE = mnuWind->addAction(QStringLiteral("Foreign &Elements"));
+    mnuFE->setObjectName(QStringLiteral("mnuFE"));
+    mnuObs = mnuWind->addAction(QStringLiteral("Observation &Data"));
+    mnuObs->setObjectName(QStringLiteral("mnuObs"));
+    mnuSumm = mnuWind->addAction(QStringLiteral("Summary &Table"));
+    mnuSumm->setObjectName(QStringLiteral("mnuSumm"));
+
+    // A top-level item without sub-items: choosing it opens the help at once.
+    mnuHlp = menuBar()->addAction(QStringLiteral("&Help"));
+    mnuHlp->setObjectName(QStringLiteral("mnuHlp"));
+}

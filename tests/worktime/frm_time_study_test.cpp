@@ -1,0 +1,352 @@
+// The time-study window: its sample study, box handlers, refusals, gates,
+// printing and the way back to the main menu.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "time_study_window.h"
+
+namespace {
+
+using Box = std::pair<QString, QString>;  // control name, text
+
+TEST_F(TimeStudyWindow, LoadShowsTheSampleStudy) {
+    fakeClock().date = QDate(2026, 3, 7);
+    open();
+    EXPECT_EQ(study()->windowTitle(), "Time Study");
+    const Box boxes[] = {
+        {"Text1", "Study 1"}, {"Text2", "Die Casting"}, {"Text3", "03-07-2026"}, {"Text4", ""},
+        {"Text5", ""},        {"Text6", "100"},         {"Text7", ""},           {"Text15", ""},
+        {"txtAllow(0)", "5"}, {"txtAllow(1)", "4"},     {"txtAllow(2)", "1"},    {"txtAllow(3)", "0"},
+        {"Label22", "10"},    {"txtST(0)", ""},         {"txtTE(1)", ""},        {"LblElap(0)", ""},
+    };
+    for (const auto &[name, shown] : boxes) EXPECT_EQ(text(name), shown) << name.toStdString();
+    for (int k = 0; k < 6; ++k) {
+        const QString box = QStringLiteral("Text8(%1)").arg(k);
+        EXPECT_EQ(text(box), QString(QChar(u'A' + k)));
+        EXPECT_FALSE(isBoxEnabled(box));
+    }
+    EXPECT_TRUE(isChecked("optRating(0)"));
+    EXPECT_EQ(text("optRating(0)"), "Speed (Overall)");
+    EXPECT_TRUE(isChecked("optTime(0)"));
+    EXPECT_EQ(text("optTime(0)"), "SNAPBACK");
+
+    // Underneath the letters the record holds the default descriptions.
+    EXPECT_EQ(rec().StudyNo, "Study 1");
+    EXPECT_EQ(rec().StudyDate, "03-07-2026");
+    EXPECT_EQ(rec().ElementDesc[1], "Element 1");
+    EXPECT_EQ(rec().OverallRating, 100);
+    EXPECT_EQ(rec().Allowance[5], 10);
+    EXPECT_EQ(rec().NumCycles, 0);
+    EXPECT_EQ(programState().NumCycles, 0);
+    EXPECT_FALSE(rec().DataLoaded);
+}
+
+TEST_F(TimeStudyWindow, StudyDateComesFromTheClock) {
+    fakeClock().date = QDate(2025, 12, 24);
+    open();
+    EXPECT_EQ(text("Text3"), "12-24-2025");
+}
+
+TEST_F(TimeStudyWindow, ObservationDataGateChecksInOrderThenOpensTheGrid) {
+    open();
+    struct Step {
+        std::vector<Box> typed;
+        QString message;
+    };
+    const Step steps[] = {
+        {{{"Text1", ""}, {"Text6", "0"}}, "Error: Overall Rating is EMPTY!!"},
+        {{{"Text6", "100"}, {"Text7", "3"}},
+         "Error: No. of Cycles and Elements should be greater than ZERO!!"},
+        {{{"Text15", "4"}, {"txtST(0)", "8"}, {"txtST(1)", "0"}, {"txtST(2)", "8"}, {"txtST(3)", "0"}},
+         "Error: Please Check Starting and Finishing Time!!"},
+        {{{"txtST(2)", "9"}, {"txtTE(0)", "-5"}}, "Error: Time Data Error!!"},
+        {{{"txtTE(0)", "2"}, {"txtTE(1)", "58"}}, "STUDY time is less than ELAPSED TIME"},
+    };
+    for (const Step &step : steps) {
+        for (const auto &[box, typed] : step.typed) type(box, typed);
+        fakeMessages().shown.clear();
+        choose("mnuObs");
+        ASSERT_EQ(fakeMessages().shown.size(), 1) << step.message.toStdString();
+        EXPECT_EQ(fakeMessages().shown[0].text, step.message);
+        EXPECT_EQ(fakeMessages().shown[0].title, "Error");
+        EXPECT_EQ(fakeMessages().shown[0].icon, MsgIcon::Question);
+        EXPECT_TRUE(ui::isEnabled("frmTimeStudy"));
+    }
+    EXPECT_EQ(text("Text1"), "Sample");
+    EXPECT_EQ(rec().StudyNo, "Sample");
+
+    type("txtTE(1)", "3");  // 8:00 to 9:00, 2 before and 3 after
+    fakeMessages().shown.clear();
+    choose("mnuObs");
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+    EXPECT_TRUE(ui::isShown("frmTSObsIn"));
+    EXPECT_FALSE(ui::isEnabled("frmTimeStudy"));
+
+    // Leaving the grid hands the study window back, enabled.
+    forms::unload(QStringLiteral("frmTSObsIn"));
+    EXPECT_TRUE(ui::isEnabled("frmTimeStudy"));
+}
+
+TEST_F(TimeStudyWindow, IndividualSpeedRatingNeedsNoOverallRating) {
+    open();
+    ui::click("frmTimeStudy", "optRating(1)");
+    type("Text6", "0");
+    choose("mnuObs");
+    ASSERT_FALSE(fakeMessages().shown.isEmpty());
+    EXPECT_EQ(fakeMessages().lastText(), "Error: No. of Cycles and Elements should be greater than ZERO!!");
+}
+
+TEST_F(TimeStudyWindow, TimeBoxesDropWhatAClockCannotShow) {
+    open();
+    const std::tuple<QString, QString, QString> cases[] = {{"txtST(0)", "25", "2"},
+                                                           {"txtST(2)", "24", "2"},
+                                                           {"txtST(1)", "150", "15"},
+                                                           {"txtST(3)", "75", "75"}};
+    for (const auto &[box, typed, kept] : cases) {
+        type(box, typed);
+        EXPECT_EQ(text(box), kept) << box.toStdString() << " " << typed.toStdString();
+    }
+    EXPECT_EQ(rec().StartTime, 135);   // 2:15
+    EXPECT_EQ(rec().FinishTime, 195);  // 2:75
+    EXPECT_EQ(text("LblElap(0)"), "Study 60 Min.");
+}
+
+TEST_F(TimeStudyWindow, ElapsedTimeAndAllowanceTotalFollowEveryChange) {
+    open();
+    type("txtTE(0)", "2");
+    type("txtTE(1)", "3.5");
+    EXPECT_EQ(rec().ElapsedTime, 5.5f);
+    EXPECT_EQ(text("LblElap(1)"), "Elapsed 5.5 Min.");
+
+    type("txtAllow(0)", "7");
+    EXPECT_EQ(text("Label22"), "12");
+    EXPECT_EQ(rec().Allowance[1], 7);
+    EXPECT_EQ(rec().Allowance[5], 12);
+    type("txtAllow(3)", "2.5");
+    EXPECT_EQ(text("Label22"), "14.5");
+    EXPECT_EQ(rec().Allowance[4], 2);
+    EXPECT_EQ(rec().Allowance[5], 14);
+}
+
+TEST_F(TimeStudyWindow, ElementCountEnablesItsDescriptionBoxes) {
+    open();
+    const std::tuple<QString, int, int> cases[] = {
+        {"3", 3, 3},
+        {"7", 3, 3},    // out of range: nothing changes
+        {"2.5", 2, 2},  // rounded, an exact half to even
+        {"6", 6, 6},
+    };
+    for (const auto &[typed, count, enabled] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        type("Text7", typed);
+        EXPECT_EQ(rec().NumElements, count);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(isBoxEnabled(QStringLiteral("Text8(%1)").arg(k)), k < enabled) << k;
+    }
+    // The boxes still show their letters while the record names the elements.
+    EXPECT_EQ(text("Text8(0)"), "A");
+    EXPECT_EQ(rec().ElementDesc[1], "Element 1");
+    type("Text8(0)", "Cut, trim");
+    EXPECT_EQ(rec().ElementDesc[1], "Cut, trim");
+}
+
+TEST_F(TimeStudyWindow, CycleCountTakesOneToEighteen) {
+    open();
+    const std::pair<QString, int> cases[] = {{"4", 4}, {"18", 18}, {"0", 18}, {"-2", 18}, {"12", 12}};
+    for (const auto &[typed, cycles] : cases) {
+        type("Text15", typed);
+        EXPECT_EQ(programState().NumCycles, cycles) << typed.toStdString();
+    }
+}
+
+TEST_F(TimeStudyWindow, StudyDateIsTakenWhenItsBoxIsLeft) {
+    open();
+    type("Text3", "1/15/99");
+    EXPECT_EQ(rec().StudyDate, "03-07-2026");
+    ui::focus("frmTimeStudy", "Text4");
+    EXPECT_EQ(rec().StudyDate, "1/15/99");
+
+    // A date that cannot be read keeps the one before, without a word.
+    const std::pair<QString, QString> cases[] = {
+        {"01/15/99", "01/15/99"}, {"13/15/99", "01/15/99"}, {"soon", "01/15/99"}, {"12/3/99", "12/3/99"}};
+    for (const auto &[typed, date] : cases) {
+        type("Text3", typed);
+        ui::focus("frmTimeStudy", "Text4");
+        EXPECT_EQ(rec().StudyDate, date) << typed.toStdString();
+    }
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+}
+
+TEST_F(TimeStudyWindow, ValuesBeyondTheirFieldsAreRefusedAndTheBoxPutBack) {
+    open();
+    struct Case {
+        QString box, typed, message, kept;
+    };
+    const Case cases[] = {
+        {"Text6", "40000", "Error: Overall Rating is out of range!!", "4000"},
+        {"Text6", "-40000", "Error: Overall Rating is out of range!!", "-4000"},
+        {"txtAllow(0)", "40000", "Error: Allowance is out of range!!", "4000"},
+        {"txtAllow(1)", "32767", "Error: Allowance is out of range!!", "3276"},  // the total would not fit
+        {"txtTE(0)", "1e39", "Error: Time Data Error!!", "1e3"},
+        {"txtST(0)", "-1e40", "Error: Time Data Error!!", "-1e4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        fakeMessages().shown.clear();
+        type(c.box, c.typed);
+        ASSERT_EQ(fakeMessages().shown.size(), 1);
+        EXPECT_EQ(fakeMessages().shown[0].text, c.message);
+        EXPECT_EQ(fakeMessages().shown[0].title, "Error");
+        EXPECT_EQ(fakeMessages().shown[0].icon, MsgIcon::Question);
+        EXPECT_EQ(text(c.box), c.kept);
+    }
+    EXPECT_EQ(rec().OverallRating, -4000);
+    EXPECT_EQ(rec().Allowance[1], 4000);
+    EXPECT_EQ(rec().Allowance[2], 3276);
+    EXPECT_EQ(rec().Allowance[5], 4000 + 3276 + 1);
+    EXPECT_EQ(text("Label22"), "7277");
+    EXPECT_EQ(rec().BeforeTime, 1000);
+    EXPECT_EQ(rec().StartTime, -1e4f * 60);
+}
+
+TEST_F(TimeStudyWindow, RatingOptionsSetTheMethodAndWarnOrOpenWestinghouse) {
+    open();
+    type("Text6", "0");
+    ui::click("frmTimeStudy", "optRating(1)");
+    EXPECT_EQ(rec().RatingMethod, 1);
+    ui::click("frmTimeStudy", "optRating(0)");
+    ASSERT_EQ(fakeMessages().shown.size(), 1);
+    EXPECT_EQ(fakeMessages().shown[0].text, "You SHOULD type OVERALL Rating!!!");
+    EXPECT_EQ(fakeMessages().shown[0].title, "Warning");
+    EXPECT_EQ(fakeMessages().shown[0].icon, MsgIcon::None);
+
+    ui::click("frmTimeStudy", "optTime(1)");
+    EXPECT_EQ(rec().TimingMethod, 1);
+
+    ui::click("frmTimeStudy", "optRating(2)");
+    EXPECT_EQ(rec().RatingMethod, 2);
+    EXPECT_TRUE(ui::isShown("frmWesting"));
+    EXPECT_FALSE(ui::isEnabled("frmTimeStudy"));
+}
+
+TEST_F(TimeStudyWindow, SummaryAndForeignGatesNeedData) {
+    open();
+    choose("mnuSumm");
+    choose("mnuFE");
+    ASSERT_EQ(fakeMessages().shown.size(), 2);
+    EXPECT_EQ(fakeMessages().shown[0].text, "Sorry, There is no data to be summarized");
+    EXPECT_EQ(fakeMessages().shown[0].title, "Error");
+    EXPECT_EQ(fakeMessages().shown[0].icon, MsgIcon::Information);
+    EXPECT_EQ(fakeMessages().shown[1].text, "Sorry, There is no Foreign Element!!!");
+    EXPECT_EQ(fakeMessages().shown[1].title, "TIME STUDY");
+    EXPECT_EQ(fakeMessages().shown[1].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(ui::isEnabled("frmTimeStudy"));
+
+    const std::pair<QString, QString> gates[] = {{"mnuSumm", "frmTSSummary"}, {"mnuFE", "frmTSFore"}};
+    for (const auto &[item, window] : gates) {
+        rec().ObsEntered = true;
+        rec().NumForeign = 1;
+        choose(item);
+        EXPECT_TRUE(ui::isShown(window));
+        EXPECT_FALSE(ui::isEnabled("frmTimeStudy"));
+        forms::unload(window);
+        EXPECT_TRUE(ui::isEnabled("frmTimeStudy"));
+    }
+}
+
+TEST_F(TimeStudyWindow, NewResetsTheRecordAndEveryBoxOfIt) {
+    open();
+    const Box typed[] = {{"Text1", "S9"},          {"Text2", "Milling"}, {"Text6", "90"},
+                         {"Text7", "3"},           {"Text15", "4"},      {"txtST(0)", "8"},
+                         {"txtST(3)", "30"},       {"txtTE(0)", "2"},    {"txtAllow(0)", "-5"},
+                         {"txtAllow(1)", "32767"}, {"Text8(0)", "Cut"}};
+    for (const auto &[box, value] : typed) type(box, value);
+    ui::click("frmTimeStudy", "optRating(1)");
+    ui::click("frmTimeStudy", "optTime(1)");
+
+    choose("mnuFileItem(1)");
+    // 5 beside a 32767 not yet reset is no total the reset has to refuse.
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+    const Box shown[] = {{"Text1", "Study 1"}, {"Text2", "Die Casting"}, {"Text6", "100"},
+                         {"Text7", ""},        {"Text15", ""},           {"txtST(0)", ""},
+                         {"txtST(3)", ""},     {"txtTE(0)", ""},         {"txtAllow(1)", "4"},
+                         {"Label22", "10"},    {"LblElap(0)", ""},       {"LblElap(1)", ""},
+                         {"Text8(0)", "A"}};
+    for (const auto &[box, value] : shown) EXPECT_EQ(text(box), value) << box.toStdString();
+    EXPECT_TRUE(isChecked("optRating(0)"));
+    EXPECT_TRUE(isChecked("optTime(0)"));
+    EXPECT_FALSE(isBoxEnabled("Text8(0)"));
+
+    EXPECT_EQ(rec().StartTime, 0);
+    EXPECT_EQ(rec().ElapsedTime, 0);
+    EXPECT_EQ(rec().Allowance, (std::array<qint16, 6>{0, 5, 4, 1, 0, 10}));
+    EXPECT_EQ(rec().NumElements, 0);
+    EXPECT_EQ(rec().NumCycles, 0);
+    EXPECT_EQ(rec().RatingMethod, 0);
+    EXPECT_EQ(rec().TimingMethod, 0);
+    // Box 0 changed back to its letter, the others never left theirs.
+    EXPECT_EQ(rec().ElementDesc[1], "A");
+    EXPECT_EQ(rec().ElementDesc[2], "Element 2");
+}
+
+TEST_F(TimeStudyWindow, PrintSendsTheWindowImageAndReportsAFailure) {
+    open();
+    choose("mnuFileItem(5)");
+    ASSERT_EQ(fakePrinter().images.size(), 1);
+    EXPECT_EQ(fakePrinter().images[0].size(), study()->centralWidget()->size());
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+
+    fakePrinter().failWith = 482;
+    choose("mnuFileItem(5)");
+    ASSERT_EQ(fakeMessages().shown.size(), 1);
+    EXPECT_EQ(fakeMessages().shown[0].text, "Error:482 Printer error");
+    EXPECT_EQ(fakeMessages().shown[0].title, "");
+    EXPECT_EQ(fakeMessages().shown[0].buttons, MsgButtons::Ok);
+}
+
+TEST_F(TimeStudyWindow, GoingBackShowsAndEnablesTheMainMenu) {
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox);
+        forms::setEnabled(QStringLiteral("frmGNMain"), false);
+        forms::hide(QStringLiteral("frmGNMain"));
+        open();
+        if (byCloseBox)
+            study()->close();
+        else
+            choose("mnuFileItem(7)");
+        EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmTimeStudy")));
+        EXPECT_TRUE(ui::isShown("frmGNMain"));
+        EXPECT_TRUE(ui::isEnabled("frmGNMain"));
+        ui::settle();
+    }
+}
+
+TEST_F(TimeStudyWindow, HelpOpensTheHelpWindowAndStaysEnabled) {
+    forms::registerForm(QStringLiteral("frmhlpTSDE"), [] { return new Form(QStringLiteral("frmhlpTSDE")); });
+    open();
+    choose("mnuHlp");
+    EXPECT_TRUE(ui::isShown("frmhlpTSDE"));
+    EXPECT_TRUE(ui::isEnabled("frmTimeStudy"));
+}
+
+TEST_F(TimeStudyWindow, MenusCarryTheirNames) {
+    open();
+    const std::pair<QString, QString> items[] = {{"mnuFileItem(1)", "&New"},
+                                                 {"mnuFileItem(2)", "&Open"},
+                                                 {"mnuFileItem(3)", "Save &As"},
+                                                 {"mnuFileItem(5)", "&Print"},
+                                                 {"mnuFileItem(7)", "&Go Back to Main"},
+                                                 {"mnuFE", "Foreign &Elements"},
+                                                 {"mnuObs", "Observation &Data"},
+                                                 {"mnuSumm", "Summary &Table"},
+                                                 {"mnuHlp", "&Help"}};
+    for (const auto &[name, caption] : items) {
+        QAction *item = ui::menuItem("frmTimeStudy", name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), caption);
+    }
+    EXPECT_TRUE(ui::menuItem("frmTimeStudy", "mnuFileItem(4)")->isSeparator());
+}
+
+}  // namespace
