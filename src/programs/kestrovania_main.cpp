@@ -1,16 +1,36 @@
-// The main program: the start-up window, then the main menu.
+// The main program: the start-up window, then the main menu and its tools.
+#include "common/controls.h"
+#include "common/form.h"
 #include "common/platform/platform.h"
 #include "common/program_info.h"
+#include "shell/shell_forms.h"
+#include "shell/tool_placeholders.h"
+#include "worktime/worktime_forms.h"
+
+#ifdef KV_STARTUP_PROBE
+#include "common/startup_probe.h"
+#endif
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+#ifdef KV_STARTUP_PROBE
+    startupProbe::install();
+#endif
     setProgramInfo({QStringLiteral("Kestrovania"), KV_VERSION_MAJOR, KV_VERSION_MINOR, KV_VERSION_REVISION});
+    installFontSubstitutes();
     installRealPlatform();
-    QMainWindow w;
-    w.show();
+    // The program ends only from the main menu; a moment with every window
+    // hidden (a tool handing back) must not end it.
+    app.setQuitOnLastWindowClosed(false);
+
+    shell::registerShellForms();
+    registerWorktimeForms();
+    // Tools whose windows are not registered by now get their stand-ins.
+    shell::registerToolPlaceholders();
+
+    forms::show(QStringLiteral("frmSplash"));
     return app.exec();
 }

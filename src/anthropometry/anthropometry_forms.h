@@ -1,0 +1,3 @@
+#pragma once
+// Registers the anthropometry window.
+void registerAnthropometryForms();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the ergonomics program's frame and calculator windows.
+void registerLiftingForms();

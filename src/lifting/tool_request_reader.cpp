@@ -1,0 +1,58 @@
+// Reading and resetting the request file with the toolkit's text-file
+// reader and writer.
+#include "lifting/tool_request_reader.h"
+
+#include "common/run_time_error.h"
+#include "common/text_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace lifting {
+
+namespace {
+
+// Only a plain file with exactly this name counts as the request.
+bool requestFilePresent(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() && !info.isHidden() && info.fileName() == ToolRequestFileName;
+}
+
+QString withoutLeadingBlanks(const QString &text)
+{
+    qsizetype lead = 0;
+    while (lead < text.size() && text[lead] == QLatin1Char(' ')) ++lead;
+    return text.mid(lead);
+}
+
+}  // namespace
+
+bool anthropometryRequested(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(ToolRequestFileName);
+    if (!requestFilePresent(path)) return false;
+    try {
+        TextFileReader file(path);
+        file.open();
+        // Blanks inside quotes go too: only the word itself is compared.
+        return withoutLeadingBlanks(file.readText()) == QStringLiteral("Anthro");
+    } catch (const RunTimeError &) {
+        return false;  // an empty or unreadable request asks for the calculator
+    }
+}
+
+int resetToolRequest(const QString &folder)
+{
+    try {
+        TextFileWriter file(QDir(folder).filePath(ToolRequestFileName));
+        file.open();
+        file.line(QStringLiteral("Niosh"));
+        file.commit();
+        return 0;
+    } catch (const RunTimeError &e) {
+        return e.number();
+    }
+}
+
+}  // namespace lifting

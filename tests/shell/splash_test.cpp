@@ -1,0 +1,119 @@
+// The start-up window: its texts, which keys and clicks close it, and the
+// main menu it hands over to.
+#include "shell/frm_splash.h"
+#include "shell_fixture.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+class Splash : public ShellTest {
+protected:
+    frmSplash *showSplash()
+    {
+        auto *splash = qobject_cast<frmSplash *>(forms::show(QStringLiteral("frmSplash")));
+        ui::activate(splash);
+        return splash;
+    }
+    bool handedOver() const
+    {
+        return !forms::isLoaded(QStringLiteral("frmSplash")) && ui::isShown(QStringLiteral("frmGNMain")) &&
+               ui::isEnabled(QStringLiteral("frmGNMain"));
+    }
+};
+
+TEST_F(Splash, ShowsNameClientVersionAndPrompt)
+{
+    showSplash();
+    EXPECT_EQ(ui::text("frmSplash", "lblSplash(0)"), "Kestrovania");
+    EXPECT_EQ(ui::text("frmSplash", "lblSplash(1)"), "for Olvenmark");
+    EXPECT_EQ(ui::text("frmSplash", "lblSplash(4)"), "Version 3.0.0");
+    EXPECT_EQ(ui::text("frmSplash", "lblSplash(6)"), "CLICK mouse button or HIT any key to continue");
+    EXPECT_FALSE(forms::isLoaded("frmGNMain"));
+}
+
+TEST_F(Splash, VersionComesFromTheBuildsNumbers)
+{
+    setProgramInfo({QStringLiteral("Kestrovania"), 4, 12, 7});
+    showSplash();
+    EXPECT_EQ(ui::text("frmSplash", "lblSplash(4)"), "Version 4.12.7");
+}
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool closes;
+    const char *label;
+};
+void PrintTo(const KeyCase &x, std::ostream *os) { *os << x.label; }
+
+class SplashKeys : public Splash, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SplashKeys, OnlyAKeyThatTypesACharacterCloses)
+{
+    showSplash();
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : ui::window("frmSplash");
+    QTest::keyClick(target, GetParam().key, GetParam().modifiers);
+    ui::settle();
+    EXPECT_EQ(handedOver(), GetParam().closes);
+    EXPECT_EQ(forms::isLoaded("frmSplash"), !GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SplashKeys,
+    ::testing::Values(KeyCase{Qt::Key_A, Qt::NoModifier, true, "Letter"},
+                      KeyCase{Qt::Key_A, Qt::ShiftModifier, true, "CapitalLetter"},
+                      KeyCase{Qt::Key_7, Qt::NoModifier, true, "Digit"},
+                      KeyCase{Qt::Key_Space, Qt::NoModifier, true, "Space"},
+                      KeyCase{Qt::Key_Return, Qt::NoModifier, true, "Enter"},
+                      KeyCase{Qt::Key_Escape, Qt::NoModifier, true, "Escape"},
+                      KeyCase{Qt::Key_Shift, Qt::NoModifier, false, "Shift"},
+                      KeyCase{Qt::Key_Left, Qt::NoModifier, false, "LeftArrow"},
+                      KeyCase{Qt::Key_Down, Qt::NoModifier, false, "DownArrow"},
+                      KeyCase{Qt::Key_F1, Qt::NoModifier, false, "FunctionKey"},
+                      KeyCase{Qt::Key_Control, Qt::NoModifier, false, "Control"}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+class SplashClicks : public Splash, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(SplashClicks, AClickAnywhereOnItCloses)
+{
+    frmSplash *splash = showSplash();
+    const QString part = GetParam();
+    QWidget *target = part == "window" ? splash : splash->findChild<QWidget *>(part);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    ui::settle();
+    EXPECT_TRUE(handedOver());
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, SplashClicks,
+                         ::testing::Values("window", "Frame1", "imgLogo", "lblSplash(0)", "lblSplash(1)",
+                                           "lblSplash(4)", "lblSplash(6)"),
+                         [](const auto &info) {
+                             QString name = QString::fromLatin1(info.param);
+                             return name.remove('(').remove(')').toStdString();
+                         });
+
+TEST_F(Splash, WaitsWithoutATimeLimit)
+{
+    showSplash();
+    QTest::qWait(300);
+    EXPECT_TRUE(ui::isShown("frmSplash"));
+    EXPECT_FALSE(forms::isLoaded("frmGNMain"));
+}
+
+TEST_F(Splash, MainMenuLoadMakesTheProgramFolderCurrentAndFindsVostrikThere)
+{
+    showSplash();
+    QTest::keyClick(ui::window("frmSplash"), Qt::Key_X);
+    ui::settle();
+    auto *menu = forms::find<frmGNMain>("frmGNMain");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(folder.path()).canonicalPath());
+    EXPECT_EQ(menu->ErgonomicsProgramPath(), folder.path() + "/Vostrik");
+}
+
+}  // namespace
