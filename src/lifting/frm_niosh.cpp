@@ -4,7 +4,7 @@
 #include "common/controls.h"
 #include "common/form_events.h"
 #include "common/platform/platform.h"
-#include "lifting/ergonomics_program.h"
+#include "common/program_life.h"
 #include "lifting/tool_request_reader.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ frmNIOSH::frmNIOSH() : Form(QStringLiteral("frmNIOSH"))
     file->setObjectName(QStringLiteral("mnufile"));
     mnuexit = file->addAction(QStringLiteral("E&xit"));
     mnuexit->setObjectName(QStringLiteral("mnuexit"));
-    formEvents::onClick(mnuexit, [] { lifting::endProgram(); });
+    formEvents::onClick(mnuexit, [] { programLife::endProgram(); });
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
@@ -40,7 +40,7 @@ void frmNIOSH::formLoad()
 
 bool frmNIOSH::DispatchToolRequest()
 {
-    const QString folder = lifting::programFolder();
+    const QString folder = programLife::programFolder();
     QDir::setCurrent(folder);
     if (!lifting::anthropometryRequested(folder)) return false;
 

@@ -2,7 +2,7 @@
 #include "lifting/mdi_frm_ergo.h"
 
 #include "common/controls.h"
-#include "lifting/ergonomics_program.h"
+#include "common/program_life.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,5 +37,5 @@ QMdiSubWindow *mdifrmergo::placeChild(Form *child)
 void mdifrmergo::formUnload()
 {
     // Closing the frame closes the program with every window in it.
-    lifting::endProgram();
+    programLife::endProgram();
 }

@@ -6,7 +6,7 @@
 #include "common/run_time_error.h"
 #include "shell/artwork.h"
 #include "shell/hand_off_table.h"
-#include "shell/shell_program.h"
+#include "common/program_life.h"
 #include "shell/tool_request_writer.h"
 
 #include <QDir>
@@ -117,7 +117,7 @@ void frmGNMain::buildMenus()
     mnuGen->addSeparator()->setObjectName(QStringLiteral("mnuBar"));
     mnuQuit = addItem(mnuGen, QStringLiteral("e&Xit"), QStringLiteral("mnuQuit"));
     formEvents::onClick(mnuAbout, [] { forms::show(QStringLiteral("frmAbout")); });
-    formEvents::onClick(mnuQuit, [] { shell::endProgram(); });
+    formEvents::onClick(mnuQuit, [] { programLife::endProgram(); });
 
     mnuErgo = addMenu(QStringLiteral("&Ergonomics"), QStringLiteral("mnuErgo"));
     mnuNiosh = addItem(mnuErgo, QStringLiteral("&NIOSH Lifting Guide"), QStringLiteral("mnuNiosh"));
@@ -187,7 +187,7 @@ void frmGNMain::formLoad()
     // The program's own folder becomes the current one; the ergonomics
     // program and the request file are found there and nowhere else, so a
     // folder that cannot be made current changes nothing below.
-    m_programFolder = shell::programFolder();
+    m_programFolder = programLife::programFolder();
     QDir::setCurrent(m_programFolder);
     m_ergonomicsProgramPath = m_programFolder + QStringLiteral("/Vostrik");
 }
@@ -195,7 +195,7 @@ void frmGNMain::formLoad()
 void frmGNMain::formUnload()
 {
     // Closing the main menu ends the program; nothing is asked or saved.
-    shell::endProgram();
+    programLife::endProgram();
 }
 
 void frmGNMain::mnuETItemClick(int index) { openToolOfItem(arrayName(mnuETItem.baseName(), index)); }

@@ -2,7 +2,7 @@
 // serving the main program's request file "temp.ott".
 #include "anthropometry/anthropometry_forms.h"
 #include "common/form.h"
-#include "lifting/ergonomics_program.h"
+#include "common/program_life.h"
 #include "lifting/lifting_forms.h"
 #include "support/fake_platform.h"
 #include "support/ui.h"
@@ -24,13 +24,13 @@ protected:
         registerLiftingForms();
         registerAnthropometryForms();
         ASSERT_TRUE(folder.isValid());
-        lifting::setProgramFolder(folder.path());
-        lifting::setExitRequest([this](int code) { exitCodes << code; });
+        programLife::setProgramFolder(folder.path());
+        programLife::setExitRequest([this](int code) { exitCodes << code; });
     }
     void TearDown() override
     {
-        lifting::setProgramFolder(QString());
-        lifting::setExitRequest(nullptr);
+        programLife::setProgramFolder(QString());
+        programLife::setExitRequest(nullptr);
         QDir::setCurrent(startFolder);
     }
 

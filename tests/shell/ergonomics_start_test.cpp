@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"RequestFileIsAFolder", [](const QString &f) { QDir(f).mkdir("temp.ott"); },
                 "Error:75 Path/File access error", false},
         // The program's folder has gone.
-        Failure{"FolderMissing", [](const QString &f) { shell::setProgramFolder(f + "/gone"); },
+        Failure{"FolderMissing", [](const QString &f) { programLife::setProgramFolder(f + "/gone"); },
                 "Error:76 Path not found", false}),
     [](const auto &info) { return std::string(info.param.label); });
 

@@ -7,7 +7,7 @@
 #include "common/program_info.h"
 #include "shell/frm_gn_main.h"
 #include "shell/shell_forms.h"
-#include "shell/shell_program.h"
+#include "common/program_life.h"
 #include "shell/tool_placeholders.h"
 #include "support/fake_platform.h"
 #include "support/ui.h"
@@ -24,14 +24,14 @@ protected:
         shell::registerShellForms();
         shell::registerToolPlaceholders();
         ASSERT_TRUE(folder.isValid());
-        shell::setProgramFolder(folder.path());
-        shell::setExitRequest([this](int code) { exitCodes << code; });
+        programLife::setProgramFolder(folder.path());
+        programLife::setExitRequest([this](int code) { exitCodes << code; });
     }
 
     void TearDown() override
     {
-        shell::setProgramFolder(QString());
-        shell::setExitRequest(nullptr);
+        programLife::setProgramFolder(QString());
+        programLife::setExitRequest(nullptr);
         QDir::setCurrent(startFolder);
     }
 

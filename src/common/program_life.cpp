@@ -1,11 +1,11 @@
-// Program folder and program end of the ergonomics program.
-#include "lifting/ergonomics_program.h"
+// Program folder and program end of either program.
+#include "common/program_life.h"
 
 #include "common/form.h"
 
 #include <QCoreApplication>
 
-namespace lifting {
+namespace programLife {
 
 namespace {
 
@@ -38,4 +38,4 @@ void endProgram()
 
 void setExitRequest(ExitRequest request) { exitRequest() = std::move(request); }
 
-}  // namespace lifting
+}  // namespace programLife

@@ -1,13 +1,13 @@
 #pragma once
-// The main program's own folder and its end. The folder is where
-// "temp.ott" and the ergonomics program live; tests point it at a scratch
-// folder. Ending the program goes through one exit request so tests can see
+// A program's own folder and its end, the same in both programs. The
+// folder is where "temp.ott" and the ergonomics program live; tests point it
+// at a scratch folder. Ending the program goes through one exit request so tests can see
 // it made without the test process ending.
 
 #include <QString>
 #include <functional>
 
-namespace shell {
+namespace programLife {
 
 // The folder of the running program file, unless a test set another one.
 QString programFolder();
@@ -22,4 +22,4 @@ void endProgram();
 using ExitRequest = std::function<void(int exitCode)>;
 void setExitRequest(ExitRequest request);
 
-}  // namespace shell
+}  // namespace programLife
