@@ -22,7 +22,8 @@ void placeInErgonomicsFrame(Form *window)
     Form *frame = forms::load(ErgonomicsFrame);
     QMdiArea *area = frame ? frame->findChild<QMdiArea *>() : nullptr;
     if (!area) return;
-    QMdiSubWindow *sub = area->addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QMdiSubWindow *sub =
+        area->addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
     sub->move(0, 0);
     QObject::connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
@@ -53,4 +54,7 @@ frmanthro::frmanthro() : Form(QStringLiteral("frmanthro"))
     placeInErgonomicsFrame(this);
 }
 
-void frmanthro::formLoad() { platform().desktop->setHourglass(false); }
+void frmanthro::formLoad()
+{
+    platform().desktop->setHourglass(false);
+}

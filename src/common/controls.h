@@ -9,7 +9,10 @@
 #include <QString>
 #include <QWidget>
 
-inline int twips(int t) { return (t + 7) / 15; }
+inline int twips(int t)
+{
+    return (t + 7) / 15;
+}
 inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twips(left), twips(top), twips(width), twips(height));
@@ -27,6 +30,18 @@ W *makeControl(QWidget *parent, const QString &name)
 inline void placeTwips(QWidget *w, int left, int top, int width, int height)
 {
     w->setGeometry(twipsRect(left, top, width, height));
+}
+
+// A named label or button with its text, placed in twips: how most captions
+// and command buttons of the windows are made.
+template <class W>
+W *makeTextControl(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                   int height)
+{
+    W *w = makeControl<W>(parent, name);
+    w->setText(text);
+    placeTwips(w, left, top, width, height);
+    return w;
 }
 
 // Font asked for by name; Liberation fonts stand in for the Windows names.

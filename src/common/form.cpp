@@ -44,16 +44,24 @@ void Form::closeEvent(QCloseEvent *event)
 
 bool Form::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate) formActivate();
-    else if (event->type() == QEvent::WindowDeactivate) formDeactivate();
+    if (event->type() == QEvent::WindowActivate)
+        formActivate();
+    else if (event->type() == QEvent::WindowDeactivate)
+        formDeactivate();
     return QMainWindow::event(event);
 }
 
 namespace forms {
 
-void registerForm(const QString &name, Factory factory) { factories().insert(name, std::move(factory)); }
+void registerForm(const QString &name, Factory factory)
+{
+    factories().insert(name, std::move(factory));
+}
 
-bool isRegistered(const QString &name) { return factories().contains(name); }
+bool isRegistered(const QString &name)
+{
+    return factories().contains(name);
+}
 
 Form *find(const QString &name)
 {
@@ -61,7 +69,10 @@ Form *find(const QString &name)
     return it == loaded().constEnd() ? nullptr : it.value().data();
 }
 
-bool isLoaded(const QString &name) { return find(name) != nullptr; }
+bool isLoaded(const QString &name)
+{
+    return find(name) != nullptr;
+}
 
 Form *load(const QString &name)
 {

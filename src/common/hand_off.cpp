@@ -33,8 +33,14 @@ void backToOwner(const QString &ownerName, ReturnMode mode)
     if (owner && mode == Enable) owner->setEnabled(true);
 }
 
-void backToMainMenu(ReturnMode mode) { backToOwner(MainMenu, mode); }
+void backToMainMenu(ReturnMode mode)
+{
+    backToOwner(MainMenu, mode);
+}
 
-void backToExperimentHub() { backToOwner(ExperimentHub, ShowOnly); }
+void backToExperimentHub()
+{
+    backToOwner(ExperimentHub, ShowOnly);
+}
 
 }  // namespace handOff

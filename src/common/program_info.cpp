@@ -14,6 +14,12 @@ QString ProgramInfo::versionText() const
     return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
-const ProgramInfo &programInfo() { return current(); }
+const ProgramInfo &programInfo()
+{
+    return current();
+}
 
-void setProgramInfo(const ProgramInfo &info) { current() = info; }
+void setProgramInfo(const ProgramInfo &info)
+{
+    current() = info;
+}

@@ -28,7 +28,10 @@ QString programFolder()
     return folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
 }
 
-void setProgramFolder(const QString &folder) { folderOverride() = folder; }
+void setProgramFolder(const QString &folder)
+{
+    folderOverride() = folder;
+}
 
 void endProgram()
 {
@@ -36,6 +39,9 @@ void endProgram()
     if (exitRequest()) exitRequest()(0);
 }
 
-void setExitRequest(ExitRequest request) { exitRequest() = std::move(request); }
+void setExitRequest(ExitRequest request)
+{
+    exitRequest() = std::move(request);
+}
 
 }  // namespace programLife

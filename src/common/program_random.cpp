@@ -33,7 +33,10 @@ void seed(double value)
     state &= 0xFFFFFFu;
 }
 
-void seedFromClock() { seed(platform().clock->secondsSinceMidnight()); }
+void seedFromClock()
+{
+    seed(platform().clock->secondsSinceMidnight());
+}
 
 void reset()
 {
@@ -41,6 +44,9 @@ void reset()
     fixed.clear();
 }
 
-void setFixedSequence(const QList<float> &values) { fixed = values; }
+void setFixedSequence(const QList<float> &values)
+{
+    fixed = values;
+}
 
 }  // namespace programRandom

@@ -32,19 +32,16 @@ double msSinceStart()
     // Field 22 of /proc/self/stat, counted after the ")" that ends field 2.
     char buf[1024] = {};
     FILE *f = std::fopen("/proc/self/stat", "r");
-    if (!f)
-        return -1;
+    if (!f) return -1;
     const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
     std::fclose(f);
     buf[n] = '\0';
     const char *p = std::strrchr(buf, ')');
-    if (!p)
-        return -1;
+    if (!p) return -1;
     unsigned long long ticks = 0;
     for (int field = 3; field <= 22 && p; ++field) {
         p = std::strchr(p + 1, ' ');
-        if (p && field == 22)
-            ticks = std::strtoull(p + 1, nullptr, 10);
+        if (p && field == 22) ticks = std::strtoull(p + 1, nullptr, 10);
     }
     return nowMs(CLOCK_BOOTTIME) - ticks * 1000.0 / sysconf(_SC_CLK_TCK);
 }
@@ -52,8 +49,7 @@ double msSinceStart()
 long rssKb()
 {
     FILE *f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
+    if (!f) return -1;
     char line[256];
     long kb = -1;
     while (std::fgets(line, sizeof line, f)) {
@@ -94,7 +90,8 @@ public:
             auto *window = qobject_cast<QWindow *>(watched);
             if (window && window->isTopLevel() && window->isExposed()) {
                 seen_ = true;
-                QMetaObject::invokeMethod(this, [] { reportAndExit(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [] { reportAndExit(); }, Qt::QueuedConnection);
             }
         }
         return QObject::eventFilter(watched, event);

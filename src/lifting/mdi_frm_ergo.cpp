@@ -22,8 +22,8 @@ QMdiSubWindow *mdifrmergo::placeChild(Form *child)
 {
     auto *frame = forms::load<mdifrmergo>(QStringLiteral("mdifrmergo"));
     if (!frame || !child) return nullptr;
-    QMdiSubWindow *sub = frame->m_area->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint |
-                                                                Qt::WindowTitleHint);
+    QMdiSubWindow *sub =
+        frame->m_area->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setObjectName(child->objectName() + QStringLiteral("Frame"));
     sub->move(0, 0);
     // Unloading the tool window removes its place in the frame as well.

@@ -11,7 +11,8 @@ namespace {
 void drawStopwatch(QPainter &p, const QRectF &area)
 {
     const qreal side = qMin(area.width(), area.height());
-    const QRectF face(area.center().x() - side * 0.4, area.center().y() - side * 0.32, side * 0.8, side * 0.8);
+    const QRectF face(area.center().x() - side * 0.4, area.center().y() - side * 0.32, side * 0.8,
+                      side * 0.8);
     p.setPen(QPen(QColor(0, 0, 128), side * 0.05));
     p.setBrush(QColor(255, 255, 224));
     p.drawEllipse(face);

@@ -60,18 +60,14 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"))
     placeTwips(picIcon, 240, 240, 540, 540);
     picIcon->setPixmap(shell::programIcon().pixmap(picIcon->size()));
 
-    Label2 = makeControl<QLabel>(central, QStringLiteral("Label2"));
-    Label2->setText(QStringLiteral("KESTROVANIA"));
+    Label2 = makeTextControl<QLabel>(central, QStringLiteral("Label2"), QStringLiteral("KESTROVANIA"), 1050,
+                                     240, 3885, 480);
     Label2->setFont(namedFont(QStringLiteral("Courier New"), 9.75, true));
-    placeTwips(Label2, 1050, 240, 3885, 480);
 
-    lblTitle = makeControl<QLabel>(central, QStringLiteral("lblTitle"));
-    lblTitle->setText(QStringLiteral("for Olvenmark"));
-    placeTwips(lblTitle, 1050, 765, 3885, 480);
-
-    lblVersion = makeControl<QLabel>(central, QStringLiteral("lblVersion"));
-    lblVersion->setText(QStringLiteral("Version 3.0.0"));
-    placeTwips(lblVersion, 1050, 1305, 3885, 225);
+    lblTitle = makeTextControl<QLabel>(central, QStringLiteral("lblTitle"), QStringLiteral("for Olvenmark"),
+                                       1050, 765, 3885, 480);
+    lblVersion = makeTextControl<QLabel>(central, QStringLiteral("lblVersion"),
+                                         QStringLiteral("Version 3.0.0"), 1050, 1305, 3885, 225);
 
     Image1 = makeControl<QLabel>(central, QStringLiteral("Image1"));
     placeTwips(Image1, 240, 1920, 5475, 795);
@@ -81,12 +77,10 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"))
     ruleLine(central, QColor(128, 128, 128), 2835);
     ruleLine(central, QColor(255, 255, 255), 2850);
 
-    cmdOK = makeControl<QPushButton>(central, QStringLiteral("cmdOK"));
-    cmdOK->setText(QStringLiteral("OK"));
-    placeTwips(cmdOK, 4245, 3000, 1260, 345);
-    cmdSysInfo = makeControl<QPushButton>(central, QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setText(QStringLiteral("&System Info..."));
-    placeTwips(cmdSysInfo, 4260, 3450, 1245, 345);
+    cmdOK = makeTextControl<QPushButton>(central, QStringLiteral("cmdOK"), QStringLiteral("OK"), 4245, 3000,
+                                         1260, 345);
+    cmdSysInfo = makeTextControl<QPushButton>(central, QStringLiteral("cmdSysInfo"),
+                                              QStringLiteral("&System Info..."), 4260, 3450, 1245, 345);
 
     // Enter presses the button that has the focus, OK when none has it; a
     // main window has no dialog default button, so the keys are handled here.
@@ -123,6 +117,7 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
         event->accept();
         cmdOK->click();
         return;
-    default: Form::keyPressEvent(event);
+    default:
+        Form::keyPressEvent(event);
     }
 }

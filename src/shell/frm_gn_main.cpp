@@ -125,7 +125,8 @@ void frmGNMain::buildMenus()
     formEvents::onClick(mnuNiosh, [this] { StartErgonomicsProgram(shell::NioshRequest); });
     formEvents::onClick(mnuAnthro, [this] { StartErgonomicsProgram(shell::AnthroRequest); });
     addToolItem(mnuErgo, QStringLiteral("&CTD Checklist"), QStringLiteral("mnuCTD"));
-    QMenu *mnuEnvDes = addSubmenu(mnuErgo, QStringLiteral("Environmental &Design"), QStringLiteral("mnuEnvDes"));
+    QMenu *mnuEnvDes =
+        addSubmenu(mnuErgo, QStringLiteral("Environmental &Design"), QStringLiteral("mnuEnvDes"));
     addToolItem(mnuEnvDes, QStringLiteral("Noise"), QStringLiteral("mnuNoise"));
     addToolItem(mnuEnvDes, QStringLiteral("Illumination"), QStringLiteral("mnuIllum"));
     addToolItem(mnuEnvDes, QStringLiteral("Heat Stress"), QStringLiteral("mnuHeatStress"));
@@ -165,7 +166,8 @@ void frmGNMain::buildMenus()
     mnuHelp = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
     addHelpItem(QStringLiteral("Break-Even Analysis"), QStringLiteral("mnuhlpBreakEven"),
                 QStringLiteral("frmhlpBreakEven"));
-    addHelpItem(QStringLiteral("Flow Process Chart"), QStringLiteral("mnuHlpFPC"), QStringLiteral("frmhlpFPC1"));
+    addHelpItem(QStringLiteral("Flow Process Chart"), QStringLiteral("mnuHlpFPC"),
+                QStringLiteral("frmhlpFPC1"));
     addHelpItem(QStringLiteral("Learning Curve"), QStringLiteral("mnuHlpLC"), QStringLiteral("frmhlpLC"));
     addHelpItem(QStringLiteral("Line Balancing"), QStringLiteral("mnuhlpLB"), QStringLiteral("frmhlpLB"));
     addHelpItem(QStringLiteral("Standard Data"), QStringLiteral("mnuHlpSd"), QStringLiteral("frmhlpStdd"));
@@ -198,7 +200,10 @@ void frmGNMain::formUnload()
     programLife::endProgram();
 }
 
-void frmGNMain::mnuETItemClick(int index) { openToolOfItem(arrayName(mnuETItem.baseName(), index)); }
+void frmGNMain::mnuETItemClick(int index)
+{
+    openToolOfItem(arrayName(mnuETItem.baseName(), index));
+}
 
 void frmGNMain::mnuWMItemClick(int index)
 {
@@ -206,7 +211,10 @@ void frmGNMain::mnuWMItemClick(int index)
     openToolOfItem(arrayName(mnuWMItem.baseName(), index));
 }
 
-void frmGNMain::mnuAppItemClick(int index) { openToolOfItem(arrayName(mnuAppItem.baseName(), index)); }
+void frmGNMain::mnuAppItemClick(int index)
+{
+    openToolOfItem(arrayName(mnuAppItem.baseName(), index));
+}
 
 void frmGNMain::openToolOfItem(const QString &itemName)
 {

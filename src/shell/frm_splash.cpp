@@ -70,7 +70,10 @@ void frmSplash::formLoad()
     version->resize(version->sizeHint());
 }
 
-void frmSplash::formUnload() { forms::show(QStringLiteral("frmGNMain")); }
+void frmSplash::formUnload()
+{
+    forms::show(QStringLiteral("frmGNMain"));
+}
 
 bool frmSplash::isCharacterKey(const QKeyEvent *event) const
 {

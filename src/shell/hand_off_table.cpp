@@ -30,6 +30,7 @@ QList<ToolEntry> buildTable()
     const auto hub = ToolUnload::ShowHub;
     const auto unload = ToolReturn::Unload;
 
+    // clang-format off
     return {
         {1, "mnuCTD", "frmCTD", "CTD Checklist", Order::ShowDisableHide, false,
          {button("cmdCancel", "Go Back To Main")}, ToolReturn::UnloadThenShowEnableMain, mainBack},
@@ -85,6 +86,7 @@ QList<ToolEntry> buildTable()
          {button("cmdGoBack", "Go Back to Main"), menuItem(tools, "mnuGB", goBackToMain)}, unload,
          ToolUnload::UnloadPrintLayoutThenShowEnableMain},
     };
+    // clang-format on
 }
 
 }  // namespace

@@ -22,26 +22,26 @@ struct ReturnCommand {
 
 // What a tool's return command does.
 enum class ToolReturn {
-    Unload,                      // unload; the unload hands back
-    UnloadThenShowEnableMain,    // unload, then show and enable the main menu
-    ShowHubThenUnload,           // show the experiment hub, then unload
-    ShowMainThenHide,            // show the main menu, then hide itself (stays loaded)
-    HideThenShowMain,            // hide itself (stays loaded), then show the main menu
+    Unload,                    // unload; the unload hands back
+    UnloadThenShowEnableMain,  // unload, then show and enable the main menu
+    ShowHubThenUnload,         // show the experiment hub, then unload
+    ShowMainThenHide,          // show the main menu, then hide itself (stays loaded)
+    HideThenShowMain,          // hide itself (stays loaded), then show the main menu
 };
 
 // What unloading the tool window (by any means) does.
 enum class ToolUnload {
-    ShowMain,                    // show the main menu, enabled state untouched
-    ShowEnableMain,              // show the main menu and enable it
-    ShowHub,                     // show the experiment hub
+    ShowMain,                             // show the main menu, enabled state untouched
+    ShowEnableMain,                       // show the main menu and enable it
+    ShowHub,                              // show the experiment hub
     UnloadPrintLayoutThenShowEnableMain,  // value engineering: its print layout goes first
 };
 
 struct ToolEntry {
     int row;
-    QString menuItemName;        // the main menu item that opens the tool
+    QString menuItemName;  // the main menu item that opens the tool
     QString windowName;
-    QString caption;             // the tool window's caption
+    QString caption;  // the tool window's caption
     handOff::Order order;
     bool clearsLineBalancingTasks;
     QList<ReturnCommand> returnCommands;

@@ -20,7 +20,9 @@ void ChartSymbolShape::paintEvent(QPaintEvent *)
     const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
 
     switch (m_symbol) {
-    case ChartSymbol::Operation: p.drawEllipse(box); break;
+    case ChartSymbol::Operation:
+        p.drawEllipse(box);
+        break;
     case ChartSymbol::RecordCreated:
         p.drawEllipse(box);
         p.drawRect(box.adjusted(side * 0.3, side * 0.25, -side * 0.3, -side * 0.25));
@@ -59,7 +61,9 @@ void ChartSymbolShape::paintEvent(QPaintEvent *)
         p.drawPath(d);
         break;
     }
-    case ChartSymbol::Inspection: p.drawRect(box.adjusted(side * 0.1, side * 0.1, -side * 0.1, -side * 0.1)); break;
+    case ChartSymbol::Inspection:
+        p.drawRect(box.adjusted(side * 0.1, side * 0.1, -side * 0.1, -side * 0.1));
+        break;
     }
 }
 

@@ -7,13 +7,13 @@
 namespace shell {
 
 enum class ChartSymbol {
-    Operation,          // a large circle
-    RecordCreated,      // a circle with a record sheet in it
-    RecordAdded,        // a circle with a line of entry across it
-    Transportation,     // an arrow
-    Storage,            // a triangle standing on its point
-    Delay,              // a large capital D
-    Inspection,         // a square
+    Operation,       // a large circle
+    RecordCreated,   // a circle with a record sheet in it
+    RecordAdded,     // a circle with a line of entry across it
+    Transportation,  // an arrow
+    Storage,         // a triangle standing on its point
+    Delay,           // a large capital D
+    Inspection,      // a square
 };
 
 class ChartSymbolShape : public QWidget {

@@ -20,12 +20,13 @@ public:
     explicit Labels(HelpTopicWindow *w) : m_window(w) {}
     QLabel *text(const QString &text, int left, int top, int width, int height)
     {
-        return m_window->addText(arrayName(QStringLiteral("Label1"), m_next++), text, left, top, width, height);
+        return m_window->addText(arrayName(QStringLiteral("Label1"), m_next++), text, left, top, width,
+                                 height);
     }
     QLabel *text(const QString &text, int left, int top, int width, int height, const QFont &font)
     {
-        return m_window->addText(arrayName(QStringLiteral("Label1"), m_next++), text, left, top, width, height,
-                                 font);
+        return m_window->addText(arrayName(QStringLiteral("Label1"), m_next++), text, left, top, width,
+                                 height, font);
     }
 
 private:
@@ -33,10 +34,67 @@ private:
     int m_next = 0;
 };
 
-QFont heading() { return namedFont(QStringLiteral("MS Sans Serif"), 12, true); }
-QFont bold() { return namedFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
-QFont formula() { return namedFont(QStringLiteral("Times New Roman"), 12, false, true); }
-QFont raised() { return namedFont(QStringLiteral("Times New Roman"), 7.5, false, true); }
+// One label as the windows are laid out, in twips. The font is a function so
+// it is made when the window opens, not when the table is written.
+struct Text {
+    QString text;
+    int left, top, width, height;
+    QFont (*font)() = nullptr;
+};
+
+void addTexts(Labels &l, const QList<Text> &texts)
+{
+    for (const Text &t : texts) {
+        if (t.font)
+            l.text(t.text, t.left, t.top, t.width, t.height, t.font());
+        else
+            l.text(t.text, t.left, t.top, t.width, t.height);
+    }
+}
+
+// Lines of a list one under the other, `step` apart; returns the top below the last.
+int addList(Labels &l, const QStringList &lines, int left, int top, int width, int height, int step)
+{
+    for (const QString &line : lines) {
+        l.text(line, left, top, width, height);
+        top += step;
+    }
+    return top;
+}
+
+// A help window that holds nothing but text.
+struct TextTopic {
+    QString name;
+    QString topic;
+    int width, height;
+    Minimise minimise;
+    QList<Text> texts;
+};
+
+Form *textWindow(const TextTopic &t)
+{
+    auto *w = new HelpTopicWindow(t.name, t.topic, t.width, t.height, t.minimise);
+    Labels l(w);
+    addTexts(l, t.texts);
+    return w;
+}
+
+QFont heading()
+{
+    return namedFont(QStringLiteral("MS Sans Serif"), 12, true);
+}
+QFont bold()
+{
+    return namedFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+}
+QFont formula()
+{
+    return namedFont(QStringLiteral("Times New Roman"), 12, false, true);
+}
+QFont raised()
+{
+    return namedFont(QStringLiteral("Times New Roman"), 7.5, false, true);
+}
 
 Form *timeStudyDataEntry()
 {
@@ -50,39 +108,15 @@ Form *timeStudyDataEntry()
         QStringLiteral("OT: the observed time. Always needed; it is computed from W when W is filled in."),
         QStringLiteral("NT: the normal time. Always computed from OT."),
     };
-    int top = 570;
-    for (const QString &c : columns) {
-        l.text(c, 480, top, 5160, 420);
-        top += 450;
-    }
+    addList(l, columns, 480, 570, 5160, 420, 450);
     l.text(QStringLiteral("Each observation data can be marked as"), 240, 2520, 5400, 360, heading());
     l.text(QStringLiteral("a foreign element: when W includes ineffective time, such as talking with the "
                           "supervisor;"),
            480, 2970, 5160, 630);
-    l.text(QStringLiteral("an outlier: when the time is distorted, for example by a machine breakdown, or by a "
-                          "defective or dropped part."),
-           480, 3660, 5160, 630);
-    return w;
-}
-
-Form *standardData()
-{
-    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpStdd"), QStringLiteral("Standard Data"), 7110, 4605,
-                                  Minimise::WithoutMinimise);
-    Labels l(w);
-    l.text(QStringLiteral("Standard data are the time standards of elementary elements. They are taken from "
-                          "time studies made earlier and filed until they are needed, so a new job can be "
-                          "given a standard time without a new stopwatch study."),
-           240, 240, 6600, 900);
-    l.text(QStringLiteral("Standard data can be kept at three levels: of movements, of elements, or of whole "
-                          "tasks."),
-           240, 1260, 6600, 600);
-    l.text(QStringLiteral("This module computes the standard times of three machining operations: drilling, "
-                          "lathe work and milling work. Type the data of the operation (the tool, the "
-                          "material's cutting speed and feed, the depth or length of the cut and the "
-                          "allowance); the module iterates the given equations to the feed, the cutting time "
-                          "and the standard time."),
-           240, 1980, 6600, 1500);
+    l.text(
+        QStringLiteral("an outlier: when the time is distorted, for example by a machine breakdown, or by a "
+                       "defective or dropped part."),
+        480, 3660, 5160, 630);
     return w;
 }
 
@@ -91,12 +125,13 @@ Form *workSampling()
     auto *w = new HelpTopicWindow(QStringLiteral("frmhlpWS"), QStringLiteral("Work Sampling"), 7620, 5115,
                                   Minimise::WithoutMinimise);
     Labels l(w);
-    l.text(QStringLiteral("Work sampling finds the percentage of time an activity occurs by making random "
-                          "observations of it. It rests on the binomial distribution, which for a large number "
-                          "of observations is approximated by the normal distribution."),
-           240, 120, 7080, 900);
-    l.text(QStringLiteral("The number of observations needed for a given confidence level is"), 240, 1080, 7080,
-           300);
+    l.text(
+        QStringLiteral("Work sampling finds the percentage of time an activity occurs by making random "
+                       "observations of it. It rests on the binomial distribution, which for a large number "
+                       "of observations is approximated by the normal distribution."),
+        240, 120, 7080, 900);
+    l.text(QStringLiteral("The number of observations needed for a given confidence level is"), 240, 1080,
+           7080, 300);
 
     // n = z² p(1 − p) / l², drawn as a fraction with raised squares.
     l.text(QStringLiteral("n  ="), 1680, 1740, 720, 360, formula());
@@ -113,19 +148,16 @@ Form *workSampling()
         QStringLiteral("p: the proportion of the activity: its occurrences over the total observations"),
         QStringLiteral("l: the limit of allowed error"),
     };
-    int top = 2580;
-    for (const QString &line : legend) {
-        l.text(line, 480, top, 6840, 420);
-        top += 420;
-    }
-    l.text(QStringLiteral("p and l are written in decimal form (5 % as 0.05)."), 240, top + 120, 7080, 300, bold());
+    const int top = addList(l, legend, 480, 2580, 6840, 420, 420);
+    l.text(QStringLiteral("p and l are written in decimal form (5 % as 0.05)."), 240, top + 120, 7080, 300,
+           bold());
     return w;
 }
 
 Form *flowProcessChart()
 {
-    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpFPC1"), QStringLiteral("Flow Process Chart"), 6885, 5580,
-                                  Minimise::WithoutMinimise);
+    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpFPC1"), QStringLiteral("Flow Process Chart"), 6885,
+                                  5580, Minimise::WithoutMinimise);
     Labels l(w);
     struct Row {
         ChartSymbol symbol;
@@ -184,8 +216,8 @@ Form *lineBalancing()
                           "cannot be divided further."),
            240, 840, 6000, 480);
     l.text(QStringLiteral("STEPS"), 240, 1380, 1500, 270, bold());
-    l.text(QStringLiteral("1. Put the work elements in sequence: each element's immediate predecessors."), 480,
-           1680, 5760, 480);
+    l.text(QStringLiteral("1. Put the work elements in sequence: each element's immediate predecessors."),
+           480, 1680, 5760, 480);
     l.text(QStringLiteral("2. Note the zoning restraints."), 480, 2160, 5760, 270);
     l.text(QStringLiteral("3. Find the production rate:"), 480, 2460, 5760, 270);
     l.text(QStringLiteral("production per day ="), 960, 2880, 1740, 270)->setWordWrap(false);
@@ -195,63 +227,97 @@ Form *lineBalancing()
     l.text(QStringLiteral("4. Build the \"Positional Weight Matrix\": an element's positional weight is its "
                           "own time plus the times of all elements that follow it."),
            480, 3480, 5760, 700);
-    l.text(QStringLiteral("5. Assign to the station the unassigned element of highest positional weight whose "
-                          "predecessors are all assigned, while the station time stays within the cycle "
-                          "time; then open the next station."),
-           480, 4230, 5760, 940);
+    l.text(
+        QStringLiteral("5. Assign to the station the unassigned element of highest positional weight whose "
+                       "predecessors are all assigned, while the station time stays within the cycle "
+                       "time; then open the next station."),
+        480, 4230, 5760, 940);
     return w;
 }
 
-Form *breakEven()
+// The help windows that hold nothing but text, each with its labels in the
+// order they are numbered.
+QList<TextTopic> textTopics()
 {
-    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpBreakEven"), QStringLiteral("Break Even Analysis"), 5880,
-                                  4725);
-    Labels l(w);
-    l.text(QStringLiteral("Break-even analysis compares two methods of making a product, typically a new "
-                          "method with a lower production cost but a higher implementation cost against the "
-                          "old one, and finds the output at which the total costs of both are equal."),
-           240, 240, 5400, 1200);
-    l.text(QStringLiteral("Below the break-even output one method costs less, above it the other. The tool "
-                          "names the better method and draws the cost of both methods on a graph; when each "
-                          "method is the better one in an interval of its own, both intervals are given."),
-           240, 1560, 5400, 1200);
-    return w;
-}
-
-Form *learningCurve()
-{
-    auto *w =
-        new HelpTopicWindow(QStringLiteral("frmhlpLC"), QStringLiteral("Learning Curve"), 6090, 4725);
-    Labels l(w);
-    l.text(QStringLiteral("As a worker repeats a job the cycle time falls: each time the number of cycles "
-                          "doubles, the cycle time falls by a constant percentage."),
-           240, 240, 5600, 600);
-    l.text(QStringLiteral("Two ways are offered:"), 240, 960, 5600, 300, bold());
-    l.text(QStringLiteral("Two data points: the cycle times of two cycle numbers fix the curve."), 480, 1320,
-           5360, 420);
-    l.text(QStringLiteral("Regression: the curve is fitted through real data, cycle numbers and their times, "
-                          "by least squares."),
-           480, 1800, 5360, 600);
-    l.text(QStringLiteral("In the plot window the standard time can be changed: type the new time and press "
-                          "the Enter key; the cycles needed to reach it follow."),
-           240, 2580, 5600, 600);
-    return w;
-}
-
-Form *valueEngineering()
-{
-    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpValueEng"), QStringLiteral("Value Engineering"), 5880,
-                                  4725);
-    Labels l(w);
-    l.text(QStringLiteral("Value engineering is a semi-quantitative way to find the best of several methods."),
-           240, 240, 5400, 600);
-    l.text(QStringLiteral("The analyst selects the factors that matter, weights each factor from 1 to 10, and "
-                          "rates each alternative from 0 to 4 on every factor."),
-           240, 960, 5400, 600);
-    l.text(QStringLiteral("The value of an alternative is the sum of the weights times its ratings; the "
-                          "largest value determines the best method."),
-           240, 1680, 5400, 600);
-    return w;
+    return {
+        {QStringLiteral("frmhlpStdd"),
+         QStringLiteral("Standard Data"),
+         7110,
+         4605,
+         Minimise::WithoutMinimise,
+         {
+             {QStringLiteral(
+                  "Standard data are the time standards of elementary elements. They are taken from "
+                  "time studies made earlier and filed until they are needed, so a new job can be "
+                  "given a standard time without a new stopwatch study."),
+              240, 240, 6600, 900},
+             {QStringLiteral(
+                  "Standard data can be kept at three levels: of movements, of elements, or of whole "
+                  "tasks."),
+              240, 1260, 6600, 600},
+             {QStringLiteral(
+                  "This module computes the standard times of three machining operations: drilling, "
+                  "lathe work and milling work. Type the data of the operation (the tool, the "
+                  "material's cutting speed and feed, the depth or length of the cut and the "
+                  "allowance); the module iterates the given equations to the feed, the cutting "
+                  "time and the standard time."),
+              240, 1980, 6600, 1500},
+         }},
+        {QStringLiteral("frmhlpBreakEven"),
+         QStringLiteral("Break Even Analysis"),
+         5880,
+         4725,
+         Minimise::WithMinimise,
+         {
+             {QStringLiteral(
+                  "Break-even analysis compares two methods of making a product, typically a new "
+                  "method with a lower production cost but a higher implementation cost against the "
+                  "old one, and finds the output at which the total costs of both are equal."),
+              240, 240, 5400, 1200},
+             {QStringLiteral(
+                  "Below the break-even output one method costs less, above it the other. The tool "
+                  "names the better method and draws the cost of both methods on a graph; when each "
+                  "method is the better one in an interval of its own, both intervals are given."),
+              240, 1560, 5400, 1200},
+         }},
+        {QStringLiteral("frmhlpLC"),
+         QStringLiteral("Learning Curve"),
+         6090,
+         4725,
+         Minimise::WithMinimise,
+         {
+             {QStringLiteral("As a worker repeats a job the cycle time falls: each time the number of cycles "
+                             "doubles, the cycle time falls by a constant percentage."),
+              240, 240, 5600, 600},
+             {QStringLiteral("Two ways are offered:"), 240, 960, 5600, 300, bold},
+             {QStringLiteral("Two data points: the cycle times of two cycle numbers fix the curve."), 480,
+              1320, 5360, 420},
+             {QStringLiteral(
+                  "Regression: the curve is fitted through real data, cycle numbers and their times, "
+                  "by least squares."),
+              480, 1800, 5360, 600},
+             {QStringLiteral(
+                  "In the plot window the standard time can be changed: type the new time and press "
+                  "the Enter key; the cycles needed to reach it follow."),
+              240, 2580, 5600, 600},
+         }},
+        {QStringLiteral("frmhlpValueEng"),
+         QStringLiteral("Value Engineering"),
+         5880,
+         4725,
+         Minimise::WithMinimise,
+         {
+             {QStringLiteral(
+                  "Value engineering is a semi-quantitative way to find the best of several methods."),
+              240, 240, 5400, 600},
+             {QStringLiteral("The analyst selects the factors that matter, weights each factor from 1 to 10, "
+                             "and rates each alternative from 0 to 4 on every factor."),
+              240, 960, 5400, 600},
+             {QStringLiteral("The value of an alternative is the sum of the weights times its ratings; the "
+                             "largest value determines the best method."),
+              240, 1680, 5400, 600},
+         }},
+    };
 }
 
 }  // namespace
@@ -259,13 +325,11 @@ Form *valueEngineering()
 void registerHelpTopics()
 {
     forms::registerForm(QStringLiteral("frmhlpTSDE"), timeStudyDataEntry);
-    forms::registerForm(QStringLiteral("frmhlpStdd"), standardData);
     forms::registerForm(QStringLiteral("frmhlpWS"), workSampling);
     forms::registerForm(QStringLiteral("frmhlpFPC1"), flowProcessChart);
     forms::registerForm(QStringLiteral("frmhlpLB"), lineBalancing);
-    forms::registerForm(QStringLiteral("frmhlpBreakEven"), breakEven);
-    forms::registerForm(QStringLiteral("frmhlpLC"), learningCurve);
-    forms::registerForm(QStringLiteral("frmhlpValueEng"), valueEngineering);
+    for (const TextTopic &topic : textTopics())
+        forms::registerForm(topic.name, [topic] { return textWindow(topic); });
 }
 
 }  // namespace shell

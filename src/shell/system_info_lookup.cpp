@@ -19,7 +19,10 @@ const QString ToolFolderValue = QStringLiteral("MSINFO");
 const QString ToolFileName = QStringLiteral("\\MSINFO32.EXE");
 
 // A value of another type leaves the path empty: that names no program.
-bool startTool(const QString &path) { return !path.isEmpty() && platform().processes->startDetached(path) == 0; }
+bool startTool(const QString &path)
+{
+    return !path.isEmpty() && platform().processes->startDetached(path) == 0;
+}
 
 }  // namespace
 

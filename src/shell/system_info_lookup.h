@@ -11,7 +11,8 @@ namespace shell {
 // The machine-wide registry root, as the registry functions number it.
 inline constexpr quint32 MachineRoot = 0x80000002u;
 
-inline const QString SysInfoUnavailableText = QStringLiteral("System Information Is Unavailable At This Time");
+inline const QString SysInfoUnavailableText =
+    QStringLiteral("System Information Is Unavailable At This Time");
 
 // Reads one registry value into value: type 1 as text (one terminating zero
 // cut off), type 4 as "&h" and the number in hexadecimal, any other type

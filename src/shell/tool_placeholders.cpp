@@ -73,7 +73,9 @@ ToolPlaceholder::ToolPlaceholder(const ToolEntry &entry) : Form(entry.windowName
 void ToolPlaceholder::returnCommand()
 {
     switch (m_entry.onReturn) {
-    case ToolReturn::Unload: forms::unload(this); break;
+    case ToolReturn::Unload:
+        forms::unload(this);
+        break;
     case ToolReturn::UnloadThenShowEnableMain:
         forms::unload(this);
         handOff::backToMainMenu(handOff::Enable);
@@ -96,9 +98,15 @@ void ToolPlaceholder::returnCommand()
 void ToolPlaceholder::formUnload()
 {
     switch (m_entry.onUnload) {
-    case ToolUnload::ShowMain: handOff::backToMainMenu(handOff::ShowOnly); break;
-    case ToolUnload::ShowEnableMain: handOff::backToMainMenu(handOff::Enable); break;
-    case ToolUnload::ShowHub: handOff::backToExperimentHub(); break;
+    case ToolUnload::ShowMain:
+        handOff::backToMainMenu(handOff::ShowOnly);
+        break;
+    case ToolUnload::ShowEnableMain:
+        handOff::backToMainMenu(handOff::Enable);
+        break;
+    case ToolUnload::ShowHub:
+        handOff::backToExperimentHub();
+        break;
     case ToolUnload::UnloadPrintLayoutThenShowEnableMain:
         forms::unload(ValueEngineeringPrintLayout);
         handOff::backToMainMenu(handOff::Enable);
@@ -152,7 +160,8 @@ forms::Factory toolPlaceholderFactory(const ToolEntry &entry)
 void registerToolPlaceholders()
 {
     for (const ToolEntry &entry : toolHandOffTable())
-        if (!forms::isRegistered(entry.windowName)) forms::registerForm(entry.windowName, toolPlaceholderFactory(entry));
+        if (!forms::isRegistered(entry.windowName))
+            forms::registerForm(entry.windowName, toolPlaceholderFactory(entry));
     if (!forms::isRegistered(handOff::ExperimentHub))
         forms::registerForm(handOff::ExperimentHub, [] { return new ExperimentHubPlaceholder; });
 }

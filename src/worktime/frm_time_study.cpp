@@ -21,30 +21,33 @@ namespace {
 
 const QString ErrorTitle = QStringLiteral("Error");
 
-double valueOf(const QLineEdit *box) {
+double valueOf(const QLineEdit *box)
+{
     return numtext::lenientValue(box->text());
 }
 
-void setBoxColour(QLineEdit *box, const QColor &colour) {
+void setBoxColour(QLineEdit *box, const QColor &colour)
+{
     QPalette p = box->palette();
     p.setColor(QPalette::Base, colour);
     box->setPalette(p);
 }
 
-QString observationMessage(ObservationCheck check) {
+QString observationMessage(ObservationCheck check)
+{
     switch (check) {
-        case ObservationCheck::Ready:
-            break;
-        case ObservationCheck::RatingEmpty:
-            return QStringLiteral("Error: Overall Rating is EMPTY!!");
-        case ObservationCheck::NoCyclesOrElements:
-            return QStringLiteral("Error: No. of Cycles and Elements should be greater than ZERO!!");
-        case ObservationCheck::StudyTimeTooShort:
-            return QStringLiteral("Error: Please Check Starting and Finishing Time!!");
-        case ObservationCheck::ElapsedNegative:
-            return QStringLiteral("Error: Time Data Error!!");
-        case ObservationCheck::StudyNotLongerThanElapsed:
-            return QStringLiteral("STUDY time is less than ELAPSED TIME");
+    case ObservationCheck::Ready:
+        break;
+    case ObservationCheck::RatingEmpty:
+        return QStringLiteral("Error: Overall Rating is EMPTY!!");
+    case ObservationCheck::NoCyclesOrElements:
+        return QStringLiteral("Error: No. of Cycles and Elements should be greater than ZERO!!");
+    case ObservationCheck::StudyTimeTooShort:
+        return QStringLiteral("Error: Please Check Starting and Finishing Time!!");
+    case ObservationCheck::ElapsedNegative:
+        return QStringLiteral("Error: Time Data Error!!");
+    case ObservationCheck::StudyNotLongerThanElapsed:
+        return QStringLiteral("STUDY time is less than ELAPSED TIME");
     }
     return QString();
 }
@@ -56,15 +59,18 @@ const QString TimeDataError = QStringLiteral("Error: Time Data Error!!");
 
 }  // namespace
 
-void frmTimeStudy::formLoad() {
+void frmTimeStudy::formLoad()
+{
     NewStudy();
 }
 
-void frmTimeStudy::formUnload() {
+void frmTimeStudy::formUnload()
+{
     handOff::backToMainMenu(handOff::Enable);
 }
 
-void frmTimeStudy::NewStudy() {
+void frmTimeStudy::NewStudy()
+{
     TimeStudyRecord &rec = timeStudy();
     resetToSampleStudy(rec, platform().clock->today());
 
@@ -98,11 +104,13 @@ void frmTimeStudy::NewStudy() {
     enableDescriptions(0, timeStudyColours::inactiveBorder());
 }
 
-QString frmTimeStudy::sampleDescription(int box) {
+QString frmTimeStudy::sampleDescription(int box)
+{
     return QString(QChar(u'A' + box));
 }
 
-void frmTimeStudy::enableDescriptions(int count, const QColor &disabledColour) {
+void frmTimeStudy::enableDescriptions(int count, const QColor &disabledColour)
+{
     for (int k = 0; k < 6; ++k) {
         QLineEdit *box = Text8[k];
         box->setEnabled(k < count);
@@ -110,7 +118,8 @@ void frmTimeStudy::enableDescriptions(int count, const QColor &disabledColour) {
     }
 }
 
-void frmTimeStudy::connectHandlers() {
+void frmTimeStudy::connectHandlers()
+{
     TimeStudyRecord &rec = timeStudy();
     formEvents::onChange(Text1, [this, &rec] { rec.StudyNo = Text1->text(); });
     formEvents::onChange(Text2, [this, &rec] { rec.OperationName = Text2->text(); });
@@ -140,7 +149,8 @@ void frmTimeStudy::connectHandlers() {
     formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpTSDE")); });
 }
 
-void frmTimeStudy::onCheckedChange(QLineEdit *box, CheckedHandler handler) {
+void frmTimeStudy::onCheckedChange(QLineEdit *box, CheckedHandler handler)
+{
     m_takenText.insert(box, box->text());
     formEvents::onChange(box, [this, box, handler] {
         const QString refusal = m_showingRecord ? QString() : handler();
@@ -156,7 +166,8 @@ void frmTimeStudy::onCheckedChange(QLineEdit *box, CheckedHandler handler) {
     });
 }
 
-QString frmTimeStudy::overallRatingChanged() {
+QString frmTimeStudy::overallRatingChanged()
+{
     if (Loading) return QString();
     const auto rating = numtext::tryWhole16(valueOf(Text6));
     if (!rating) return RatingOutOfRange;
@@ -164,7 +175,8 @@ QString frmTimeStudy::overallRatingChanged() {
     return QString();
 }
 
-void frmTimeStudy::elementCountChanged() {
+void frmTimeStudy::elementCountChanged()
+{
     const auto count = countInRange(valueOf(Text7), TimeStudyRecord::MaxElements);
     if (!count) return;
     TimeStudyRecord &rec = timeStudy();
@@ -173,13 +185,15 @@ void frmTimeStudy::elementCountChanged() {
     enableDescriptions(*count, timeStudyColours::inactiveBorder());
 }
 
-void frmTimeStudy::cycleCountChanged() {
+void frmTimeStudy::cycleCountChanged()
+{
     if (Loading) return;
     if (const auto count = countInRange(valueOf(Text15), TimeStudyRecord::MaxCycles))
         timeStudy().NumCycles = *count;
 }
 
-QString frmTimeStudy::allowanceChanged(int k) {
+QString frmTimeStudy::allowanceChanged(int k)
+{
     if (Loading) return QString();
     const auto allowance = numtext::tryWhole16(valueOf(txtAllow[k]));
     const auto total = allowanceTotal(
@@ -192,7 +206,8 @@ QString frmTimeStudy::allowanceChanged(int k) {
     return QString();
 }
 
-QString frmTimeStudy::studyTimeChanged(int k) {
+QString frmTimeStudy::studyTimeChanged(int k)
+{
     if (Loading) return QString();
     QLineEdit *box = txtST[k];
     const QString kept = k % 2 ? keptMinutesText(box->text()) : keptHoursText(box->text());
@@ -211,7 +226,8 @@ QString frmTimeStudy::studyTimeChanged(int k) {
     return QString();
 }
 
-QString frmTimeStudy::elapsedTimeChanged() {
+QString frmTimeStudy::elapsedTimeChanged()
+{
     if (Loading) return QString();
     const auto times = elapsedTimes(valueOf(txtTE[0]), valueOf(txtTE[1]));
     if (!times) return TimeDataError;
@@ -223,12 +239,14 @@ QString frmTimeStudy::elapsedTimeChanged() {
     return QString();
 }
 
-void frmTimeStudy::studyDateLeft() {
+void frmTimeStudy::studyDateLeft()
+{
     // A date that cannot be read keeps the previous one, without a word.
     if (acceptsStudyDate(Text3->text())) timeStudy().StudyDate = Text3->text();
 }
 
-void frmTimeStudy::ratingChosen(int i) {
+void frmTimeStudy::ratingChosen(int i)
+{
     timeStudy().RatingMethod = static_cast<qint16>(i);
     if (i == 0 && valueOf(Text6) == 0) {
         showMessage(QStringLiteral("You SHOULD type OVERALL Rating!!!"), QStringLiteral("Warning"));
@@ -238,7 +256,8 @@ void frmTimeStudy::ratingChosen(int i) {
     }
 }
 
-void frmTimeStudy::observationDataGate() {
+void frmTimeStudy::observationDataGate()
+{
     try {
         if (Text1->text().isEmpty()) Text1->setText(QStringLiteral("Sample"));
         TimeStudyRecord &rec = timeStudy();
@@ -256,7 +275,8 @@ void frmTimeStudy::observationDataGate() {
     }
 }
 
-void frmTimeStudy::summaryGate() {
+void frmTimeStudy::summaryGate()
+{
     const TimeStudyRecord &rec = timeStudy();
     if (!rec.ObsEntered && !rec.DataLoaded) {
         showMessage(QStringLiteral("Sorry, There is no data to be summarized"), ErrorTitle,
@@ -267,7 +287,8 @@ void frmTimeStudy::summaryGate() {
     forms::show(QStringLiteral("frmTSSummary"));
 }
 
-void frmTimeStudy::foreignElementsGate() {
+void frmTimeStudy::foreignElementsGate()
+{
     if (timeStudy().NumForeign <= 0) {
         showMessage(QStringLiteral("Sorry, There is no Foreign Element!!!"), QStringLiteral("TIME STUDY"),
                     MsgIcon::Exclamation);

@@ -12,7 +12,8 @@
 #include "worktime/frm_time_study.h"
 #include "worktime/time_study_header.h"
 
-void frmTimeStudy::openFile() {
+void frmTimeStudy::openFile()
+{
     // Asking first means a cancelled dialog leaves the study as it was.
     const QString name = platform().files->openFileName(StudyFileFilter);
     if (name.isEmpty()) return;
@@ -24,23 +25,24 @@ void frmTimeStudy::openFile() {
         result = OpenStudyFile(name, timeStudy(), [this](StudyField field) { showReadField(field); });
     }
     switch (result.outcome) {
-        case StudyFileResult::Read:
-            break;
-        case StudyFileResult::NotAStudyFile:
-            showMessage(QStringLiteral("Error: This is not a Time Study Data File"), QStringLiteral("Error"),
-                        MsgIcon::Question);
-            break;
-        case StudyFileResult::Corrupted:
-            showMessage(QStringLiteral("Data File seems to be CORRUPTED !!"),
-                        QStringLiteral("FILE OPEN ERROR"), MsgIcon::Question);
-            break;
-        case StudyFileResult::Failed:
-            showMessage(errorBoxText(result.error));
-            break;
+    case StudyFileResult::Read:
+        break;
+    case StudyFileResult::NotAStudyFile:
+        showMessage(QStringLiteral("Error: This is not a Time Study Data File"), QStringLiteral("Error"),
+                    MsgIcon::Question);
+        break;
+    case StudyFileResult::Corrupted:
+        showMessage(QStringLiteral("Data File seems to be CORRUPTED !!"), QStringLiteral("FILE OPEN ERROR"),
+                    MsgIcon::Question);
+        break;
+    case StudyFileResult::Failed:
+        showMessage(errorBoxText(result.error));
+        break;
     }
 }
 
-void frmTimeStudy::showReadField(StudyField field) {
+void frmTimeStudy::showReadField(StudyField field)
+{
     const TimeStudyRecord &rec = timeStudy();
     const auto showClock = [this](int hoursBox, float minutesAfterMidnight) {
         const ClockReading clock = clockOf(minutesAfterMidnight);
@@ -52,69 +54,71 @@ void frmTimeStudy::showReadField(StudyField field) {
     };
 
     switch (field) {
-        case StudyField::StudyNo:
-            Text1->setText(rec.StudyNo);
-            break;
-        case StudyField::StudyDate:
-            Text3->setText(rec.StudyDate);
-            break;
-        case StudyField::StartTime:
-            showClock(0, rec.StartTime);
-            break;
-        case StudyField::FinishTime:
-            showClock(2, rec.FinishTime);
-            break;
-        case StudyField::BeforeTime:
-            txtTE[0]->setText(numtext::plainSingle(rec.BeforeTime));
-            break;
-        case StudyField::AfterTime:
-            txtTE[1]->setText(numtext::plainSingle(rec.AfterTime));
-            break;
-        case StudyField::OperationName:
-            Text2->setText(rec.OperationName);
-            break;
-        case StudyField::OperatorName:
-            Text4->setText(rec.OperatorName);
-            break;
-        case StudyField::ObserverName:
-            Text5->setText(rec.ObserverName);
-            break;
-        // The count box's own change handler enables the description boxes.
-        case StudyField::NumElements:
-            Text7->setText(QString::number(rec.NumElements));
-            break;
-        case StudyField::RatingMethod:
-            choose(optRating, rec.RatingMethod);
-            break;
-        case StudyField::TimingMethod:
-            choose(optTime, rec.TimingMethod);
-            break;
-        case StudyField::OverallRating:
-            Text6->setText(QString::number(rec.OverallRating));
-            break;
-        case StudyField::ElementDesc:
-            // Boxes past the element count keep their text but are greyed out.
-            for (int e = 1; e <= rec.NumElements; ++e) Text8[e - 1]->setText(rec.ElementDesc[e]);
-            enableDescriptions(rec.NumElements, palette().color(QPalette::Button));
-            break;
-        case StudyField::NumCycles:
-            Text15->setText(QString::number(rec.NumCycles));
-            break;
-        case StudyField::Allowance:
-            for (int k = 0; k < 4; ++k) txtAllow[k]->setText(QString::number(rec.Allowance[k + 1]));
-            Label22->setText(QString::number(rec.Allowance[5]));
-            break;
+    case StudyField::StudyNo:
+        Text1->setText(rec.StudyNo);
+        break;
+    case StudyField::StudyDate:
+        Text3->setText(rec.StudyDate);
+        break;
+    case StudyField::StartTime:
+        showClock(0, rec.StartTime);
+        break;
+    case StudyField::FinishTime:
+        showClock(2, rec.FinishTime);
+        break;
+    case StudyField::BeforeTime:
+        txtTE[0]->setText(numtext::plainSingle(rec.BeforeTime));
+        break;
+    case StudyField::AfterTime:
+        txtTE[1]->setText(numtext::plainSingle(rec.AfterTime));
+        break;
+    case StudyField::OperationName:
+        Text2->setText(rec.OperationName);
+        break;
+    case StudyField::OperatorName:
+        Text4->setText(rec.OperatorName);
+        break;
+    case StudyField::ObserverName:
+        Text5->setText(rec.ObserverName);
+        break;
+    // The count box's own change handler enables the description boxes.
+    case StudyField::NumElements:
+        Text7->setText(QString::number(rec.NumElements));
+        break;
+    case StudyField::RatingMethod:
+        choose(optRating, rec.RatingMethod);
+        break;
+    case StudyField::TimingMethod:
+        choose(optTime, rec.TimingMethod);
+        break;
+    case StudyField::OverallRating:
+        Text6->setText(QString::number(rec.OverallRating));
+        break;
+    case StudyField::ElementDesc:
+        // Boxes past the element count keep their text but are greyed out.
+        for (int e = 1; e <= rec.NumElements; ++e) Text8[e - 1]->setText(rec.ElementDesc[e]);
+        enableDescriptions(rec.NumElements, palette().color(QPalette::Button));
+        break;
+    case StudyField::NumCycles:
+        Text15->setText(QString::number(rec.NumCycles));
+        break;
+    case StudyField::Allowance:
+        for (int k = 0; k < 4; ++k) txtAllow[k]->setText(QString::number(rec.Allowance[k + 1]));
+        Label22->setText(QString::number(rec.Allowance[5]));
+        break;
     }
 }
 
-void frmTimeStudy::saveFile() {
+void frmTimeStudy::saveFile()
+{
     // A cancelled dialog gives an empty name, which the writer refuses
     // before anything is written.
     const QString name = platform().files->saveFileName(StudyFileFilter);
     if (const int error = SaveStudyFile(timeStudy(), name)) showMessage(errorBoxText(error));
 }
 
-void frmTimeStudy::printWindow() {
+void frmTimeStudy::printWindow()
+{
     if (const int error = platform().printer->printImage(centralWidget()->grab().toImage()))
         showMessage(errorBoxText(error));
 }

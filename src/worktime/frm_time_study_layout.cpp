@@ -17,7 +17,8 @@ namespace {
 constexpr int BoxHeight = 315;
 constexpr int LabelHeight = 255;
 
-QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height) {
+QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height)
+{
     auto *box = new QGroupBox(caption, parent);
     placeTwips(box, left, top, width, height);
     box->setAutoFillBackground(true);
@@ -27,25 +28,51 @@ QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int
     return box;
 }
 
-QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width) {
+QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
+{
     auto *label = new QLabel(text, parent);
     placeTwips(label, left, top + 30, width, LabelHeight);
     return label;
 }
 
-void place(QLineEdit *box, int left, int top, int width) {
+void place(QLineEdit *box, int left, int top, int width)
+{
     placeTwips(box, left, top, width, BoxHeight);
+}
+
+// A caption and, on the same line to its right, the named box it names.
+QLineEdit *captionedBox(QWidget *parent, const QString &text, int left, int top, int captionWidth,
+                        const QString &boxName, int boxLeft, int boxWidth)
+{
+    caption(parent, text, left, top, captionWidth);
+    auto *box = makeControl<QLineEdit>(parent, boxName);
+    place(box, boxLeft, top, boxWidth);
+    return box;
+}
+
+// Options one under the other, `step` apart, with the first one chosen.
+void addOptions(QGroupBox *box, ControlArray<QRadioButton> &options, const QStringList &texts, int firstTop,
+                int step)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        QRadioButton *option = options.add(box, i);
+        option->setText(texts[i]);
+        placeTwips(option, 240, firstTop + i * step, 2400, 300);
+    }
+    options[0]->setChecked(true);
 }
 
 }  // namespace
 
-frmTimeStudy::frmTimeStudy() : Form(QStringLiteral("frmTimeStudy")) {
+frmTimeStudy::frmTimeStudy() : Form(QStringLiteral("frmTimeStudy"))
+{
     buildWindow();
     buildMenus();
     connectHandlers();
 }
 
-void frmTimeStudy::buildWindow() {
+void frmTimeStudy::buildWindow()
+{
     setWindowTitle(QStringLiteral("Time Study"));
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
@@ -57,32 +84,24 @@ void frmTimeStudy::buildWindow() {
     setCentralWidget(central);
 
     QGroupBox *general = frame(central, QStringLiteral("General Information "), 120, 120, 5640, 2280);
-    caption(general, QStringLiteral("Study No."), 120, 360, 1020);
-    Text1 = makeControl<QLineEdit>(general, QStringLiteral("Text1"));
-    place(Text1, 1200, 360, 1320);
+    Text1 = captionedBox(general, QStringLiteral("Study No."), 120, 360, 1020, QStringLiteral("Text1"), 1200,
+                         1320);
     Text1->setToolTip(QStringLiteral("Study No. is always required"));
-    caption(general, QStringLiteral("Date (mm/dd/yy)"), 2640, 360, 1500);
-    Text3 = makeControl<QLineEdit>(general, QStringLiteral("Text3"));
-    place(Text3, 4200, 360, 1320);
-    caption(general, QStringLiteral("Operation"), 120, 720, 1020);
-    Text2 = makeControl<QLineEdit>(general, QStringLiteral("Text2"));
-    place(Text2, 1200, 720, 4320);
-    caption(general, QStringLiteral("Operator"), 120, 1080, 1020);
-    Text4 = makeControl<QLineEdit>(general, QStringLiteral("Text4"));
-    place(Text4, 1200, 1080, 1440);
-    caption(general, QStringLiteral("Observer"), 2760, 1080, 1380);
-    Text5 = makeControl<QLineEdit>(general, QStringLiteral("Text5"));
-    place(Text5, 4200, 1080, 1320);
-    caption(general, QStringLiteral("Overall Rating (%)"), 120, 1440, 1620);
-    Text6 = makeControl<QLineEdit>(general, QStringLiteral("Text6"));
-    place(Text6, 1800, 1440, 840);
+    Text3 = captionedBox(general, QStringLiteral("Date (mm/dd/yy)"), 2640, 360, 1500, QStringLiteral("Text3"),
+                         4200, 1320);
+    Text2 = captionedBox(general, QStringLiteral("Operation"), 120, 720, 1020, QStringLiteral("Text2"), 1200,
+                         4320);
+    Text4 = captionedBox(general, QStringLiteral("Operator"), 120, 1080, 1020, QStringLiteral("Text4"), 1200,
+                         1440);
+    Text5 = captionedBox(general, QStringLiteral("Observer"), 2760, 1080, 1380, QStringLiteral("Text5"), 4200,
+                         1320);
+    Text6 = captionedBox(general, QStringLiteral("Overall Rating (%)"), 120, 1440, 1620,
+                         QStringLiteral("Text6"), 1800, 840);
     Text6->setToolTip(QStringLiteral("This applies to all components"));
-    caption(general, QStringLiteral("No. of Elements"), 120, 1800, 1620);
-    Text7 = makeControl<QLineEdit>(general, QStringLiteral("Text7"));
-    place(Text7, 1800, 1800, 840);
-    caption(general, QStringLiteral("No. of Cycles"), 2760, 1800, 1380);
-    Text15 = makeControl<QLineEdit>(general, QStringLiteral("Text15"));
-    place(Text15, 4200, 1800, 840);
+    Text7 = captionedBox(general, QStringLiteral("No. of Elements"), 120, 1800, 1620, QStringLiteral("Text7"),
+                         1800, 840);
+    Text15 = captionedBox(general, QStringLiteral("No. of Cycles"), 2760, 1800, 1380,
+                          QStringLiteral("Text15"), 4200, 840);
 
     // Two columns of three: elements 1-3 on the left, 4-6 on the right.
     QGroupBox *descriptions = frame(central, QStringLiteral("Element Description"), 120, 2520, 5640, 1440);
@@ -97,23 +116,13 @@ void frmTimeStudy::buildWindow() {
     enableDescriptions(0, timeStudyColours::inactiveBorder());
 
     QGroupBox *rating = frame(central, QStringLiteral("Rating"), 120, 4080, 2760, 1440);
-    const QStringList ratings{QStringLiteral("Speed (Overall)"), QStringLiteral("Speed (Individual)"),
-                              QStringLiteral("Westinghouse")};
-    for (int i = 0; i < 3; ++i) {
-        QRadioButton *option = optRating.add(rating, i);
-        option->setText(ratings[i]);
-        placeTwips(option, 240, 300 + i * 360, 2400, 300);
-    }
-    optRating[0]->setChecked(true);
+    addOptions(rating, optRating,
+               {QStringLiteral("Speed (Overall)"), QStringLiteral("Speed (Individual)"),
+                QStringLiteral("Westinghouse")},
+               300, 360);
 
     QGroupBox *timing = frame(central, QStringLiteral("Timing Method"), 3000, 4080, 2760, 1440);
-    const QStringList timings{QStringLiteral("SNAPBACK"), QStringLiteral("CONTINUOUS")};
-    for (int i = 0; i < 2; ++i) {
-        QRadioButton *option = optTime.add(timing, i);
-        option->setText(timings[i]);
-        placeTwips(option, 240, 420 + i * 420, 2400, 300);
-    }
-    optTime[0]->setChecked(true);
+    addOptions(timing, optTime, {QStringLiteral("SNAPBACK"), QStringLiteral("CONTINUOUS")}, 420, 420);
 
     QGroupBox *period = frame(central, QStringLiteral("Time Period"), 5880, 120, 3960, 2880);
     caption(period, QStringLiteral("Study Time  (hr:min)"), 120, 270, 3720);
@@ -167,7 +176,8 @@ void frmTimeStudy::buildWindow() {
     Label22->setText(QStringLiteral("10"));
 }
 
-void frmTimeStudy::buildMenus() {
+void frmTimeStudy::buildMenus()
+{
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     const QStringList items{QStringLiteral("&New"),

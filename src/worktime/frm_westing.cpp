@@ -26,7 +26,8 @@ const char *const Captions[westinghouse::FactorCount] = {"Operator's Skill", "Op
                                                          "Operator's Consistency", "Working Conditions"};
 const char *const ListNames[westinghouse::FactorCount] = {"cmbSkill", "cmbEffrt", "cmbConsist", "cmbCondit"};
 
-QLabel *valueLabel(QLabel *label) {
+QLabel *valueLabel(QLabel *label)
+{
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFont(namedFont(QStringLiteral("Courier New"), 9.75, true));
     QPalette p = label->palette();
@@ -37,7 +38,8 @@ QLabel *valueLabel(QLabel *label) {
 
 }  // namespace
 
-frmWesting::frmWesting() : Form(QStringLiteral("frmWesting")) {
+frmWesting::frmWesting() : Form(QStringLiteral("frmWesting"))
+{
     setWindowTitle(QStringLiteral("Time Study Rating [Westinghouse System]"));
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -69,12 +71,10 @@ frmWesting::frmWesting() : Form(QStringLiteral("frmWesting")) {
     placeTwips(factorCaption, 2160, 3150, 2400, 255);
     placeTwips(valueLabel(LblRate.add(central, 4)), 4680, 3150, 960, 255);
 
-    cmdDone = makeControl<QPushButton>(central, QStringLiteral("cmdDone"));
-    cmdDone->setText(QStringLiteral("OK"));
-    placeTwips(cmdDone, 1800, 3720, 1095, 375);
-    cmdCancel = makeControl<QPushButton>(central, QStringLiteral("cmdCancel"));
-    cmdCancel->setText(QStringLiteral("Cancel"));
-    placeTwips(cmdCancel, 3360, 3720, 1095, 375);
+    cmdDone = makeTextControl<QPushButton>(central, QStringLiteral("cmdDone"), QStringLiteral("OK"), 1800,
+                                           3720, 1095, 375);
+    cmdCancel = makeTextControl<QPushButton>(central, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"),
+                                             3360, 3720, 1095, 375);
 
     for (int row = 0; row < westinghouse::FactorCount; ++row) {
         const auto factor = static_cast<Factor>(row);
@@ -84,21 +84,23 @@ frmWesting::frmWesting() : Form(QStringLiteral("frmWesting")) {
     formEvents::onClick(cmdCancel, [this] { forms::unload(this); });
 }
 
-QComboBox *frmWesting::list(Factor factor) const {
+QComboBox *frmWesting::list(Factor factor) const
+{
     switch (factor) {
-        case westinghouse::Skill:
-            return cmbSkill;
-        case westinghouse::Effort:
-            return cmbEffrt;
-        case westinghouse::Consistency:
-            return cmbConsist;
-        case westinghouse::Conditions:
-            return cmbCondit;
+    case westinghouse::Skill:
+        return cmbSkill;
+    case westinghouse::Effort:
+        return cmbEffrt;
+    case westinghouse::Consistency:
+        return cmbConsist;
+    case westinghouse::Conditions:
+        return cmbCondit;
     }
     return nullptr;
 }
 
-void frmWesting::formLoad() {
+void frmWesting::formLoad()
+{
     const TimeStudyRecord &rec = timeStudy();
     for (int row = 0; row < westinghouse::FactorCount; ++row) {
         const auto factor = static_cast<Factor>(row);
@@ -119,11 +121,13 @@ void frmWesting::formLoad() {
     }
 }
 
-void frmWesting::formUnload() {
+void frmWesting::formUnload()
+{
     handOff::backToOwner(QStringLiteral("frmTimeStudy"), handOff::Enable);
 }
 
-void frmWesting::classChosen(Factor factor) {
+void frmWesting::classChosen(Factor factor)
+{
     // A position outside the table changes nothing but the factor's display.
     if (const auto percent = westinghouse::percentAt(factor, list(factor)->currentIndex())) {
         LblRate[factor]->setText(westinghouse::rateText(*percent));
@@ -133,7 +137,8 @@ void frmWesting::classChosen(Factor factor) {
     LblRate[4]->setText(westinghouse::rateText(m_performanceFactor));
 }
 
-void frmWesting::done() {
+void frmWesting::done()
+{
     TimeStudyRecord &rec = timeStudy();
     // 50..138 by the tables, so it fits the whole-number field.
     rec.OverallRating = static_cast<qint16>(m_performanceFactor);

@@ -5,14 +5,17 @@
 
 namespace timeStudyColours {
 
-inline QColor darkBlue() {
+inline QColor darkBlue()
+{
     return QColor(0, 0, 128);
 }
 // The desktop's inactive-border colour: a description box that is not in use.
-inline QColor inactiveBorder() {
+inline QColor inactiveBorder()
+{
     return QColor(212, 208, 200);
 }
-inline QColor totalBand() {
+inline QColor totalBand()
+{
     return QColor(0, 128, 0);
 }
 

@@ -8,44 +8,52 @@
 
 namespace {
 
-bool fitsSingle(double v) {
+bool fitsSingle(double v)
+{
     return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
 }
 
-std::optional<float> single(double v) {
+std::optional<float> single(double v)
+{
     if (!fitsSingle(v)) return std::nullopt;
     return static_cast<float>(v);
 }
 
 // A box's value as a single, the way the cut of a time box compares it;
 // beyond the single range it is as large as a single gets.
-float singleValue(const QString &text) {
+float singleValue(const QString &text)
+{
     const double v = numtext::lenientValue(text);
     if (fitsSingle(v)) return static_cast<float>(v);
     return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
 }
 
-bool finite(float v) {
+bool finite(float v)
+{
     return std::isfinite(v);
 }
 
 }  // namespace
 
-ClockReading clockOf(float minutesAfterMidnight) {
+ClockReading clockOf(float minutesAfterMidnight)
+{
     const qint16 whole = numtext::toWhole16(minutesAfterMidnight);
     return {static_cast<qint16>(whole / 60), static_cast<qint16>(whole % 60)};
 }
 
-QString keptHoursText(const QString &text) {
+QString keptHoursText(const QString &text)
+{
     return singleValue(text) >= 24 ? text.left(1) : text;
 }
 
-QString keptMinutesText(const QString &text) {
+QString keptMinutesText(const QString &text)
+{
     return singleValue(text) >= 60 ? text.left(2) : text;
 }
 
 std::optional<StudyPeriod> studyPeriod(double startHours, double startMinutes, double finishHours,
-                                       double finishMinutes) {
+                                       double finishMinutes)
+{
     const auto start = single(startHours * 60 + startMinutes);
     const auto finish = single(finishHours * 60 + finishMinutes);
     if (!start || !finish) return std::nullopt;
@@ -54,13 +62,15 @@ std::optional<StudyPeriod> studyPeriod(double startHours, double startMinutes, d
     return StudyPeriod{*start, *finish, study};
 }
 
-QString studyTimeCaption(float studyTime) {
+QString studyTimeCaption(float studyTime)
+{
     if (!(studyTime > 0)) return QString();
     const float cut = static_cast<float>(numtext::cutSingleTo(studyTime, 2));
     return QStringLiteral("Study ") + numtext::plainSingle(cut) + QStringLiteral(" Min.");
 }
 
-std::optional<ElapsedTimes> elapsedTimes(double before, double after) {
+std::optional<ElapsedTimes> elapsedTimes(double before, double after)
+{
     const auto b = single(before);
     const auto a = single(after);
     if (!b || !a) return std::nullopt;
@@ -69,12 +79,14 @@ std::optional<ElapsedTimes> elapsedTimes(double before, double after) {
     return ElapsedTimes{*b, *a, elapsed};
 }
 
-QString elapsedTimeCaption(float elapsedTime) {
+QString elapsedTimeCaption(float elapsedTime)
+{
     if (!(elapsedTime > 0)) return QString();
     return QStringLiteral("Elapsed ") + numtext::plainSingle(elapsedTime) + QStringLiteral(" Min.");
 }
 
-std::optional<AllowanceTotal> allowanceTotal(const std::array<double, 4> &values) {
+std::optional<AllowanceTotal> allowanceTotal(const std::array<double, 4> &values)
+{
     double sum = 0;
     for (double v : values) sum += v;  // in box order, as the total was always added
     if (!std::isfinite(sum)) return std::nullopt;
@@ -84,12 +96,14 @@ std::optional<AllowanceTotal> allowanceTotal(const std::array<double, 4> &values
     return AllowanceTotal{text, *whole};
 }
 
-std::optional<qint16> countInRange(double value, int max) {
+std::optional<qint16> countInRange(double value, int max)
+{
     if (!(value > 0 && value <= max)) return std::nullopt;
     return numtext::tryWhole16(value);
 }
 
-bool acceptsStudyDate(const QString &text) {
+bool acceptsStudyDate(const QString &text)
+{
     const auto inRange = [](const QString &field, int max) {
         if (!numtext::isNumberText(field)) return false;
         const double v = numtext::lenientValue(field);
@@ -108,7 +122,8 @@ bool acceptsStudyDate(const QString &text) {
     return inRange(text.mid(month < 10 ? 2 : 3, 2), 31);
 }
 
-ObservationCheck checkObservationData(const TimeStudyRecord &rec) {
+ObservationCheck checkObservationData(const TimeStudyRecord &rec)
+{
     if (rec.RatingMethod != 1 && rec.OverallRating == 0) return ObservationCheck::RatingEmpty;
     if (int(rec.NumCycles) * int(rec.NumElements) == 0) return ObservationCheck::NoCyclesOrElements;
     if (rec.StudyTime < 1) return ObservationCheck::StudyTimeTooShort;

@@ -3,16 +3,19 @@
 
 #include "common/number_text.h"
 
-TimeStudyRecord &timeStudy() {
+TimeStudyRecord &timeStudy()
+{
     static TimeStudyRecord study;
     return study;
 }
 
-QString defaultElementDesc(int element) {
+QString defaultElementDesc(int element)
+{
     return QStringLiteral("Element ") + QString::number(element);
 }
 
-void clearCell(TimeStudyRecord &rec, int element, int cycle) {
+void clearCell(TimeStudyRecord &rec, int element, int cycle)
+{
     rec.CellRating[element][cycle] = 0;
     rec.CellReading[element][cycle] = 0;
     rec.CellOT[element][cycle] = 0;
@@ -21,7 +24,8 @@ void clearCell(TimeStudyRecord &rec, int element, int cycle) {
     rec.CellNT[element][cycle] = 0;
 }
 
-void clearForeign(TimeStudyRecord &rec, int slot) {
+void clearForeign(TimeStudyRecord &rec, int slot)
+{
     rec.ForeignW1[slot] = 0;
     rec.ForeignW2[slot] = 0;
     rec.ForeignOT[slot] = 0;
@@ -30,7 +34,8 @@ void clearForeign(TimeStudyRecord &rec, int slot) {
     rec.ForeignCycle[slot] = 0;
 }
 
-void resetToSampleStudy(TimeStudyRecord &rec, const QDate &today) {
+void resetToSampleStudy(TimeStudyRecord &rec, const QDate &today)
+{
     rec.StudyNo = QStringLiteral("Study 1");
     rec.StudyDate = numtext::formatDate(today, QStringLiteral("mm-dd-yyyy"));
     rec.StartTime = rec.FinishTime = rec.StudyTime = 0;

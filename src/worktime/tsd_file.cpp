@@ -12,12 +12,14 @@ using Rec = TimeStudyRecord;
 struct Refusal {};
 
 template <class T>
-T checked(T value, int low, int high) {
+T checked(T value, int low, int high)
+{
     if (value < low || value > high) throw Refusal{};
     return value;
 }
 
-void readStudy(TextFileReader &in, Rec &rec, const StudyFieldShown &shown) {
+void readStudy(TextFileReader &in, Rec &rec, const StudyFieldShown &shown)
+{
     rec.StudyNo = in.readText();
     shown(StudyField::StudyNo);
     rec.StudyDate = in.readText();
@@ -105,7 +107,8 @@ void readStudy(TextFileReader &in, Rec &rec, const StudyFieldShown &shown) {
     }
 }
 
-void writeStudy(TextFileWriter &out, const Rec &rec) {
+void writeStudy(TextFileWriter &out, const Rec &rec)
+{
     // The loops below index fixed tables with the record's counts.
     if (rec.NumElements < 0 || rec.NumElements > Rec::MaxElements || rec.NumCycles < 0 ||
         rec.NumCycles > Rec::MaxCycles || rec.NumForeign < 0 || rec.NumForeign > Rec::MaxForeign)
@@ -158,7 +161,8 @@ void writeStudy(TextFileWriter &out, const Rec &rec) {
 
 }  // namespace
 
-StudyFileResult OpenStudyFile(const QString &path, TimeStudyRecord &rec, const StudyFieldShown &shown) {
+StudyFileResult OpenStudyFile(const QString &path, TimeStudyRecord &rec, const StudyFieldShown &shown)
+{
     try {
         TextFileReader in(path);
         in.open();
@@ -173,7 +177,8 @@ StudyFileResult OpenStudyFile(const QString &path, TimeStudyRecord &rec, const S
     }
 }
 
-int SaveStudyFile(const TimeStudyRecord &rec, const QString &path) {
+int SaveStudyFile(const TimeStudyRecord &rec, const QString &path)
+{
     try {
         TextFileWriter out(path);
         out.open();

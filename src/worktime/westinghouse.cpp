@@ -32,41 +32,46 @@ constexpr RatingClass ConditionsClasses[] = {
     {"D    Average", 0}, {"E    Fair", -3},     {"F    Poor", -7},
 };
 
-std::span<const RatingClass> classesOf(Factor factor) {
+std::span<const RatingClass> classesOf(Factor factor)
+{
     switch (factor) {
-        case Skill:
-            return SkillClasses;
-        case Effort:
-            return EffortClasses;
-        case Consistency:
-            return ConsistencyClasses;
-        case Conditions:
-            return ConditionsClasses;
+    case Skill:
+        return SkillClasses;
+    case Effort:
+        return EffortClasses;
+    case Consistency:
+        return ConsistencyClasses;
+    case Conditions:
+        return ConditionsClasses;
     }
     return {};
 }
 
 }  // namespace
 
-QStringList classTexts(Factor factor) {
+QStringList classTexts(Factor factor)
+{
     QStringList texts;
     for (const RatingClass &c : classesOf(factor)) texts << QString::fromLatin1(c.text);
     return texts;
 }
 
-std::optional<int> percentAt(Factor factor, int position) {
+std::optional<int> percentAt(Factor factor, int position)
+{
     const auto classes = classesOf(factor);
     if (position < 0 || position >= static_cast<int>(classes.size())) return std::nullopt;
     return classes[static_cast<size_t>(position)].percent;
 }
 
-int performanceFactor(const std::array<int, FactorCount> &chosenPercents) {
+int performanceFactor(const std::array<int, FactorCount> &chosenPercents)
+{
     int factor = 100;
     for (int percent : chosenPercents) factor += percent;
     return factor;
 }
 
-QString rateText(int percent) {
+QString rateText(int percent)
+{
     return numtext::plainDouble(percent / 100.0);
 }
 

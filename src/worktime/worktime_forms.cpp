@@ -18,13 +18,15 @@ protected:
     void formUnload() override { handOff::backToOwner(QStringLiteral("frmTimeStudy"), handOff::Enable); }
 };
 
-void registerStandIn(const QString &name, const QString &caption) {
+void registerStandIn(const QString &name, const QString &caption)
+{
     forms::registerForm(name, [name, caption] { return new TimeStudyStandIn(name, caption); });
 }
 
 }  // namespace
 
-void registerWorktimeForms() {
+void registerWorktimeForms()
+{
     forms::registerForm(QStringLiteral("frmTimeStudy"), [] { return new frmTimeStudy; });
     forms::registerForm(QStringLiteral("frmWesting"), [] { return new frmWesting; });
     registerStandIn(QStringLiteral("frmTSObsIn"), QStringLiteral("Time Study Observation Entry Form"));

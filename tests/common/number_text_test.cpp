@@ -2,28 +2,14 @@
 // and the whole-number and single range checks.
 #include "common/number_text.h"
 #include "common/run_time_error.h"
+#include "support/error_number.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 using namespace numtext;
-
-namespace {
-
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const RunTimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
-
-}  // namespace
 
 TEST(NumberText, SingleKeepsSevenDigitsWithSignPlace)
 {

@@ -2,24 +2,15 @@
 // end of the file, and texts that survive a write and a read.
 #include "common/run_time_error.h"
 #include "common/text_file.h"
+#include "support/error_number.h"
+#include "support/temp_files.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <memory>
 
 namespace {
-
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const RunTimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // A file holding `bytes`, kept for the life of the fixture.
 class TextFileReaderTest : public ::testing::Test {
@@ -27,10 +18,7 @@ protected:
     TextFileReader &readerOf(const QByteArray &bytes)
     {
         const QString path = m_dir.filePath(QStringLiteral("in%1.txt").arg(++m_count));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        EXPECT_TRUE(writeFileBytes(path, bytes));
         m_reader = std::make_unique<TextFileReader>(path);
         m_reader->open();
         return *m_reader;

@@ -2,6 +2,8 @@
 // text, and what reaches the disk when.
 #include "common/run_time_error.h"
 #include "common/text_file.h"
+#include "support/error_number.h"
+#include "support/temp_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +15,6 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // The bytes a writer leaves after `write` and a commit.
 QByteArray written(const std::function<void(TextFileWriter &)> &write)
 {
@@ -28,17 +24,7 @@ QByteArray written(const std::function<void(TextFileWriter &)> &write)
     w.open();
     write(w);
     w.commit();
-    return fileBytes(path);
-}
-
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const RunTimeError &e) {
-        return e.number();
-    }
-    return 0;
+    return fileBytes(path).value_or("<missing>");
 }
 
 }  // namespace
@@ -122,11 +108,7 @@ TEST(TextFileWriter, NothingReachesTheDiskBeforeCommit)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("study.tsd");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old data\r\n");
-    }
+    ASSERT_TRUE(writeFileBytes(path, "old data\r\n"));
     {
         TextFileWriter w(path);
         w.open();
@@ -171,9 +153,7 @@ TEST(TextFileWriter, ReadOnlyPlacesArePermissionDenied)
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     const QString readOnly = dir.filePath("readonly.txt");
-    QFile f(readOnly);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    ASSERT_TRUE(writeFileBytes(readOnly, QByteArray()));
     QFile::setPermissions(readOnly, QFile::ReadOwner);
     EXPECT_EQ(errorOf([&] { TextFileWriter(readOnly).open(); }), err::PermissionDenied);
 }

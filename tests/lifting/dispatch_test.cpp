@@ -2,49 +2,31 @@
 // serving the main program's request file "temp.ott".
 #include "anthropometry/anthropometry_forms.h"
 #include "common/form.h"
-#include "common/program_life.h"
 #include "lifting/lifting_forms.h"
 #include "support/fake_platform.h"
+#include "support/program_folder_test.h"
 #include "support/ui.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace {
 
-class ErgonomicsStartUp : public ::testing::Test {
+class ErgonomicsStartUp : public ProgramFolderTest {
 protected:
     void SetUp() override
     {
         registerLiftingForms();
         registerAnthropometryForms();
-        ASSERT_TRUE(folder.isValid());
-        programLife::setProgramFolder(folder.path());
-        programLife::setExitRequest([this](int code) { exitCodes << code; });
-    }
-    void TearDown() override
-    {
-        programLife::setProgramFolder(QString());
-        programLife::setExitRequest(nullptr);
-        QDir::setCurrent(startFolder);
+        ProgramFolderTest::SetUp();
     }
 
     void writeFile(const QString &name, const QByteArray &bytes)
     {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    std::optional<QByteArray> requestFile() const
-    {
-        QFile file(folder.filePath("temp.ott"));
-        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        return file.readAll();
+        ASSERT_TRUE(writeFileBytes(folder.filePath(name), bytes));
     }
     // What the program's start does: show its start-up window.
     void startProgram()
@@ -61,11 +43,6 @@ protected:
             if (sub->widget() && sub->isVisible()) names << sub->widget()->objectName();
         return names;
     }
-
-    QString startFolder = QDir::currentPath();
-    QTemporaryDir folder;
-    QList<int> exitCodes;
-    WindowsCleanup cleanup;
 };
 
 struct RequestCase {
@@ -73,7 +50,10 @@ struct RequestCase {
     std::optional<QByteArray> content;  // nullopt: no request file
     bool anthropometry;
 };
-void PrintTo(const RequestCase &x, std::ostream *os) { *os << x.label; }
+void PrintTo(const RequestCase &x, std::ostream *os)
+{
+    *os << x.label;
+}
 
 class Dispatch : public ErgonomicsStartUp, public ::testing::WithParamInterface<RequestCase> {};
 
@@ -87,7 +67,8 @@ TEST_P(Dispatch, OpensTheRequestedToolAndServesAnthroOnce)
     EXPECT_EQ(forms::isLoaded("frmNIOSH"), !GetParam().anthropometry);
     EXPECT_EQ(forms::isLoaded("frmanthro"), GetParam().anthropometry);
     // The file is never deleted; only a served "Anthro" changes it.
-    EXPECT_EQ(requestFile(), GetParam().anthropometry ? std::optional<QByteArray>("Niosh\r\n") : GetParam().content);
+    EXPECT_EQ(requestFile(),
+              GetParam().anthropometry ? std::optional<QByteArray>("Niosh\r\n") : GetParam().content);
     EXPECT_FALSE(fakeDesktop().hourglass);
     EXPECT_TRUE(exitCodes.isEmpty());
 }
@@ -97,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RequestCase{"Anthro", QByteArray("Anthro\r\n"), true},
                       RequestCase{"AnthroWithoutLineEnd", QByteArray("Anthro"), true},
                       RequestCase{"AnthroAfterBlanks", QByteArray("   Anthro\r\n"), true},
-                      RequestCase{"AnthroBeforeACommaAndMore", QByteArray("Anthro,and more\r\nNiosh\r\n"), true},
+                      RequestCase{"AnthroBeforeACommaAndMore", QByteArray("Anthro,and more\r\nNiosh\r\n"),
+                                  true},
                       RequestCase{"AnthroInQuotes", QByteArray("\"Anthro\"\r\n"), true},
                       RequestCase{"AnthroInQuotesAfterBlanks", QByteArray("\"  Anthro\"\r\n"), true},
                       RequestCase{"AnthroInQuotesWithAComma", QByteArray("\"Anthro\",\"x,y\"\r\n"), true},
@@ -155,7 +137,10 @@ struct ExitCase {
     const char *request;
     std::function<void()> exit;
 };
-void PrintTo(const ExitCase &x, std::ostream *os) { *os << x.label; }
+void PrintTo(const ExitCase &x, std::ostream *os)
+{
+    *os << x.label;
+}
 
 class ErgonomicsExit : public ErgonomicsStartUp, public ::testing::WithParamInterface<ExitCase> {};
 

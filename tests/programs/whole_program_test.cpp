@@ -1,5 +1,7 @@
 // The built programs as the user starts them: Vostrik serving an "Anthro"
 // request in its own folder, and Kestrovania coming up and staying up.
+#include "support/temp_files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,19 +14,16 @@
 namespace {
 
 // The programs land in the same folder as the test programs.
-QString builtProgram(const QString &name) { return QCoreApplication::applicationDirPath() + "/" + name; }
+QString builtProgram(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + "/" + name;
+}
 
 QProcessEnvironment headless()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     return env;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void stop(QProcess &process)
@@ -41,11 +40,7 @@ TEST(WholeProgram, VostrikStartedOnAnAnthroRequestResetsItToNiosh)
     const QString program = folder.filePath("Vostrik");
     ASSERT_TRUE(QFile::copy(builtProgram("Vostrik"), program));
     const QString request = folder.filePath("temp.ott");
-    {
-        QFile file(request);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Anthro\r\n");
-    }
+    ASSERT_TRUE(writeFileBytes(request, "Anthro\r\n"));
 
     QProcess vostrik;
     vostrik.setProcessEnvironment(headless());
@@ -56,12 +51,13 @@ TEST(WholeProgram, VostrikStartedOnAnAnthroRequestResetsItToNiosh)
 
     QElapsedTimer waited;
     waited.start();
-    while (readAll(request) != "Niosh\r\n" && waited.elapsed() < 30000 && vostrik.state() == QProcess::Running)
+    while (fileBytes(request) != "Niosh\r\n" && waited.elapsed() < 30000 &&
+           vostrik.state() == QProcess::Running)
         QTest::qWait(50);
     const bool stillRunning = vostrik.state() == QProcess::Running;
     stop(vostrik);
 
-    EXPECT_EQ(readAll(request), "Niosh\r\n");
+    EXPECT_EQ(fileBytes(request), "Niosh\r\n");
     EXPECT_TRUE(stillRunning);
 }
 

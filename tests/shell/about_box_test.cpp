@@ -3,6 +3,7 @@
 #include "common/run_time_error.h"
 #include "shell/frm_about.h"
 #include "shell/system_info_lookup.h"
+#include "support/error_number.h"
 #include "shell_fixture.h"
 
 #include <QPushButton>
@@ -44,7 +45,10 @@ struct CloseCase {
     const char *label;
     std::function<void(frmAbout *)> act;
 };
-void PrintTo(const CloseCase &x, std::ostream *os) { *os << x.label; }
+void PrintTo(const CloseCase &x, std::ostream *os)
+{
+    *os << x.label;
+}
 
 class AboutBoxCloses : public AboutBox, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -102,7 +106,10 @@ struct LookupCase {
     int startFailsWith;
     QStringList started;  // empty: the message is shown instead
 };
-void PrintTo(const LookupCase &x, std::ostream *os) { *os << x.label; }
+void PrintTo(const LookupCase &x, std::ostream *os)
+{
+    *os << x.label;
+}
 
 class SysInfoLookup : public AboutBox, public ::testing::WithParamInterface<LookupCase> {};
 
@@ -123,35 +130,53 @@ TEST_P(SysInfoLookup, StartsTheToolOrShowsTheMessage)
     EXPECT_TRUE(forms::isLoaded("frmAbout"));
 }
 
-RegistryValue text(const QByteArray &bytes) { return {1, bytes}; }
+RegistryValue text(const QByteArray &bytes)
+{
+    return {1, bytes};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SysInfoLookup,
     ::testing::Values(
         LookupCase{"PathWithTerminatingZero",
-                   {{{ToolKey, "PATH"}, text(QByteArray("C:\\Tools\\msinfo32.exe\0", 22))}}, {}, 0,
+                   {{{ToolKey, "PATH"}, text(QByteArray("C:\\Tools\\msinfo32.exe\0", 22))}},
+                   {},
+                   0,
                    {"C:\\Tools\\msinfo32.exe"}},
-        LookupCase{"PathWithoutZero", {{{ToolKey, "PATH"}, text("C:\\msinfo32.exe")}}, {}, 0, {"C:\\msinfo32.exe"}},
+        LookupCase{
+            "PathWithoutZero", {{{ToolKey, "PATH"}, text("C:\\msinfo32.exe")}}, {}, 0, {"C:\\msinfo32.exe"}},
         LookupCase{"PathThatFailsToStart",
                    {{{ToolKey, "PATH"}, text(QByteArray("C:\\gone.exe\0", 12))},
                     {{FolderKey, "MSINFO"}, text(QByteArray("C:\\Tools\0", 9))}},
-                   {"C:\\Tools\\MSINFO32.EXE"}, 53, {}},
-        LookupCase{"FolderWithTheTool", {{{FolderKey, "MSINFO"}, text(QByteArray("C:\\Tools\0", 9))}},
-                   {"C:\\Tools\\MSINFO32.EXE"}, 0, {"C:\\Tools\\MSINFO32.EXE"}},
-        LookupCase{"FolderWithoutTheTool", {{{FolderKey, "MSINFO"}, text(QByteArray("C:\\Tools\0", 9))}}, {}, 0,
+                   {"C:\\Tools\\MSINFO32.EXE"},
+                   53,
                    {}},
+        LookupCase{"FolderWithTheTool",
+                   {{{FolderKey, "MSINFO"}, text(QByteArray("C:\\Tools\0", 9))}},
+                   {"C:\\Tools\\MSINFO32.EXE"},
+                   0,
+                   {"C:\\Tools\\MSINFO32.EXE"}},
+        LookupCase{
+            "FolderWithoutTheTool", {{{FolderKey, "MSINFO"}, text(QByteArray("C:\\Tools\0", 9))}}, {}, 0, {}},
         // A value without data ends the whole lookup, the second key untried.
         LookupCase{"PathWithoutDataBytes",
                    {{{ToolKey, "PATH"}, text(QByteArray())},
                     {{FolderKey, "MSINFO"}, text(QByteArray("C:\\Tools\0", 9))}},
-                   {"C:\\Tools\\MSINFO32.EXE"}, 0, {}},
+                   {"C:\\Tools\\MSINFO32.EXE"},
+                   0,
+                   {}},
         // Data that would not fit into the 1024-byte buffer count as unreadable.
         LookupCase{"PathTooLongThenFolder",
                    {{{ToolKey, "PATH"}, text(QByteArray(1025, 'x'))},
                     {{FolderKey, "MSINFO"}, text(QByteArray("C:\\Tools\0", 9))}},
-                   {"C:\\Tools\\MSINFO32.EXE"}, 0, {"C:\\Tools\\MSINFO32.EXE"}},
+                   {"C:\\Tools\\MSINFO32.EXE"},
+                   0,
+                   {"C:\\Tools\\MSINFO32.EXE"}},
         // A value of another type leaves the path empty, which cannot start.
-        LookupCase{"PathOfBinaryType", {{{ToolKey, "PATH"}, RegistryValue{3, QByteArray("\x01\x02", 2)}}}, {}, 0,
+        LookupCase{"PathOfBinaryType",
+                   {{{ToolKey, "PATH"}, RegistryValue{3, QByteArray("\x01\x02", 2)}}},
+                   {},
+                   0,
                    {}},
         LookupCase{"NothingInTheRegistry", {}, {}, 0, {}}),
     [](const auto &info) { return std::string(info.param.label); });
@@ -161,7 +186,10 @@ struct KeyValueCase {
     RegistryValue stored;
     QString expected;
 };
-void PrintTo(const KeyValueCase &x, std::ostream *os) { *os << x.label; }
+void PrintTo(const KeyValueCase &x, std::ostream *os)
+{
+    *os << x.label;
+}
 
 class KeyValue : public ::testing::TestWithParam<KeyValueCase> {};
 
@@ -177,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
     Types, KeyValue,
     ::testing::Values(KeyValueCase{"TextCutAtTerminatingZero", {1, QByteArray("abc\0", 4)}, "abc"},
                       KeyValueCase{"TextWithoutZero", {1, QByteArray("abc")}, "abc"},
-                      KeyValueCase{"OnlyOneZeroIsCut", {1, QByteArray("ab\0\0", 4)}, QString("ab") + QChar(0)},
+                      KeyValueCase{
+                          "OnlyOneZeroIsCut", {1, QByteArray("ab\0\0", 4)}, QString("ab") + QChar(0)},
                       KeyValueCase{"NumberInHex", {4, QByteArray("\x2a\x01\x00\x00", 4)}, "&h12A"},
                       KeyValueCase{"LargeNumber", {4, QByteArray("\xef\xbe\xad\xde", 4)}, "&hDEADBEEF"},
                       KeyValueCase{"OtherType", {3, QByteArray("\x01\x02", 2)}, "as passed"}),
@@ -198,12 +227,7 @@ TEST(KeyValueFailures, ValueWithoutDataCannotBeCut)
 {
     fakeRegistry().values[{"K", "V"}] = {1, QByteArray()};
     QString value;
-    try {
-        shell::GetKeyValue(shell::MachineRoot, "K", "V", value);
-        FAIL() << "no error raised";
-    } catch (const RunTimeError &e) {
-        EXPECT_EQ(e.number(), err::InvalidCall);
-    }
+    EXPECT_EQ(errorOf([&] { shell::GetKeyValue(shell::MachineRoot, "K", "V", value); }), err::InvalidCall);
 }
 
 }  // namespace

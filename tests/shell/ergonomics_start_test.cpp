@@ -9,11 +9,6 @@ namespace {
 
 class ErgonomicsStart : public ShellTest {
 protected:
-    QByteArray requestFile() const
-    {
-        QFile file(folder.filePath("temp.ott"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
     void expectMainMenuUntouched()
     {
         EXPECT_TRUE(ui::isShown("frmGNMain"));
@@ -28,8 +23,7 @@ public:
     explicit StarterReadingTheRequest(QString requestPath) : m_requestPath(std::move(requestPath)) {}
     int startDetached(const QString &programPath) override
     {
-        QFile file(m_requestPath);
-        requestAtStart << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>"));
+        requestAtStart << fileBytes(m_requestPath).value_or("<missing>");
         started << programPath;
         return 0;
     }
@@ -42,7 +36,7 @@ private:
 
 TEST_F(ErgonomicsStart, EachItemWritesItsRequestLineThenStartsVostrikFromTheProgramFolder)
 {
-    auto starter = std::make_unique<StarterReadingTheRequest>(folder.filePath("temp.ott"));
+    auto starter = std::make_unique<StarterReadingTheRequest>(requestPath());
     StarterReadingTheRequest *seen = starter.get();
     platform().processes = std::move(starter);
     showMainMenu();
@@ -55,7 +49,7 @@ TEST_F(ErgonomicsStart, EachItemWritesItsRequestLineThenStartsVostrikFromTheProg
     EXPECT_EQ(seen->requestAtStart, (QList<QByteArray>{"Niosh\r\n", "Anthro\r\n"}));
     const QString vostrik = folder.path() + "/Vostrik";
     EXPECT_EQ(seen->started, (QStringList{vostrik, vostrik}));
-    EXPECT_EQ(requestFile().size(), 8);
+    EXPECT_EQ(requestFile().value_or(QByteArray()).size(), 8);
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
 }
 
@@ -81,10 +75,7 @@ TEST_F(ErgonomicsStart, RequestGoesToTheProgramFolderWhateverFolderIsCurrent)
 
 TEST_F(ErgonomicsStart, ReplacesAnEarlierLongerRequestAsAWhole)
 {
-    QFile old(folder.filePath("temp.ott"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("Anthro,some earlier text\r\nsecond line\r\n");
-    old.close();
+    ASSERT_TRUE(writeFileBytes(requestPath(), "Anthro,some earlier text\r\nsecond line\r\n"));
     showMainMenu();
     ui::choose("frmGNMain", "mnuNiosh");
     EXPECT_EQ(requestFile(), "Niosh\r\n");
@@ -96,7 +87,10 @@ struct Failure {
     QString message;
     bool started;
 };
-void PrintTo(const Failure &x, std::ostream *os) { *os << x.label; }
+void PrintTo(const Failure &x, std::ostream *os)
+{
+    *os << x.label;
+}
 
 class ErgonomicsStartFailure : public ErgonomicsStart, public ::testing::WithParamInterface<Failure> {};
 

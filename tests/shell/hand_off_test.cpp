@@ -31,8 +31,12 @@ struct Row {
     Unload unload;
     QList<Command> commands;
 };
-void PrintTo(const Row &x, std::ostream *os) { *os << "row " << x.row << " " << x.window.toStdString(); }
+void PrintTo(const Row &x, std::ostream *os)
+{
+    *os << "row " << x.row << " " << x.window.toStdString();
+}
 
+// clang-format off
 const QList<Row> rows = {
     {1, "mnuCTD", "frmCTD", "CTD Checklist", Opening::DisableHide, Back::ToMain, Unload::ShowsAndEnablesMain,
      {{"cmdCancel", "Go Back To Main"}}},
@@ -85,6 +89,7 @@ const QList<Row> rows = {
     {25, "mnuAppItem(4)", "frmValueEng", "Value Engineering", Opening::DisableHide, Back::ToMain,
      Unload::ShowsAndEnablesMain, {{"cmdGoBack", "Go Back to Main"}, {"mnuGB", "Go &Back to Main"}}},
 };
+// clang-format on
 
 const QString Main = QStringLiteral("frmGNMain");
 const QString Hub = QStringLiteral("frmCogExp");
@@ -125,8 +130,10 @@ protected:
     {
         EXPECT_TRUE(ui::isShown(Hub));
         EXPECT_FALSE(ui::isShown(Main));
-        if (byCloseBox) ui::window(Hub)->close();
-        else ui::click(Hub, "cmdBack");
+        if (byCloseBox)
+            ui::window(Hub)->close();
+        else
+            ui::click(Hub, "cmdBack");
         ui::settle();
         EXPECT_FALSE(forms::isLoaded(Hub));
         expectBackAtMainMenu();
@@ -187,7 +194,9 @@ TEST_P(HandOff, CloseBoxUnloadsTheToolAndHandsBack)
         EXPECT_TRUE(ui::isShown(Main));
         EXPECT_FALSE(ui::isEnabled(Main));
         break;
-    case Unload::ShowsAndEnablesMain: expectBackAtMainMenu(); break;
+    case Unload::ShowsAndEnablesMain:
+        expectBackAtMainMenu();
+        break;
     case Unload::ShowsHub:
         forms::setEnabled(Main, true);
         expectAtHubThenBackToMain(true);
@@ -233,10 +242,13 @@ using ExperimentHub = ShellTest;
 
 TEST_F(ExperimentHub, EachButtonHidesTheHubAndShowsItsExperiment)
 {
-    const QList<std::pair<QString, QString>> buttons = {
-        {"cmdSR", "frmSRTExp"},         {"cmdCR", "frmCRTExp"},         {"cmdPsychoPhysics", "frmPsychoExp"},
-        {"cmdFittsTask", "frmFittsTest"}, {"cmdMemorySpan", "frmMemorySpan"}, {"cmdStroopTest", "frmStroop"},
-        {"cmdInspection", "frmVisualInsp"}};
+    const QList<std::pair<QString, QString>> buttons = {{"cmdSR", "frmSRTExp"},
+                                                        {"cmdCR", "frmCRTExp"},
+                                                        {"cmdPsychoPhysics", "frmPsychoExp"},
+                                                        {"cmdFittsTask", "frmFittsTest"},
+                                                        {"cmdMemorySpan", "frmMemorySpan"},
+                                                        {"cmdStroopTest", "frmStroop"},
+                                                        {"cmdInspection", "frmVisualInsp"}};
     showMainMenu();
     forms::hide(Main);
     for (const auto &[button, experiment] : buttons) {

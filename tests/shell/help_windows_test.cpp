@@ -18,10 +18,14 @@ struct HelpCase {
     bool minimiseButton;
     QString mustMention;  // a phrase the text must carry
 };
-void PrintTo(const HelpCase &x, std::ostream *os) { *os << x.window.toStdString(); }
+void PrintTo(const HelpCase &x, std::ostream *os)
+{
+    *os << x.window.toStdString();
+}
 
 const QList<HelpCase> helpCases = {
-    {"mnuhlpBreakEven", "frmhlpBreakEven", "HELP TOPIC - Break Even Analysis", 5880, 4725, true, "two methods"},
+    {"mnuhlpBreakEven", "frmhlpBreakEven", "HELP TOPIC - Break Even Analysis", 5880, 4725, true,
+     "two methods"},
     {"mnuHlpFPC", "frmhlpFPC1", "HELP TOPIC - Flow Process Chart", 6885, 5580, false, "TRANSPORTATION"},
     {"mnuHlpLC", "frmhlpLC", "HELP TOPIC - Learning Curve", 6090, 4725, true, "least squares"},
     {"mnuhlpLB", "frmhlpLB", "HELP TOPIC - Line Balancing", 6480, 5295, true, "Positional Weight Matrix"},

@@ -34,7 +34,9 @@ QString describe(const QList<Item> &items, const QString &indent = QString())
 }
 
 const QList<Item> expectedTree = {
-    {"mnuGen", "&General", {{"mnuAbout", "&About Kestrovania", {}}, {"mnuBar", "-", {}}, {"mnuQuit", "e&Xit", {}}}},
+    {"mnuGen",
+     "&General",
+     {{"mnuAbout", "&About Kestrovania", {}}, {"mnuBar", "-", {}}, {"mnuQuit", "e&Xit", {}}}},
     {"mnuErgo",
      "&Ergonomics",
      {{"mnuNiosh", "&NIOSH Lifting Guide", {}},

@@ -18,7 +18,10 @@ struct EndCase {
     const char *label;
     std::function<void()> end;
 };
-void PrintTo(const EndCase &x, std::ostream *os) { *os << x.label; }
+void PrintTo(const EndCase &x, std::ostream *os)
+{
+    *os << x.label;
+}
 
 class ProgramEnd : public ShellTest, public ::testing::WithParamInterface<EndCase> {};
 

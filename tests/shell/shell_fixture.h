@@ -7,32 +7,19 @@
 #include "common/program_info.h"
 #include "shell/frm_gn_main.h"
 #include "shell/shell_forms.h"
-#include "common/program_life.h"
 #include "shell/tool_placeholders.h"
 #include "support/fake_platform.h"
+#include "support/program_folder_test.h"
 #include "support/ui.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-class ShellTest : public ::testing::Test {
+class ShellTest : public ProgramFolderTest {
 protected:
     void SetUp() override
     {
         setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
         shell::registerShellForms();
         shell::registerToolPlaceholders();
-        ASSERT_TRUE(folder.isValid());
-        programLife::setProgramFolder(folder.path());
-        programLife::setExitRequest([this](int code) { exitCodes << code; });
-    }
-
-    void TearDown() override
-    {
-        programLife::setProgramFolder(QString());
-        programLife::setExitRequest(nullptr);
-        QDir::setCurrent(startFolder);
+        ProgramFolderTest::SetUp();
     }
 
     frmGNMain *showMainMenu()
@@ -42,9 +29,4 @@ protected:
         ui::activate(menu);
         return menu;
     }
-
-    QString startFolder = QDir::currentPath();
-    QTemporaryDir folder;
-    QList<int> exitCodes;
-    WindowsCleanup cleanup;
 };

@@ -47,7 +47,10 @@ struct KeyCase {
     bool closes;
     const char *label;
 };
-void PrintTo(const KeyCase &x, std::ostream *os) { *os << x.label; }
+void PrintTo(const KeyCase &x, std::ostream *os)
+{
+    *os << x.label;
+}
 
 class SplashKeys : public Splash, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -61,20 +64,19 @@ TEST_P(SplashKeys, OnlyAKeyThatTypesACharacterCloses)
     EXPECT_EQ(forms::isLoaded("frmSplash"), !GetParam().closes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SplashKeys,
-    ::testing::Values(KeyCase{Qt::Key_A, Qt::NoModifier, true, "Letter"},
-                      KeyCase{Qt::Key_A, Qt::ShiftModifier, true, "CapitalLetter"},
-                      KeyCase{Qt::Key_7, Qt::NoModifier, true, "Digit"},
-                      KeyCase{Qt::Key_Space, Qt::NoModifier, true, "Space"},
-                      KeyCase{Qt::Key_Return, Qt::NoModifier, true, "Enter"},
-                      KeyCase{Qt::Key_Escape, Qt::NoModifier, true, "Escape"},
-                      KeyCase{Qt::Key_Shift, Qt::NoModifier, false, "Shift"},
-                      KeyCase{Qt::Key_Left, Qt::NoModifier, false, "LeftArrow"},
-                      KeyCase{Qt::Key_Down, Qt::NoModifier, false, "DownArrow"},
-                      KeyCase{Qt::Key_F1, Qt::NoModifier, false, "FunctionKey"},
-                      KeyCase{Qt::Key_Control, Qt::NoModifier, false, "Control"}),
-    [](const auto &info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Keys, SplashKeys,
+                         ::testing::Values(KeyCase{Qt::Key_A, Qt::NoModifier, true, "Letter"},
+                                           KeyCase{Qt::Key_A, Qt::ShiftModifier, true, "CapitalLetter"},
+                                           KeyCase{Qt::Key_7, Qt::NoModifier, true, "Digit"},
+                                           KeyCase{Qt::Key_Space, Qt::NoModifier, true, "Space"},
+                                           KeyCase{Qt::Key_Return, Qt::NoModifier, true, "Enter"},
+                                           KeyCase{Qt::Key_Escape, Qt::NoModifier, true, "Escape"},
+                                           KeyCase{Qt::Key_Shift, Qt::NoModifier, false, "Shift"},
+                                           KeyCase{Qt::Key_Left, Qt::NoModifier, false, "LeftArrow"},
+                                           KeyCase{Qt::Key_Down, Qt::NoModifier, false, "DownArrow"},
+                                           KeyCase{Qt::Key_F1, Qt::NoModifier, false, "FunctionKey"},
+                                           KeyCase{Qt::Key_Control, Qt::NoModifier, false, "Control"}),
+                         [](const auto &info) { return std::string(info.param.label); });
 
 class SplashClicks : public Splash, public ::testing::WithParamInterface<const char *> {};
 

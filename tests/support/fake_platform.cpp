@@ -75,10 +75,31 @@ void installFakePlatform()
     p.desktop = std::make_unique<FakeDesktop>();
 }
 
-FakeMessageBoxes &fakeMessages() { return static_cast<FakeMessageBoxes &>(*platform().messages); }
-FakeFileDialogs &fakeFiles() { return static_cast<FakeFileDialogs &>(*platform().files); }
-FakePrinter &fakePrinter() { return static_cast<FakePrinter &>(*platform().printer); }
-FakeClock &fakeClock() { return static_cast<FakeClock &>(*platform().clock); }
-FakeProcessStarter &fakeProcesses() { return static_cast<FakeProcessStarter &>(*platform().processes); }
-FakeRegistry &fakeRegistry() { return static_cast<FakeRegistry &>(*platform().registry); }
-FakeDesktop &fakeDesktop() { return static_cast<FakeDesktop &>(*platform().desktop); }
+FakeMessageBoxes &fakeMessages()
+{
+    return static_cast<FakeMessageBoxes &>(*platform().messages);
+}
+FakeFileDialogs &fakeFiles()
+{
+    return static_cast<FakeFileDialogs &>(*platform().files);
+}
+FakePrinter &fakePrinter()
+{
+    return static_cast<FakePrinter &>(*platform().printer);
+}
+FakeClock &fakeClock()
+{
+    return static_cast<FakeClock &>(*platform().clock);
+}
+FakeProcessStarter &fakeProcesses()
+{
+    return static_cast<FakeProcessStarter &>(*platform().processes);
+}
+FakeRegistry &fakeRegistry()
+{
+    return static_cast<FakeRegistry &>(*platform().registry);
+}
+FakeDesktop &fakeDesktop()
+{
+    return static_cast<FakeDesktop &>(*platform().desktop);
+}

@@ -16,8 +16,8 @@ class FakeMessageBoxes : public MessageBoxes {
 public:
     MsgAnswer show(const MessageRequest &request) override;
 
-    QList<MessageRequest> shown;      // every box, in order
-    QQueue<MsgAnswer> answers;        // scripted answers; OK when empty
+    QList<MessageRequest> shown;                         // every box, in order
+    QQueue<MsgAnswer> answers;                           // scripted answers; OK when empty
     std::function<void(const MessageRequest &)> onShow;  // runs while the box is "up"
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
 };
@@ -27,8 +27,8 @@ public:
     QString openFileName(const QString &filter) override;
     QString saveFileName(const QString &filter) override;
 
-    QQueue<QString> names;            // scripted names; "" (cancel) when empty
-    QStringList filters;              // the filter of every dialog shown
+    QQueue<QString> names;  // scripted names; "" (cancel) when empty
+    QStringList filters;    // the filter of every dialog shown
     int dialogsShown = 0;
 };
 
@@ -48,7 +48,7 @@ public:
     QList<QImage> images;
     QList<PrintedLine> lines;
     int documentsEnded = 0;
-    int failWith = 0;                 // a run-time error number to fail every call with
+    int failWith = 0;  // a run-time error number to fail every call with
 
 private:
     QString m_font = QStringLiteral("Arial");
@@ -81,13 +81,17 @@ public:
 class FakeDesktop : public Desktop {
 public:
     void beep() override { ++beeps; }
-    void setHourglass(bool on) override { hourglass = on; hourglassCalls << on; }
+    void setHourglass(bool on) override
+    {
+        hourglass = on;
+        hourglassCalls << on;
+    }
     bool fileExists(const QString &path) override;
 
     int beeps = 0;
     bool hourglass = false;
     QList<bool> hourglassCalls;
-    QStringList existingFiles;        // besides those on disk
+    QStringList existingFiles;  // besides those on disk
 };
 
 void installFakePlatform();

@@ -54,8 +54,10 @@ void typeInto(QLineEdit *box, const QString &text)
     ASSERT_NE(box, nullptr);
     focus(box);
     box->selectAll();
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
-    else QTest::keyClicks(box, text);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
 }
 
 void typeInto(const QString &windowName, const QString &boxName, const QString &text)

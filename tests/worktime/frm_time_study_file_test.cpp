@@ -12,23 +12,27 @@ namespace {
 
 class TimeStudyFiles : public TimeStudyWindow {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         TimeStudyWindow::SetUp();
         ASSERT_TRUE(dir.isValid());
         open();
     }
 
-    void openFile(const QString &path) {
+    void openFile(const QString &path)
+    {
         fakeFiles().names.enqueue(path);
         choose("mnuFileItem(2)");
     }
-    void saveFile(const QString &path) {
+    void saveFile(const QString &path)
+    {
         fakeFiles().names.enqueue(path);
         choose("mnuFileItem(3)");
     }
     QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
 
-    void expectOneMessage(const QString &message, const QString &title, MsgIcon icon) {
+    void expectOneMessage(const QString &message, const QString &title, MsgIcon icon)
+    {
         ASSERT_EQ(fakeMessages().shown.size(), 1);
         EXPECT_EQ(fakeMessages().shown[0].text, message);
         EXPECT_EQ(fakeMessages().shown[0].title, title);
@@ -40,7 +44,8 @@ protected:
 
 using Box = std::pair<QString, QString>;
 
-TEST_F(TimeStudyFiles, OpenFillsTheBoxesFromTheFile) {
+TEST_F(TimeStudyFiles, OpenFillsTheBoxesFromTheFile)
+{
     openFile(studyFiles::fixture("three_by_four.tsd"));
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
     EXPECT_EQ(fakeFiles().filters, QStringList{"Time Study Data Files (*.tsd)|*.tsd"});
@@ -82,7 +87,8 @@ TEST_F(TimeStudyFiles, OpenFillsTheBoxesFromTheFile) {
     EXPECT_EQ(rec().OverallRating, 90);
 }
 
-TEST_F(TimeStudyFiles, StudyOpenedAndSavedAgainIsByteIdentical) {
+TEST_F(TimeStudyFiles, StudyOpenedAndSavedAgainIsByteIdentical)
+{
     for (const QString name : {"three_by_four.tsd", "westinghouse.tsd"}) {
         SCOPED_TRACE(name.toStdString());
         openFile(studyFiles::fixture(name));
@@ -92,7 +98,8 @@ TEST_F(TimeStudyFiles, StudyOpenedAndSavedAgainIsByteIdentical) {
     }
 }
 
-TEST_F(TimeStudyFiles, TypedStudyIsSavedAsShown) {
+TEST_F(TimeStudyFiles, TypedStudyIsSavedAsShown)
+{
     const Box typed[] = {{"Text1", "Say \"when\""}, {"Text7", "1"},      {"Text15", "1"},
                          {"Text8(0)", "Cut"},       {"txtST(0)", "8"},   {"txtST(2)", "9"},
                          {"txtTE(0)", "2"},         {"txtAllow(3)", "3"}};
@@ -108,7 +115,8 @@ TEST_F(TimeStudyFiles, TypedStudyIsSavedAsShown) {
     EXPECT_EQ(lines[26], " 13 ");  // the total follows the typed allowance
 }
 
-TEST_F(TimeStudyFiles, WestinghouseStudyKeepsTheFilesRating) {
+TEST_F(TimeStudyFiles, WestinghouseStudyKeepsTheFilesRating)
+{
     openFile(studyFiles::fixture("westinghouse.tsd"));
     EXPECT_TRUE(isChecked("optRating(2)"));
     EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmWesting")));
@@ -118,7 +126,8 @@ TEST_F(TimeStudyFiles, WestinghouseStudyKeepsTheFilesRating) {
     EXPECT_TRUE(rec().WestinghouseDone);
 }
 
-TEST_F(TimeStudyFiles, CancelledOpenLeavesTheStudyAsItWas) {
+TEST_F(TimeStudyFiles, CancelledOpenLeavesTheStudyAsItWas)
+{
     type("Text2", "Milling");
     type("Text7", "2");
     choose("mnuFileItem(2)");  // no name queued: the dialog is cancelled
@@ -129,7 +138,8 @@ TEST_F(TimeStudyFiles, CancelledOpenLeavesTheStudyAsItWas) {
     EXPECT_EQ(rec().NumElements, 2);
 }
 
-TEST_F(TimeStudyFiles, ForeignFileIsRefusedAfterTheStudyWasReset) {
+TEST_F(TimeStudyFiles, ForeignFileIsRefusedAfterTheStudyWasReset)
+{
     type("Text1", "Mine");
     openFile(studyFiles::withLines(dir.path(), "three_by_four.tsd", {{1, "\"GARNOST ver 1.0\""}}));
     expectOneMessage("Error: This is not a Time Study Data File", "Error", MsgIcon::Question);
@@ -137,7 +147,8 @@ TEST_F(TimeStudyFiles, ForeignFileIsRefusedAfterTheStudyWasReset) {
     EXPECT_FALSE(rec().DataLoaded);
 }
 
-TEST_F(TimeStudyFiles, CorruptedFileIsRefusedKeepingWhatWasRead) {
+TEST_F(TimeStudyFiles, CorruptedFileIsRefusedKeepingWhatWasRead)
+{
     struct Case {
         const char *what;
         std::map<int, QByteArray> lines;
@@ -166,7 +177,8 @@ TEST_F(TimeStudyFiles, CorruptedFileIsRefusedKeepingWhatWasRead) {
     EXPECT_EQ(rec().NumCycles, 5);
 }
 
-TEST_F(TimeStudyFiles, FailureWhileReadingIsReportedKeepingWhatWasRead) {
+TEST_F(TimeStudyFiles, FailureWhileReadingIsReportedKeepingWhatWasRead)
+{
     struct Case {
         const char *what;
         QString file;
@@ -195,7 +207,8 @@ TEST_F(TimeStudyFiles, FailureWhileReadingIsReportedKeepingWhatWasRead) {
     }
 }
 
-TEST_F(TimeStudyFiles, HostileLineAnywhereEndsInAMessageOrAStudy) {
+TEST_F(TimeStudyFiles, HostileLineAnywhereEndsInAMessageOrAStudy)
+{
     const QByteArray hostile[] = {" 32767 ", "-32768 ", "-1e39", "1E+38", "\"unclosed", "", ",,,", "True"};
     const int lines =
         int(studyFiles::linesOf(studyFiles::bytesOf(studyFiles::fixture("westinghouse.tsd"))).size());
@@ -213,7 +226,8 @@ TEST_F(TimeStudyFiles, HostileLineAnywhereEndsInAMessageOrAStudy) {
     }
 }
 
-TEST_F(TimeStudyFiles, CancelledOrFailedSaveShowsTheErrorAndWritesNothing) {
+TEST_F(TimeStudyFiles, CancelledOrFailedSaveShowsTheErrorAndWritesNothing)
+{
     const std::pair<QString, QString> cases[] = {
         {"", "Error:52 Bad file name or number"},
         {path("no/such/folder.tsd"), "Error:76 Path not found"},

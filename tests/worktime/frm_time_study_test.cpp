@@ -10,7 +10,8 @@ namespace {
 
 using Box = std::pair<QString, QString>;  // control name, text
 
-TEST_F(TimeStudyWindow, LoadShowsTheSampleStudy) {
+TEST_F(TimeStudyWindow, LoadShowsTheSampleStudy)
+{
     fakeClock().date = QDate(2026, 3, 7);
     open();
     EXPECT_EQ(study()->windowTitle(), "Time Study");
@@ -42,13 +43,15 @@ TEST_F(TimeStudyWindow, LoadShowsTheSampleStudy) {
     EXPECT_FALSE(rec().DataLoaded);
 }
 
-TEST_F(TimeStudyWindow, StudyDateComesFromTheClock) {
+TEST_F(TimeStudyWindow, StudyDateComesFromTheClock)
+{
     fakeClock().date = QDate(2025, 12, 24);
     open();
     EXPECT_EQ(text("Text3"), "12-24-2025");
 }
 
-TEST_F(TimeStudyWindow, ObservationDataGateChecksInOrderThenOpensTheGrid) {
+TEST_F(TimeStudyWindow, ObservationDataGateChecksInOrderThenOpensTheGrid)
+{
     open();
     struct Step {
         std::vector<Box> typed;
@@ -88,7 +91,8 @@ TEST_F(TimeStudyWindow, ObservationDataGateChecksInOrderThenOpensTheGrid) {
     EXPECT_TRUE(ui::isEnabled("frmTimeStudy"));
 }
 
-TEST_F(TimeStudyWindow, IndividualSpeedRatingNeedsNoOverallRating) {
+TEST_F(TimeStudyWindow, IndividualSpeedRatingNeedsNoOverallRating)
+{
     open();
     ui::click("frmTimeStudy", "optRating(1)");
     type("Text6", "0");
@@ -97,7 +101,8 @@ TEST_F(TimeStudyWindow, IndividualSpeedRatingNeedsNoOverallRating) {
     EXPECT_EQ(fakeMessages().lastText(), "Error: No. of Cycles and Elements should be greater than ZERO!!");
 }
 
-TEST_F(TimeStudyWindow, TimeBoxesDropWhatAClockCannotShow) {
+TEST_F(TimeStudyWindow, TimeBoxesDropWhatAClockCannotShow)
+{
     open();
     const std::tuple<QString, QString, QString> cases[] = {{"txtST(0)", "25", "2"},
                                                            {"txtST(2)", "24", "2"},
@@ -112,7 +117,8 @@ TEST_F(TimeStudyWindow, TimeBoxesDropWhatAClockCannotShow) {
     EXPECT_EQ(text("LblElap(0)"), "Study 60 Min.");
 }
 
-TEST_F(TimeStudyWindow, ElapsedTimeAndAllowanceTotalFollowEveryChange) {
+TEST_F(TimeStudyWindow, ElapsedTimeAndAllowanceTotalFollowEveryChange)
+{
     open();
     type("txtTE(0)", "2");
     type("txtTE(1)", "3.5");
@@ -129,7 +135,8 @@ TEST_F(TimeStudyWindow, ElapsedTimeAndAllowanceTotalFollowEveryChange) {
     EXPECT_EQ(rec().Allowance[5], 14);
 }
 
-TEST_F(TimeStudyWindow, ElementCountEnablesItsDescriptionBoxes) {
+TEST_F(TimeStudyWindow, ElementCountEnablesItsDescriptionBoxes)
+{
     open();
     const std::tuple<QString, int, int> cases[] = {
         {"3", 3, 3},
@@ -151,7 +158,8 @@ TEST_F(TimeStudyWindow, ElementCountEnablesItsDescriptionBoxes) {
     EXPECT_EQ(rec().ElementDesc[1], "Cut, trim");
 }
 
-TEST_F(TimeStudyWindow, CycleCountTakesOneToEighteen) {
+TEST_F(TimeStudyWindow, CycleCountTakesOneToEighteen)
+{
     open();
     const std::pair<QString, int> cases[] = {{"4", 4}, {"18", 18}, {"0", 18}, {"-2", 18}, {"12", 12}};
     for (const auto &[typed, cycles] : cases) {
@@ -160,7 +168,8 @@ TEST_F(TimeStudyWindow, CycleCountTakesOneToEighteen) {
     }
 }
 
-TEST_F(TimeStudyWindow, StudyDateIsTakenWhenItsBoxIsLeft) {
+TEST_F(TimeStudyWindow, StudyDateIsTakenWhenItsBoxIsLeft)
+{
     open();
     type("Text3", "1/15/99");
     EXPECT_EQ(rec().StudyDate, "03-07-2026");
@@ -178,7 +187,8 @@ TEST_F(TimeStudyWindow, StudyDateIsTakenWhenItsBoxIsLeft) {
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
 }
 
-TEST_F(TimeStudyWindow, ValuesBeyondTheirFieldsAreRefusedAndTheBoxPutBack) {
+TEST_F(TimeStudyWindow, ValuesBeyondTheirFieldsAreRefusedAndTheBoxPutBack)
+{
     open();
     struct Case {
         QString box, typed, message, kept;
@@ -210,7 +220,8 @@ TEST_F(TimeStudyWindow, ValuesBeyondTheirFieldsAreRefusedAndTheBoxPutBack) {
     EXPECT_EQ(rec().StartTime, -1e4f * 60);
 }
 
-TEST_F(TimeStudyWindow, RatingOptionsSetTheMethodAndWarnOrOpenWestinghouse) {
+TEST_F(TimeStudyWindow, RatingOptionsSetTheMethodAndWarnOrOpenWestinghouse)
+{
     open();
     type("Text6", "0");
     ui::click("frmTimeStudy", "optRating(1)");
@@ -230,7 +241,8 @@ TEST_F(TimeStudyWindow, RatingOptionsSetTheMethodAndWarnOrOpenWestinghouse) {
     EXPECT_FALSE(ui::isEnabled("frmTimeStudy"));
 }
 
-TEST_F(TimeStudyWindow, SummaryAndForeignGatesNeedData) {
+TEST_F(TimeStudyWindow, SummaryAndForeignGatesNeedData)
+{
     open();
     choose("mnuSumm");
     choose("mnuFE");
@@ -255,7 +267,8 @@ TEST_F(TimeStudyWindow, SummaryAndForeignGatesNeedData) {
     }
 }
 
-TEST_F(TimeStudyWindow, NewResetsTheRecordAndEveryBoxOfIt) {
+TEST_F(TimeStudyWindow, NewResetsTheRecordAndEveryBoxOfIt)
+{
     open();
     const Box typed[] = {{"Text1", "S9"},          {"Text2", "Milling"}, {"Text6", "90"},
                          {"Text7", "3"},           {"Text15", "4"},      {"txtST(0)", "8"},
@@ -290,7 +303,8 @@ TEST_F(TimeStudyWindow, NewResetsTheRecordAndEveryBoxOfIt) {
     EXPECT_EQ(rec().ElementDesc[2], "Element 2");
 }
 
-TEST_F(TimeStudyWindow, PrintSendsTheWindowImageAndReportsAFailure) {
+TEST_F(TimeStudyWindow, PrintSendsTheWindowImageAndReportsAFailure)
+{
     open();
     choose("mnuFileItem(5)");
     ASSERT_EQ(fakePrinter().images.size(), 1);
@@ -305,7 +319,8 @@ TEST_F(TimeStudyWindow, PrintSendsTheWindowImageAndReportsAFailure) {
     EXPECT_EQ(fakeMessages().shown[0].buttons, MsgButtons::Ok);
 }
 
-TEST_F(TimeStudyWindow, GoingBackShowsAndEnablesTheMainMenu) {
+TEST_F(TimeStudyWindow, GoingBackShowsAndEnablesTheMainMenu)
+{
     for (const bool byCloseBox : {false, true}) {
         SCOPED_TRACE(byCloseBox);
         forms::setEnabled(QStringLiteral("frmGNMain"), false);
@@ -322,7 +337,8 @@ TEST_F(TimeStudyWindow, GoingBackShowsAndEnablesTheMainMenu) {
     }
 }
 
-TEST_F(TimeStudyWindow, HelpOpensTheHelpWindowAndStaysEnabled) {
+TEST_F(TimeStudyWindow, HelpOpensTheHelpWindowAndStaysEnabled)
+{
     forms::registerForm(QStringLiteral("frmhlpTSDE"), [] { return new Form(QStringLiteral("frmhlpTSDE")); });
     open();
     choose("mnuHlp");
@@ -330,7 +346,8 @@ TEST_F(TimeStudyWindow, HelpOpensTheHelpWindowAndStaysEnabled) {
     EXPECT_TRUE(ui::isEnabled("frmTimeStudy"));
 }
 
-TEST_F(TimeStudyWindow, MenusCarryTheirNames) {
+TEST_F(TimeStudyWindow, MenusCarryTheirNames)
+{
     open();
     const std::pair<QString, QString> items[] = {{"mnuFileItem(1)", "&New"},
                                                  {"mnuFileItem(2)", "&Open"},

@@ -16,13 +16,15 @@ const QStringList Lists = {"cmbSkill", "cmbEffrt", "cmbConsist", "cmbCondit"};
 
 class WestinghouseWindow : public TimeStudyWindow {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         TimeStudyWindow::SetUp();
         open();
     }
 
     // Chooses Westinghouse in the time-study window, which opens the rating.
-    static void openRating() {
+    static void openRating()
+    {
         if (isChecked("optRating(2)")) ui::click("frmTimeStudy", "optRating(1)");
         ui::click("frmTimeStudy", "optRating(2)");
         ASSERT_TRUE(ui::isShown(Westing));
@@ -31,7 +33,8 @@ protected:
     static QComboBox *list(int row) { return ui::control<QComboBox>(Westing, Lists[row]); }
 
     // Picks a class with the keyboard as a user would: first entry, then down.
-    static void chooseClass(int row, int position) {
+    static void chooseClass(int row, int position)
+    {
         QComboBox *box = list(row);
         ui::focus(box);
         QTest::keyClick(box, Qt::Key_Home);
@@ -39,19 +42,22 @@ protected:
         ASSERT_EQ(box->currentIndex(), position);
     }
 
-    static QStringList rateLabels() {
+    static QStringList rateLabels()
+    {
         QStringList labels;
         for (int i = 0; i <= 4; ++i) labels << ui::text(Westing, QStringLiteral("LblRate(%1)").arg(i));
         return labels;
     }
-    static QList<int> positions() {
+    static QList<int> positions()
+    {
         QList<int> chosen;
         for (int row = 0; row < 4; ++row) chosen << list(row)->currentIndex();
         return chosen;
     }
 };
 
-TEST_F(WestinghouseWindow, ChosenClassesShowTheirValuesAndTheFactor) {
+TEST_F(WestinghouseWindow, ChosenClassesShowTheirValuesAndTheFactor)
+{
     struct Case {
         std::array<int, 4> positions;
         QStringList labels;
@@ -73,7 +79,8 @@ TEST_F(WestinghouseWindow, ChosenClassesShowTheirValuesAndTheFactor) {
     EXPECT_EQ(ui::text(Westing, "Label1(2)"), "Working Conditions");
 }
 
-TEST_F(WestinghouseWindow, OkStoresTheRatingAndReopeningShowsIt) {
+TEST_F(WestinghouseWindow, OkStoresTheRatingAndReopeningShowsIt)
+{
     openRating();
     for (int row = 0; row < 4; ++row) chooseClass(row, 0);
     ui::click(Westing, "cmdDone");
@@ -90,7 +97,8 @@ TEST_F(WestinghouseWindow, OkStoresTheRatingAndReopeningShowsIt) {
     EXPECT_EQ(rateLabels(), QStringList({"0.15", "0.13", "0.04", "0.06", "1.38"}));
 }
 
-TEST_F(WestinghouseWindow, ListsLeftWithoutAChoiceCountZeroAndStoreMinusOne) {
+TEST_F(WestinghouseWindow, ListsLeftWithoutAChoiceCountZeroAndStoreMinusOne)
+{
     const std::tuple<std::vector<int>, QString, std::array<qint16, 4>> cases[] = {
         {{4}, "106", {4, -1, -1, -1}},  // C1 skill only
         {{}, "0", {-1, -1, -1, -1}},    // OK at once
@@ -118,7 +126,8 @@ TEST_F(WestinghouseWindow, ListsLeftWithoutAChoiceCountZeroAndStoreMinusOne) {
     EXPECT_EQ(rateLabels(), QStringList({"0.06", "", "", "", "1.06"}));
 }
 
-TEST_F(WestinghouseWindow, CancelStoresNothing) {
+TEST_F(WestinghouseWindow, CancelStoresNothing)
+{
     for (const bool byCloseBox : {false, true}) {
         SCOPED_TRACE(byCloseBox);
         openRating();
@@ -138,7 +147,8 @@ TEST_F(WestinghouseWindow, CancelStoresNothing) {
     EXPECT_EQ(positions(), QList<int>({-1, -1, -1, -1}));
 }
 
-TEST_F(WestinghouseWindow, RatingReadFromAFileIsShownWhenOpened) {
+TEST_F(WestinghouseWindow, RatingReadFromAFileIsShownWhenOpened)
+{
     fakeFiles().names.enqueue(studyFiles::fixture("westinghouse.tsd"));
     choose("mnuFileItem(2)");
     openRating();
@@ -146,7 +156,8 @@ TEST_F(WestinghouseWindow, RatingReadFromAFileIsShownWhenOpened) {
     EXPECT_EQ(ui::text(Westing, "LblRate(4)"), "1.18");
 }
 
-TEST_F(WestinghouseWindow, StoredPositionOutsideItsListLeavesThatListEmpty) {
+TEST_F(WestinghouseWindow, StoredPositionOutsideItsListLeavesThatListEmpty)
+{
     rec().WestinghouseDone = true;
     rec().WestinghouseIndex = {2, 11, -7, 1};
     ui::click("frmTimeStudy", "optRating(1)");

@@ -5,23 +5,26 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <map>
 
+#include "support/temp_files.h"
+
 namespace studyFiles {
 
-inline QString fixture(const QString &name) {
+inline QString fixture(const QString &name)
+{
     return QStringLiteral(KV_TEST_DATA "/timestudy/") + name;
 }
 
-inline QByteArray bytesOf(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+inline QByteArray bytesOf(const QString &path)
+{
+    return fileBytes(path).value_or(QByteArray());
 }
 
-inline QList<QByteArray> linesOf(const QByteArray &bytes) {
+inline QList<QByteArray> linesOf(const QByteArray &bytes)
+{
     QList<QByteArray> lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (QByteArray &line : lines)
@@ -29,24 +32,26 @@ inline QList<QByteArray> linesOf(const QByteArray &bytes) {
     return lines;
 }
 
-inline QString write(const QDir &dir, const QString &name, const QList<QByteArray> &lines) {
+inline QString write(const QDir &dir, const QString &name, const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines) bytes += line + "\r\n";
     const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return QString();
-    for (const QByteArray &line : lines) f.write(line + "\r\n");
-    return path;
+    return writeFileBytes(path, bytes) ? path : QString();
 }
 
 // The fixture with lines replaced: 1-based line number -> new line.
 inline QString withLines(const QDir &dir, const QString &fixtureName,
-                         const std::map<int, QByteArray> &replaced) {
+                         const std::map<int, QByteArray> &replaced)
+{
     QList<QByteArray> lines = linesOf(bytesOf(fixture(fixtureName)));
     for (const auto &[number, line] : replaced) lines[number - 1] = line;
     return write(dir, QStringLiteral("crafted.tsd"), lines);
 }
 
 // The fixture's first count lines only.
-inline QString cutAfter(const QDir &dir, const QString &fixtureName, int count) {
+inline QString cutAfter(const QDir &dir, const QString &fixtureName, int count)
+{
     return write(dir, QStringLiteral("cut.tsd"), linesOf(bytesOf(fixture(fixtureName))).mid(0, count));
 }
 

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "common/run_time_error.h"
+#include "support/error_number.h"
 
 namespace {
 
-TEST(ClockOf, RoundsToWholeMinutesThenSplitsIntoHoursAndMinutes) {
+TEST(ClockOf, RoundsToWholeMinutesThenSplitsIntoHoursAndMinutes)
+{
     const std::tuple<float, int, int> cases[] = {
         {480.5f, 8, 0},  // an exact half goes to the even neighbour
         {481.5f, 8, 2}, {539, 8, 59}, {0, 0, 0}, {1439.4f, 23, 59}, {1500, 25, 0},
@@ -18,15 +20,11 @@ TEST(ClockOf, RoundsToWholeMinutesThenSplitsIntoHoursAndMinutes) {
         EXPECT_EQ(clock.hours, hours);
         EXPECT_EQ(clock.minutes, rest);
     }
-    try {
-        clockOf(40000);
-        ADD_FAILURE() << "no overflow";
-    } catch (const RunTimeError &e) {
-        EXPECT_EQ(e.number(), err::Overflow);
-    }
+    EXPECT_EQ(errorOf([] { clockOf(40000); }), err::Overflow);
 }
 
-TEST(TimeBoxes, KeepOnlyWhatAClockCanShow) {
+TEST(TimeBoxes, KeepOnlyWhatAClockCanShow)
+{
     const std::pair<QString, QString> hours[] = {{"25", "2"}, {"24", "2"},  {"23", "23"},
                                                  {"8", "8"},  {"9e9", "9"}, {"-30", "-30"}};
     for (const auto &[typed, kept] : hours) EXPECT_EQ(keptHoursText(typed), kept) << typed.toStdString();
@@ -35,7 +33,8 @@ TEST(TimeBoxes, KeepOnlyWhatAClockCanShow) {
     for (const auto &[typed, kept] : minutes) EXPECT_EQ(keptMinutesText(typed), kept) << typed.toStdString();
 }
 
-TEST(StudyPeriod, GivesTheTimesAndTheCutCaption) {
+TEST(StudyPeriod, GivesTheTimesAndTheCutCaption)
+{
     struct Case {
         double h0, m0, h1, m1;
         float start, finish, study;
@@ -62,7 +61,8 @@ TEST(StudyPeriod, GivesTheTimesAndTheCutCaption) {
     EXPECT_FALSE(studyPeriod(0, 0, 0, -1e39));
 }
 
-TEST(ElapsedTimes, AddBeforeAndAfterWithTheirCaption) {
+TEST(ElapsedTimes, AddBeforeAndAfterWithTheirCaption)
+{
     const std::tuple<double, double, float, QString> cases[] = {
         {2, 3, 5, "Elapsed 5 Min."},
         {0.5, 0.25, 0.75f, "Elapsed 0.75 Min."},
@@ -79,7 +79,8 @@ TEST(ElapsedTimes, AddBeforeAndAfterWithTheirCaption) {
     EXPECT_FALSE(elapsedTimes(1e39, 0));
 }
 
-TEST(AllowanceTotal, IsThePlainSumAndItsWholeNumber) {
+TEST(AllowanceTotal, IsThePlainSumAndItsWholeNumber)
+{
     const std::tuple<std::array<double, 4>, QString, qint16> cases[] = {
         {{5, 4, 1, 0}, "10", 10},   {{1.1, 2.2, 0, 0}, "3.3", 3},          {{2.5, 0, 0, 0}, "2.5", 2},
         {{3.5, 0, 0, 0}, "3.5", 4}, {{-32768, 0, 0, 0}, "-32768", -32768},
@@ -94,7 +95,8 @@ TEST(AllowanceTotal, IsThePlainSumAndItsWholeNumber) {
     EXPECT_FALSE(allowanceTotal({1e308, 1e308, 0, 0}));
 }
 
-TEST(CountInRange, TakesAboveZeroUpToTheLimitRounded) {
+TEST(CountInRange, TakesAboveZeroUpToTheLimitRounded)
+{
     const std::tuple<double, int, std::optional<qint16>> cases[] = {
         {3, 6, 3},   {6, 6, 6},   {7, 6, std::nullopt}, {0, 6, std::nullopt},   {-1, 6, std::nullopt},
         {2.5, 6, 2}, {0.3, 6, 0}, {18, 18, 18},         {19, 18, std::nullopt},
@@ -102,7 +104,8 @@ TEST(CountInRange, TakesAboveZeroUpToTheLimitRounded) {
     for (const auto &[value, max, count] : cases) EXPECT_EQ(countInRange(value, max), count) << value;
 }
 
-TEST(StudyDate, TakesTheLabelsFormAndTheFixedPositions) {
+TEST(StudyDate, TakesTheLabelsFormAndTheFixedPositions)
+{
     const std::pair<QString, bool> cases[] = {
         {"1/15/99", true}, {"12/15/99", true},    {"01/15/99", true},  {"1/5/99", true},   {"12-25-99", true},
         {"1-15-99", true}, {"03-07-2026", false}, {"13/15/99", false}, {"0/12/99", false}, {"2/32/99", false},
@@ -111,7 +114,8 @@ TEST(StudyDate, TakesTheLabelsFormAndTheFixedPositions) {
     for (const auto &[text, taken] : cases) EXPECT_EQ(acceptsStudyDate(text), taken) << text.toStdString();
 }
 
-TEST(ObservationCheck, RefusesInTheOrderOfItsChecks) {
+TEST(ObservationCheck, RefusesInTheOrderOfItsChecks)
+{
     struct Case {
         const char *what;
         qint16 ratingMethod, rating, elements, cycles;

@@ -16,29 +16,34 @@
 
 class TimeStudyWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         registerWorktimeForms();
         forms::registerForm(QStringLiteral("frmGNMain"),
                             [] { return new Form(QStringLiteral("frmGNMain")); });
     }
 
-    frmTimeStudy *open() {
+    frmTimeStudy *open()
+    {
         forms::show(QStringLiteral("frmTimeStudy"));
         return study();
     }
     static frmTimeStudy *study() { return forms::find<frmTimeStudy>(QStringLiteral("frmTimeStudy")); }
     static TimeStudyRecord &rec() { return timeStudy(); }
 
-    static void type(const QString &box, const QString &text) {
+    static void type(const QString &box, const QString &text)
+    {
         ui::typeInto(QStringLiteral("frmTimeStudy"), box, text);
     }
     static QString text(const QString &control) { return ui::text(QStringLiteral("frmTimeStudy"), control); }
     static void choose(const QString &item) { ui::choose(QStringLiteral("frmTimeStudy"), item); }
-    static bool isChecked(const QString &option) {
+    static bool isChecked(const QString &option)
+    {
         auto *o = ui::control<QRadioButton>(QStringLiteral("frmTimeStudy"), option);
         return o && o->isChecked();
     }
-    static bool isBoxEnabled(const QString &box) {
+    static bool isBoxEnabled(const QString &box)
+    {
         auto *b = ui::control<QLineEdit>(QStringLiteral("frmTimeStudy"), box);
         return b && b->isEnabled();
     }

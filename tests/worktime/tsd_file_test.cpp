@@ -24,18 +24,21 @@ const QList<StudyField> AllShown = {
     StudyField::Allowance,     StudyField::Allowance,
 };
 
-QList<StudyField> shownThrough(StudyField last) {
+QList<StudyField> shownThrough(StudyField last)
+{
     return AllShown.mid(0, AllShown.lastIndexOf(last) + 1);
 }
 
 class StudyFile : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(dir.isValid());
         resetToSampleStudy(rec, QDate(2026, 3, 7));
     }
 
-    StudyFileResult open(const QString &path) {
+    StudyFileResult open(const QString &path)
+    {
         shown.clear();
         return OpenStudyFile(path, rec, [this](StudyField f) { shown << f; });
     }
@@ -48,7 +51,8 @@ protected:
 };
 
 // A study typed in by hand: 3 elements, 4 cycles, 2 foreign elements.
-void fillStudy(TimeStudyRecord &rec, qint16 ratingMethod) {
+void fillStudy(TimeStudyRecord &rec, qint16 ratingMethod)
+{
     resetToSampleStudy(rec, QDate(2026, 3, 7));
     rec.StudyNo = QStringLiteral("Bay \"4\"");
     rec.StartTime = 480.5f;
@@ -73,7 +77,8 @@ void fillStudy(TimeStudyRecord &rec, qint16 ratingMethod) {
     rec.ForeignDesc[2] = QStringLiteral("Chat, long");
 }
 
-TEST_F(StudyFile, ReadsEveryFieldOfTheFixture) {
+TEST_F(StudyFile, ReadsEveryFieldOfTheFixture)
+{
     rec.CellOT[4][1] = 99;  // cells and slots beyond the file's counts are cleared
     rec.CellOT[1][5] = 99;
     rec.ForeignOT[3] = 99;
@@ -114,7 +119,8 @@ TEST_F(StudyFile, ReadsEveryFieldOfTheFixture) {
     EXPECT_FALSE(rec.WestinghouseDone);
 }
 
-TEST_F(StudyFile, WestinghouseStudyCarriesItsFourListPositions) {
+TEST_F(StudyFile, WestinghouseStudyCarriesItsFourListPositions)
+{
     EXPECT_EQ(open(studyFiles::fixture("westinghouse.tsd")).outcome, Outcome::Read);
     EXPECT_EQ(rec.RatingMethod, 2);
     EXPECT_TRUE(rec.WestinghouseDone);
@@ -122,7 +128,8 @@ TEST_F(StudyFile, WestinghouseStudyCarriesItsFourListPositions) {
     EXPECT_EQ(rec.OverallRating, 118);
 }
 
-TEST_F(StudyFile, SavingWhatWasReadGivesTheFixtureBytes) {
+TEST_F(StudyFile, SavingWhatWasReadGivesTheFixtureBytes)
+{
     for (const auto &[name, lines] :
          {std::pair{"three_by_four.tsd", 109}, std::pair{"westinghouse.tsd", 113}}) {
         SCOPED_TRACE(name);
@@ -135,7 +142,8 @@ TEST_F(StudyFile, SavingWhatWasReadGivesTheFixtureBytes) {
     }
 }
 
-TEST_F(StudyFile, TypedStudySurvivesSaveAndOpenByteForByte) {
+TEST_F(StudyFile, TypedStudySurvivesSaveAndOpenByteForByte)
+{
     for (const auto &[ratingMethod, lines] :
          {std::pair<qint16, int>{0, 109}, std::pair<qint16, int>{2, 113}}) {
         SCOPED_TRACE(ratingMethod);
@@ -157,7 +165,8 @@ TEST_F(StudyFile, TypedStudySurvivesSaveAndOpenByteForByte) {
     }
 }
 
-TEST_F(StudyFile, HeaderCheckComparesTheFirstSevenCharactersWithCase) {
+TEST_F(StudyFile, HeaderCheckComparesTheFirstSevenCharactersWithCase)
+{
     const std::pair<QByteArray, Outcome> cases[] = {
         {"\"Garnost ver 3.0 (TIME STUDY DATA)\"", Outcome::Read},
         {"Garnostic and any other text", Outcome::Read},
@@ -177,7 +186,8 @@ TEST_F(StudyFile, HeaderCheckComparesTheFirstSevenCharactersWithCase) {
     }
 }
 
-TEST_F(StudyFile, RangeChecksRefuseAndKeepWhatWasReadBefore) {
+TEST_F(StudyFile, RangeChecksRefuseAndKeepWhatWasReadBefore)
+{
     struct Case {
         const char *what;
         std::map<int, QByteArray> lines;
@@ -229,7 +239,8 @@ TEST_F(StudyFile, RangeChecksRefuseAndKeepWhatWasReadBefore) {
     }
 }
 
-TEST_F(StudyFile, FileEndingEarlyFailsWithInputPastEndKeepingWhatWasRead) {
+TEST_F(StudyFile, FileEndingEarlyFailsWithInputPastEndKeepingWhatWasRead)
+{
     // Lines left in the file -> fields handed to the window before the end.
     const std::pair<int, int> cases[] = {
         {1, 0},    {3, 2},  // study no. and date
@@ -253,7 +264,8 @@ TEST_F(StudyFile, FileEndingEarlyFailsWithInputPastEndKeepingWhatWasRead) {
     EXPECT_EQ(rec.CellRating[1][1], 95);
 }
 
-TEST_F(StudyFile, ValueTooLargeForItsFieldFailsWithOverflow) {
+TEST_F(StudyFile, ValueTooLargeForItsFieldFailsWithOverflow)
+{
     const StudyFileResult result =
         open(studyFiles::withLines(dir.path(), "three_by_four.tsd", {{14, " 40000 "}}));
     EXPECT_EQ(result.outcome, Outcome::Failed);
@@ -261,13 +273,15 @@ TEST_F(StudyFile, ValueTooLargeForItsFieldFailsWithOverflow) {
     EXPECT_EQ(shown, shownThrough(StudyField::TimingMethod));
 }
 
-TEST_F(StudyFile, OpenFailuresCarryTheirNumbers) {
+TEST_F(StudyFile, OpenFailuresCarryTheirNumbers)
+{
     EXPECT_EQ(open(QString()).error, err::BadFileName);
     EXPECT_EQ(open(path("missing.tsd")).error, err::FileNotFound);
     EXPECT_TRUE(shown.isEmpty());
 }
 
-TEST_F(StudyFile, FailedSaveWritesNothingAndLeavesTheOldFileWhole) {
+TEST_F(StudyFile, FailedSaveWritesNothingAndLeavesTheOldFileWhole)
+{
     fillStudy(rec, 0);
     ASSERT_EQ(SaveStudyFile(rec, path("kept.tsd")), 0);
     const QByteArray kept = studyFiles::bytesOf(path("kept.tsd"));

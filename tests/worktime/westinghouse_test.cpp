@@ -7,7 +7,8 @@ namespace {
 
 using namespace westinghouse;
 
-TEST(Westinghouse, FactorIsOneHundredPlusTheFourClasses) {
+TEST(Westinghouse, FactorIsOneHundredPlusTheFourClasses)
+{
     struct Case {
         std::array<int, 4> positions;
         int factor;
@@ -33,7 +34,8 @@ TEST(Westinghouse, FactorIsOneHundredPlusTheFourClasses) {
     }
 }
 
-TEST(Westinghouse, ListsHoldTheirClassesInOrder) {
+TEST(Westinghouse, ListsHoldTheirClassesInOrder)
+{
     EXPECT_EQ(classTexts(Skill).size(), 11);
     EXPECT_EQ(classTexts(Effort).size(), 11);
     EXPECT_EQ(classTexts(Consistency).size(), 6);
@@ -51,7 +53,8 @@ TEST(Westinghouse, ListsHoldTheirClassesInOrder) {
     EXPECT_EQ(percentAt(Conditions, 1), 4);
 }
 
-TEST(Westinghouse, PositionOutsideAListHasNoPercentage) {
+TEST(Westinghouse, PositionOutsideAListHasNoPercentage)
+{
     EXPECT_FALSE(percentAt(Skill, -1));
     EXPECT_FALSE(percentAt(Skill, 11));
     EXPECT_FALSE(percentAt(Conditions, 6));

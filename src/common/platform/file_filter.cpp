@@ -6,14 +6,14 @@
 QString qtFileFilter(const QString &filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2) return filter;
     QStringList entries;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        entries << parts[i].trimmed() + QStringLiteral(" (") + parts[i + 1].trimmed() + QLatin1Char(')');
-    // The description usually names the pattern already: keep it as given.
-    for (QString &e : entries) {
-        const int open = e.indexOf(QLatin1Char('('));
-        if (open >= 0 && e.indexOf(QLatin1Char('('), open + 1) > 0) e = e.left(e.lastIndexOf(QStringLiteral(" (")));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        // Most descriptions already show their pattern: "Files (*.tsd)".
+        entries << (description.contains(QLatin1Char('('))
+                        ? description
+                        : description + QStringLiteral(" (") + parts[i + 1].trimmed() + QLatin1Char(')'));
     }
-    if (entries.isEmpty()) return filter;
     return entries.join(QStringLiteral(";;"));
 }

@@ -101,5 +101,5 @@ Platform &platform();
 void installRealPlatform();
 
 // Shortcut for the common message box.
-MsgAnswer showMessage(const QString &text, const QString &title = QString(),
-                      MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
+MsgAnswer showMessage(const QString &text, const QString &title = QString(), MsgIcon icon = MsgIcon::None,
+                      MsgButtons buttons = MsgButtons::Ok);

@@ -27,29 +27,52 @@ public:
         box.setText(r.text);
         box.setWindowTitle(r.title.isEmpty() ? programInfo().title : r.title);
         switch (r.icon) {
-        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
         }
         QMessageBox::StandardButtons buttons;
         switch (r.buttons) {
-        case MsgButtons::Ok: buttons = QMessageBox::Ok; break;
-        case MsgButtons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case MsgButtons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
+        case MsgButtons::Ok:
+            buttons = QMessageBox::Ok;
+            break;
+        case MsgButtons::OkCancel:
+            buttons = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case MsgButtons::YesNo:
+            buttons = QMessageBox::Yes | QMessageBox::No;
+            break;
         case MsgButtons::YesNoCancel:
             buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
             break;
-        case MsgButtons::RetryCancel: buttons = QMessageBox::Retry | QMessageBox::Cancel; break;
+        case MsgButtons::RetryCancel:
+            buttons = QMessageBox::Retry | QMessageBox::Cancel;
+            break;
         }
         box.setStandardButtons(buttons);
         switch (box.exec()) {
-        case QMessageBox::Cancel: return MsgAnswer::Cancel;
-        case QMessageBox::Yes: return MsgAnswer::Yes;
-        case QMessageBox::No: return MsgAnswer::No;
-        case QMessageBox::Retry: return MsgAnswer::Retry;
-        default: return MsgAnswer::Ok;
+        case QMessageBox::Cancel:
+            return MsgAnswer::Cancel;
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        case QMessageBox::Retry:
+            return MsgAnswer::Retry;
+        default:
+            return MsgAnswer::Ok;
         }
     }
 };
@@ -159,7 +182,8 @@ public:
     void beep() override { QApplication::beep(); }
     void setHourglass(bool on) override
     {
-        if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
         else
             while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     }
