@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <memory>
@@ -37,6 +39,10 @@ void onLostFocus(QWidget *control, std::function<void()> handler)
                      [guarded, handler](QWidget *old, QWidget *now) {
                          if (!guarded || old != guarded || !now) return;
                          if (now->window() != guarded->window()) return;
+                         // The menu bar takes the focus while its menus are
+                         // worked from the keyboard (Alt, Alt+letter); that
+                         // is opening a menu, not leaving the box.
+                         if (qobject_cast<QMenuBar *>(now) || qobject_cast<QMenu *>(now)) return;
                          handler();
                      });
 }

@@ -182,14 +182,10 @@ QString twoDigits(int v)
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
 
-}  // namespace
-
-QString format(double v, const QString &pattern)
+// The pattern applied to the decimal form of a value.
+QString formatForm(DecimalForm d, const QString &pattern)
 {
-    if (!std::isfinite(v)) return nonFiniteText(v);
-    if (pattern.isEmpty()) return plainDouble(v);
     const Pattern pat = parsePattern(pattern);
-    DecimalForm d = decimalForm(v, DoubleDigits);
     if (pat.percent && !d.isZero()) d.exponent += 2;
 
     const int fractionDigits = digitSlots(pat.fraction);
@@ -229,6 +225,22 @@ QString format(double v, const QString &pattern)
         out += renderLiterals(pat.tail);
     }
     return out;
+}
+
+}  // namespace
+
+QString format(double v, const QString &pattern)
+{
+    if (!std::isfinite(v)) return nonFiniteText(v);
+    if (pattern.isEmpty()) return plainDouble(v);
+    return formatForm(decimalForm(v, DoubleDigits), pattern);
+}
+
+QString formatSingle(float v, const QString &pattern)
+{
+    if (!std::isfinite(v)) return nonFiniteText(v);
+    if (pattern.isEmpty()) return plainSingle(v);
+    return formatForm(decimalForm(v, SingleDigits), pattern);
 }
 
 QString formatDate(const QDate &d, const QString &pattern)

@@ -34,6 +34,10 @@ QString plainDouble(double v);
 // A value that rounds to zero in the shown digits carries no minus sign.
 // An empty pattern gives the plain conversion.
 QString format(double v, const QString &pattern);
+// The same for a single-precision value, on its 7-digit decimal form, so a
+// single holds the value it shows: ("0.00", 0.285f) -> "0.29", where the
+// binary value widened to a double would give "0.28".
+QString formatSingle(float v, const QString &pattern);
 
 // A date shaped by d, dd, ddd, dddd, m, mm, mmm, mmmm, yy, yyyy; other
 // characters are copied. Month and day names are English whatever the

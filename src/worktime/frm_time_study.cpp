@@ -111,11 +111,14 @@ QString frmTimeStudy::sampleDescription(int box)
 
 void frmTimeStudy::enableDescriptions(int count, const QColor &disabledColour)
 {
-    for (int k = 0; k < 6; ++k) {
-        QLineEdit *box = Text8[k];
-        box->setEnabled(k < count);
-        setBoxColour(box, k < count ? palette().color(QPalette::Base) : disabledColour);
-    }
+    for (int k = 0; k < 6; ++k) setDescriptionBox(k, k < count, disabledColour);
+}
+
+void frmTimeStudy::setDescriptionBox(int k, bool enabled, const QColor &disabledColour)
+{
+    QLineEdit *box = Text8[k];
+    box->setEnabled(enabled);
+    setBoxColour(box, enabled ? palette().color(QPalette::Base) : disabledColour);
 }
 
 void frmTimeStudy::connectHandlers()

@@ -81,6 +81,8 @@ private:
     void studyDateLeft();
     void ratingChosen(int i);
     void enableDescriptions(int count, const QColor &disabledColour);
+    // Box k enabled on the window-background colour, or disabled on the given one.
+    void setDescriptionBox(int k, bool enabled, const QColor &disabledColour);
     // "A" .. "F": what the description boxes show in a new study.
     static QString sampleDescription(int box);
 
@@ -91,7 +93,7 @@ private:
     void observationDataGate();
     void summaryGate();
     void foreignElementsGate();
-    void showReadField(StudyField field);
+    void showReadField(StudyField field, int item);
 
     // While a file is read, the handlers of the counts, the rating, the
     // allowances and the times leave the record alone, and choosing the

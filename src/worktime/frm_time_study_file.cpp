@@ -22,7 +22,8 @@ void frmTimeStudy::openFile()
     StudyFileResult result;
     {
         const QScopedValueRollback loading(Loading, true);
-        result = OpenStudyFile(name, timeStudy(), [this](StudyField field) { showReadField(field); });
+        result = OpenStudyFile(name, timeStudy(),
+                               [this](StudyField field, int item) { showReadField(field, item); });
     }
     switch (result.outcome) {
     case StudyFileResult::Read:
@@ -41,7 +42,7 @@ void frmTimeStudy::openFile()
     }
 }
 
-void frmTimeStudy::showReadField(StudyField field)
+void frmTimeStudy::showReadField(StudyField field, int item)
 {
     const TimeStudyRecord &rec = timeStudy();
     const auto showClock = [this](int hoursBox, float minutesAfterMidnight) {
@@ -95,16 +96,22 @@ void frmTimeStudy::showReadField(StudyField field)
         Text6->setText(QString::number(rec.OverallRating));
         break;
     case StudyField::ElementDesc:
-        // Boxes past the element count keep their text but are greyed out.
-        for (int e = 1; e <= rec.NumElements; ++e) Text8[e - 1]->setText(rec.ElementDesc[e]);
-        enableDescriptions(rec.NumElements, palette().color(QPalette::Button));
+        // Each box gets its description as it is read; a box whose
+        // description is not read yet keeps what it showed.
+        setDescriptionBox(item - 1, true, palette().color(QPalette::Button));
+        Text8[item - 1]->setText(rec.ElementDesc[item]);
+        // After the last one, the boxes past the element count keep their
+        // text but are greyed out.
+        if (item == rec.NumElements) enableDescriptions(rec.NumElements, palette().color(QPalette::Button));
         break;
     case StudyField::NumCycles:
         Text15->setText(QString::number(rec.NumCycles));
         break;
     case StudyField::Allowance:
-        for (int k = 0; k < 4; ++k) txtAllow[k]->setText(QString::number(rec.Allowance[k + 1]));
-        Label22->setText(QString::number(rec.Allowance[5]));
+        if (item <= 4)
+            txtAllow[item - 1]->setText(QString::number(rec.Allowance[item]));
+        else
+            Label22->setText(QString::number(rec.Allowance[5]));
         break;
     }
 }

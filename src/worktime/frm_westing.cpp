@@ -113,12 +113,20 @@ void frmWesting::formLoad()
     if (!rec.WestinghouseDone) return;
     // Each stored position is chosen again, so the labels and the factor show
     // the stored rating. A position outside its list (-1 for a list left
-    // without a choice, or a damaged file) leaves that list without one.
+    // without a choice, or a damaged file) leaves that list without one, and
+    // the factor is then the stored rating itself, so OK keeps it.
+    bool allChosen = true;
     for (int row = 0; row < westinghouse::FactorCount; ++row) {
         QComboBox *box = list(static_cast<Factor>(row));
         const int position = rec.WestinghouseIndex[static_cast<size_t>(row)];
-        if (position >= 0 && position < box->count()) box->setCurrentIndex(position);
+        if (position >= 0 && position < box->count())
+            box->setCurrentIndex(position);
+        else
+            allChosen = false;
     }
+    if (allChosen) return;
+    m_performanceFactor = rec.OverallRating;
+    LblRate[4]->setText(westinghouse::rateText(m_performanceFactor));
 }
 
 void frmWesting::formUnload()
@@ -140,7 +148,7 @@ void frmWesting::classChosen(Factor factor)
 void frmWesting::done()
 {
     TimeStudyRecord &rec = timeStudy();
-    // 50..138 by the tables, so it fits the whole-number field.
+    // 50..138 by the tables, or the stored rating itself: it fits the field.
     rec.OverallRating = static_cast<qint16>(m_performanceFactor);
     for (int row = 0; row < westinghouse::FactorCount; ++row)
         rec.WestinghouseIndex[static_cast<size_t>(row)] =

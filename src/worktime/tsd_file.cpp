@@ -21,53 +21,53 @@ T checked(T value, int low, int high)
 void readStudy(TextFileReader &in, Rec &rec, const StudyFieldShown &shown)
 {
     rec.StudyNo = in.readText();
-    shown(StudyField::StudyNo);
+    shown(StudyField::StudyNo, 0);
     rec.StudyDate = in.readText();
-    shown(StudyField::StudyDate);
+    shown(StudyField::StudyDate, 0);
 
     rec.StartTime = in.readSingle();
-    shown(StudyField::StartTime);
+    shown(StudyField::StartTime, 0);
     rec.FinishTime = in.readSingle();
-    shown(StudyField::FinishTime);
+    shown(StudyField::FinishTime, 0);
     rec.StudyTime = rec.FinishTime - rec.StartTime;
 
     rec.BeforeTime = in.readSingle();
-    shown(StudyField::BeforeTime);
+    shown(StudyField::BeforeTime, 0);
     rec.AfterTime = in.readSingle();
-    shown(StudyField::AfterTime);
+    shown(StudyField::AfterTime, 0);
     rec.ElapsedTime = rec.AfterTime + rec.BeforeTime;
     // Also refuses a NaN from infinite times: the study must outlast the elapsed times.
     if (!(rec.ElapsedTime - rec.StudyTime < 0)) throw Refusal{};
 
     rec.OperationName = in.readText();
-    shown(StudyField::OperationName);
+    shown(StudyField::OperationName, 0);
     rec.OperatorName = in.readText();
-    shown(StudyField::OperatorName);
+    shown(StudyField::OperatorName, 0);
     rec.ObserverName = in.readText();
-    shown(StudyField::ObserverName);
+    shown(StudyField::ObserverName, 0);
 
     rec.NumElements = checked(in.readWhole16(), 1, Rec::MaxElements);
-    shown(StudyField::NumElements);
+    shown(StudyField::NumElements, 0);
     rec.RatingMethod = checked(in.readWhole16(), 0, 2);
-    shown(StudyField::RatingMethod);
+    shown(StudyField::RatingMethod, 0);
     rec.TimingMethod = checked(in.readWhole16(), 0, 1);
-    shown(StudyField::TimingMethod);
+    shown(StudyField::TimingMethod, 0);
 
     rec.WestinghouseDone = rec.RatingMethod == 2;
     for (qint16 &position : rec.WestinghouseIndex) position = rec.WestinghouseDone ? in.readWhole16() : 0;
 
     rec.OverallRating = in.readWhole16();
-    shown(StudyField::OverallRating);
+    shown(StudyField::OverallRating, 0);
 
     const int elements = rec.NumElements;
     for (int e = 1; e <= elements; ++e) {
         rec.ElementDesc[e] = in.readText();
-        shown(StudyField::ElementDesc);
+        shown(StudyField::ElementDesc, e);
     }
     for (int e = elements + 1; e <= Rec::MaxElements; ++e) rec.ElementDesc[e].clear();
 
     rec.NumCycles = checked(in.readWhole16(), 1, Rec::MaxCycles);
-    shown(StudyField::NumCycles);
+    shown(StudyField::NumCycles, 0);
 
     const int cycles = rec.NumCycles;
     for (int e = 1; e <= Rec::MaxElements; ++e) {
@@ -87,7 +87,7 @@ void readStudy(TextFileReader &in, Rec &rec, const StudyFieldShown &shown)
 
     for (int i = 1; i <= 5; ++i) {
         rec.Allowance[i] = in.readWhole16();
-        shown(StudyField::Allowance);
+        shown(StudyField::Allowance, i);
     }
 
     rec.Remarks = in.readText();

@@ -15,8 +15,7 @@ inline const QString StudyFileHeader = QStringLiteral("Garnost ver 3.0 (TIME STU
 inline const QString StudyFileFilter = QStringLiteral("Time Study Data Files (*.tsd)|*.tsd");
 
 // The fields the window shows, in file order. ElementDesc and Allowance come
-// once per description and allowance read; the record then holds every
-// description and allowance the window is to show.
+// once per description and allowance read, with its number (1-based).
 enum class StudyField {
     StudyNo,
     StudyDate,
@@ -47,11 +46,13 @@ struct StudyFileResult {
     int error = 0;
 };
 
-using StudyFieldShown = std::function<void(StudyField)>;
+// The field just read, and for ElementDesc and Allowance its number; 0 for
+// the other fields.
+using StudyFieldShown = std::function<void(StudyField field, int item)>;
 
 // Reads the file at path into rec. After each field the window shows,
-// shown(field) runs with rec already holding the field, before the next one
-// is read. A value refused by a range check is not stored. A RunTimeError
+// shown(field, item) runs with rec already holding the field, before the
+// next one is read. A value refused by a range check is not stored. A RunTimeError
 // thrown by shown ends the reading like a failure of the file.
 StudyFileResult OpenStudyFile(const QString &path, TimeStudyRecord &rec, const StudyFieldShown &shown);
 

@@ -41,12 +41,27 @@ TEST(NumberFormat, NamedPatterns)
         {"0.00E+0", 9.996, "1.00E+1"},
         {"0.00E+0", 0, "0.00E+0"},
         {"0.00E+0", -250000, "-2.50E+5"},
+        {"0.00E+0", 60000, "6.00E+4"},
+        {"0.00E+0", 20004, "2.00E+4"},
+        {"#0.00", 1000, "1000.00"},
+        {"#0.00", 0, "0.00"},
+        {"$#,##0.00", 4000, "$4,000.00"},
+        {"#0.0", 83, "83.0"},
+        {"#0.0", 16.8 * 2.2, "37.0"},
+        {"0.0", 559 / 25.4, "22.0"},
+        {"0.0", 75 / 25.4, "3.0"},
+        {"0.0", 404 / 25.4, "15.9"},
+        {"##", 18, "18"},
         {"0.00E-00", 15000, "1.50E04"},
         {"#0.0000", 0.25, "0.2500"},
         {"#0.0000", 12.345678, "12.3457"},
         {"0.0%", 0.04, "4.0%"},
         {"0.0%", 0.125, "12.5%"},
         {"0.0%", 0.0004, "0.0%"},
+        {"0.0%", 0, "0.0%"},
+        {"0.0%", 0.08, "8.0%"},
+        {"0.0%", 0.16, "16.0%"},
+        {"0.0%", -0.125, "-12.5%"},
         {"0.##", 2.5, "2.5"},
         {"0.##", 2, "2."},
         {"\"Total: \"0", 7, "Total: 7"},
@@ -54,6 +69,41 @@ TEST(NumberFormat, NamedPatterns)
     };
     for (const auto &c : cases)
         EXPECT_EQ(format(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
+            << c.pattern << " " << c.value;
+}
+
+// A length or weight is formatted to one decimal and then shown by the
+// sign-reserving conversion of that text read back, so ".0" disappears.
+TEST(NumberFormat, FormattedTextShownWithSignPlace)
+{
+    const struct {
+        double value;
+        const char *shown;
+    } cases[] = {
+        {559 / 25.4, " 22"}, {75 / 25.4, " 3"},     {108 / 25.4, " 4.3"}, {43 / 25.4, " 1.7"},
+        {660 / 25.4, " 26"}, {404 / 25.4, " 15.9"}, {16.8 * 2.2, " 37"},  {6.7 * 2.2, " 14.7"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(numtext::strSingle(numtext::toSingle(numtext::lenientValue(format(c.value, "0.0")))),
+                  QString::fromLatin1(c.shown))
+            << c.value;
+}
+
+TEST(NumberFormat, SinglesUseTheirSevenDigitForm)
+{
+    const struct {
+        const char *pattern;
+        float value;
+        const char *expected;
+    } cases[] = {
+        {"0.00", 0.285f, "0.29"},  // binary 0.28499999...
+        {"#0.00", 2.675f, "2.68"}, {"#0.0", 52.85f, "52.9"},         {"#0.0000", 0.12355f, "0.1236"},
+        {"0.0%", 0.04f, "4.0%"},   {"0.00E+0", 15000.0f, "1.50E+4"}, {"#0.0", -3.25f, "-3.3"},
+        {"", 52.8f, "52.8"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(numtext::formatSingle(c.value, QString::fromLatin1(c.pattern)),
+                  QString::fromLatin1(c.expected))
             << c.pattern << " " << c.value;
 }
 

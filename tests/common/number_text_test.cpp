@@ -59,6 +59,11 @@ TEST(NumberText, DoubleKeepsFifteenDigits)
         {1e100, " 1E+100", "1E+100"},
         {10.5, " 10.5", "10.5"},
         {-4150.0, "-4150", "-4150"},
+        {12.5, " 12.5", "12.5"},
+        {25.0 / 3.0, " 8.33333333333333", "8.33333333333333"},
+        {0.00001, " 1E-05", "1E-05"},
+        {-1.5e-20, "-1.5E-20", "-1.5E-20"},
+        {-1e300, "-1E+300", "-1E+300"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(strDouble(c.value), QString::fromLatin1(c.signed_)) << c.value;

@@ -9,8 +9,10 @@
 #include "support/fake_platform.h"
 #include "support/ui.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -167,6 +169,27 @@ TEST_F(WindowLife, LostFocusRunsOnlyForAnotherControlOfTheSameWindow)
     EXPECT_EQ(sample()->lostFocus, 1);
 }
 
+TEST_F(WindowLife, LostFocusDoesNotRunWhenAMenuOpens)
+{
+    forms::show("frmSample");
+    ui::activate(sample());
+    ui::focus("frmSample", "txtA");
+    QMenuBar *bar = sample()->menuBar();
+    QTest::keyClick(bar, Qt::Key_F, Qt::AltModifier);  // opens "&File" from the keyboard
+    ui::settle();
+    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : bar,
+                    Qt::Key_Escape);
+    ui::settle();
+    QTest::keyPress(sample(), Qt::Key_Alt);  // the menu bar alone, keyboard mode
+    QTest::keyRelease(sample(), Qt::Key_Alt);
+    ui::settle();
+    QTest::keyClick(bar, Qt::Key_Escape);
+    ui::settle();
+    EXPECT_EQ(sample()->lostFocus, 0);
+    ui::focus("frmSample", "txtB(1)");
+    EXPECT_EQ(sample()->lostFocus, 1);
+}
+
 TEST_F(WindowLife, FakesAnswerDialogsAndRecordMessageBoxes)
 {
     forms::show("frmSample");
@@ -194,6 +217,85 @@ TEST_F(WindowLife, HelpKindUnloadsWhenAnotherWindowOfTheProgramActivates)
     EXPECT_TRUE(forms::isLoaded("frmHelpSample"));
     ui::activate(sample());
     EXPECT_FALSE(forms::isLoaded("frmHelpSample"));
+}
+
+// A window whose load or whose own button unloads it, as a start-up
+// dispatch or a "Go Back" does.
+class frmSelfUnload : public Form {
+    Q_OBJECT
+public:
+    frmSelfUnload() : Form(QStringLiteral("frmSelfUnload"))
+    {
+        cmdBack = makeControl<QPushButton>(this, QStringLiteral("cmdBack"));
+        formEvents::onClick(cmdBack, [this] {
+            forms::unload(this);
+            afterUnload = isUnloading();  // the handler goes on safely after its own unload
+        });
+    }
+    QPushButton *cmdBack;
+    static inline bool unloadInLoad = false;
+    static inline bool afterUnload = false;
+    static inline QStringList events;
+
+protected:
+    void formLoad() override
+    {
+        events << "load";
+        if (unloadInLoad) forms::unload(this);
+        events << "load ends";
+    }
+    void formUnload() override { events << "unload"; }
+};
+
+class WindowLifeSelfUnload : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        forms::registerForm(QStringLiteral("frmSelfUnload"), [] { return new frmSelfUnload; });
+        frmSelfUnload::unloadInLoad = frmSelfUnload::afterUnload = false;
+        frmSelfUnload::events.clear();
+    }
+    WindowsCleanup cleanup;
+};
+
+TEST_F(WindowLifeSelfUnload, UnloadFromItsOwnHandler)
+{
+    QPointer<Form> f = forms::show("frmSelfUnload");
+    ui::click("frmSelfUnload", "cmdBack");
+    EXPECT_TRUE(frmSelfUnload::afterUnload);
+    EXPECT_EQ(frmSelfUnload::events, (QStringList{"load", "load ends", "unload"}));
+    EXPECT_FALSE(forms::isLoaded("frmSelfUnload"));
+    ui::settle();
+    EXPECT_TRUE(f.isNull());
+    // The next use creates it afresh.
+    EXPECT_NE(forms::show("frmSelfUnload"), nullptr);
+    EXPECT_EQ(frmSelfUnload::events.count("load"), 2);
+}
+
+TEST_F(WindowLifeSelfUnload, UnloadDuringLoadLeavesNoWindow)
+{
+    frmSelfUnload::unloadInLoad = true;
+    EXPECT_EQ(forms::show("frmSelfUnload"), nullptr);
+    EXPECT_EQ(frmSelfUnload::events, (QStringList{"load", "unload", "load ends"}));
+    EXPECT_FALSE(forms::isLoaded("frmSelfUnload"));
+    EXPECT_TRUE(forms::loadedNames().isEmpty());
+    forms::setEnabled("frmSelfUnload", false);  // no crash on a window that will not stay
+    forms::hide("frmSelfUnload");
+}
+
+TEST_F(WindowLifeSelfUnload, ProgramEndRunsNoHandlerAndKeepsNothing)
+{
+    forms::show("frmSelfUnload");
+    forms::registerForm("frmHelpSample", [] {
+        auto *f = new Form("frmHelpSample");
+        unloadWhenAnotherWindowActivates(f);
+        return f;
+    });
+    ui::activate(forms::show("frmHelpSample"));
+    forms::discardAll();
+    ui::settle();
+    EXPECT_EQ(frmSelfUnload::events, (QStringList{"load", "load ends"}));
+    EXPECT_TRUE(forms::loadedNames().isEmpty());
 }
 
 TEST(Twips, FifteenTwipsMakeOnePixel)

@@ -7,6 +7,7 @@
 
 #include "study_files.h"
 #include "time_study_window.h"
+#include "worktime/time_study_colours.h"
 
 namespace {
 
@@ -204,6 +205,46 @@ TEST_F(TimeStudyFiles, FailureWhileReadingIsReportedKeepingWhatWasRead)
         EXPECT_EQ(fakeMessages().shown[0].buttons, MsgButtons::Ok);
         for (const auto &[box, shown] : c.boxes) EXPECT_EQ(text(box), shown) << box.toStdString();
         EXPECT_FALSE(rec().DataLoaded);
+    }
+}
+
+TEST_F(TimeStudyFiles, FileEndingEarlyLeavesEachBoxAsFarAsItsFieldWasRead)
+{
+    // Allowances that differ from the sample's, so each box shows when it was read.
+    QList<QByteArray> lines =
+        studyFiles::linesOf(studyFiles::bytesOf(studyFiles::fixture("three_by_four.tsd")));
+    const QByteArray allowances[] = {" 6 ", " 7 ", " 2 ", " 1 ", " 16 "};
+    for (int i = 0; i < 5; ++i) lines[90 + i] = allowances[i];
+
+    struct Case {
+        int lines;  // kept from the start of the file
+        std::vector<Box> boxes;
+        bool unusedGreyed;  // the description boxes past the count given the button colour
+    };
+    const Case cases[] = {
+        // Only the first description read: the others still show their letters.
+        {15, {{"Text8(0)", "Load part"}, {"Text8(1)", "B"}, {"Text8(2)", "C"}, {"Text8(3)", "D"}}, false},
+        {17, {{"Text8(1)", "Drill, 6 mm"}, {"Text8(2)", "Unload"}, {"Text8(3)", "D"}, {"Text15", ""}}, true},
+        {93,
+         {{"txtAllow(0)", "6"},
+          {"txtAllow(1)", "7"},
+          {"txtAllow(2)", "2"},
+          {"txtAllow(3)", "0"},
+          {"Label22", "10"}},
+         true},
+        {95, {{"txtAllow(3)", "1"}, {"Label22", "16"}}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lines);
+        fakeMessages().shown.clear();
+        openFile(studyFiles::write(dir.path(), QStringLiteral("cut.tsd"), lines.mid(0, c.lines)));
+        expectOneMessage("Error:62 Input past end of file", "", MsgIcon::None);
+        for (const auto &[box, shown] : c.boxes) EXPECT_EQ(text(box), shown) << box.toStdString();
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(isBoxEnabled(QStringLiteral("Text8(%1)").arg(k)), k < 3) << k;
+        const QColor unused =
+            ui::control<QLineEdit>("frmTimeStudy", "Text8(3)")->palette().color(QPalette::Base);
+        EXPECT_EQ(unused, c.unusedGreyed ? study()->palette().color(QPalette::Button)
+                                         : timeStudyColours::inactiveBorder());
     }
 }
 

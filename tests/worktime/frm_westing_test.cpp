@@ -163,7 +163,39 @@ TEST_F(WestinghouseWindow, StoredPositionOutsideItsListLeavesThatListEmpty)
     ui::click("frmTimeStudy", "optRating(1)");
     ui::click("frmTimeStudy", "optRating(2)");
     EXPECT_EQ(positions(), QList<int>({2, -1, -1, 1}));
+    // A choice made now counts the lists without one as 0.
+    chooseClass(1, 6);
     EXPECT_EQ(ui::text(Westing, "LblRate(4)"), "1.15");
+}
+
+TEST_F(WestinghouseWindow, ReopenedWithAListWithoutChoiceShowsTheStoredRating)
+{
+    struct Case {
+        std::array<qint16, 4> stored;
+        qint16 rating;
+        QList<int> positions;
+        QString factor;
+    };
+    const Case cases[] = {
+        {{2, 11, -7, 1}, 120, {2, -1, -1, 1}, "1.2"},  // a damaged file
+        {{4, -1, -1, -1}, 106, {4, -1, -1, -1}, "1.06"},
+        {{-1, -1, -1, -1}, 0, {-1, -1, -1, -1}, "0"},  // OK was pressed at once
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.factor.toStdString());
+        rec().WestinghouseDone = true;
+        rec().WestinghouseIndex = c.stored;
+        rec().OverallRating = c.rating;
+        openRating();
+        EXPECT_EQ(positions(), c.positions);
+        EXPECT_EQ(ui::text(Westing, "LblRate(4)"), c.factor);
+
+        // OK without a new choice keeps the rating as it was.
+        ui::click(Westing, "cmdDone");
+        EXPECT_EQ(rec().OverallRating, c.rating);
+        EXPECT_EQ(text("Text6"), QString::number(c.rating));
+        ui::settle();
+    }
 }
 
 }  // namespace

@@ -40,7 +40,11 @@ protected:
     StudyFileResult open(const QString &path)
     {
         shown.clear();
-        return OpenStudyFile(path, rec, [this](StudyField f) { shown << f; });
+        items.clear();
+        return OpenStudyFile(path, rec, [this](StudyField f, int item) {
+            shown << f;
+            items << item;
+        });
     }
 
     QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
@@ -48,6 +52,7 @@ protected:
     QTemporaryDir dir;
     TimeStudyRecord rec;
     QList<StudyField> shown;
+    QList<int> items;  // the number handed with each field
 };
 
 // A study typed in by hand: 3 elements, 4 cycles, 2 foreign elements.
@@ -85,6 +90,8 @@ TEST_F(StudyFile, ReadsEveryFieldOfTheFixture)
 
     EXPECT_EQ(open(studyFiles::fixture("three_by_four.tsd")).outcome, Outcome::Read);
     EXPECT_EQ(shown, AllShown);
+    // Descriptions and allowances come with their numbers, the rest with 0.
+    EXPECT_EQ(items, QList<int>({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(rec.StudyNo, "Study 7");
     EXPECT_EQ(rec.StudyDate, "1/15/99");
     EXPECT_EQ(rec.StartTime, 480.0f);
