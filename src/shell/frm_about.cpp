@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -99,6 +100,12 @@ void frmAbout::formLoad()
 {
     setWindowTitle(QStringLiteral("About "));
     lblVersion->setText(QStringLiteral("Version ") + programInfo().versionText());
+    // Owned by the main menu, the box gets no task-bar button of its own.
+    if (Form *mainMenu = forms::find(QStringLiteral("frmGNMain"))) {
+        winId();
+        mainMenu->winId();
+        windowHandle()->setTransientParent(mainMenu->windowHandle());
+    }
 }
 
 void frmAbout::showEvent(QShowEvent *event)

@@ -94,13 +94,10 @@ void frmSplash::keyPressEvent(QKeyEvent *event)
 
 void frmSplash::mouseReleaseEvent(QMouseEvent *event)
 {
-    // Labels, the logo and the frame pass their clicks up to here.
-    if (event->button() == Qt::LeftButton) {
-        event->accept();
-        forms::unload(this);
-        return;
-    }
-    Form::mouseReleaseEvent(event);
+    // Labels, the logo and the frame pass their clicks up to here. The
+    // window, its frame, picture and labels take a click of any button.
+    event->accept();
+    forms::unload(this);
 }
 
 bool frmSplash::eventFilter(QObject *watched, QEvent *event)

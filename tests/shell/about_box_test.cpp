@@ -6,7 +6,9 @@
 #include "support/error_number.h"
 #include "shell_fixture.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <QTest>
 
 namespace {
@@ -39,6 +41,24 @@ TEST_F(AboutBox, ShowsNameClientAndVersionAndLeavesTheMainMenuAsItWas)
     EXPECT_EQ(ui::text("frmAbout", "cmdSysInfo"), "&System Info...");
     EXPECT_TRUE(ui::isShown("frmGNMain"));
     EXPECT_TRUE(ui::isEnabled("frmGNMain"));
+}
+
+TEST_F(AboutBox, IsAFixedDialogOwnedByTheMainMenu)
+{
+    frmAbout *about = openAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->size(), QSize(twips(5730), twips(4155)));
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());
+    EXPECT_FALSE(about->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(about->windowFlags() & Qt::WindowMaximizeButtonHint);
+    // An owned window has no task-bar button of its own.
+    ASSERT_NE(about->windowHandle(), nullptr);
+    EXPECT_EQ(about->windowHandle()->transientParent(), ui::window("frmGNMain")->windowHandle());
+    const QFont name = ui::control<QLabel>("frmAbout", "Label2")->font();
+    EXPECT_EQ(name.family(), "Courier New");
+    EXPECT_EQ(name.pointSizeF(), 9.75);
+    EXPECT_TRUE(name.bold());
+    EXPECT_TRUE(about->cmdOK->isDefault());
 }
 
 struct CloseCase {

@@ -1,6 +1,7 @@
 // The help windows opened from the main menu's "&Help" menu.
 #include "common/controls.h"
 #include "common/help_topic_window.h"
+#include "shell/artwork.h"
 #include "shell_fixture.h"
 
 #include <QApplication>
@@ -69,6 +70,14 @@ TEST_P(HelpWindow, OpensBesideTheMainMenuWithItsCaptionSizeAndText)
     EXPECT_FALSE(allText(help).contains("page", Qt::CaseInsensitive));
     EXPECT_TRUE(ui::isShown("frmGNMain"));
     EXPECT_TRUE(ui::isEnabled("frmGNMain"));
+}
+
+TEST_P(HelpWindow, CarriesTheProgramsIconOnAWhitePage)
+{
+    auto *help = qobject_cast<HelpTopicWindow *>(openHelp());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowIcon().cacheKey(), shell::programIcon().cacheKey());
+    EXPECT_EQ(help->page()->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 TEST_P(HelpWindow, ClosesAsSoonAsTheMainMenuIsActiveAgain)

@@ -103,6 +103,7 @@ TEST_F(MainMenu, IsTheBlueOlvenmarkWindowOfFixedSizeWithoutMinimiseOrMaximise)
     EXPECT_FALSE(menu->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(menu->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(menu->minimumSize(), menu->maximumSize());
+    EXPECT_EQ(menu->size(), QSize(twips(10335), twips(5460)));
 }
 
 TEST_F(MainMenu, StandardDataHeadingOpensNoTool)

@@ -34,6 +34,32 @@ TEST_F(Splash, ShowsNameClientVersionAndPrompt)
     EXPECT_FALSE(forms::isLoaded("frmGNMain"));
 }
 
+TEST_F(Splash, LabelsUseTheirFonts)
+{
+    struct FontCase {
+        const char *label;
+        const char *family;
+        double points;
+        bool bold;
+        bool italic;
+    };
+    const QList<FontCase> cases = {{"lblSplash(0)", "Arial", 32.25, true, false},
+                                   {"lblSplash(1)", "Garamond", 12, false, false},
+                                   {"lblSplash(4)", "Arial", 12, true, false},
+                                   {"lblSplash(6)", "Times New Roman", 9.75, false, true}};
+    showSplash();
+    for (const FontCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QFont font = ui::control<QLabel>("frmSplash", c.label)->font();
+        EXPECT_EQ(font.family(), c.family);
+        EXPECT_EQ(font.pointSizeF(), c.points);
+        EXPECT_EQ(font.bold(), c.bold);
+        EXPECT_EQ(font.italic(), c.italic);
+    }
+    EXPECT_EQ(ui::control<QLabel>("frmSplash", "lblSplash(6)")->palette().color(QPalette::WindowText),
+              QColor(0, 0, 255));
+}
+
 TEST_F(Splash, VersionComesFromTheBuildsNumbers)
 {
     setProgramInfo({QStringLiteral("Kestrovania"), 4, 12, 7});
@@ -98,6 +124,36 @@ INSTANTIATE_TEST_SUITE_P(Parts, SplashClicks,
                              QString name = QString::fromLatin1(info.param);
                              return name.remove('(').remove(')').toStdString();
                          });
+
+struct ButtonCase {
+    Qt::MouseButton button;
+    const char *part;
+    const char *label;
+};
+void PrintTo(const ButtonCase &x, std::ostream *os)
+{
+    *os << x.label;
+}
+
+class SplashButtons : public Splash, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(SplashButtons, AClickOfTheOtherButtonsClosesToo)
+{
+    frmSplash *splash = showSplash();
+    const QString part = GetParam().part;
+    QWidget *target = part == "window" ? splash : splash->findChild<QWidget *>(part);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, GetParam().button, Qt::NoModifier, QPoint(2, 2));
+    ui::settle();
+    EXPECT_TRUE(handedOver());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, SplashButtons,
+                         ::testing::Values(ButtonCase{Qt::RightButton, "window", "RightOnWindow"},
+                                           ButtonCase{Qt::RightButton, "lblSplash(6)", "RightOnPrompt"},
+                                           ButtonCase{Qt::RightButton, "imgLogo", "RightOnLogo"},
+                                           ButtonCase{Qt::MiddleButton, "Frame1", "MiddleOnFrame"}),
+                         [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(Splash, WaitsWithoutATimeLimit)
 {
