@@ -32,4 +32,8 @@ void registerWorktimeForms()
     registerStandIn(QStringLiteral("frmTSObsIn"), QStringLiteral("Time Study Observation Entry Form"));
     registerStandIn(QStringLiteral("frmTSSummary"), QStringLiteral("Time Study [Summary Table]"));
     registerStandIn(QStringLiteral("frmTSFore"), QStringLiteral("  TIME STUDY [Foreign Element]"));
+    registerObservationForms();
+    registerSummaryForms();
+    registerStandardDataForms();
+    registerWorkSamplingForms();
 }

@@ -1,0 +1,4 @@
+// The work-sampling windows by name.
+#include "worktime/worktime_forms.h"
+
+void registerWorkSamplingForms() {}
