@@ -1,4 +1,12 @@
 // The observation grid and the foreign-element table by name.
 #include "worktime/worktime_forms.h"
 
-void registerObservationForms() {}
+#include "common/form.h"
+#include "worktime/frm_ts_fore.h"
+#include "worktime/frm_ts_obs_in.h"
+
+void registerObservationForms()
+{
+    forms::registerForm(QStringLiteral("frmTSObsIn"), [] { return new frmTSObsIn; });
+    forms::registerForm(QStringLiteral("frmTSFore"), [] { return new frmTSFore; });
+}

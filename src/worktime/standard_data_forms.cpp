@@ -1,4 +1,14 @@
 // The standard-data windows by name.
 #include "worktime/worktime_forms.h"
 
-void registerStandardDataForms() {}
+#include "common/form.h"
+#include "worktime/frm_drill.h"
+#include "worktime/frm_lathe.h"
+#include "worktime/frm_mill.h"
+
+void registerStandardDataForms()
+{
+    forms::registerForm(QStringLiteral("frmDrill"), [] { return new frmDrill; });
+    forms::registerForm(QStringLiteral("frmLathe"), [] { return new frmLathe; });
+    forms::registerForm(QStringLiteral("frmMill"), [] { return new frmMill; });
+}

@@ -1,4 +1,9 @@
 // The time-study summary by name.
+#include "common/form.h"
+#include "worktime/frm_ts_summary.h"
 #include "worktime/worktime_forms.h"
 
-void registerSummaryForms() {}
+void registerSummaryForms()
+{
+    forms::registerForm(QStringLiteral("frmTSSummary"), [] { return new frmTSSummary; });
+}

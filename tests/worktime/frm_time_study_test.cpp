@@ -263,6 +263,8 @@ TEST_F(TimeStudyWindow, SummaryAndForeignGatesNeedData)
         EXPECT_TRUE(ui::isShown(window));
         EXPECT_FALSE(ui::isEnabled("frmTimeStudy"));
         forms::unload(window);
+        // Both windows hand back to the grid, whose closing enables the study.
+        forms::unload(QStringLiteral("frmTSObsIn"));
         EXPECT_TRUE(ui::isEnabled("frmTimeStudy"));
     }
 }

@@ -1,0 +1,51 @@
+// The lathe window's layout and handlers; the equations come from
+// standard_data.h.
+#include "worktime/frm_lathe.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/number_text.h"
+
+namespace {
+
+constexpr int ResultRow = 7;
+constexpr StandardDataColumns Columns{120, 3120, 3360, 1080, 4560, 1440};
+
+const StandardDataRow Rows[standardData::TurningBoxCount] = {
+    {"Diameter of Work (   )", "d", "inches"},
+    {"Feed per Revolution (   )", "f", "inches"},
+    {"Speed (     )", "Sf", "ft/min"},
+    {"Feed in inches per minute (      )", "Fm", "inches/min"},
+    {"Total Length of cut (   )", "L", "inches"},
+    {"Cutting Time in minutes (   )", "T", "minutes"},
+    {"Total Allowance (optional)", "", "%"},
+};
+
+}  // namespace
+
+frmLathe::frmLathe()
+    : StandardDataWindow(QStringLiteral("frmLathe"), QStringLiteral("Standard Data [Lathe Work]"), 6150, 4500,
+                         Leaving::HideThenShow)
+{
+    const StandardDataLabels labels{LblLathe, Label2, LblUnits};
+    for (int k = 0; k < standardData::TurningBoxCount; ++k)
+        addRow(client(), labels, k, Rows[k], txtLathe.add(client(), k), Columns, 180 + 420 * k);
+    addResultRow(labels, ResultRow, QStringLiteral("Standard Time for Lathe Work"),
+                 namedFont(QStringLiteral("Courier New"), 9.75, true), Columns, 3180);
+
+    buildWindowMenu(QStringLiteral("&Drill Press Work"), QStringLiteral("frmDrill"),
+                    QStringLiteral("&Milling Work"), QStringLiteral("frmMill"));
+
+    mirrorValues(txtLathe);
+    computeOnLeaving(txtLathe, [this](int k) {
+        return standardData::latheBoxLeft(boxValues<standardData::TurningBoxCount>(), k);
+    });
+}
+
+void frmLathe::formLoad()
+{
+    for (int k = 0; k < standardData::Allowance; ++k) txtLathe[k]->clear();
+    txtLathe[standardData::Allowance]->setText(QStringLiteral("0"));
+    Label1->clear();
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The observation grid: one column per element, one row per cycle, and in
+// each cell the rating R, the watch reading W, the observed time OT and the
+// normal time NT. Every value typed goes at once into the program-wide
+// TimeStudyRecord; leaving an OT box computes the normal time, and in
+// continuous timing the grid derives an observed time from two readings or
+// a reading from an observed time. Cells are marked as outliers or foreign
+// elements from the "&Cell Option" menu, on the menu bar or as a pop-up.
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <array>
+
+#include "common/controls.h"
+#include "common/form.h"
+#include "worktime/observation_grid.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+class frmTSObsIn : public Form {
+    Q_OBJECT
+public:
+    frmTSObsIn();
+
+    // The four boxes of every cell, indexed element x 100 + cycle.
+    ControlArray<QLineEdit> txtRat{QStringLiteral("txtRat")};
+    ControlArray<QLineEdit> txtWork{QStringLiteral("txtWork")};
+    ControlArray<QLineEdit> txtOT{QStringLiteral("txtOT")};
+    ControlArray<QLineEdit> txtNT{QStringLiteral("txtNT")};
+    QLineEdit *txtRemarks = nullptr;
+
+    QLabel *LblStNo = nullptr;
+    QLabel *LblRemarks = nullptr;
+    ControlArray<QLabel> lblLabels{QStringLiteral("lblLabels")};
+    ControlArray<QLabel> LblEleDes{QStringLiteral("LblEleDes")};  // element headings 0..5
+    ControlArray<QLabel> LblCycleT{QStringLiteral("LblCycleT")};  // "Cycle", then column titles 1..6
+    ControlArray<QLabel> LblCycle{QStringLiteral("LblCycle")};    // row labels 0..17
+    ControlArray<QLabel> Label1{QStringLiteral("Label1")};        // notes and the legend's title
+    ControlArray<QLabel> Label2{QStringLiteral("Label2")};        // legend captions
+    ControlArray<QFrame> Shape2{QStringLiteral("Shape2")};        // legend swatches
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuSum = nullptr;
+    QAction *mnuForEle = nullptr;
+    ControlArray<QAction> mnuBar{QStringLiteral("mnuBar")};
+    QAction *mnuPrint = nullptr;
+    ControlArray<QAction> mnuBar2{QStringLiteral("mnuBar2")};
+    QAction *mnuGoBack = nullptr;
+    QMenu *mnuCell = nullptr;
+    ControlArray<QAction> mnuCellEle{QStringLiteral("mnuCellEle")};  // 1 foreign element, 2 outlier
+    QAction *mnuHlp = nullptr;
+
+    // The element (1) and cycle (2) of the current cell, set each time
+    // "&Cell Option" opens; index 0 is not used.
+    std::array<int, 3> CARR{};
+
+protected:
+    void formLoad() override;
+    void formUnload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    using Cell = observationGrid::Cell;
+    using BoxKind = observationGrid::BoxKind;
+    struct GridBox {
+        BoxKind kind;
+        Cell cell;
+    };
+
+    // Layout (frm_ts_obs_in_layout.cpp).
+    void buildWindow();
+    void buildGrid(QWidget *surface);
+    void buildLabels(QWidget *surface);
+    void buildMenus();
+
+    // Handlers (frm_ts_obs_in.cpp).
+    void connectHandlers();
+    void onCellTyped(QLineEdit *box, BoxKind kind, Cell cell);
+    QLineEdit *box(BoxKind kind, Cell cell) const;
+    void prepareCells();
+    void showStoredValues();
+    void observedTimeLeft(Cell cell);
+    void readingLeft(Cell cell);
+    void showObservedTimeColour(Cell cell);
+
+    // "&Cell Option": the current-cell check and the two marks.
+    QWidget *focusedControl() const;
+    void checkCurrentCell();
+    void setCellItemsEnabled(bool enabled);
+    void foreignChosen(bool wasChecked);
+    void outlierChosen(bool wasChecked);
+    bool currentCellKnown() const;
+
+    // "&Window" and "&Help".
+    void storeRemarks();
+    void leaveForSummary();
+    void leaveForForeignElements();
+    void printWindow();
+    void goBack();
+
+    QWidget *m_surface = nullptr;
+    QHash<const QWidget *, GridBox> m_boxes;
+    // The last text each R, W and OT box took, put back when a value that
+    // does not fit the record is refused.
+    QHash<QLineEdit *, QString> m_takenText;
+    bool m_puttingBack = false;
+    // The control of this window that had the focus last, menus aside.
+    QPointer<QWidget> m_lastFocus;
+};

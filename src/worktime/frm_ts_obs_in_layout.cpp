@@ -1,0 +1,192 @@
+// Where the observation grid's labels, boxes, legend and menus stand, their
+// design state and the tab order. Kept apart from the handlers.
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "worktime/frm_ts_obs_in.h"
+
+using observationGrid::BoxKind;
+using observationGrid::Cell;
+
+namespace {
+
+// Six element columns 1440 apart, 18 cycle rows 240 apart.
+constexpr int FirstColumnLeft = 660;
+constexpr int ColumnStep = 1440;
+constexpr int FirstRowTop = 1320;
+constexpr int RowStep = 240;
+// R, W, OT and NT side by side; their widths add up to a little more than a
+// column, so each box overlaps the border of the one before.
+constexpr int BoxLeft[4] = {0, 330, 730, 1060};
+constexpr int BoxWidth[4] = {350, 420, 350, 420};
+constexpr int SurfaceWidth = 9360;
+constexpr int SurfaceHeight = FirstRowTop + 18 * RowStep + 120;
+
+QLabel *label(QLabel *l, const QString &text, int left, int top, int width, int height = 225)
+{
+    l->setText(text);
+    placeTwips(l, left, top, width, height);
+    return l;
+}
+
+void setBackground(QWidget *w, const QColor &colour)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+frmTSObsIn::frmTSObsIn() : Form(QStringLiteral("frmTSObsIn"))
+{
+    buildWindow();
+    buildMenus();
+    connectHandlers();
+}
+
+void frmTSObsIn::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Time Study Observation Entry Form"));
+    // A fixed border without minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    m_surface = new QWidget(this);
+    m_surface->setObjectName(QStringLiteral("surface"));
+    m_surface->setFixedSize(twips(SurfaceWidth), twips(SurfaceHeight));
+    setCentralWidget(m_surface);
+    // The right mouse button released on the window's own surface pops up
+    // "&Cell Option".
+    m_surface->installEventFilter(this);
+
+    QWidget *s = m_surface;
+    // The tab order is the order of creation: the remarks box (position 2),
+    // then the grid boxes (positions 30 to 461); the labels take no focus.
+    txtRemarks = makeControl<QLineEdit>(s, QStringLiteral("txtRemarks"));
+    placeTwips(txtRemarks, 4260, 120, 5040, 285);
+    txtRemarks->setProperty("TabIndex", observationGrid::RemarksTabPosition);
+    buildGrid(s);
+
+    label(lblLabels.add(s, 0), QStringLiteral("Study Number"), 120, 150, 1260);
+    LblStNo = makeControl<QLabel>(s, QStringLiteral("LblStNo"));
+    label(LblStNo, QString(), 1440, 120, 1800, 285);
+    LblStNo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setBackground(LblStNo, QColor(255, 255, 255));
+    LblRemarks = makeControl<QLabel>(s, QStringLiteral("LblRemarks"));
+    label(LblRemarks, QStringLiteral("Remarks"), 3420, 150, 780);
+
+    label(Label1.add(s, 0), QStringLiteral(" Note: Time Unit 1/100 min. (NT 1/1000 min)"), 120, 450, 3960,
+          210);
+    label(Label1.add(s, 1), QStringLiteral("Rating is Percentage"), 120, 630, 3960, 210);
+
+    // The legend: its title, then a swatch and its caption for each mark,
+    // two on the first line and the third under the first.
+    label(Label1.add(s, 2), QStringLiteral(" LEGEND"), 4260, 450, 780, 210);
+    const QColor swatches[3] = {observationGrid::foreignColour(), observationGrid::outlierColour(),
+                                observationGrid::foreignAndOutlierColour()};
+    // The design caption "FOREIGN && OUTLIER" shows one ampersand.
+    const QString captions[3] = {QStringLiteral("FOREIGN Element"), QStringLiteral("OUTLIER"),
+                                 QStringLiteral("FOREIGN & OUTLIER")};
+    const int swatchLeft[3] = {5100, 7080, 5100};
+    const int swatchTop[3] = {450, 450, 630};
+    const int captionWidth[3] = {1620, 1500, 2400};
+    for (int i = 0; i < 3; ++i) {
+        QFrame *swatch = Shape2.add(s, i);
+        placeTwips(swatch, swatchLeft[i], swatchTop[i] + 15, 240, 180);
+        swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+        setBackground(swatch, swatches[i]);
+        label(Label2.add(s, i), captions[i], swatchLeft[i] + 330, swatchTop[i], captionWidth[i], 210)
+            ->setTextFormat(Qt::PlainText);
+    }
+
+    buildLabels(s);
+}
+
+void frmTSObsIn::buildGrid(QWidget *s)
+{
+    // Cycle by cycle, element by element, R W OT NT within a cell: the tab
+    // key passes over the disabled boxes.
+    const QFont boxFont = namedFont(QStringLiteral("Arial Narrow"), 8.25);
+    ControlArray<QLineEdit> *arrays[4] = {&txtRat, &txtWork, &txtOT, &txtNT};
+    for (int c = 1; c <= TimeStudyRecord::MaxCycles; ++c) {
+        for (int e = 1; e <= TimeStudyRecord::MaxElements; ++e) {
+            const Cell cell{e, c};
+            const int columnLeft = FirstColumnLeft + (e - 1) * ColumnStep;
+            for (int k = 0; k < 4; ++k) {
+                QLineEdit *box = arrays[k]->add(s, observationGrid::boxNumber(cell));
+                placeTwips(box, columnLeft + BoxLeft[k], FirstRowTop + (c - 1) * RowStep, BoxWidth[k],
+                           RowStep);
+                box->setFont(boxFont);
+                box->setTextMargins(0, 0, 0, 0);
+                box->setEnabled(false);
+                const auto kind = static_cast<BoxKind>(k);
+                box->setProperty("TabIndex", observationGrid::tabPosition(cell, kind));
+                m_boxes.insert(box, GridBox{kind, cell});
+                QPalette p = box->palette();
+                for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                    p.setColor(group, QPalette::Base, observationGrid::gridGrey());
+                box->setPalette(p);
+            }
+        }
+    }
+}
+
+void frmTSObsIn::buildLabels(QWidget *s)
+{
+    label(LblCycleT.add(s, 0), QStringLiteral("Cycle"), 60, 1080, 600);
+    for (int c = 1; c <= TimeStudyRecord::MaxCycles; ++c) {
+        QLabel *row = label(LblCycle.add(s, c - 1), QString::number(c), 120, FirstRowTop + (c - 1) * RowStep,
+                            420, RowStep);
+        row->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int e = 1; e <= TimeStudyRecord::MaxElements; ++e) {
+        const int columnLeft = FirstColumnLeft + (e - 1) * ColumnStep;
+        label(LblEleDes.add(s, e - 1), QStringLiteral("Element ") + QString::number(e), columnLeft, 840,
+              ColumnStep - 60);
+        label(LblCycleT.add(s, e), QStringLiteral("  R    W     OT  NT"), columnLeft, 1080, ColumnStep);
+    }
+}
+
+void frmTSObsIn::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&Window"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    const auto item = [](QMenu *menu, const QString &name, const QString &text) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(name);
+        return a;
+    };
+    const auto separator = [](QMenu *menu, ControlArray<QAction> &array, int index) {
+        QAction *a = array.add(menu, index);
+        a->setSeparator(true);
+        menu->addAction(a);
+    };
+    mnuSum = item(mnuFile, QStringLiteral("mnuSum"), QStringLiteral("&Summary"));
+    mnuForEle = item(mnuFile, QStringLiteral("mnuForEle"), QStringLiteral("&Foreign Element"));
+    separator(mnuFile, mnuBar, 1);
+    mnuPrint = item(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
+    separator(mnuFile, mnuBar2, 2);
+    mnuGoBack = item(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Time Study Main"));
+
+    mnuCell = menuBar()->addMenu(QStringLiteral("&Cell Option"));
+    mnuCell->setObjectName(QStringLiteral("mnuCell"));
+    const QString cellItems[2] = {QStringLiteral("&Foreign Element"),
+                                  QStringLiteral("&Outlier (not including in analysis)")};
+    for (int i = 1; i <= 2; ++i) {
+        QAction *a = mnuCellEle.add(mnuCell, i);
+        a->setText(cellItems[i - 1]);
+        a->setCheckable(true);
+        a->setChecked(false);
+        mnuCell->addAction(a);
+    }
+
+    // A top-level item without sub-items: choosing it opens the help at once.
+    mnuHlp = menuBar()->addAction(QStringLiteral("&Help"));
+    mnuHlp->setObjectName(QStringLiteral("mnuHlp"));
+}
