@@ -5,6 +5,7 @@
 #include "common/program_info.h"
 #include "shell/shell_forms.h"
 #include "shell/tool_placeholders.h"
+#include "methods/methods_forms.h"
 #include "worktime/worktime_forms.h"
 
 #ifdef KV_STARTUP_PROBE
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
 
     shell::registerShellForms();
     registerWorktimeForms();
+    registerMethodsForms();
     // Tools whose windows are not registered by now get their stand-ins.
     shell::registerToolPlaceholders();
 

@@ -1,0 +1,4 @@
+// The worker-machine windows by name.
+#include "methods/methods_forms.h"
+
+void registerWorkerMachineForms() {}
