@@ -1,0 +1,18 @@
+// The hand-off table against the tools' own windows: every tool built so
+// far opens from the main menu and hands back exactly as its stand-in did.
+#include "methods/methods_forms.h"
+#include "shell/hand_off_cases.h"
+#include "worktime/worktime_forms.h"
+
+void registerToolWindows()
+{
+    registerWorktimeForms();
+    registerMethodsForms();
+}
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(AllRows, HandOff, ::testing::ValuesIn(rows),
+                         [](const auto &info) { return "Row" + std::to_string(info.param.row); });
+
+}  // namespace
