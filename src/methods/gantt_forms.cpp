@@ -1,4 +1,9 @@
 // The Gantt chart window by name.
+#include "common/form.h"
+#include "methods/frm_gantt.h"
 #include "methods/methods_forms.h"
 
-void registerGanttForms() {}
+void registerGanttForms()
+{
+    forms::registerForm(QStringLiteral("frmGantt"), [] { return new frmGantt; });
+}

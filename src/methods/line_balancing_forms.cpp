@@ -1,4 +1,11 @@
 // The line-balancing windows by name.
+#include "common/form.h"
+#include "methods/frm_lb_input.h"
+#include "methods/frm_lb_res.h"
 #include "methods/methods_forms.h"
 
-void registerLineBalancingForms() {}
+void registerLineBalancingForms()
+{
+    forms::registerForm(QStringLiteral("frmLBInput"), [] { return new frmLBInput; });
+    forms::registerForm(QStringLiteral("frmLBRes"), [] { return new frmLBRes; });
+}

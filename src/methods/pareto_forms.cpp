@@ -1,4 +1,9 @@
 // The Pareto chart window by name.
+#include "common/form.h"
+#include "methods/frm_pareto.h"
 #include "methods/methods_forms.h"
 
-void registerParetoForms() {}
+void registerParetoForms()
+{
+    forms::registerForm(QStringLiteral("frmPareto"), [] { return new frmPareto; });
+}

@@ -1,4 +1,9 @@
 // The worker-machine windows by name.
+#include "common/form.h"
+#include "methods/frm_man_mc.h"
 #include "methods/methods_forms.h"
 
-void registerWorkerMachineForms() {}
+void registerWorkerMachineForms()
+{
+    forms::registerForm(QStringLiteral("frmManMC"), [] { return new frmManMC; });
+}

@@ -1,0 +1,248 @@
+// Where the flow process chart entry window's rows, headings, buttons and
+// menus stand, and the five symbol drawings the rows' pictures copy.
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "common/form_events.h"
+#include "methods/frm_fpc_input.h"
+
+namespace {
+
+constexpr int HeadingTop = 240;
+constexpr int HeadingHeight = 495;
+constexpr int RowTop = 715;
+constexpr int RowStep = 300;
+constexpr int RowHeight = 315;
+constexpr int ButtonTop = 5520;
+constexpr int ButtonHeight = 495;
+constexpr int SymbolSide = 300;
+
+QLabel *heading(QWidget *parent, const QString &name, const QString &text, int left, int width)
+{
+    auto *label = makeTextControl<QLabel>(parent, name, text, left, HeadingTop, width, HeadingHeight);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(namedFont(QStringLiteral("Times New Roman"), 8.25));
+    return label;
+}
+
+// One of the five chart symbols, drawn in black on white.
+QPixmap symbolDrawing(int code)
+{
+    const int side = twips(SymbolSide);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.5));
+    const QRectF box(2, 2, side - 4, side - 4);
+    const qreal s = box.width();
+    switch (code) {
+    case flowProcess::Operation:
+        p.drawEllipse(box);
+        break;
+    case flowProcess::Transportation: {
+        const qreal y = box.center().y();
+        QPainterPath arrow;
+        arrow.moveTo(box.left(), y - s * 0.12);
+        arrow.lineTo(box.right() - s * 0.35, y - s * 0.12);
+        arrow.lineTo(box.right() - s * 0.35, y - s * 0.3);
+        arrow.lineTo(box.right(), y);
+        arrow.lineTo(box.right() - s * 0.35, y + s * 0.3);
+        arrow.lineTo(box.right() - s * 0.35, y + s * 0.12);
+        arrow.lineTo(box.left(), y + s * 0.12);
+        arrow.closeSubpath();
+        p.drawPath(arrow);
+        break;
+    }
+    case flowProcess::Storage: {
+        const QPointF corners[] = {box.topLeft(), box.topRight(), QPointF(box.center().x(), box.bottom())};
+        p.drawPolygon(corners, 3);
+        break;
+    }
+    case flowProcess::Delay: {
+        QPainterPath d;
+        d.moveTo(box.left() + s * 0.15, box.top());
+        d.lineTo(box.center().x(), box.top());
+        d.arcTo(QRectF(box.center().x() - s * 0.35, box.top(), s * 0.7, s), 90, -180);
+        d.lineTo(box.left() + s * 0.15, box.bottom());
+        d.closeSubpath();
+        p.drawPath(d);
+        break;
+    }
+    default:
+        p.drawRect(box.adjusted(s * 0.1, s * 0.1, -s * 0.1, -s * 0.1));
+        break;
+    }
+    return pixmap;
+}
+
+QLabel *hiddenSymbol(QWidget *parent, const QString &name, int code)
+{
+    auto *image = makeControl<QLabel>(parent, name);
+    placeTwips(image, 0, 0, SymbolSide, SymbolSide);
+    image->setFrameStyle(QFrame::Box | QFrame::Plain);
+    image->setPixmap(symbolDrawing(code));
+    image->hide();
+    return image;
+}
+
+}  // namespace
+
+frmFPCInput::frmFPCInput() : Form(QStringLiteral("frmFPCInput"))
+{
+    buildWindow();
+    buildMenus();
+    connectHandlers();
+}
+
+void frmFPCInput::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Flow Process Chart"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    move(twips(2130), twips(1365));
+    auto *central = new QWidget(this);
+    central->setFixedSize(twips(7800), twips(6120));
+    setCentralWidget(central);
+
+    // The engraved rule under the menu bar.
+    auto *rule = new QFrame(central);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    placeTwips(rule, 0, 0, 8000, 30);
+
+    Label1 = heading(central, QStringLiteral("Label1"), QStringLiteral("Process Description"), 300, 4215);
+    Label4 = heading(central, QStringLiteral("Label4"), QStringLiteral("Chart Symbol"), 4560, 1755);
+    Label2 = heading(central, QStringLiteral("Label2"), flowProcess::distanceHeading(flowProcess::English),
+                     6360, 615);
+    Label3 = heading(central, QStringLiteral("Label3"), QStringLiteral("Time (min)"), 6960, 615);
+
+    imgOper = hiddenSymbol(central, QStringLiteral("imgOper"), flowProcess::Operation);
+    imgTrans = hiddenSymbol(central, QStringLiteral("imgTrans"), flowProcess::Transportation);
+    imgStor = hiddenSymbol(central, QStringLiteral("imgStor"), flowProcess::Storage);
+    imgDelay = hiddenSymbol(central, QStringLiteral("imgDelay"), flowProcess::Delay);
+    imgInsp = hiddenSymbol(central, QStringLiteral("imgInsp"), flowProcess::Inspection);
+
+    const QString tip = QStringLiteral("Please DO NOT use quotation mark (\")");
+    for (int i = 0; i < flowProcess::RowsPerPage; ++i) {
+        const int top = RowTop + RowStep * i;
+        QLineEdit *desc = txtDesc.add(central, i);
+        placeTwips(desc, 300, top, 4215, RowHeight);
+        desc->setToolTip(tip);
+        QComboBox *list = lstFPC.add(central, i);
+        placeTwips(list, 4560, top, 1455, RowHeight);
+        list->setEditable(false);
+        QLabel *picture = imgSym.add(central, i);
+        placeTwips(picture, 6000, top, 315, RowHeight);
+        picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+        picture->setScaledContents(true);
+        placeTwips(txtDist.add(central, i), 6360, top, 615, RowHeight);
+        placeTwips(txtTime.add(central, i), 6960, top, 615, RowHeight);
+    }
+
+    // The page label lies under the Print button, where it has always been.
+    LblPage = makeTextControl<QLabel>(central, QStringLiteral("LblPage"), QString(), 6000, ButtonTop, 1455,
+                                      ButtonHeight);
+    cmdPrevi =
+        makeTextControl<QPushButton>(central, QStringLiteral("cmdPrevi"), QStringLiteral("Previous Page"),
+                                     480, ButtonTop, 1215, ButtonHeight);
+    cmdMore = makeTextControl<QPushButton>(central, QStringLiteral("cmdMore"), QStringLiteral("Next Page"),
+                                           2280, ButtonTop, 1215, ButtonHeight);
+    cmdSumm = makeTextControl<QPushButton>(central, QStringLiteral("cmdSumm"), QStringLiteral("Show Summary"),
+                                           4080, ButtonTop, 1455, ButtonHeight);
+    cmdPrint = makeTextControl<QPushButton>(central, QStringLiteral("cmdPrint"), QStringLiteral("Print"),
+                                            6000, ButtonTop, 1335, ButtonHeight);
+}
+
+void frmFPCInput::buildMenus()
+{
+    const auto item = [](QMenu *menu, const QString &name, const QString &text) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(name);
+        return a;
+    };
+    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuNew = item(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
+    mnuOpen = item(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+    mnuSave = item(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
+    mnuSaveAs = item(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"));
+    mnuFile->addSeparator();
+    mnuPrint = item(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
+    mnuFile->addSeparator();
+    mnuExit = item(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Go Back to Main"));
+
+    QMenu *mnuUnit = menuBar()->addMenu(QStringLiteral("&Unit"));
+    mnuUnit->setObjectName(QStringLiteral("mnuUnit"));
+    mnuEnglish = item(mnuUnit, QStringLiteral("mnuEnglish"), QStringLiteral("English"));
+    mnuMetric = item(mnuUnit, QStringLiteral("mnuMetric"), QStringLiteral("Metric"));
+
+    mnuHlp = menuBar()->addAction(QStringLiteral("&Help"));
+    mnuHlp->setObjectName(QStringLiteral("mnuHlp"));
+}
+
+void frmFPCInput::connectHandlers()
+{
+    for (int i = 0; i < flowProcess::RowsPerPage; ++i) {
+        formEvents::onChange(txtDesc[i], [this, i] {
+            if (!m_filling) m_chart.setDescription(i, txtDesc[i]->text());
+        });
+        formEvents::onChange(txtDist[i], [this, i] {
+            if (!m_filling) m_chart.setDistance(i, txtDist[i]->text());
+        });
+        formEvents::onChange(txtTime[i], [this, i] { typedTime(i); });
+        formEvents::onListClick(lstFPC[i], [this, i] { listChoice(i); });
+    }
+    formEvents::onClick(cmdMore, [this] { nextPage(); });
+    formEvents::onClick(cmdPrevi, [this] { previousPage(); });
+    formEvents::onClick(cmdSumm, [this] { showSummary(); });
+    formEvents::onClick(cmdPrint, [this] { printWindow(); });
+    formEvents::onClick(mnuPrint, [this] { printWindow(); });
+    formEvents::onClick(mnuNew, [this] { newChart(); });
+    formEvents::onClick(mnuOpen, [this] { openChart(); });
+    formEvents::onClick(mnuSave, [this] { saveChart(); });
+    formEvents::onClick(mnuSaveAs, [this] { saveChart(); });
+    formEvents::onClick(mnuExit, [this] { forms::unload(this); });
+    formEvents::onClick(mnuEnglish, [this] { setUnit(flowProcess::English); });
+    formEvents::onClick(mnuMetric, [this] { setUnit(flowProcess::Metric); });
+    formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpFPC1")); });
+}
+
+void frmFPCInput::FillSymbolList(int i)
+{
+    QComboBox *list = lstFPC[i];
+    if (!list) return;
+    // Filling the list is not a choice.
+    const QSignalBlocker quiet(list);
+    for (int k = 0; k < flowProcess::ListSize; ++k) list->addItem(flowProcess::listItem(k));
+    list->setCurrentIndex(-1);
+}
+
+QLabel *frmFPCInput::symbolPicture(int code) const
+{
+    switch (code) {
+    case flowProcess::Operation:
+        return imgOper;
+    case flowProcess::Transportation:
+        return imgTrans;
+    case flowProcess::Storage:
+        return imgStor;
+    case flowProcess::Delay:
+        return imgDelay;
+    case flowProcess::Inspection:
+        return imgInsp;
+    default:
+        return nullptr;
+    }
+}

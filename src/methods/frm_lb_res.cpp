@@ -1,0 +1,21 @@
+// The line-balancing instance of the shared results window.
+#include "methods/frm_lb_res.h"
+
+ResultTextDesign frmLBRes::lineBalancingDesign()
+{
+    ResultTextDesign design;
+    design.name = QStringLiteral("frmLBRes");
+    design.caption = QStringLiteral("Line Balancing Results");
+    design.filter = QStringLiteral("Line Balancing Result Files (*.txt)|*.txt");
+    design.clearItemName = QStringLiteral("mnuNew");
+    design.clearItemCaption = QStringLiteral("&New");
+    design.savedTitle = QStringLiteral("Line Balancing Results");
+    design.printTitle = QStringLiteral("LINE BALANCING RESULT");
+    design.spacing = BannerStyle::LineBalancing;
+    design.owner = QStringLiteral("frmLBInput");
+    design.enabler = ResultTextDesign::OwnerEnables;
+    design.twips = QRect(285, 855, 8730, 5910);
+    return design;
+}
+
+frmLBRes::frmLBRes() : ResultTextWindow(lineBalancingDesign()) {}

@@ -1,0 +1,13 @@
+#pragma once
+// The line-balancing results window: the shared results window with the
+// line-balancing texts; the input window writes the report into it.
+
+#include "common/result_text_window.h"
+
+class frmLBRes : public ResultTextWindow {
+    Q_OBJECT
+public:
+    frmLBRes();
+
+    static ResultTextDesign lineBalancingDesign();
+};

@@ -1,0 +1,239 @@
+// The worker-machine window: its inputs and result panels, "Show Results",
+// "Print" and "Go Back". The arithmetic is in worker_machine_analysis.h, the
+// chart in frm_man_mc_chart.cpp.
+#include "methods/frm_man_mc.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/form_events.h"
+#include "common/hand_off.h"
+#include "common/platform/platform.h"
+#include "common/run_time_error.h"
+
+namespace {
+
+const QString ErrorTitle = QStringLiteral("Error");
+constexpr int PanelRows = 5;
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                 int height)
+{
+    auto *box = makeControl<QGroupBox>(parent, name);
+    box->setTitle(caption);
+    placeTwips(box, left, top, width, height);
+    return box;
+}
+
+QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
+{
+    auto *label = new QLabel(text, parent);
+    placeTwips(label, left, top, width, 255);
+    return label;
+}
+
+void setTextColour(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+frmManMC::frmManMC() : Form(QStringLiteral("frmManMC"))
+{
+    setWindowTitle(QStringLiteral("Worker-Machine Relationship"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    auto *central = new QWidget(this);
+    central->setFixedSize(twips(9315), twips(6660));
+    setCentralWidget(central);
+
+    buildInputs(central);
+    buildResults(central);
+    buildLegend(central);
+    buildChartPools(central);
+    connectHandlers();
+}
+
+void frmManMC::buildInputs(QWidget *central)
+{
+    Frame1 = frame(central, QStringLiteral("Frame1"), QStringLiteral("Time Data in minutes"), 120, 120, 3735,
+                   1455);
+    struct TimeRow {
+        QString caption;
+        QColor colour;
+        QString tip;
+    };
+    const TimeRow rows[] = {
+        {QStringLiteral("Loading && Unloading (L)"), Qt::red, QStringLiteral("Worker and M/C work together")},
+        {QStringLiteral("Machine Running (M)"), Qt::blue,
+         QStringLiteral("Time that M/C Runs without interacting with worker")},
+        {QStringLiteral("Working Time other than L (W)"), QColor(128, 255, 128),
+         QStringLiteral("Time that Worker works alone")},
+    };
+    const int tops[] = {375, 735, 1095};
+    for (int i = 0; i < 3; ++i) {
+        // A label shows "&&" as one ampersand.
+        QLabel *label =
+            caption(Frame1, QString(rows[i].caption).replace(QStringLiteral("&&"), "&"), 240, tops[i], 2655);
+        setTextColour(label, rows[i].colour);
+        label->setToolTip(rows[i].tip);
+        QLineEdit *box = Text1.add(Frame1, i);
+        placeTwips(box, 3000, tops[i] - 15, 495, 285);
+        box->setToolTip(rows[i].tip);
+    }
+
+    Frame2 =
+        frame(central, QStringLiteral("Frame2"), QStringLiteral("Wage and Cost Data"), 4080, 120, 3735, 1455);
+    const QString costCaptions[] = {QStringLiteral("Worker's Hourly Wage (K1)"),
+                                    QStringLiteral("Machine Hourly Cost (K2)")};
+    const int costTops[] = {495, 975};
+    for (int i = 1; i <= 2; ++i) {
+        caption(Frame2, costCaptions[i - 1], 240, costTops[i - 1] + 15, 2415);
+        QLineEdit *box = txtK.add(Frame2, i);
+        placeTwips(box, 2760, costTops[i - 1], 615, 285);
+        QLabel *dollar = caption(Frame2, QStringLiteral("$"), 3435, costTops[i - 1] + 15, 195);
+        setTextColour(dollar, Qt::blue);
+    }
+
+    cmdCancel = makeTextControl<QPushButton>(central, QStringLiteral("cmdCancel"), QStringLiteral("Go Back"),
+                                             8160, 240, 975, 375);
+    Command1 = makeTextControl<QPushButton>(central, QStringLiteral("Command1"),
+                                            QStringLiteral("Show Results"), 8160, 960, 975, 615);
+    cmdPrint = makeTextControl<QPushButton>(central, QStringLiteral("cmdPrint"), QStringLiteral("Print"),
+                                            8160, 1800, 975, 375);
+}
+
+void frmManMC::buildResults(QWidget *central)
+{
+    const QString captions[PanelRows] = {
+        QStringLiteral("# of Workers"), QStringLiteral("# of Machines"), QStringLiteral("Cycle Time (min)"),
+        QStringLiteral("Production (unit/hr)"), QStringLiteral("Total Expected Cost per unit ($)")};
+    for (int s = 0; s < 2; ++s) {
+        QGroupBox *panel = Frame3.add(central, s);
+        panel->setTitle(s == 0 ? QStringLiteral("Result(1)") : QStringLiteral("Result(2)"));
+        placeTwips(panel, 120, 1800 + 2400 * s, 2535, 2175);
+        for (int k = 0; k < PanelRows; ++k) {
+            const int top = 360 * (k + 1);
+            QLabel *label = caption(panel, captions[k], 120, top, 1680);
+            label->setWordWrap(true);
+            if (s == 0 && k == 2)
+                label->setToolTip(
+                    QStringLiteral("Time between first M/C and Worker combination working again"));
+            QLabel *value = LblRes.add(panel, PanelRows * s + k);
+            placeTwips(value, 1800, top, 615, 255);
+            value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            if (s == 1) value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+}
+
+void frmManMC::connectHandlers()
+{
+    for (int i = 0; i < 3; ++i)
+        formEvents::onChange(
+            Text1[i], [this, i] { m_inputs.TimeData[i] = workerMachine::storedTime(Text1[i]->text()); });
+    for (int i = 1; i <= 2; ++i)
+        formEvents::onChange(
+            txtK[i], [this, i] { m_inputs.CostData[i] = workerMachine::storedRate(txtK[i]->text()); });
+    formEvents::onClick(Command1, [this] { showResults(); });
+    formEvents::onClick(cmdPrint, [this] { printWindow(); });
+    formEvents::onClick(cmdCancel, [this] { goBack(); });
+}
+
+void frmManMC::formLoad()
+{
+    ResetValues();
+    HideChart();
+    ChartMessages = {QStringLiteral("It's too simple, only one worker and one machine are required."),
+                     QStringLiteral("Number of Machines or Workers are more than ten."),
+                     QStringLiteral("Cycle Time is longer than 400 Minutes"),
+                     QStringLiteral("Cycle Time is shorter than 0.1 Minutes")};
+    cmdPrint->setEnabled(false);
+}
+
+void frmManMC::formUnload()
+{
+    handOff::backToMainMenu(handOff::Enable);
+}
+
+void frmManMC::ResetValues()
+{
+    m_inputs = {};
+    for (int s = 0; s < 2; ++s) Frame3[s]->hide();
+}
+
+void frmManMC::setInputsEnabled(bool enabled)
+{
+    Frame1->setEnabled(enabled);
+    Frame2->setEnabled(enabled);
+    Command1->setEnabled(enabled);
+}
+
+void frmManMC::showResults()
+{
+    const workerMachine::Analysis analysis = workerMachine::analyse(m_inputs);
+    switch (analysis.refusal) {
+    case workerMachine::Refusal::Times:
+        showMessage(QStringLiteral("Working or Machine running time is invalid!!"), ErrorTitle,
+                    MsgIcon::Question);
+        return;
+    case workerMachine::Refusal::Costs:
+        showMessage(QStringLiteral("Worker's Wage or Machine Cost is invalid!!"), ErrorTitle,
+                    MsgIcon::Question);
+        return;
+    case workerMachine::Refusal::None:
+        break;
+    }
+
+    platform().desktop->setHourglass(true);
+    HideChart();
+    repaint();
+    setInputsEnabled(false);
+    for (int s = 0; s < 2; ++s) Frame3[s]->hide();
+
+    for (int s = 0; s < static_cast<int>(analysis.solutions.size()); ++s)
+        ShowSolution(analysis.solutions[s], s);
+    if (analysis.tooSimple)
+        showMessage(ChartMessages[0], QStringLiteral("Too Simple"), MsgIcon::Information, MsgButtons::Ok);
+
+    platform().desktop->setHourglass(false);
+    setInputsEnabled(true);
+    cmdPrint->setEnabled(true);
+}
+
+void frmManMC::setCycleTimeRed(int s, bool red)
+{
+    QLabel *value = LblRes[PanelRows * s + 2];
+    if (value) setTextColour(value, red ? QColor(Qt::red) : palette().color(QPalette::ButtonText));
+}
+
+void frmManMC::ShowSolution(const workerMachine::Solution &solution, int s)
+{
+    Frame3[s]->show();
+    setCycleTimeRed(s, false);
+    const auto texts = workerMachine::panelTexts(solution);
+    for (int k = 0; k < PanelRows; ++k) LblRes[PanelRows * s + k]->setText(texts[k]);
+    drawChart(solution, s);
+}
+
+void frmManMC::goBack()
+{
+    setInputsEnabled(false);
+    forms::unload(this);
+}
+
+void frmManMC::printWindow()
+{
+    QPushButton *buttons[] = {cmdCancel, Command1, cmdPrint};
+    for (QPushButton *b : buttons) b->hide();
+    const int error = platform().printer->printImage(centralWidget()->grab().toImage());
+    if (error) showMessage(errorBoxText(error));
+    for (QPushButton *b : buttons) b->show();
+}

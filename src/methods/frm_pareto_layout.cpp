@@ -1,0 +1,238 @@
+// Where the Pareto window's entry rows, chart elements, buttons and menus
+// stand, and their design texts. Kept apart from the commands so either can
+// change without wading through the other.
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "methods/frm_pareto.h"
+#include "methods/frm_pareto_line.h"
+
+namespace {
+
+constexpr int LabelHeight = 255;
+constexpr int RowHeight = 285;
+constexpr int TableRowHeight = 210;
+// Table rows 1 to 20 of the chart's item table.
+constexpr int TableTops[pareto::MaxCharted] = {480,  675,  870,  1065, 1260, 1440, 1635, 1830, 2025, 2220,
+                                               2400, 2595, 2790, 2985, 3180, 3360, 3555, 3750, 3945, 4140};
+// The grid spans the bars' width a little past the axis on both sides.
+constexpr int GridLeft = 1275;
+constexpr int GridRight = 5640;
+constexpr int TopLine = 480;
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+
+constexpr Qt::Alignment LeftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+
+QLabel *label(QLabel *l, const QString &text, int left, int top, int width, int height,
+              Qt::Alignment alignment = LeftAligned)
+{
+    l->setText(text);
+    placeTwips(l, left, top, width, height);
+    l->setAlignment(alignment);
+    return l;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+              int height, Qt::Alignment alignment = LeftAligned)
+{
+    return label(makeControl<QLabel>(parent, name), text, left, top, width, height, alignment);
+}
+
+void setTextColour(QLabel *l, const QColor &colour)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+}
+
+QFrame *frame(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *box = makeControl<QFrame>(parent, name);
+    box->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    placeTwips(box, left, top, width, height);
+    box->setAutoFillBackground(true);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    box->setPalette(p);
+    return box;
+}
+
+// A grid or axis line in the window-text colour.
+void gridLine(ParetoLine *line, int x1, int y1, int x2, int y2)
+{
+    line->setPen(line->palette().color(QPalette::WindowText), 1);
+    line->setPoints(x1, y1, x2, y2);
+}
+
+ParetoLine *namedLine(QWidget *parent, const QString &name)
+{
+    auto *line = new ParetoLine(parent);
+    line->setObjectName(name);
+    return line;
+}
+
+QFrame *bar(QFrame *shape, const QString &styleSheet)
+{
+    shape->setStyleSheet(styleSheet);
+    shape->hide();
+    return shape;
+}
+
+}  // namespace
+
+frmPareto::frmPareto() : Form(QStringLiteral("frmPareto"))
+{
+    buildWindow();
+    buildMenus();
+    connectHandlers();
+}
+
+void frmPareto::buildWindow()
+{
+    setWindowTitle(QStringLiteral("PARETO Chart"));
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    auto *central = new QWidget(this);
+    central->setFixedSize(twips(10455), twips(6375));
+    setCentralWidget(central);
+
+    label(Label1.add(central, 0), QStringLiteral("Items to be drawn"), 240, 240, 2735, LabelHeight,
+          Qt::AlignCenter);
+    Text1 = makeControl<QLineEdit>(central, QStringLiteral("Text1"));
+    placeTwips(Text1, 3000, 120, 5415, 375);
+    Text1->setText(QStringLiteral("Job"));
+    label(Label1.add(central, 1), QStringLiteral("How many ?"), 240, 600, 2735, LabelHeight, Qt::AlignCenter);
+    txtNoItem = makeControl<QLineEdit>(central, QStringLiteral("txtNoItem"));
+    placeTwips(txtNoItem, 3000, 600, 735, RowHeight);
+    txtNoItem->setText(QStringLiteral("10"));
+    Label11 = label(central, QStringLiteral("Label11"), QStringLiteral("(No More than 100)"), 3840, 720, 1800,
+                    LabelHeight);
+
+    fraInData = frame(central, QStringLiteral("fraInData"), 240, 960, 6975, 4815);
+    buildEntryFrame();
+    Frame1 = frame(central, QStringLiteral("Frame1"), 240, 960, 9855, 4695);
+    buildChartFrame();
+    Frame1->hide();
+
+    cmdInput = makeTextControl<QPushButton>(central, QStringLiteral("cmdInput"), QStringLiteral("Data Input"),
+                                            1440, 5880, 1455, 375);
+    cmdDrawChart = makeTextControl<QPushButton>(central, QStringLiteral("cmdDrawChart"),
+                                                QStringLiteral("Draw Pareto Chart"), 4560, 5880, 2055, 375);
+    cmdPrint = makeTextControl<QPushButton>(central, QStringLiteral("cmdPrint"),
+                                            QStringLiteral("Print Pareto Chart"), 4560, 5880, 2055, 375);
+    cmdPrint->hide();
+}
+
+void frmPareto::buildEntryFrame()
+{
+    Label9 =
+        label(fraInData, QStringLiteral("Label9"), QStringLiteral("Item No."), 240, 240, 855, LabelHeight);
+    Label7 =
+        label(fraInData, QStringLiteral("Label7"), QStringLiteral("Frequency"), 1320, 240, 975, LabelHeight);
+    Label8 = label(fraInData, QStringLiteral("Label8"), QStringLiteral("Item Description"), 3480, 240, 1815,
+                   LabelHeight, Qt::AlignCenter);
+    for (int i = 0; i < pareto::RowsPerPage; ++i) {
+        const int top = 600 + 360 * i;
+        QLabel *number = Label10.add(fraInData, i);
+        placeTwips(number, 240, top, 735, RowHeight);
+        number->setFrameStyle(QFrame::Box | QFrame::Plain);
+        number->setAlignment(Qt::AlignCenter);
+        placeTwips(Text2.add(fraInData, i), 1320, top, 735, RowHeight);
+        placeTwips(Text3.add(fraInData, i), 2400, top, 3975, RowHeight);
+    }
+    cmdPrev = makeTextControl<QPushButton>(fraInData, QStringLiteral("cmdPrev"),
+                                           QStringLiteral("Previous 10 Entries"), 840, 4320, 1815, 375);
+    cmdNext = makeTextControl<QPushButton>(fraInData, QStringLiteral("cmdNext"),
+                                           QStringLiteral("Next 10 Entries"), 4080, 4320, 1695, 375);
+}
+
+void frmPareto::buildChartFrame()
+{
+    using namespace pareto;
+    gridLine(Line1.add(Frame1, 1), ChartLeft, TopLine, ChartLeft, Baseline);
+    Line4 = namedLine(Frame1, QStringLiteral("Line4"));
+    gridLine(Line4, GridLeft, TopLine, GridRight, TopLine);
+    Line2 = namedLine(Frame1, QStringLiteral("Line2"));
+    gridLine(Line2, GridLeft, Baseline, GridRight, Baseline);
+    for (int k = 0; k < 9; ++k) {
+        const int y = TopLine + 300 * (k + 1);
+        gridLine(Line3.add(Frame1, k), GridLeft, y, GridRight, y);
+    }
+
+    Label3 = label(Frame1, QStringLiteral("Label3"), QStringLiteral("100"), 960, 405, 375, 255);
+    Label4 = label(Frame1, QStringLiteral("Label4"), QStringLiteral("50"), 1080, 1920, 255, 255);
+    Label2 = label(Frame1, QStringLiteral("Label2"), QStringLiteral("Cumulative Frequency (%)"), 120, 1320,
+                   975, 975, Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    Label5 = label(Frame1, QStringLiteral("Label5"), QString(), 1560, 4080, 3855, 375, Qt::AlignCenter);
+    Label5->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
+
+    // Made in this order so each kind stands in front of the one before.
+    for (int i = 0; i < MaxCharted; ++i)
+        bar(Shape1.add(Frame1, i),
+            QStringLiteral("background-color: rgb(224, 224, 224); border: 1px dotted black;"));
+    for (int i = 0; i < MaxCharted; ++i)
+        bar(Shape2.add(Frame1, i),
+            QStringLiteral("background-color: rgb(255, 192, 192); border: 1px solid black;"));
+    for (int i = 0; i < MaxCharted; ++i) {
+        ParetoLine *segment = Line5.add(Frame1, i);
+        segment->setPen(Red, 2);
+        segment->hide();
+    }
+    for (int i = 0; i < MaxCharted; ++i) Label6.add(Frame1, i);
+
+    lblTitItem = label(Frame1, QStringLiteral("lblTitItem"), QString(), 6120, 240, 1695, TableRowHeight,
+                       Qt::AlignRight | Qt::AlignVCenter);
+    lblTitCum =
+        label(Frame1, QStringLiteral("lblTitCum"), QStringLiteral("% Cum"), 7800, 240, 885, TableRowHeight);
+    setTextColour(lblTitCum, Red);
+    lblTitInd =
+        label(Frame1, QStringLiteral("lblTitInd"), QStringLiteral("% Ind"), 8640, 240, 895, TableRowHeight);
+    setTextColour(lblTitInd, Blue);
+    for (QLabel *heading : {lblTitItem, lblTitCum, lblTitInd}) heading->hide();
+
+    for (int i = 0; i < MaxCharted; ++i) {
+        const int top = TableTops[i];
+        QLabel *item = lblResItem.add(Frame1, i);
+        placeTwips(item, 6000, top, 1815, TableRowHeight);
+        QLabel *cum = lblResCum.add(Frame1, i);
+        placeTwips(cum, 7800, top, 885, TableRowHeight);
+        setTextColour(cum, Red);
+        QLabel *ind = lblResInd.add(Frame1, i);
+        placeTwips(ind, 8685, top, 895, TableRowHeight);
+        setTextColour(ind, Blue);
+        for (QLabel *cell : {item, cum, ind}) {
+            cell->setFrameStyle(QFrame::Box | QFrame::Plain);
+            cell->hide();
+        }
+    }
+}
+
+void frmPareto::buildMenus()
+{
+    const auto item = [](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuNew = item(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
+    mnuOpen = item(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+    mnuSave = item(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save As"));
+    mnuFile->addSeparator();
+    mnuPrint = item(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print Graph"));
+    mnuFile->addSeparator();
+    mnuGoBack = item(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Main"));
+
+    mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    mnuDatIn = item(mnuTools, QStringLiteral("mnuDatIn"), QStringLiteral("Data &Input"));
+    mnuDraw = item(mnuTools, QStringLiteral("mnuDraw"), QStringLiteral("Draw Pareto &Chart"));
+}

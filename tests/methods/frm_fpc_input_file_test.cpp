@@ -1,0 +1,177 @@
+// The flow process chart entry window's "&Open" and "&Save" of .fpz files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "frm_fpc_windows.h"
+#include "methods/frm_fpc_input.h"
+#include "support/temp_files.h"
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(KV_TEST_DATA "/methods/flowprocess/") + QString::fromLatin1(name);
+}
+
+class FpcEntryFiles : public FlowProcessWindows {
+protected:
+    static const flowProcess::Chart &chart() { return forms::find<frmFPCInput>(Input)->chart(); }
+    QString path(const char *name) const { return QDir(m_dir.path()).filePath(QString::fromLatin1(name)); }
+    static void open(const QString &name)
+    {
+        fakeFiles().names << name;
+        ui::choose(Input, "mnuOpen");
+    }
+    QString withBytes(const QByteArray &bytes)
+    {
+        const QString p = path("in") + QString::number(++m_files) + QStringLiteral(".fpz");
+        EXPECT_TRUE(writeFileBytes(p, bytes));
+        return p;
+    }
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+}  // namespace
+
+TEST_F(FpcEntryFiles, SavesWhatWasTyped)
+{
+    openTool();
+    choose(0, 0);
+    type("txtDesc", 0, "Pick up part");
+    type("txtDist", 0, "12.5");
+    type("txtTime", 0, "2");
+    choose(1, 1);
+    type("txtDesc", 1, "Move to drill");
+    type("txtDist", 1, "6");
+    type("txtTime", 1, "0.5");
+    for (const char *item : {"mnuSave", "mnuSaveAs"}) {
+        fakeFiles().names << path(item);
+        ui::choose(Input, item);
+        EXPECT_EQ(fileBytes(path(item)), fileBytes(fixture("two_rows.fpz"))) << item;
+    }
+    EXPECT_EQ(fakeFiles().filters, QStringList({"FPZ Files(*.fpz)|*.fpz", "FPZ Files(*.fpz)|*.fpz"}));
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+}
+
+TEST_F(FpcEntryFiles, ACancelledSaveShowsTheErrorAndKeepsTheChart)
+{
+    openTool();
+    choose(0, 0);
+    ui::choose(Input, "mnuSave");
+    EXPECT_EQ(messages(), QStringList{"Error:52 Bad file name or number"});
+    EXPECT_EQ(chart().rowCount, 1);
+}
+
+TEST_F(FpcEntryFiles, OpenShowsTheFirstPageOfTheFile)
+{
+    openTool();
+    fillRows(15);
+    ui::click(Input, "cmdMore");
+    ui::choose(Input, "mnuMetric");
+    open(fixture("two_rows.fpz"));
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+    EXPECT_EQ(ui::text(Input, "LblPage"), "Page 1/1");
+    EXPECT_EQ(ui::text(Input, "Label2"), "Dist. in Feet");
+    EXPECT_EQ(flowProcess::unit(), flowProcess::English);
+    EXPECT_EQ(shown("txtDesc", 0), "Pick up part");
+    EXPECT_EQ(shown("txtDist", 0), " 12.5");
+    EXPECT_EQ(shown("txtTime", 1), " .5");
+    EXPECT_EQ(list(1)->currentIndex(), 1);
+    EXPECT_EQ(picture(1), drawing("imgTrans"));
+    EXPECT_EQ(list(2)->currentIndex(), -1);
+    EXPECT_FALSE(ui::control<QWidget>(Input, "cmdPrevi")->isVisible());
+    EXPECT_EQ(chart().rowCount, 2);
+    EXPECT_FALSE(chart().row(16).hasSymbol()) << "the rows of the earlier chart are gone";
+}
+
+TEST_F(FpcEntryFiles, AUnitLineOtherThanOneOpensInEnglish)
+{
+    openTool();
+    for (const char *unit : {" 1 ", " 2 ", " 0 "}) {
+        open(withBytes(QByteArray("Kestrovania ver 3.0\r\n") + unit +
+                       "\r\n 0 \r\n0,0,0,\"The End of File....\"\r\n"));
+        EXPECT_EQ(ui::text(Input, "Label2"),
+                  QString::fromLatin1(unit) == " 1 " ? "Dist. in Meter" : "Dist. in Feet");
+        EXPECT_EQ(flowProcess::unit(), QString::fromLatin1(unit) == " 1 " ? 1 : 0);
+        EXPECT_EQ(ui::text(Input, "LblPage"), "Page 1/1");
+    }
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+}
+
+TEST_F(FpcEntryFiles, AnOlderFileKeepsTheUnitInForce)
+{
+    openTool();
+    ui::choose(Input, "mnuMetric");
+    open(fixture("older.fpz"));
+    EXPECT_EQ(ui::text(Input, "Label2"), "Dist. in Meter");
+    EXPECT_EQ(shown("txtDesc", 0), "Wait, then go");
+    EXPECT_EQ(list(1)->currentIndex(), 4);
+}
+
+TEST_F(FpcEntryFiles, SixteenRowsOpenOnPageOneOfTwo)
+{
+    QByteArray bytes = "Kestrovania ver 3.0\r\n 0 \r\n 16 \r\n";
+    for (int r = 1; r <= 16; ++r) bytes += " " + QByteArray::number(r) + " , 1 , 3 ,\"row\"\r\n";
+    openTool();
+    open(withBytes(bytes + "0,0,0,\"The End of File....\"\r\n"));
+    EXPECT_EQ(ui::text(Input, "LblPage"), "Page 1/2");
+    ui::click(Input, "cmdMore");
+    EXPECT_EQ(ui::text(Input, "LblPage"), "Page 2/2");
+    EXPECT_EQ(shown("txtDist", 0), " 16");
+    EXPECT_EQ(list(1)->currentIndex(), -1);
+}
+
+TEST_F(FpcEntryFiles, RefusedFilesLeaveTheChartAsItWas)
+{
+    struct Case {
+        QString file;
+        QString message;
+    };
+    openTool();
+    choose(0, 2);
+    type("txtDesc", 0, "kept");
+    const Case cases[] = {
+        {fixture("gantt_header.fpz"), "Error: This is not a Data file for this package!!"},
+        {withBytes(""), "Error:62 Input past end of file"},
+        {path("missing.fpz"), "Error:53 File not found"},
+        {withBytes("Kestrovania ver 3.0\r\n 1 \r\n 91 \r\n"), "Error:9 Subscript out of range"},
+    };
+    for (const Case &c : cases) {
+        fakeMessages().shown.clear();
+        open(c.file);
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_TRUE(fakeMessages().shown[0].title.isEmpty());
+        EXPECT_EQ(chart().row(1).symbol, flowProcess::Storage);
+        EXPECT_EQ(shown("txtDesc", 0), "kept");
+        EXPECT_EQ(ui::text(Input, "Label2"), "Dist. in Feet");
+        EXPECT_EQ(flowProcess::unit(), flowProcess::English);
+    }
+}
+
+TEST_F(FpcEntryFiles, AFailurePartWayShowsTheRowsReadSoFar)
+{
+    openTool();
+    fillRows(15);
+    ui::click(Input, "cmdMore");
+    open(withBytes("Kestrovania ver 3.0\r\n 1 \r\n 3 \r\n 7 , 1 , 4 ,\"first\"\r\n 8 , 2"));
+    EXPECT_EQ(messages(), QStringList{"Error:62 Input past end of file"});
+    EXPECT_EQ(ui::text(Input, "LblPage"), "Page 1/1");
+    EXPECT_EQ(ui::text(Input, "Label2"), "Dist. in Meter");
+    EXPECT_EQ(shown("txtDesc", 0), "first");
+    EXPECT_EQ(list(0)->currentIndex(), 3);
+    EXPECT_EQ(chart().rowCount, 3);
+    EXPECT_FALSE(chart().row(2).hasSymbol());
+}
+
+TEST_F(FpcEntryFiles, ACancelledOpenChangesNothing)
+{
+    openTool();
+    choose(0, 1);
+    ui::choose(Input, "mnuOpen");
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+    EXPECT_EQ(list(0)->currentIndex(), 1);
+    EXPECT_EQ(chart().rowCount, 1);
+}

@@ -1,0 +1,202 @@
+// The flow process summary window: the present column from the entry
+// window, the proposed file, the savings, marks, printing and going back.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "frm_fpc_windows.h"
+#include "methods/frm_fpc_input.h"
+#include "support/temp_files.h"
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(KV_TEST_DATA "/methods/flowprocess/") + QString::fromLatin1(name);
+}
+
+class FpcSummaryWindow : public FlowProcessWindows {
+protected:
+    static QStringList column(const char *base)
+    {
+        QStringList texts;
+        for (int k = 0; k < 7; ++k) texts << ui::text(Sum, rowBox(base, k));
+        return texts;
+    }
+    // 3 operations, 1 transport, 1 inspection, 2 storages; distances total
+    // 18.5 and times 7.5.
+    static void typeChart()
+    {
+        const int positions[] = {0, 0, 0, 1, 4, 2, 2};
+        const char *const distances[] = {"5", "2.5", "", "6", "0", "3", "2"};
+        const char *const times[] = {"1", "1", "1", "1.5", "1", "1", "1"};
+        for (int i = 0; i < 7; ++i) {
+            choose(i, positions[i]);
+            type("txtDist", i, QString::fromLatin1(distances[i]));
+            type("txtTime", i, QString::fromLatin1(times[i]));
+        }
+    }
+    static void readProposed(const QString &file)
+    {
+        fakeFiles().names << file;
+        ui::click(Sum, "Command2");
+    }
+    QTemporaryDir m_dir;
+};
+
+}  // namespace
+
+TEST_F(FpcSummaryWindow, ShowsThePresentColumnAndDisablesTheEntryWindow)
+{
+    openTool();
+    typeChart();
+    ui::click(Input, "cmdSumm");
+    ASSERT_TRUE(ui::isShown(Sum));
+    EXPECT_EQ(ui::window(Sum)->windowTitle(), "  Flow Process Chart (Summary)");
+    EXPECT_TRUE(ui::isShown(Input));
+    EXPECT_FALSE(ui::isEnabled(Input));
+    EXPECT_EQ(column("LblPres"), QStringList({"3", "1", "", "1", "2", "18.5", "7.5"}));
+    EXPECT_EQ(column("LblPro"), QStringList(7, ""));
+    EXPECT_EQ(ui::text(Sum, "Label2(25)"), "Distance (ft)");
+    EXPECT_EQ(ui::text(Sum, "Label2(33)"), "Cost");
+    EXPECT_EQ(ui::text(Sum, "Command2"), "Click here to open other file for a Proposed Summary");
+}
+
+TEST_F(FpcSummaryWindow, AnEmptyChartsPresentColumn)
+{
+    openTool();
+    ui::choose(Input, "mnuMetric");
+    ui::click(Input, "cmdSumm");
+    EXPECT_EQ(column("LblPres"), QStringList({"", "", "", "", "0", "", "0"}));
+    EXPECT_EQ(ui::text(Sum, "Label2(25)"), "Distance (m)");
+}
+
+TEST_F(FpcSummaryWindow, ThePresentTotalsMustFitTheirNumbers)
+{
+    openTool();
+    choose(0, 0);
+    choose(1, 0);
+    type("txtDist", 0, "1e308");
+    type("txtDist", 1, "1e308");
+    ui::click(Input, "cmdSumm");
+    EXPECT_EQ(messages(), QStringList{"The distance or time total is too large for the summary!!"});
+    EXPECT_FALSE(forms::isLoaded(Sum));
+    EXPECT_TRUE(ui::isEnabled(Input));
+}
+
+TEST_F(FpcSummaryWindow, TheProposedFileGivesTheProposedAndSavingsColumns)
+{
+    openTool();
+    typeChart();
+    ui::click(Input, "cmdSumm");
+    readProposed(fixture("proposed.fpz"));
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+    EXPECT_EQ(fakeFiles().filters, QStringList{"FPZ Files(*.fpz)|*.fpz"});
+    EXPECT_EQ(column("LblPro"), QStringList({" 2", " 1", " 0", " 1", " 1", " 10", " 5"}));
+    EXPECT_EQ(column("LblSav"), QStringList({" 1", " 0", " 0", " 0", " 1", " 8.5", " 2.5"}));
+    EXPECT_EQ(column("LblPres"), QStringList({"3", "1", "", "1", "2", "18.5", "7.5"}));
+    EXPECT_EQ(ui::text(Sum, "LblPro(35)"), "");
+    EXPECT_EQ(ui::text(Sum, "LblSav(36)"), "");
+}
+
+TEST_F(FpcSummaryWindow, RefusedOrCancelledFilesKeepTheCells)
+{
+    openTool();
+    typeChart();
+    ui::click(Input, "cmdSumm");
+    readProposed(fixture("proposed.fpz"));
+    const QStringList savings = column("LblSav");
+    struct Case {
+        QString file;
+        QStringList messages;
+    };
+    const QString empty = QDir(m_dir.path()).filePath("empty.fpz");
+    ASSERT_TRUE(
+        writeFileBytes(empty, "Kestrovania ver 3.0\r\n 0 \r\n 0 \r\n0,0,0,\"The End of File....\"\r\n"));
+    const Case cases[] = {
+        {QString(), {}},
+        {empty, {"Error: This is not a Data file for this package!!"}},
+        {fixture("gantt_header.fpz"), {"Error: This is not a Data file for this package!!"}},
+        {QDir(m_dir.path()).filePath("missing.fpz"), {"Error:53 File not found"}},
+    };
+    for (const Case &c : cases) {
+        fakeMessages().shown.clear();
+        readProposed(c.file);
+        EXPECT_EQ(messages(), c.messages) << c.file.toStdString();
+        EXPECT_EQ(column("LblSav"), savings);
+    }
+}
+
+TEST_F(FpcSummaryWindow, MarksAreOneOfEachGroup)
+{
+    openTool();
+    ui::click(Input, "cmdSumm");
+    const auto framed = [](const char *name) {
+        return ui::control<QLabel>(Sum, QString::fromLatin1(name))->frameShape() == QFrame::Box;
+    };
+    EXPECT_FALSE(framed("Label5(0)"));
+    QTest::mouseClick(ui::control<QLabel>(Sum, "Label5(1)"), Qt::LeftButton);
+    QTest::mouseClick(ui::control<QLabel>(Sum, "Label6(2)"), Qt::LeftButton);
+    QTest::mouseClick(ui::control<QLabel>(Sum, "Label6(0)"), Qt::LeftButton);
+    EXPECT_FALSE(framed("Label5(0)"));
+    EXPECT_TRUE(framed("Label5(1)"));
+    EXPECT_TRUE(framed("Label6(0)"));
+    EXPECT_FALSE(framed("Label6(1)"));
+    EXPECT_FALSE(framed("Label6(2)"));
+}
+
+TEST_F(FpcSummaryWindow, PrintsTheImageAndShowsTheButtonsAgainAfterAFailure)
+{
+    openTool();
+    ui::click(Input, "cmdSumm");
+    ui::click(Sum, "Command3");
+    ASSERT_EQ(fakePrinter().images.size(), 1);
+    EXPECT_TRUE(ui::control<QPushButton>(Sum, "Command1")->isVisible());
+
+    fakePrinter().failWith = 482;
+    ui::click(Sum, "Command3");
+    ASSERT_EQ(fakeMessages().shown.size(), 1);
+    EXPECT_EQ(fakeMessages().shown[0].text, "Error: 482 Printer error");
+    EXPECT_EQ(fakeMessages().shown[0].title, "Flow Process Chart");
+    EXPECT_EQ(fakeMessages().shown[0].icon, MsgIcon::Question);
+    for (const char *b : {"Command1", "Command2", "Command3"})
+        EXPECT_TRUE(ui::control<QPushButton>(Sum, b)->isVisible()) << b;
+}
+
+TEST_F(FpcSummaryWindow, GoBackAndTheCloseBoxReturnToTheEntryWindowAndStartAfresh)
+{
+    openTool();
+    typeChart();
+    ui::click(Input, "cmdSumm");
+    readProposed(fixture("proposed.fpz"));
+    ui::typeInto(Sum, "txtSum1(0)", "Plant 2");
+    ui::click(Sum, "Command1");
+    ui::settle();
+    EXPECT_FALSE(forms::isLoaded(Sum));
+    EXPECT_TRUE(ui::isShown(Input));
+    EXPECT_TRUE(ui::isEnabled(Input));
+
+    ui::click(Input, "cmdSumm");
+    EXPECT_EQ(column("LblPro"), QStringList(7, ""));
+    EXPECT_EQ(ui::text(Sum, "txtSum1(0)"), "");
+    ui::window(Sum)->close();
+    ui::settle();
+    EXPECT_FALSE(forms::isLoaded(Sum));
+    EXPECT_TRUE(ui::isEnabled(Input));
+    EXPECT_EQ(forms::find<frmFPCInput>(Input)->chart().rowCount, 7);
+}
+
+TEST_F(FpcSummaryWindow, UnloadingTheEntryWindowTakesTheSummaryWithIt)
+{
+    openTool();
+    ui::click(Input, "cmdSumm");
+    forms::unload(Input);
+    ui::settle();
+    EXPECT_FALSE(forms::isLoaded(Sum));
+    EXPECT_FALSE(forms::isLoaded(Input));
+    EXPECT_TRUE(ui::isShown(Main));
+}

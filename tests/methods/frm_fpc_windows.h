@@ -1,0 +1,79 @@
+#pragma once
+// The flow process chart windows registered as the program registers them,
+// with stand-ins for the main menu and the help window, opened from the main
+// menu the way its "&Flow Process Chart" item opens them.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "common/form.h"
+#include "common/hand_off.h"
+#include "common/program_info.h"
+#include "methods/flow_process_chart.h"
+#include "methods/methods_forms.h"
+#include "support/fake_platform.h"
+#include "support/ui.h"
+
+class FlowProcessWindows : public ::testing::Test {
+protected:
+    static inline const QString Main = QStringLiteral("frmGNMain");
+    static inline const QString Input = QStringLiteral("frmFPCInput");
+    static inline const QString Sum = QStringLiteral("frmFPSum");
+
+    void SetUp() override
+    {
+        setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
+        flowProcess::unit() = flowProcess::English;
+        registerFlowProcessForms();
+        forms::registerForm(Main, [] { return new Form(QStringLiteral("frmGNMain")); });
+        forms::registerForm(QStringLiteral("frmhlpFPC1"),
+                            [] { return new Form(QStringLiteral("frmhlpFPC1")); });
+        forms::show(Main);
+    }
+    void TearDown() override { flowProcess::unit() = flowProcess::English; }
+
+    static void openTool() { handOff::openTool(Input, handOff::Order::ShowHide); }
+
+    static QString rowBox(const char *base, int i)
+    {
+        return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i);
+    }
+    static QComboBox *list(int i) { return ui::control<QComboBox>(Input, rowBox("lstFPC", i)); }
+    // A choice in row i's symbol list, as a click on its item.
+    static void choose(int i, int position)
+    {
+        QComboBox *l = list(i);
+        ASSERT_NE(l, nullptr);
+        l->setCurrentIndex(position);
+    }
+    static void type(const char *base, int i, const QString &text)
+    {
+        ui::typeInto(Input, rowBox(base, i), text);
+    }
+    static QString shown(const char *base, int i) { return ui::text(Input, rowBox(base, i)); }
+    // The cacheKey of the drawing a row's picture shows; 0 for none.
+    static qint64 picture(int i)
+    {
+        auto *image = ui::control<QLabel>(Input, rowBox("imgSym", i));
+        return image && !image->pixmap().isNull() ? image->pixmap().cacheKey() : 0;
+    }
+    static qint64 drawing(const char *name)
+    {
+        return ui::control<QLabel>(Input, QString::fromLatin1(name))->pixmap().cacheKey();
+    }
+    // Rows 0 to n - 1 of the current page chosen as Operation.
+    static void fillRows(int n)
+    {
+        for (int i = 0; i < n; ++i) choose(i, 0);
+    }
+    static QStringList messages()
+    {
+        QStringList texts;
+        for (const MessageRequest &m : fakeMessages().shown) texts << m.text;
+        return texts;
+    }
+
+    WindowsCleanup cleanup;
+};

@@ -1,0 +1,365 @@
+// The Pareto window: opening and leaving it, typing items page by page,
+// drawing the chart, the refusals of bad counts and totals, New and Print.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+
+#include "common/controls.h"
+#include "common/number_text.h"
+#include "frm_pareto_window.h"
+#include "methods/frm_pareto_line.h"
+
+namespace {
+
+using ParetoWindow = ParetoWindowTest;
+
+TEST_F(ParetoWindow, OpensOnAnEmptyFirstPageWithTheMainMenuDisabledAndHidden)
+{
+    openTool();
+    ASSERT_TRUE(ui::isShown(Pareto));
+    EXPECT_FALSE(ui::isShown(Main));
+    EXPECT_FALSE(ui::isEnabled(Main));
+    EXPECT_EQ(ui::window(Pareto)->windowTitle(), "PARETO Chart");
+    EXPECT_EQ(text("Text1"), "New");
+    EXPECT_EQ(text("txtNoItem"), "10");
+    EXPECT_EQ(text("Label11"), "(No More than 100)");
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(text(row("Label10", i)), numtext::strWhole(i + 1));
+        EXPECT_EQ(text(row("Text2", i)), "");
+        EXPECT_EQ(text(row("Text3", i)), "");
+        EXPECT_EQ(enabled(row("Text2", i)), i == 0) << i;
+        EXPECT_EQ(enabled(row("Text3", i)), i == 0) << i;
+    }
+    EXPECT_TRUE(visible("fraInData"));
+    EXPECT_FALSE(visible("Frame1"));
+    EXPECT_FALSE(enabled("cmdInput"));
+    EXPECT_TRUE(visible("cmdDrawChart"));
+    EXPECT_TRUE(enabled("cmdDrawChart"));
+    EXPECT_FALSE(visible("cmdPrint"));
+    EXPECT_FALSE(enabled("cmdPrev"));
+    EXPECT_FALSE(enabled("cmdNext"));
+    EXPECT_TRUE(itemEnabled("mnuSave"));
+    EXPECT_TRUE(itemEnabled("mnuDraw"));
+    EXPECT_FALSE(itemEnabled("mnuPrint"));
+    const std::pair<const char *, const char *> items[] = {
+        {"mnuNew", "&New"},
+        {"mnuOpen", "&Open"},
+        {"mnuSave", "&Save As"},
+        {"mnuPrint", "&Print Graph"},
+        {"mnuGoBack", "&Go Back to Main"},
+        {"mnuDatIn", "Data &Input"},
+        {"mnuDraw", "Draw Pareto &Chart"},
+    };
+    for (const auto &[name, caption] : items) EXPECT_EQ(ui::menuItem(Pareto, name)->text(), caption);
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+}
+
+TEST_F(ParetoWindow, EveryWayOutShowsAndEnablesTheMainMenu)
+{
+    const std::function<void()> ways[] = {
+        [] { ui::choose(Pareto, "mnuGoBack"); },
+        [] { ui::window(Pareto)->close(); },
+    };
+    for (const auto &leave : ways) {
+        openTool();
+        type("Text2(0)", "5");
+        leave();
+        ui::settle();
+        EXPECT_FALSE(forms::isLoaded(Pareto));
+        EXPECT_TRUE(ui::isShown(Main));
+        EXPECT_TRUE(ui::isEnabled(Main));
+    }
+    // Opened again, nothing typed before survives.
+    openTool();
+    EXPECT_EQ(text("Text2(0)"), "");
+}
+
+TEST_F(ParetoWindow, RowsOpenOneAfterAnotherAsFrequenciesAreTyped)
+{
+    openTool();
+    type("txtNoItem", "20");
+    box("Text2(0)")->setText("-1");
+    EXPECT_FALSE(enabled("Text2(1)"));
+    type("Text2(0)", "4");
+    EXPECT_TRUE(enabled("Text2(1)"));
+    EXPECT_TRUE(enabled("Text3(1)"));
+    EXPECT_FALSE(enabled("Text2(2)"));
+    type("Text2(1)", "x");  // no number counts as 0
+    EXPECT_TRUE(enabled("Text2(2)"));
+    for (int i = 2; i < 9; ++i) type(row("Text2", i), "1");
+    EXPECT_TRUE(enabled("Text2(9)"));
+    ui::control<QPushButton>(Pareto, "cmdNext")->setEnabled(false);
+    type("Text2(9)", "2");
+    EXPECT_TRUE(enabled("cmdNext"));
+}
+
+TEST_F(ParetoWindow, FiveItemsOnACountOfFiveAreChartedAndTheCountBecomesTen)
+{
+    openTool();
+    type("txtNoItem", "5");
+    typeRows({{"5", "Scratch"}, {"9", "Dent"}, {"2", "Crack"}, {"9", "Stain"}, {"1", "Burr"}});
+    click("cmdDrawChart");
+    EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(text("txtNoItem"), "10");
+    EXPECT_TRUE(visible("Frame1"));
+    EXPECT_FALSE(visible("fraInData"));
+    EXPECT_TRUE(visible("cmdPrint"));
+    EXPECT_FALSE(visible("cmdDrawChart"));
+    EXPECT_TRUE(enabled("cmdInput"));
+    EXPECT_TRUE(itemEnabled("mnuPrint"));
+    EXPECT_FALSE(itemEnabled("mnuDraw"));
+    EXPECT_TRUE(itemEnabled("mnuDatIn"));
+    EXPECT_EQ(text("Label5"), "New");
+    EXPECT_EQ(text("lblTitItem"), "TOP  5 Items ");
+    const QStringList names = {" 1. Dent", " 2. Stain", " 3. Scratch", " 4. Crack", " 5. Burr"};
+    const QStringList cums = {" 34.62", " 69.24", " 88.47", " 96.16", " 100"};
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(visible(row("lblResItem", i)), i < 5);
+        EXPECT_EQ(visible(row("Shape1", i)), i < 5);
+        EXPECT_EQ(visible(row("Shape2", i)), i < 5);
+        EXPECT_EQ(visible(row("Line5", i)), i < 5);
+        if (i >= 5) continue;
+        EXPECT_EQ(text(row("lblResItem", i)), names[i]);
+        EXPECT_EQ(text(row("lblResCum", i)), cums[i]);
+        EXPECT_EQ(text(row("Label6", i)), numtext::strWhole(i + 1));
+    }
+}
+
+TEST_F(ParetoWindow, TheChartIsPlacedWhereTheEngineSays)
+{
+    openTool();
+    type("Text1", "Paint shop");
+    typeRows({{"1", "A"}, {"1", "B"}, {"1", "C"}});
+    ui::choose(Pareto, "mnuDraw");
+    ASSERT_TRUE(visible("Frame1"));
+    EXPECT_EQ(text("Label5"), "Paint shop");
+    const int left[] = {1320, 2753, 4186};
+    const int cumHeight[] = {990, 1980, 3000};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(control(row("Shape1", i))->geometry(),
+                  twipsRect(left[i], 3480 - cumHeight[i], 1433, cumHeight[i]));
+        EXPECT_EQ(control(row("Shape2", i))->geometry(), twipsRect(left[i], 2490, 1433, 990));
+        EXPECT_EQ(control(row("Label6", i))->geometry(), twipsRect(left[i], 3520, 250, 255));
+        auto *segment = ui::control<ParetoLine>(Pareto, row("Line5", i));
+        ASSERT_NE(segment, nullptr);
+        EXPECT_EQ(segment->x1(), i == 0 ? 1320 : left[i]);
+        EXPECT_EQ(segment->y1(), i == 0 ? 3480 : 3480 - cumHeight[i - 1]);
+        EXPECT_EQ(segment->x2(), left[i] + 1433);
+        EXPECT_EQ(segment->y2(), 3480 - cumHeight[i]);
+        EXPECT_EQ(segment->colour(), QColor(255, 0, 0));
+    }
+    EXPECT_EQ(text("lblResCum(2)"), " 100");
+    EXPECT_EQ(text("lblResInd(2)"), " 33.34");
+}
+
+TEST_F(ParetoWindow, DataInputAfterDrawingShowsTheSortedItems)
+{
+    openTool();
+    typeRows({{"1", "Low"}, {"2.5", ""}, {"3", "High"}});
+    click("cmdDrawChart");
+    click("cmdInput");
+    EXPECT_TRUE(visible("fraInData"));
+    EXPECT_FALSE(visible("cmdPrint"));
+    EXPECT_TRUE(visible("cmdDrawChart"));
+    EXPECT_FALSE(itemEnabled("mnuPrint"));
+    // A frequency typed without a name stays on its row.
+    const std::pair<QString, QString> rows[] = {{" 3", "High"}, {" 2.5", ""}, {" 1", "Low"}, {"", ""}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(text(row("Text2", i)), rows[i].first) << i;
+        EXPECT_EQ(text(row("Text3", i)), rows[i].second) << i;
+    }
+    EXPECT_TRUE(enabled("Text2(3)"));
+    EXPECT_FALSE(enabled("Text2(4)"));
+    // Drawn again, the undescribed item keeps its frequency.
+    click("cmdDrawChart");
+    EXPECT_EQ(text("lblResItem(1)"), " 2. ");
+    EXPECT_EQ(text("lblResInd(1)"), " 50");  // 3 + 2.5 rounds to a total of 6
+}
+
+TEST_F(ParetoWindow, PagesStoreWhatIsTypedAndShowItAgain)
+{
+    openTool();
+    type("txtNoItem", "25");
+    QList<std::pair<QString, QString>> first;
+    for (int i = 1; i <= 10; ++i) first << std::pair{QString::number(i), QStringLiteral("Item %1").arg(i)};
+    typeRows(first);
+    click("cmdNext");
+    EXPECT_EQ(text("Label10(0)"), " 11");
+    EXPECT_EQ(text("Label10(9)"), " 20");
+    EXPECT_EQ(text("Text2(0)"), "");
+    EXPECT_TRUE(enabled("cmdPrev"));
+    EXPECT_TRUE(enabled("cmdNext"));
+    typeRows({{"40", "Eleven"}});
+    click("cmdPrev");
+    EXPECT_EQ(text("Label10(0)"), " 1");
+    EXPECT_EQ(text("Text2(4)"), " 5");
+    EXPECT_EQ(text("Text3(9)"), "Item 10");
+    EXPECT_FALSE(enabled("cmdPrev"));
+    click("cmdNext");
+    EXPECT_EQ(text("Text2(0)"), " 40");
+    EXPECT_EQ(text("Text3(0)"), "Eleven");
+    // Storing page 2 stored its empty rows too.
+    click("cmdNext");
+    EXPECT_EQ(text("Label10(0)"), " 21");
+    EXPECT_EQ(text("txtNoItem"), "25");
+    EXPECT_FALSE(enabled("cmdNext"));
+    click("cmdDrawChart");
+    EXPECT_EQ(text("txtNoItem"), "30");
+    EXPECT_EQ(text("lblTitItem"), "TOP  11 Items ");
+    EXPECT_EQ(text("lblResItem(0)"), " 1. Eleven");
+}
+
+TEST_F(ParetoWindow, NextRefusesWithoutMoreItemsOrWithANegativeLastRow)
+{
+    struct Case {
+        QString count;
+        QString lastRow;
+        QString message;
+    };
+    const Case cases[] = {
+        {"10", "3", "Change the Number of Items !!"},
+        {"7", "3", "Change the Number of Items !!"},
+        {"20", "-1", "Some Cells are EMPTY !!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.count.toStdString());
+        openTool();
+        type("txtNoItem", c.count);
+        for (int i = 0; i < 9; ++i) type(row("Text2", i), "1");
+        type("Text2(9)", c.lastRow);
+        ui::control<QPushButton>(Pareto, "cmdNext")->setEnabled(true);
+        fakeMessages().shown.clear();
+        click("cmdNext");
+        expectMessage(c.message, MsgIcon::Exclamation);
+        EXPECT_EQ(text("Label10(0)"), " 1");
+        EXPECT_EQ(text("Text2(9)"), c.lastRow);
+        ui::choose(Pareto, "mnuGoBack");
+        ui::settle();
+    }
+}
+
+TEST_F(ParetoWindow, TheCountBoxWarnsAtOnce)
+{
+    const std::tuple<QString, QString, MsgIcon> cases[] = {
+        {"", "Input Number of Items FIRST!!", MsgIcon::Exclamation},
+        {"0", "Input Number of Items FIRST!!", MsgIcon::Exclamation},
+        {"-3", "Input Number of Items FIRST!!", MsgIcon::Exclamation},
+        {"99999", "Please Input the Total number CORRECTLY!!!", MsgIcon::Question},
+        {"1e308", "Please Input the Total number CORRECTLY!!!", MsgIcon::Question},
+    };
+    openTool();
+    for (const auto &[typed, message, icon] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        type("txtNoItem", "12");
+        fakeMessages().shown.clear();
+        type("txtNoItem", typed);
+        // Each key may warn on the way: "-" alone is no number yet.
+        ASSERT_FALSE(fakeMessages().shown.isEmpty());
+        for (const MessageRequest &m : fakeMessages().shown) {
+            EXPECT_EQ(m.text, message);
+            EXPECT_EQ(m.title, "ERROR");
+            EXPECT_EQ(m.icon, icon);
+            EXPECT_EQ(m.buttons, MsgButtons::Ok);
+        }
+    }
+}
+
+TEST_F(ParetoWindow, DataInputAndDrawRefuseABadCount)
+{
+    const QString wrong = "Please Input the Total number CORRECTLY!!!";
+    const std::pair<QString, const char *> cases[] = {
+        {"0", "mnuDatIn"},  {"-4", "mnuDatIn"},   {"40000", "mnuDatIn"},
+        {"101", "mnuDraw"}, {"40000", "mnuDraw"},
+    };
+    openTool();
+    typeRows({{"5", "Kept"}});
+    for (const auto &[count, command] : cases) {
+        SCOPED_TRACE(count.toStdString() + " " + command);
+        type("txtNoItem", count);
+        fakeMessages().shown.clear();
+        ui::window(Pareto)->findChild<QAction *>(command)->trigger();
+        ASSERT_FALSE(fakeMessages().shown.isEmpty());
+        EXPECT_EQ(fakeMessages().shown.last().text, wrong);
+        EXPECT_EQ(fakeMessages().shown.last().icon, MsgIcon::Question);
+        EXPECT_TRUE(visible("fraInData"));
+        EXPECT_EQ(text("Text2(0)"), "5");
+        EXPECT_EQ(text("Text3(0)"), "Kept");
+    }
+}
+
+TEST_F(ParetoWindow, DrawRefusesWithoutAPositiveTotal)
+{
+    const QList<QList<std::pair<QString, QString>>> cases = {
+        {{"0", "a"}, {"0", "b"}},
+        {{"4", ""}, {"3", ""}},
+        {{"0.4", "a"}},
+        {{"99999999999", "a"}, {"99999999999", "b"}},
+    };
+    const QString messagesFor[] = {
+        "Total number of frequency should be greater than ZERO!!!",
+        "Total number of frequency should be greater than ZERO!!!",
+        "Total number of frequency should be greater than ZERO!!!",
+        "Total number of frequency is too LARGE!!!",
+    };
+    for (int c = 0; c < cases.size(); ++c) {
+        SCOPED_TRACE(c);
+        openTool();
+        typeRows(cases[c]);
+        fakeMessages().shown.clear();
+        click("cmdDrawChart");
+        expectMessage(messagesFor[c], MsgIcon::Question);
+        EXPECT_TRUE(visible("fraInData"));
+        EXPECT_FALSE(visible("Frame1"));
+        EXPECT_FALSE(itemEnabled("mnuPrint"));
+        ui::choose(Pareto, "mnuGoBack");
+        ui::settle();
+    }
+}
+
+TEST_F(ParetoWindow, NewForgetsTheItemsAndTheTitleButKeepsTheCount)
+{
+    openTool();
+    type("Text1", "Old");
+    type("txtNoItem", "15");
+    typeRows({{"5", "a"}, {"6", "b"}});
+    click("cmdDrawChart");
+    ui::choose(Pareto, "mnuNew");
+    EXPECT_EQ(text("Text1"), "New");
+    EXPECT_EQ(text("txtNoItem"), "15");
+    EXPECT_TRUE(visible("fraInData"));
+    EXPECT_FALSE(visible("Frame1"));
+    EXPECT_FALSE(visible("lblResItem(0)"));
+    EXPECT_EQ(text("Text2(0)"), "");
+    EXPECT_FALSE(enabled("Text2(1)"));
+    fakeMessages().shown.clear();
+    click("cmdDrawChart");
+    expectMessage("Total number of frequency should be greater than ZERO!!!", MsgIcon::Question);
+}
+
+TEST_F(ParetoWindow, PrintSendsTheWindowWithAWhiteChart)
+{
+    openTool();
+    typeRows({{"3", "a"}, {"1", "b"}});
+    click("cmdDrawChart");
+    auto *frame = ui::control<QFrame>(Pareto, "Frame1");
+    const QColor face = frame->palette().color(QPalette::Window);
+    click("cmdPrint");
+    ASSERT_EQ(fakePrinter().images.size(), 1);
+    const QImage &image = fakePrinter().images[0];
+    // An empty spot of the chart frame, below the table.
+    const QPoint spot = frame->mapTo(ui::window(Pareto), QPoint(twips(9000), twips(4550)));
+    EXPECT_EQ(image.pixelColor(spot), QColor(Qt::white));
+    EXPECT_EQ(frame->palette().color(QPalette::Window), face);
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+
+    fakePrinter().failWith = 482;
+    ui::choose(Pareto, "mnuPrint");
+    expectMessage("Error:482 Printer error", MsgIcon::None, QString());
+    EXPECT_EQ(frame->palette().color(QPalette::Window), face);
+}
+
+}  // namespace
