@@ -5,7 +5,9 @@
 #include "common/program_info.h"
 #include "shell/shell_forms.h"
 #include "shell/tool_placeholders.h"
+#include "economics/economics_forms.h"
 #include "methods/methods_forms.h"
+#include "workplace/workplace_forms.h"
 #include "worktime/worktime_forms.h"
 
 #ifdef KV_STARTUP_PROBE
@@ -30,6 +32,8 @@ int main(int argc, char **argv)
     shell::registerShellForms();
     registerWorktimeForms();
     registerMethodsForms();
+    registerEconomicsForms();
+    registerWorkplaceForms();
     // Tools whose windows are not registered by now get their stand-ins.
     shell::registerToolPlaceholders();
 

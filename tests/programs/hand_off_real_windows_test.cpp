@@ -1,6 +1,8 @@
 // The hand-off table against the tools' own windows: every tool built so
 // far opens from the main menu and hands back exactly as its stand-in did.
+#include "economics/economics_forms.h"
 #include "methods/methods_forms.h"
+#include "workplace/workplace_forms.h"
 #include "shell/hand_off_cases.h"
 #include "worktime/worktime_forms.h"
 
@@ -8,6 +10,8 @@ void registerToolWindows()
 {
     registerWorktimeForms();
     registerMethodsForms();
+    registerEconomicsForms();
+    registerWorkplaceForms();
 }
 
 namespace {

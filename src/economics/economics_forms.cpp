@@ -1,0 +1,10 @@
+// The economic-analysis windows by name.
+#include "economics/economics_forms.h"
+
+void registerEconomicsForms()
+{
+    registerBreakEvenForms();
+    registerIncentiveForms();
+    registerLearningCurveForms();
+    registerValueEngineeringForms();
+}

@@ -1,0 +1,8 @@
+// The workplace-check windows by name.
+#include "workplace/workplace_forms.h"
+
+void registerWorkplaceForms()
+{
+    registerCtdForms();
+    registerEnvironmentForms();
+}
