@@ -59,16 +59,21 @@ ChartFileResult openChart(const QString &path, Chart &chart)
             result.outcome = ChartFileResult::Foreign;
             return result;
         }
-        int unit = flowProcess::unit();
-        if (header == Header::Current) unit = numtext::toWhole16(numtext::lenientValue(file.readText()));
+        result.unit = flowProcess::unit();
+        if (header == Header::Current) {
+            result.unit = numtext::toWhole16(numtext::lenientValue(file.readText()));
+            result.unitRead = true;
+        }
         const int rowCount = file.readWhole16();
         // The rows hold 90 entries; a count beyond them has no page to show.
-        if (rowCount < 0 || rowCount > MaxRows) throw RunTimeError(err::SubscriptOutOfRange);
+        if (rowCount < 0 || rowCount > MaxRows) {
+            result.unitRead = false;
+            throw RunTimeError(err::SubscriptOutOfRange);
+        }
 
         chart.clearRows();
         chart.rowCount = rowCount;
         result.rowsReplaced = true;
-        result.unit = unit;
 
         for (int r = 1; !file.atEnd(); ++r) {
             const double distance = file.readDouble();

@@ -22,14 +22,19 @@ struct ChartFileResult {
     Outcome outcome = Read;
     int error = 0;
     // Set once the rows were replaced: the chart then holds the file's row
-    // count and the rows read so far, and unit the file's unit.
+    // count and the rows read so far.
     bool rowsReplaced = false;
+    // Set once the unit line of a current file was read, also when a later
+    // read fails: unit then holds the file's unit, which is in force from
+    // there on.
+    bool unitRead = false;
     int unit = English;
 };
 
 // Reads the file into the chart's rows. The page state is left to the
 // caller; nothing of the chart changes before the header, the unit and the
-// row count were read and found usable.
+// row count were read and found usable. A row count beyond the 90 rows is
+// refused (9) with nothing taken from the file, not even its unit.
 ChartFileResult openChart(const QString &path, Chart &chart);
 
 // The header test of both readers, on the first field of the file.

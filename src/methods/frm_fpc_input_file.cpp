@@ -16,17 +16,22 @@ void frmFPCInput::openChart()
         showMessage(flowProcess::ForeignFileMessage);
         return;
     }
-    if (result.rowsReplaced) {
-        // The unit goes with the rows it measures, also when the reading
-        // failed part-way; so do the pages, which show the rows read.
-        setUnit(result.unit == flowProcess::Metric ? flowProcess::Metric : flowProcess::English);
-        m_chart.startAtFirstPage();
-        setPreviousPage();
-        ClearPage();
-        ShowPageRows(m_chart.pageCount == 1 ? m_chart.rowCount - 1 : flowProcess::RowsPerPage - 1);
-        LblPage->setText(m_chart.pageLabel());
+    if (result.outcome == flowProcess::ChartFileResult::Failed) {
+        // What was done before the failure stays: the file's unit is in force
+        // and the page is cleared with the rows read so far stored, while the
+        // page number, the page count, the label and the heading stay as they
+        // were.
+        if (result.unitRead) flowProcess::unit() = result.unit;
+        if (result.rowsReplaced) ClearPage();
+        showMessage(errorBoxText(result.error));
+        return;
     }
-    if (result.outcome == flowProcess::ChartFileResult::Failed) showMessage(errorBoxText(result.error));
+    setUnit(result.unit == flowProcess::Metric ? flowProcess::Metric : flowProcess::English);
+    m_chart.startAtFirstPage();
+    setPreviousPage();
+    ClearPage();
+    ShowPageRows(m_chart.pageCount == 1 ? m_chart.rowCount - 1 : flowProcess::RowsPerPage - 1);
+    LblPage->setText(m_chart.pageLabel());
 }
 
 void frmFPCInput::saveChart()

@@ -60,8 +60,9 @@ void frmGantt::saveFile()
     if (p.GanttActCount <= 0 || p.GanttPeriod <= 0 || p.GanttCheck < 1) {
         showMessage(QStringLiteral("Activity Information is INCOMPLETE"), QStringLiteral("Error"),
                     MsgIcon::Question);
-        // What was typed stays, so the project information can be completed.
+        // The refusal starts the project afresh: New clears it and every activity.
         showFace(Face::ProjectInfo);
+        New();
         return;
     }
     const QString name = platform().files->saveFileName(GanttFileFilter);

@@ -179,7 +179,7 @@ void frmLBInput::setRowEnabled(int row, bool enabled)
 void frmLBInput::ClearTaskPage()
 {
     for (int r = 1; r <= lb::PageRows; ++r) {
-        Label10[r - 1]->setText(numtext::plainDouble(lbpage::taskOfRow(LBPage, r)));
+        Label10[r - 1]->setText(numtext::strWhole(lbpage::taskOfRow(LBPage, r)));
         txtTaskTime[r - 1]->clear();
         for (int slot = 1; slot <= lb::PredecessorSlots; ++slot) predecessorBox(slot, r)->clear();
         txtTaskDes[r - 1]->clear();
@@ -193,7 +193,7 @@ void frmLBInput::ShowTaskPage(int page)
         const int k = lbpage::taskOfRow(page, r);
         if (k < 1 || k > lb::MaxTasks) continue;
         const TaskRowText row = lbpage::rowTextOf(m_tasks[k]);
-        Label10[r - 1]->setText(numtext::plainDouble(k));
+        Label10[r - 1]->setText(numtext::strWhole(k));
         txtTaskTime[r - 1]->setText(row.time);
         for (int slot = 1; slot <= lb::PredecessorSlots; ++slot)
             predecessorBox(slot, r)->setText(row.predecessors[slot - 1]);

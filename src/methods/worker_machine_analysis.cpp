@@ -104,7 +104,9 @@ Analysis analyse(const Inputs &in)
     const bool severalWorkers = ratio < 1;
     const double many = severalWorkers ? 1 / ratio : ratio;
     const double whole = numtext::wholePart(many);
-    const bool second = ratio != 1 && whole < many;
+    // Whole or not is judged on the decimal form, as the whole part is:
+    // 1 / (10 / 490) is 49, though its binary value lies just above 49.
+    const bool second = ratio != 1 && numtext::plainDouble(whole) != numtext::plainDouble(many);
     const double largest = second ? whole + 1 : whole;
     if (!(largest <= MaxWorkersTimesMachines)) {
         result.refusal = Refusal::Times;

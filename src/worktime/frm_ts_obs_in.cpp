@@ -209,9 +209,9 @@ void frmTSObsIn::observedTimeLeft(Cell cell)
         box(BoxKind::NormalTime, cell)->setText(og::normalTimeRounded(rec.CellNT[cell.element][cell.cycle]));
         QLineEdit *reading = box(BoxKind::Reading, cell);
         if (rec.TimingMethod == 1 && boxValue(reading) == 0) {
+            // Stored in the record step by step; the box shows it once whole.
             const qint16 derived =
                 og::readingFromObservedTime(rec, cell, boxValue(box(BoxKind::ObservedTime, cell)));
-            rec.CellReading[cell.element][cell.cycle] = derived;
             reading->setText(og::wholeText(derived));
         }
     } catch (const RunTimeError &e) {

@@ -114,11 +114,13 @@ double previousReading(const Rec &rec, Cell cell)
     return start;
 }
 
-qint16 readingFromObservedTime(const Rec &rec, Cell cell, double observedTimeBox)
+qint16 readingFromObservedTime(Rec &rec, Cell cell, double observedTimeBox)
 {
-    const qint16 reading = numtext::toWhole16(previousReading(rec, cell) + observedTimeBox);
-    return numtext::toWhole16(double(reading) +
-                              foreignElements::foreignTimeOfCell(rec, cell.element, cell.cycle));
+    qint16 &reading = rec.CellReading[cell.element][cell.cycle];
+    reading = numtext::toWhole16(previousReading(rec, cell) + observedTimeBox);
+    reading = numtext::toWhole16(double(reading) +
+                                 foreignElements::foreignTimeOfCell(rec, cell.element, cell.cycle));
+    return reading;
 }
 
 ObservedFromReading observedTimeFromReading(Rec &rec, Cell cell)
@@ -126,12 +128,18 @@ ObservedFromReading observedTimeFromReading(Rec &rec, Cell cell)
     const double difference = rec.CellReading[cell.element][cell.cycle] - previousReading(rec, cell);
     if (difference <= 0) return {ObservedFromReading::NotAfterPrevious};
     qint16 &observed = rec.CellOT[cell.element][cell.cycle];
-    observed = numtext::toWhole16(difference);
-    if (foreignElements::entryOfCell(rec, cell.element, cell.cycle) == 0)
+    const qint16 whole = numtext::toWhole16(difference);
+    if (foreignElements::entryOfCell(rec, cell.element, cell.cycle) == 0) {
+        observed = whole;
         return {ObservedFromReading::Derived};
+    }
     const int foreignTime = foreignElements::foreignTimeOfCell(rec, cell.element, cell.cycle);
-    if (observed - foreignTime < 1) return {ObservedFromReading::ForeignTooLong};
-    observed = numtext::toWhole16(double(observed) - foreignTime);
+    if (whole - foreignTime < 1) {
+        observed = whole;
+        return {ObservedFromReading::ForeignTooLong};
+    }
+    // This step traps nothing: a time that leaves 16 bits changes nothing.
+    observed = numtext::toWhole16(double(whole) - foreignTime);
     return {ObservedFromReading::Derived};
 }
 

@@ -65,11 +65,13 @@ QString normalTimeCut(float normalTime);
 // none (unrounded: 0.125 minutes gives 12.5).
 double previousReading(const TimeStudyRecord &rec, Cell cell);
 
-// Leaving an OT box in continuous timing with an empty W box: the reading
-// that ends the cell, previous reading + the OT box's number rounded half to
-// even, plus the time of the cell's foreign element. Throws
-// RunTimeError(Overflow) when it does not fit 16 bits.
-qint16 readingFromObservedTime(const TimeStudyRecord &rec, Cell cell, double observedTimeBox);
+// Leaving an OT box in continuous timing with an empty W box: stores the
+// reading that ends the cell in CellReading and returns it, in two steps:
+// previous reading + the OT box's number rounded half to even, then plus the
+// time of the cell's foreign element. Throws RunTimeError(Overflow) when a
+// step does not fit 16 bits; a failure of the second step leaves the first
+// one's reading stored.
+qint16 readingFromObservedTime(TimeStudyRecord &rec, Cell cell, double observedTimeBox);
 
 // Leaving a W box with an empty OT box.
 struct ObservedFromReading {
@@ -80,8 +82,8 @@ struct ObservedFromReading {
     };
     Outcome outcome = NotAfterPrevious;
 };
-// Stores the derived observed time in CellOT. Throws RunTimeError(Overflow)
-// when a value does not fit 16 bits.
+// Stores the derived observed time in CellOT. Throws RunTimeError(Overflow),
+// before changing anything, when a value does not fit 16 bits.
 ObservedFromReading observedTimeFromReading(TimeStudyRecord &rec, Cell cell);
 
 // The background of a cell's OT box by its marks.

@@ -131,14 +131,17 @@ TEST_F(FlowProcessFile, ForeignAndUnusableFilesChangeNothing)
         QByteArray bytes;
         ChartFileResult::Outcome outcome;
         int error;
+        bool unitRead = false;  // a failure after the unit line leaves the file's unit in force
     };
     const Case cases[] = {
         {"Kestrovania ver 3.0.0\r\n 0 \r\n", ChartFileResult::Foreign, 0},
         {"", ChartFileResult::Failed, err::InputPastEnd},
-        {"Kestrovania ver 3.0\r\n 0 \r\n 91 \r\n", ChartFileResult::Failed, err::SubscriptOutOfRange},
+        {"Kestrovania ver 3.0\r\n 1 \r\n 91 \r\n", ChartFileResult::Failed, err::SubscriptOutOfRange},
         {"Kestrovania ver 3.0\r\n 0 \r\n-1 \r\n", ChartFileResult::Failed, err::SubscriptOutOfRange},
-        {"Kestrovania ver 3.0\r\n 0 \r\n 1E+9 \r\n", ChartFileResult::Failed, err::Overflow},
+        {"Kestrovania ver 3.0\r\n 1 \r\n 1E+9 \r\n", ChartFileResult::Failed, err::Overflow, true},
         {"Kestrovania ver 3.0\r\n 1E+9 \r\n 1 \r\n", ChartFileResult::Failed, err::Overflow},
+        {"Kestrovania ver 3.0\r\n 1 \r\n", ChartFileResult::Failed, err::InputPastEnd, true},
+        {"GARNOST ver 1.0\r\n", ChartFileResult::Failed, err::InputPastEnd},
     };
     for (const Case &c : cases) {
         Chart chart;
@@ -146,6 +149,10 @@ TEST_F(FlowProcessFile, ForeignAndUnusableFilesChangeNothing)
         const ChartFileResult result = openChart(withBytes(c.bytes), chart);
         EXPECT_EQ(result.outcome, c.outcome) << c.bytes.constData();
         EXPECT_EQ(result.error, c.error) << c.bytes.constData();
+        EXPECT_EQ(result.unitRead, c.unitRead) << c.bytes.constData();
+        if (c.unitRead) {
+            EXPECT_EQ(result.unit, Metric);
+        }
         EXPECT_FALSE(result.rowsReplaced);
         EXPECT_EQ(chart.row(1).symbol, Storage);
     }
@@ -172,6 +179,7 @@ TEST_F(FlowProcessFile, AFailureAfterTheCountKeepsTheRowsReadSoFar)
         EXPECT_EQ(result.outcome, ChartFileResult::Failed);
         EXPECT_EQ(result.error, c.error);
         EXPECT_TRUE(result.rowsReplaced);
+        EXPECT_TRUE(result.unitRead);
         EXPECT_EQ(result.unit, Metric);
         EXPECT_EQ(chart.rowCount, 4);
         for (int r = 1; r <= 2; ++r) EXPECT_EQ(chart.row(r).hasSymbol(), r <= c.rowsKept) << r;

@@ -151,19 +151,42 @@ TEST_F(FpcEntryFiles, RefusedFilesLeaveTheChartAsItWas)
     }
 }
 
-TEST_F(FpcEntryFiles, AFailurePartWayShowsTheRowsReadSoFar)
+TEST_F(FpcEntryFiles, AFailurePartWayClearsThePageAndKeepsThePageState)
 {
     openTool();
     fillRows(15);
     ui::click(Input, "cmdMore");
+    choose(0, 2);
+    type("txtDesc", 0, "typed");
     open(withBytes("Kestrovania ver 3.0\r\n 1 \r\n 3 \r\n 7 , 1 , 4 ,\"first\"\r\n 8 , 2"));
     EXPECT_EQ(messages(), QStringList{"Error:62 Input past end of file"});
-    EXPECT_EQ(ui::text(Input, "LblPage"), "Page 1/1");
-    EXPECT_EQ(ui::text(Input, "Label2"), "Dist. in Meter");
-    EXPECT_EQ(shown("txtDesc", 0), "first");
-    EXPECT_EQ(list(0)->currentIndex(), 3);
+    // The page shown is cleared; the rows read so far are stored.
+    EXPECT_EQ(shown("txtDesc", 0), "");
+    EXPECT_EQ(list(0)->currentIndex(), -1);
+    EXPECT_EQ(picture(0), 0);
     EXPECT_EQ(chart().rowCount, 3);
+    EXPECT_EQ(chart().row(1).symbol, flowProcess::Delay);
+    EXPECT_EQ(chart().row(1).description, "first");
     EXPECT_FALSE(chart().row(2).hasSymbol());
+    EXPECT_FALSE(chart().row(16).hasSymbol());
+    // The file's unit is in force, but the page, the label and the heading stay.
+    EXPECT_EQ(flowProcess::unit(), flowProcess::Metric);
+    EXPECT_EQ(ui::text(Input, "Label2"), "Dist. in Feet");
+    EXPECT_EQ(ui::text(Input, "LblPage"), "Page 2/2");
+    EXPECT_EQ(chart().curPage, 2);
+    EXPECT_TRUE(ui::control<QWidget>(Input, "cmdPrevi")->isVisible());
+}
+
+TEST_F(FpcEntryFiles, AFileEndingAfterItsUnitLineLeavesTheChartButTakesTheUnit)
+{
+    openTool();
+    choose(0, 2);
+    open(withBytes("Kestrovania ver 3.0\r\n 1 \r\n"));
+    EXPECT_EQ(messages(), QStringList{"Error:62 Input past end of file"});
+    EXPECT_EQ(list(0)->currentIndex(), 2);
+    EXPECT_EQ(chart().row(1).symbol, flowProcess::Storage);
+    EXPECT_EQ(flowProcess::unit(), flowProcess::Metric);
+    EXPECT_EQ(ui::text(Input, "Label2"), "Dist. in Feet");
 }
 
 TEST_F(FpcEntryFiles, ACancelledOpenChangesNothing)

@@ -120,23 +120,30 @@ TEST_F(GanttFiles, UnitNeverClickedIsSavedAsWeek)
     EXPECT_EQ(lines[6], ",,,\r");  // empty boxes give empty fields
 }
 
-TEST_F(GanttFiles, IncompleteProjectIsNotSavedAndStaysAsTyped)
+TEST_F(GanttFiles, IncompleteProjectIsNotSavedAndClearsTheWindow)
 {
     const struct {
         const char *count, *period, *check;
     } cases[] = {{"", "", ""}, {"0", "12", "5"}, {"2", "0", "5"}, {"2", "12", "0.5"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.count);
+        ui::click(Gantt, "optTime(2)");
+        enterProject("2", "12", "5", "Mine");
+        choose("mnuAct");
+        enterActivity(0, {"Survey", "3", "4", "50"});
+        enterProject(c.count, c.period, c.check);
         fakeMessages().shown.clear();
-        enterProject(c.count, c.period, c.check, "Mine");
         choose("mnuSave");
         ASSERT_EQ(messages(), QStringList{"Activity Information is INCOMPLETE"});
         EXPECT_EQ(fakeMessages().shown[0].title, "Error");
         EXPECT_EQ(fakeMessages().shown[0].icon, MsgIcon::Question);
         EXPECT_EQ(fakeFiles().dialogsShown, 0);
         EXPECT_EQ(face(), "fraDatIn");
-        EXPECT_EQ(text("Text1(3)"), "Mine");
-        EXPECT_EQ(text("Text1(2)"), c.check);
+        // New has run: the project and the activities are empty, the unit stays.
+        for (const char *box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "txtActName(0)",
+                                "txtStTime(0)", "txtPeriod(0)", "txtPerc(0)"})
+            EXPECT_EQ(text(box), "") << box;
+        EXPECT_EQ(text("LblUnit(0)"), "months");
     }
 }
 

@@ -26,7 +26,9 @@ TEST_F(LineBalancingInput, OpensEmptyAndGoesBackToTheMainMenu)
     EXPECT_FALSE(ui::isShown(Main));
     EXPECT_FALSE(ui::isEnabled(Main));
     EXPECT_EQ(ui::text(Input, "txtNoTask"), "");
-    EXPECT_EQ(ui::text(Input, "Label10(9)"), "10");
+    // The window writes its numbers with the sign place, row numbers too.
+    for (int row = 1; row <= 10; ++row)
+        EXPECT_EQ(ui::text(Input, box("Label10", row)), " " + QString::number(row)) << row;
     EXPECT_TRUE(enabled("txtTaskTime(0)"));
     for (const char *control : {"txtTaskTime(1)", "txtIP3(5)", "txtTaskDes(9)"})
         EXPECT_FALSE(enabled(control));
@@ -132,7 +134,8 @@ TEST_F(LineBalancingInput, PagesForwardAndBackKeepingTheTasks)
     type(box("txtTaskTime", 10), "10");
     ui::click(Input, "cmdNext");
     EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(ui::text(Input, "Label10(0)"), "11");
+    EXPECT_EQ(ui::text(Input, "Label10(0)"), " 11");
+    EXPECT_EQ(ui::text(Input, "Label10(9)"), " 20");
     EXPECT_EQ(ui::text(Input, "txtTaskTime(0)"), "");
     EXPECT_FALSE(enabled("txtTaskTime(1)"));
     EXPECT_TRUE(visible("cmdPrev"));
@@ -140,7 +143,7 @@ TEST_F(LineBalancingInput, PagesForwardAndBackKeepingTheTasks)
     typeRow(1, "11", {"10"}, "eleventh");
 
     ui::click(Input, "cmdPrev");
-    EXPECT_EQ(ui::text(Input, "Label10(0)"), "1");
+    EXPECT_EQ(ui::text(Input, "Label10(0)"), " 1");
     EXPECT_EQ(ui::text(Input, "txtTaskTime(9)"), " 10");
     EXPECT_FALSE(visible("cmdPrev"));
     EXPECT_TRUE(visible("cmdNext"));
@@ -158,7 +161,7 @@ TEST_F(LineBalancingInput, FileNewOnALaterPageShowsAnEmptyFirstPage)
     for (int row = 1; row <= 10; ++row) typeRow(row, "1");
     ui::click(Input, "cmdNext");
     ui::choose(Input, "mnuNew");
-    EXPECT_EQ(ui::text(Input, "Label10(0)"), "1");
+    EXPECT_EQ(ui::text(Input, "Label10(0)"), " 1");
     EXPECT_EQ(ui::text(Input, "txtNoTask"), "");
     EXPECT_EQ(ui::text(Input, "txtTaskTime(0)"), "");
     EXPECT_FALSE(enabled("cmdPrev"));

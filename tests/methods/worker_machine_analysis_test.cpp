@@ -49,6 +49,9 @@ TEST(WorkerMachineAnalysis, SolutionsOfTypedTimes)
         {{"1", "1", "2", "10", "20"}, {" 1| 1| 3| 20| 1.5", " 2| 1| 4| 30| 1.33"}, false},
         // Ratio 1/3: three workers at one machine (fourth cost row).
         {{"1", "0", "2", "10", "20"}, {" 3| 1| 3| 60| .83"}, false},
+        // 1 / (10 / 490) is 49 in its decimal form, though its binary value
+        // lies just above 49: a whole number, so no second solution.
+        {{"0.5", "0.5", "48.5", "10", "20"}, {" 49| 1| 49| 60| 8.5"}, false},
         // M = W: one worker, one machine, nothing to weigh.
         {{"1", "2", "2", "6", "12"}, {" 1| 1| 3| 20| .9"}, true},
         // Cycles below a minute keep no zero before the point.

@@ -194,6 +194,38 @@ TEST(ObservationGridDerived, ObservedTimeFromTwoReadings)
     EXPECT_EQ(errorOf([&] { observedTimeFromReading(rec, {1, 1}); }), err::Overflow);
 }
 
+TEST(ObservationGridDerived, AFailingForeignStepStoresAsFarAsItGot)
+{
+    // A reading from the OT box that fits, then a foreign time that takes it
+    // beyond 16 bits: the failure leaves the first step's reading stored.
+    struct Case {
+        float before;  // minutes before the study: the previous reading / 100
+        double observedBox;
+        qint16 foreignTime;
+        qint16 readingStored;
+    };
+    for (const Case &c :
+         {Case{327.0f, 50, 100, 32750}, Case{0.0f, 1, 32767, 1}, Case{-327.0f, -60, -10, -32760}}) {
+        SCOPED_TRACE(c.readingStored);
+        TimeStudyRecord rec = study(2, 2);
+        rec.BeforeTime = c.before;
+        ASSERT_EQ(foreignElements::addEntry(rec, 1, 1), 1);
+        rec.ForeignOT[1] = c.foreignTime;
+        EXPECT_EQ(errorOf([&] { readingFromObservedTime(rec, {1, 1}, c.observedBox); }), err::Overflow);
+        EXPECT_EQ(rec.CellReading[1][1], c.readingStored);
+    }
+
+    // Deriving the observed time traps nothing: a foreign time that takes it
+    // beyond 16 bits changes nothing.
+    TimeStudyRecord rec = study(2, 2);
+    rec.CellReading[1][1] = 32000;
+    ASSERT_EQ(foreignElements::addEntry(rec, 1, 1), 1);
+    rec.ForeignOT[1] = -1000;
+    rec.CellOT[1][1] = 7;
+    EXPECT_EQ(errorOf([&] { observedTimeFromReading(rec, {1, 1}); }), err::Overflow);
+    EXPECT_EQ(rec.CellOT[1][1], 7);
+}
+
 TEST(ObservationGridDerived, ForeignNumbersFromADamagedFileAreNoEntries)
 {
     TimeStudyRecord rec = study(2, 3);
