@@ -1,4 +1,10 @@
 // The break-even windows by name.
 #include "economics/economics_forms.h"
 
-void registerBreakEvenForms() {}
+#include "common/form.h"
+#include "economics/frm_break_even.h"
+
+void registerBreakEvenForms()
+{
+    forms::registerForm(QStringLiteral("frmBreakEven"), [] { return new frmBreakEven; });
+}

@@ -1,4 +1,9 @@
 // The incentive windows by name.
+#include "common/form.h"
 #include "economics/economics_forms.h"
+#include "economics/frm_incent.h"
 
-void registerIncentiveForms() {}
+void registerIncentiveForms()
+{
+    forms::registerForm(QStringLiteral("frmIncent"), [] { return new frmIncent; });
+}

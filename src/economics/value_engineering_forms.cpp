@@ -1,4 +1,12 @@
 // The value-engineering windows by name.
 #include "economics/economics_forms.h"
 
-void registerValueEngineeringForms() {}
+#include "common/form.h"
+#include "economics/frm_value_eng.h"
+#include "economics/frm_value_eng_pr.h"
+
+void registerValueEngineeringForms()
+{
+    forms::registerForm(QStringLiteral("frmValueEng"), [] { return new frmValueEng; });
+    forms::registerForm(QStringLiteral("frmValueEngPr"), [] { return new frmValueEngPr; });
+}

@@ -1,4 +1,11 @@
 // The CTD checklist windows by name.
+#include "common/form.h"
+#include "workplace/frm_ctd.h"
+#include "workplace/frm_ctdp.h"
 #include "workplace/workplace_forms.h"
 
-void registerCtdForms() {}
+void registerCtdForms()
+{
+    forms::registerForm(QStringLiteral("frmCTD"), [] { return new frmCTD; });
+    forms::registerForm(QStringLiteral("frmCTDP"), [] { return new frmCTDP; });
+}

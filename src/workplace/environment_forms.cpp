@@ -1,4 +1,14 @@
 // The noise, illumination and heat-stress windows by name.
 #include "workplace/workplace_forms.h"
 
-void registerEnvironmentForms() {}
+#include "common/form.h"
+#include "workplace/frm_heat_stress.h"
+#include "workplace/frm_illumination.h"
+#include "workplace/frm_noise.h"
+
+void registerEnvironmentForms()
+{
+    forms::registerForm(QStringLiteral("frmNoise"), [] { return new frmNoise; });
+    forms::registerForm(QStringLiteral("frmIllumination"), [] { return new frmIllumination; });
+    forms::registerForm(QStringLiteral("frmHeatStress"), [] { return new frmHeatStress; });
+}

@@ -1,0 +1,93 @@
+// Axis steps, labels and cost lines of the break-even graph.
+#include "economics/break_even_graph.h"
+
+#include <cmath>
+
+#include "common/number_text.h"
+
+namespace breakEven {
+
+namespace {
+
+constexpr int Divisions = 4;
+// Steps above this are labelled in exponent form; a step of exactly this
+// value still reads in plain digits.
+constexpr double PlainLabelLimit = 10000;
+
+QString labelPattern(double step)
+{
+    return step > PlainLabelLimit ? QStringLiteral("0.00E+0") : QStringLiteral("#0.00");
+}
+
+bool finite(const Segment &s)
+{
+    return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
+}
+
+}  // namespace
+
+std::optional<Graph> scaleGraph(float centreQuantity, double centreCost)
+{
+    Graph graph;
+    graph.unitStep = centreQuantity / 2;
+    graph.costStep = centreCost / 2;
+    for (int i = 1; i <= Divisions; ++i) {
+        const double cost = i * graph.costStep;
+        const float quantity = static_cast<float>(i) * graph.unitStep;
+        if (!std::isfinite(cost) || !std::isfinite(quantity)) return std::nullopt;
+        graph.costLabels[i - 1] = numtext::format(cost, labelPattern(graph.costStep));
+        graph.quantityLabels[i - 1] = numtext::formatSingle(quantity, labelPattern(graph.unitStep));
+    }
+    return graph;
+}
+
+LinePlacement placeCostLine(const Graph &graph, double fixedCost, double slope)
+{
+    const double c = graph.costStep;
+    const double u = graph.unitStep;
+    if (c == 0) return {};
+    Segment line;
+    line.x1 = OriginX;
+    line.y1 = OriginY - Division * (fixedCost / c);
+    const double costAtRightEnd = fixedCost + Divisions * u * slope;
+    if (costAtRightEnd < Divisions * c) {
+        line.x2 = RightEndX;
+        line.y2 = OriginY - Division * (costAtRightEnd / c);
+    } else {
+        // The line leaves the plot through the top of the cost axis.
+        if (slope == 0 || u == 0) return {};
+        line.x2 = OriginX + Division * ((Divisions * c - fixedCost) / slope) / u;
+        line.y2 = TopY;
+    }
+    if (!finite(line) || !std::isfinite(costAtRightEnd)) return {std::nullopt, true};
+    return {line, false};
+}
+
+std::optional<Segment> clipToBox(const Segment &segment, const QRectF &box)
+{
+    // Liang-Barsky: the segment as p(t) = p1 + t (p2 - p1), 0 <= t <= 1.
+    const double dx = segment.x2 - segment.x1;
+    const double dy = segment.y2 - segment.y1;
+    double t0 = 0;
+    double t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {segment.x1 - box.left(), box.right() - segment.x1, segment.y1 - box.top(),
+                         box.bottom() - segment.y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return std::nullopt;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) {
+            if (t > t1) return std::nullopt;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return std::nullopt;
+            if (t < t1) t1 = t;
+        }
+    }
+    return Segment{segment.x1 + t0 * dx, segment.y1 + t0 * dy, segment.x1 + t1 * dx, segment.y1 + t1 * dy};
+}
+
+}  // namespace breakEven

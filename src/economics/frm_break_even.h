@@ -1,0 +1,73 @@
+#pragma once
+// The break-even window: the two methods' cost table, the message panel and
+// the graph of both total-cost lines that replaces the table after a
+// calculation. The arithmetic is in break_even_analysis.h.
+
+#include "common/controls.h"
+#include "common/form.h"
+#include "economics/frm_break_even_line.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmBreakEven : public Form {
+    Q_OBJECT
+public:
+    frmBreakEven();
+
+    QLabel *lblMsgPanel = nullptr;
+    QPushButton *cmdDataInput = nullptr;
+    QPushButton *cmdCalBE = nullptr;
+    QPushButton *cmdPrintGr = nullptr;
+    QPushButton *cmdGoBack = nullptr;
+
+    // The data table.
+    QFrame *fraDataIn = nullptr;
+    QLabel *lblImpCost = nullptr;
+    QLabel *lblLaborCost = nullptr;
+    QLabel *lblMatCost = nullptr;
+    QLabel *lblProdRate = nullptr;
+    ControlArray<QLineEdit> txtMethod1{QStringLiteral("txtMethod1")};
+    ControlArray<QLineEdit> txtMethod2{QStringLiteral("txtMethod2")};
+
+    // The graph.
+    QFrame *fraDrawing = nullptr;
+    QFrame *Shape1 = nullptr;
+    ControlArray<BreakEvenLine> XScale{QStringLiteral("XScale")};
+    ControlArray<BreakEvenLine> YScale{QStringLiteral("YScale")};
+    ControlArray<QLabel> LblX{QStringLiteral("LblX")};
+    ControlArray<QLabel> LblY{QStringLiteral("LblY")};
+    BreakEvenLine *LineOptUnit = nullptr;
+    BreakEvenLine *LineOptCost = nullptr;
+    BreakEvenLine *LineM1 = nullptr;
+    BreakEvenLine *LineM2 = nullptr;
+
+    QAction *mnuDataIn = nullptr;
+    QAction *mnuCalBE = nullptr;
+    QAction *mnuPrint = nullptr;
+    QAction *mnuGB = nullptr;
+    QAction *mnuhlpBreakEven = nullptr;
+
+    // The last calculation's centre quantity and costs at 100 units.
+    float BreakEvenQuantity = 0;
+    double CostAt100[2] = {0, 0};
+
+protected:
+    void formLoad() override;
+    void formUnload() override;
+
+private:
+    void buildPanelAndButtons(QWidget *central);
+    void buildDataTable(QWidget *central);
+    void buildGraph(QWidget *central);
+    void buildFrameLines(QWidget *central);
+    void buildMenus();
+    void connectHandlers();
+
+    void enterDataEntryMode();
+    void calculate();
+    void printGraph();
+};

@@ -1,0 +1,228 @@
+// The break-even window's controls as laid out in twips: message panel,
+// buttons, data table, graph frame and menus.
+#include "economics/frm_break_even.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+const QColor LightYellow(255, 255, 192);
+const QColor LightGreen(128, 255, 128);
+const QColor Blue(0, 0, 255);
+const QColor Purple(128, 0, 128);
+
+constexpr int WindowWidth = 11595;
+constexpr int WindowHeight = 6195;
+constexpr int FrameLeft = 4560;
+constexpr int FrameTop = 240;
+constexpr int FrameWidth = 6735;
+constexpr int FrameHeight = 5775;
+
+void fillBackground(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+              int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *l = makeTextControl<QLabel>(parent, name, text, left, top, width, height);
+    l->setAlignment(alignment);
+    l->setWordWrap(true);
+    return l;
+}
+
+BreakEvenLine *line(QWidget *parent, const QString &name, const QColor &colour, int width = 1,
+                    Qt::PenStyle style = Qt::SolidLine)
+{
+    auto *l = makeControl<BreakEvenLine>(parent, name);
+    l->setPen(colour, width, style);
+    return l;
+}
+
+QFrame *frameOfGraph(QWidget *parent, const QString &name)
+{
+    auto *f = makeControl<QFrame>(parent, name);
+    placeTwips(f, FrameLeft, FrameTop, FrameWidth, FrameHeight);
+    return f;
+}
+
+}  // namespace
+
+frmBreakEven::frmBreakEven() : Form(QStringLiteral("frmBreakEven"))
+{
+    setWindowTitle(QStringLiteral("Break-Even Analysis"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    auto *central = new QWidget(this);
+    central->setFixedSize(twips(WindowWidth), twips(WindowHeight));
+    setCentralWidget(central);
+
+    buildPanelAndButtons(central);
+    buildDataTable(central);
+    buildGraph(central);
+    buildFrameLines(central);
+    buildMenus();
+    connectHandlers();
+}
+
+void frmBreakEven::buildPanelAndButtons(QWidget *central)
+{
+    lblMsgPanel = label(central, QStringLiteral("lblMsgPanel"), QString(), 120, 240, 4215, 3855);
+    lblMsgPanel->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
+    lblMsgPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblMsgPanel->setMargin(4);
+    fillBackground(lblMsgPanel, LightYellow);
+
+    auto button = [central](const QString &name, const QString &text, int left, int top, int width,
+                            int height) {
+        auto *b = makeTextControl<QPushButton>(central, name, text, left, top, width, height);
+        return b;
+    };
+    cmdDataInput = button(QStringLiteral("cmdDataInput"), QStringLiteral("Data Input"), 120, 4320, 1335, 975);
+    cmdCalBE =
+        button(QStringLiteral("cmdCalBE"), QStringLiteral("Calculate Break-Even"), 1560, 4320, 1335, 975);
+    cmdPrintGr = button(QStringLiteral("cmdPrintGr"), QStringLiteral("Print Graph"), 3000, 4320, 1335, 975);
+    cmdGoBack = button(QStringLiteral("cmdGoBack"), QStringLiteral("Go Back to Main"), 120, 5520, 4215, 495);
+    for (QPushButton *b : {cmdDataInput, cmdCalBE, cmdPrintGr}) b->hide();
+    cmdPrintGr->setEnabled(false);
+}
+
+void frmBreakEven::buildDataTable(QWidget *central)
+{
+    fraDataIn = frameOfGraph(central, QStringLiteral("fraDataIn"));
+    label(fraDataIn, QStringLiteral("lblItems"), QStringLiteral("Items"), 120, 1080, 3615, 615,
+          Qt::AlignCenter);
+    label(fraDataIn, QStringLiteral("lblMethod1"), QStringLiteral("Method #1"), 3720, 1080, 1455, 615,
+          Qt::AlignCenter);
+    label(fraDataIn, QStringLiteral("lblMethod2"), QStringLiteral("Method #2"), 5160, 1080, 1455, 615,
+          Qt::AlignCenter);
+
+    QLabel **rowLabels[] = {&lblImpCost, &lblLaborCost, &lblMatCost, &lblProdRate};
+    const QString names[] = {QStringLiteral("lblImpCost"), QStringLiteral("lblLaborCost"),
+                             QStringLiteral("lblMatCost"), QStringLiteral("lblProdRate")};
+    const QFont boxFont = namedFont(QStringLiteral("MS Sans Serif"), 12);
+    for (int row = 0; row < 4; ++row) {
+        const int top = 1680 + 720 * row;
+        QLabel *rowLabel = label(fraDataIn, names[row], QString(), 120, top, 3615, 735, Qt::AlignCenter);
+        rowLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+        fillBackground(rowLabel, LightGreen);
+        *rowLabels[row] = rowLabel;
+        for (auto *column : {&txtMethod1, &txtMethod2}) {
+            QLineEdit *box = column->add(fraDataIn, row);
+            placeTwips(box, column == &txtMethod1 ? 3720 : 5160, top, 1455, 735);
+            box->setAlignment(Qt::AlignCenter);
+            box->setFont(boxFont);
+        }
+    }
+}
+
+void frmBreakEven::buildGraph(QWidget *central)
+{
+    fraDrawing = frameOfGraph(central, QStringLiteral("fraDrawing"));
+    fraDrawing->hide();
+
+    Shape1 = makeControl<QFrame>(fraDrawing, QStringLiteral("Shape1"));
+    placeTwips(Shape1, 1875, 705, 4020, 4005);
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setTextColour(Shape1, Qt::black);
+
+    const QFont titleFont = namedFont(QStringLiteral("Garamond"), 12, true);
+    label(fraDrawing, QStringLiteral("lblTotalCost"), QStringLiteral("Total Cost($)"), 120, 1200, 975, 1215,
+          Qt::AlignCenter)
+        ->setFont(titleFont);
+    label(fraDrawing, QStringLiteral("lblUnit"), QStringLiteral("Product Units"), 2040, 5100, 3615, 375,
+          Qt::AlignHCenter | Qt::AlignTop)
+        ->setFont(titleFont);
+
+    const int labelLefts[] = {2150, 3150, 4140, 5130};
+    for (int i = 1; i <= 4; ++i) {
+        QLabel *l = LblX.add(fraDrawing, i);
+        placeTwips(l, labelLefts[i - 1], 4830, 1500, 255);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    const int labelTops[] = {4560, 3600, 2595, 1605, 600};
+    for (int i = 0; i <= 4; ++i) {
+        QLabel *l = LblY.add(fraDrawing, i);
+        placeTwips(l, 580, labelTops[i], 1100, 255);
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+    LblY[0]->setText(QStringLiteral("0"));
+
+    auto *methodA =
+        label(fraDrawing, QStringLiteral("lblMethodA"), QStringLiteral("Method #1"), 4680, 4200, 1095, 255);
+    setTextColour(methodA, Blue);
+    auto *methodB =
+        label(fraDrawing, QStringLiteral("lblMethodB"), QStringLiteral("Method #2"), 4680, 4440, 1095, 255);
+    setTextColour(methodB, Purple);
+
+    // Lines last: they lie over the labels and let clicks through.
+    const int tickXs[] = {2880, 3885, 4875, 5880};
+    for (int i = 1; i <= 4; ++i) {
+        XScale.add(fraDrawing, i)->setPoints(tickXs[i - 1], 4695, tickXs[i - 1], 4775);
+    }
+    const int tickYs[] = {4700, 3705, 2700, 1695, 705};
+    for (int i = 0; i <= 4; ++i) {
+        YScale.add(fraDrawing, i)->setPoints(1830, tickYs[i], 1880, tickYs[i]);
+    }
+    LineOptUnit = line(fraDrawing, QStringLiteral("LineOptUnit"), Qt::black, 1, Qt::DotLine);
+    LineOptUnit->setPoints(3885, 4705, 3885, 705);
+    LineOptCost = line(fraDrawing, QStringLiteral("LineOptCost"), Qt::black, 1, Qt::DotLine);
+    LineOptCost->setPoints(1875, 2700, 5875, 2700);
+    line(fraDrawing, QStringLiteral("Line3"), Blue)->setPoints(4320, 4320, 4560, 4320);
+    line(fraDrawing, QStringLiteral("Line2"), Purple)->setPoints(4320, 4560, 4560, 4560);
+    LineM1 = line(fraDrawing, QStringLiteral("LineM1"), Blue);
+    LineM2 = line(fraDrawing, QStringLiteral("LineM2"), Purple);
+    LineM1->setPoints(1875, 4700, 1875, 4700);
+    LineM2->setPoints(1875, 4700, 1875, 4700);
+}
+
+void frmBreakEven::buildFrameLines(QWidget *central)
+{
+    const QColor grey(128, 128, 128);
+    (line(central, arrayName(QStringLiteral("Line1"), 1), grey, 2))->setPoints(0, 0, WindowWidth, 0);
+    (line(central, arrayName(QStringLiteral("Line1"), 2), Qt::white, 2))->setPoints(0, 30, WindowWidth, 30);
+    const double left = FrameLeft, right = 11280, top = FrameTop, bottom = 6000;
+    const breakEven::Segment sides[] = {{left, top, right, top},
+                                        {right, top, right, bottom},
+                                        {right, bottom, left, bottom},
+                                        {left, bottom, left, top}};
+    for (int k = 0; k < 4; ++k)
+        line(central, QStringLiteral("Line%1").arg(5 + k), Blue, 4)->setPoints(sides[k]);
+}
+
+void frmBreakEven::buildMenus()
+{
+    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    auto item = [tools](const QString &name, const QString &text) {
+        QAction *a = tools->addAction(text);
+        a->setObjectName(name);
+        return a;
+    };
+    mnuDataIn = item(QStringLiteral("mnuDataIn"), QStringLiteral("Data Input"));
+    tools->addSeparator();
+    mnuCalBE = item(QStringLiteral("mnuCalBE"), QStringLiteral("&Calculate Break-Even"));
+    tools->addSeparator();
+    mnuPrint = item(QStringLiteral("mnuPrint"), QStringLiteral("&Print Graph"));
+    tools->addSeparator();
+    mnuGB = item(QStringLiteral("mnuGB"), QStringLiteral("Go &Back to Main"));
+    // A top-level item without sub-items: choosing it opens the help at once.
+    mnuhlpBreakEven = menuBar()->addAction(QStringLiteral("&Help"));
+    mnuhlpBreakEven->setObjectName(QStringLiteral("mnuhlpBreakEven"));
+}

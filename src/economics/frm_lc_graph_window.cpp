@@ -1,0 +1,134 @@
+// The learning-curve graph windows' opening, standard-time entry, printing
+// and closing. The window writes what lc::openGraph and
+// lc::enterStandardTime answer; the arithmetic is theirs.
+#include "economics/frm_lc_graph_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/form_events.h"
+#include "common/hand_off.h"
+#include "common/number_text.h"
+#include "common/platform/platform.h"
+#include "common/run_time_error.h"
+#include "economics/frm_lc_canvas.h"
+#include "economics/learning_curve.h"
+
+namespace {
+
+// Palette colour 3, the curve's.
+const QColor Cyan(0, 128, 128);
+constexpr int PointWidth = 3;
+constexpr int CurveWidth = 1;
+constexpr int EquationTop = 3960;
+constexpr int EquationHeight = 375;
+
+// The two-point window's standard time, for a two-point graph that has none
+// of its own yet.
+double twoPointStandardTime()
+{
+    Form *owner = forms::find(QStringLiteral("frmLCTpt"));
+    const QLineEdit *box = owner ? owner->findChild<QLineEdit *>(QStringLiteral("TxtStdTime")) : nullptr;
+    return box ? numtext::lenientValue(box->text()) : 0.0;
+}
+
+void showErrorBox(int error)
+{
+    showMessage(errorBoxText(error, ErrorTextForm::Blank));
+}
+
+}  // namespace
+
+void LearningCurveGraphWindow::connectHandlers()
+{
+    // Enter in the box, or leaving it for another control of the window.
+    QObject::connect(txtStTime, &QLineEdit::returnPressed, this, [this] { enterStandardTime(); });
+    formEvents::onLostFocus(txtStTime, [this] { enterStandardTime(); });
+    formEvents::onClick(cmdGoBack, [this] { forms::unload(this); });
+    formEvents::onClick(cmdPrint, [this] { printGraph(); });
+    unloadWhenAnotherWindowActivates(this);
+}
+
+void LearningCurveGraphWindow::formLoad()
+{
+    placeEquation();
+    DrawGraph();
+}
+
+void LearningCurveGraphWindow::formUnload()
+{
+    handOff::backToOwner(m_owner, handOff::Enable);
+}
+
+void LearningCurveGraphWindow::placeEquation()
+{
+    const lc::EquationLabels labels = lc::equationLabels(m_kind, lc::learningCurve());
+    LblLCk->setText(labels.coefficient);
+    placeTwips(LblLCk, labels.coefficientLeft, EquationTop, labels.coefficientWidth, EquationHeight);
+    LblLCx->move(twips(labels.xLeft), LblLCx->y());
+    LblLCpower->setText(labels.exponent);
+    LblLCpower->move(twips(labels.exponentLeft), LblLCpower->y());
+}
+
+void LearningCurveGraphWindow::DrawGraph()
+{
+    const double typed = m_kind == lc::GraphKind::TwoPoint ? twoPointStandardTime() : 0.0;
+    const lc::GraphOpening opening = lc::openGraph(m_kind, lc::learningCurve(), typed);
+    m_canvas->clearDrawing();
+    LblOverflow->setVisible(opening.axisCapped);
+    if (opening.cycleAxis) {
+        LblX1->setText(numtext::strDouble(opening.halfCycleAxis));
+        LblX2->setText(numtext::strDouble(*opening.cycleAxis));
+    }
+    if (opening.timeAxis) {
+        LblY2->setText(numtext::strSingle(*opening.timeAxis));
+        LblY1->setText(numtext::strSingle(opening.halfTimeAxis));
+    }
+    for (const QPoint &point : opening.points)
+        m_canvas->drawPoint(point, palette().color(QPalette::WindowText), PointWidth);
+    for (const QLine &segment : opening.segments) m_canvas->drawLine(segment, Cyan, CurveWidth);
+    if (opening.standardTime) txtStTime->setText(numtext::strDouble(*opening.standardTime));
+    showAnswer(opening.cycles, opening.minutes, opening.hours);
+    // The regression graph's opening goes on quietly after a failure.
+    if (opening.error && m_kind == lc::GraphKind::TwoPoint) showErrorBox(opening.error);
+}
+
+void LearningCurveGraphWindow::showAnswer(const std::optional<double> &cycles,
+                                          const std::optional<double> &minutes,
+                                          const std::optional<double> &hours)
+{
+    if (cycles) LblNoCycle->setText(numtext::strDouble(*cycles));
+    if (minutes) LblNoTime->setText(numtext::strDouble(*minutes));
+    if (hours) Label3->setText(numtext::strDouble(*hours));
+}
+
+void LearningCurveGraphWindow::enterStandardTime()
+{
+    if (isUnloading()) return;
+    const lc::StandardTimeAnswer answer =
+        lc::enterStandardTime(m_kind, lc::learningCurve(), numtext::lenientValue(txtStTime->text()));
+    const QString warning = QStringLiteral("Warning");
+    switch (answer.check) {
+    case lc::EntryCheck::AboveLimit:
+        showMessage(QStringLiteral("Please type Correct Standard Time"), warning, MsgIcon::Question);
+        return;
+    case lc::EntryCheck::CannotBeAchieved:
+        showMessage(QStringLiteral("It cannot be achieved"), warning, MsgIcon::Question);
+        return;
+    case lc::EntryCheck::Accepted:
+        break;
+    }
+    showAnswer(answer.cycles, answer.minutes, answer.hours);
+    if (answer.error) showErrorBox(answer.error);
+}
+
+void LearningCurveGraphWindow::printGraph()
+{
+    cmdGoBack->hide();
+    cmdPrint->hide();
+    const int error = platform().printer->printImage(grab().toImage());
+    cmdGoBack->show();
+    cmdPrint->show();
+    if (error) showErrorBox(error);
+}

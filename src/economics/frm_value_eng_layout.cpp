@@ -1,0 +1,179 @@
+// The value-engineering window's controls as laid out in twips: header,
+// alternatives, factor rows with their weight and rating lists, message
+// panel, buttons and menus.
+#include "economics/frm_value_eng.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int WindowWidth = 13065;
+constexpr int WindowHeight = 6975;
+constexpr int ColumnLefts[valueEngineering::AlternativeCount] = {4680, 5760, 6840, 7920, 9000};
+constexpr int WeightLeft = 3840;
+constexpr int CommentLeft = 10080;
+
+int rowTop(int row)
+{
+    return 2100 + 330 * row;
+}
+
+QLabel *caption(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                int height)
+{
+    auto *l = makeTextControl<QLabel>(parent, name, text, left, top, width, height);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+// An editable drop-down list of the given items that shows its placeholder
+// while nothing is selected. Typing in it drops the selection, so a value is
+// only ever taken from an item chosen in the list.
+void fillList(QComboBox *list, int items, int first)
+{
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    for (int i = 0; i < items; ++i) list->addItem(QString::number(first + i));
+    QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list, [list](const QString &typed) {
+        if (list->currentIndex() < 0) return;
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(-1);
+        list->setEditText(typed);
+    });
+}
+
+}  // namespace
+
+frmValueEng::frmValueEng() : Form(QStringLiteral("frmValueEng"))
+{
+    setWindowTitle(QStringLiteral("Value Engineering"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    auto *central = new QWidget(this);
+    central->setFixedSize(twips(WindowWidth), twips(WindowHeight));
+    setCentralWidget(central);
+
+    buildHeader(central);
+    buildFactorRows(central);
+    buildPanelAndButtons(central);
+    buildMenus();
+    connectHandlers();
+}
+
+void frmValueEng::buildHeader(QWidget *central)
+{
+    const QString names[] = {QStringLiteral("Plant"), QStringLiteral("Project"), QStringLiteral("Date"),
+                             QStringLiteral("Analyst")};
+    QLineEdit **boxes[] = {&txtPlant, &txtProj, &txtDate, &txtAnalyst};
+    const QString boxNames[] = {QStringLiteral("txtPlant"), QStringLiteral("txtProj"),
+                                QStringLiteral("txtDate"), QStringLiteral("txtAnalyst")};
+    for (int i = 0; i < 4; ++i) {
+        QLabel *l = lblTable.add(central, i);
+        l->setText(names[i]);
+        placeTwips(l, 120, 135 + 360 * i, 735, 285);
+        *boxes[i] = makeControl<QLineEdit>(central, boxNames[i]);
+        placeTwips(*boxes[i], 840, 120 + 360 * i, 3420, 315);
+    }
+    Picture1 = makeControl<QLabel>(central, QStringLiteral("Picture1"));
+    placeTwips(Picture1, 4320, 120, 255, 1395);
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
+        caption(central, QStringLiteral("lblLetter%1").arg(k), valueEngineering::letter(k), ColumnLefts[k],
+                120, 1095, 315);
+        QLineEdit *name = txtAlter.add(central, k);
+        placeTwips(name, ColumnLefts[k], 435, 1095, 1035);
+        name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+}
+
+void frmValueEng::buildFactorRows(QWidget *central)
+{
+    const QFont headingFont = namedFont(QStringLiteral("Courier New"), 9, true);
+    const struct {
+        const char *name, *text;
+        int left, width;
+    } headings[] = {{"lblFactorHeading", "Factor/Consideration", 120, 3735},
+                    {"lblWtHeading", "Wt (1-10)", WeightLeft, 855},
+                    {"lblRatingsHeading", "Ratings (0-4) and Weighted Ratings ", ColumnLefts[0], 5415},
+                    {"lblCommentsHeading", "Comments", CommentLeft, 2775}};
+    for (const auto &h : headings)
+        caption(central, h.name, h.text, h.left, 1560, h.width, 255)->setFont(headingFont);
+    for (int k = 0; k < valueEngineering::AlternativeCount; ++k)
+        caption(central, QStringLiteral("lblRatingLetter%1").arg(k), valueEngineering::letter(k),
+                ColumnLefts[k], 1800, 1095, 255);
+
+    const auto lists = ratingLists();
+    const auto cells = weightedRatingCells();
+    for (int row = 0; row < valueEngineering::FactorRows; ++row) {
+        const int top = rowTop(row);
+        placeTwips(txtFactor.add(central, row), 120, top, 3735, 315);
+        QComboBox *weight = Combo1.add(central, row);
+        placeTwips(weight, WeightLeft, top, 855, 315);
+        fillList(weight, 10, 1);
+        for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
+            QComboBox *rating = lists[k]->add(central, row);
+            placeTwips(rating, ColumnLefts[k], top, 615, 315);
+            fillList(rating, 5, 0);
+            QLabel *cell = cells[k]->add(central, row);
+            placeTwips(cell, ColumnLefts[k] + 600, top, 495, 315);
+            cell->setAlignment(Qt::AlignCenter);
+            cell->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        }
+        placeTwips(txtComm.add(central, row), CommentLeft, top, 2775, 315);
+    }
+}
+
+void frmValueEng::buildPanelAndButtons(QWidget *central)
+{
+    lblMsgPanel = makeControl<QLabel>(central, QStringLiteral("lblMsgPanel"));
+    placeTwips(lblMsgPanel, 120, 5520, 8880, 1335);
+    lblMsgPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblMsgPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMsgPanel->setWordWrap(true);
+    lblMsgPanel->setMargin(4);
+
+    cmdAnalyze = makeTextControl<QPushButton>(central, QStringLiteral("cmdAnalyze"),
+                                              QStringLiteral("Analyze Data"), 9120, 5520, 1815, 615);
+    cmdPrint = makeTextControl<QPushButton>(central, QStringLiteral("cmdPrint"), QStringLiteral("Print "),
+                                            11040, 5520, 1815, 615);
+    cmdGoBack = makeTextControl<QPushButton>(central, QStringLiteral("cmdGoBack"),
+                                             QStringLiteral("Go Back to Main"), 9120, 6240, 3735, 495);
+}
+
+void frmValueEng::buildMenus()
+{
+    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    auto item = [tools](const QString &name, const QString &text) {
+        QAction *a = tools->addAction(text);
+        a->setObjectName(name);
+        return a;
+    };
+    mnuNew = item(QStringLiteral("mnuNew"), QStringLiteral("&New"));
+    tools->addSeparator();
+    mnuEval = item(QStringLiteral("mnuEval"), QStringLiteral("&Evaluate"));
+    tools->addSeparator();
+    mnuPrint = item(QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
+    tools->addSeparator();
+    mnuGB = item(QStringLiteral("mnuGB"), QStringLiteral("Go &Back to Main"));
+    // A top-level item without sub-items: choosing it opens the help at once.
+    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+}
+
+std::array<ControlArray<QComboBox> *, valueEngineering::AlternativeCount> frmValueEng::ratingLists()
+{
+    return {&cmbRtA, &cmbRtB, &cmbRtC, &cmbRtD, &cmbRtE};
+}
+
+std::array<ControlArray<QLabel> *, valueEngineering::AlternativeCount> frmValueEng::weightedRatingCells()
+{
+    return {&lblWtRtA, &lblWtRtB, &lblWtRtC, &lblWtRtD, &lblWtRtE};
+}

@@ -1,0 +1,145 @@
+// The value-engineering print layout as laid out in twips on a landscape
+// page, and its emptying.
+#include "economics/frm_value_eng_pr.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int PageWidth = 15360;
+constexpr int PageHeight = 9840;
+constexpr int ColumnLefts[valueEngineering::AlternativeCount] = {6000, 7080, 8160, 9240, 10320};
+
+int rowTop(int row)
+{
+    return row == 0 ? 2655 : 3000 + 360 * (row - 1);
+}
+
+QLabel *cell(QWidget *page, const QString &name, const QString &text, int left, int top, int width,
+             int height, bool boxed = true)
+{
+    auto *l = makeTextControl<QLabel>(page, name, text, left, top, width, height);
+    if (boxed) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setWordWrap(true);
+    return l;
+}
+
+QLabel *arrayCell(ControlArray<QLabel> &array, QWidget *page, int index, int left, int top, int width,
+                  int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    QLabel *l = array.add(page, index);
+    placeTwips(l, left, top, width, height);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setAlignment(alignment);
+    l->setWordWrap(true);
+    return l;
+}
+
+}  // namespace
+
+frmValueEngPr::frmValueEngPr() : Form(QStringLiteral("frmValueEngPr"))
+{
+    setWindowTitle(QStringLiteral("Value Engineering"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    auto *page = new QWidget(this);
+    page->setFixedSize(twips(PageWidth), twips(PageHeight));
+    QPalette p = page->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Base));
+    page->setPalette(p);
+    page->setAutoFillBackground(true);
+    setCentralWidget(page);
+
+    Label2 = cell(page, QStringLiteral("Label2"), QStringLiteral("Evaluating Alternatives"), 1440, 240, 6135,
+                  615, false);
+    Label2->setFont(namedFont(QStringLiteral("MS Sans Serif"), 13.5, true));
+
+    const QString headerNames[] = {QStringLiteral("Plant"), QStringLiteral("Project"), QStringLiteral("Date"),
+                                   QStringLiteral("Analyst")};
+    QLabel **headerBoxes[] = {&txtPlant, &txtproj, &txtDate, &txtAnalyst};
+    const QString boxNames[] = {QStringLiteral("txtPlant"), QStringLiteral("txtproj"),
+                                QStringLiteral("txtDate"), QStringLiteral("txtAnalyst")};
+    for (int i = 0; i < 4; ++i) {
+        arrayCell(lblTable, page, i, 1440, 720 + 360 * i, 735, 375)->setText(headerNames[i]);
+        *headerBoxes[i] = cell(page, boxNames[i], QString(), 2160, 720 + 360 * i, 3525, 375);
+    }
+    Picture1 = cell(page, QStringLiteral("Picture1"), QString(), 5640, 720, 375, 1455);
+
+    const QFont headingFont = namedFont(QStringLiteral("Courier New"), 9, true);
+    for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
+        cell(page, QStringLiteral("lblLetter%1").arg(k), valueEngineering::letter(k), ColumnLefts[k], 720,
+             1095, 330)
+            ->setAlignment(Qt::AlignCenter);
+        arrayCell(txtAlter, page, k, ColumnLefts[k], 1035, 1095, 1145, Qt::AlignHCenter | Qt::AlignTop);
+        cell(page, QStringLiteral("lblRatingLetter%1").arg(k), valueEngineering::letter(k), ColumnLefts[k],
+             2400, 1095, 255)
+            ->setAlignment(Qt::AlignCenter);
+    }
+    const struct {
+        const char *name, *text;
+        int left, width;
+    } headings[] = {{"lblFactorHeading", "Factor/Consideration", 1440, 3735},
+                    {"lblWtHeading", "Wt (1-10)", 5160, 855},
+                    {"lblRatingsHeading", "Ratings (0-4) and Weighted Ratings ", 6000, 5415},
+                    {"lblCommentsHeading", "Comments", 11400, 2775}};
+    for (const auto &h : headings) {
+        QLabel *l = cell(page, h.name, h.text, h.left, 2160, h.width, 255);
+        l->setFont(headingFont);
+        l->setAlignment(Qt::AlignCenter);
+    }
+
+    const auto rated = ratingCells();
+    const auto weighted = weightedRatingCells();
+    for (int row = 0; row < valueEngineering::FactorRows; ++row) {
+        const int top = rowTop(row);
+        arrayCell(txtFactor, page, row, 1440, top, 3735, 375);
+        arrayCell(lblWt, page, row, 5160, top, 855, 375, Qt::AlignCenter);
+        for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
+            arrayCell(*rated[k], page, row, ColumnLefts[k], top, 615, 375, Qt::AlignCenter);
+            arrayCell(*weighted[k], page, row, ColumnLefts[k] + 600, top, 495, 375, Qt::AlignCenter);
+        }
+        arrayCell(txtComm, page, row, 11400, top, 2775, 375);
+    }
+
+    txtTotal = cell(page, QStringLiteral("txtTotal"), QStringLiteral("Totals"), 1440, 6240, 4575, 495);
+    for (int k = 0; k < valueEngineering::AlternativeCount; ++k)
+        arrayCell(txtTotals, page, k, ColumnLefts[k], 6240, 1095, 495, Qt::AlignCenter);
+    Text8 = cell(page, QStringLiteral("Text8"), QString(), 11400, 6240, 2775, 495);
+    lblMsgPanel = cell(page, QStringLiteral("lblMsgPanel"), QString(), 1440, 6720, 12735, 1335);
+    lblMsgPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+std::array<ControlArray<QLabel> *, valueEngineering::AlternativeCount> frmValueEngPr::ratingCells()
+{
+    return {&lblRTA, &lblRTB, &lblRTC, &lblRTD, &lblRTE};
+}
+
+std::array<ControlArray<QLabel> *, valueEngineering::AlternativeCount> frmValueEngPr::weightedRatingCells()
+{
+    return {&lblWtRtA, &lblWtRtB, &lblWtRtC, &lblWtRtD, &lblWtRtE};
+}
+
+void frmValueEngPr::clearSheet()
+{
+    for (QLabel *box : {txtPlant, txtproj, txtDate, txtAnalyst, lblMsgPanel}) box->clear();
+    for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
+        txtAlter[k]->clear();
+        txtTotals[k]->clear();
+    }
+    const auto rated = ratingCells();
+    const auto weighted = weightedRatingCells();
+    for (int row = 0; row < valueEngineering::FactorRows; ++row) {
+        txtFactor[row]->clear();
+        lblWt[row]->clear();
+        txtComm[row]->clear();
+        for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
+            rated[k]->at(row)->clear();
+            weighted[k]->at(row)->clear();
+        }
+    }
+}
+
+QImage frmValueEngPr::pageImage()
+{
+    return centralWidget()->grab().toImage();
+}

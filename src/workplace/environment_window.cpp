@@ -1,0 +1,81 @@
+// The window frame and message labels shared by the environment checks.
+#include "workplace/environment_window.h"
+
+#include <QLabel>
+
+#include "common/controls.h"
+#include "common/form.h"
+
+namespace {
+
+// Borders and title bar around the client area of a fixed single window.
+constexpr int BorderWidth = 90;
+constexpr int BorderHeight = 435;
+
+QColor toneColour(MessageTone tone, const QLabel *label)
+{
+    switch (tone) {
+    case MessageTone::Default:
+        break;
+    case MessageTone::Black:
+        return QColor(0, 0, 0);
+    case MessageTone::Red:
+        return QColor(255, 0, 0);
+    case MessageTone::Green:
+        return QColor(0, 255, 0);
+    case MessageTone::Blue:
+        return QColor(0, 0, 255);
+    }
+    // What the label would show without a colour of its own.
+    return label->parentWidget() ? label->parentWidget()->palette().color(QPalette::WindowText)
+                                 : QPalette().color(QPalette::WindowText);
+}
+
+}  // namespace
+
+QWidget *makeFixedEnvironmentWindow(Form *window, const QString &caption, int widthTwips, int heightTwips)
+{
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    auto *client = new QWidget(window);
+    client->setFixedSize(twips(widthTwips - BorderWidth), twips(heightTwips - BorderHeight));
+    window->setCentralWidget(client);
+    return client;
+}
+
+QLabel *makeMessageLabel(QWidget *parent, const QString &name, const QColor &background, int left, int top,
+                         int width, int height)
+{
+    auto *label = makeControl<QLabel>(parent, name);
+    placeTwips(label, left, top, width, height);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, background);
+    label->setPalette(p);
+    return label;
+}
+
+void showEnvironmentMessage(QLabel *label, const EnvironmentMessage &message)
+{
+    if (!label) return;
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, toneColour(message.tone, label));
+    label->setPalette(p);
+    label->setText(message.text);
+}
+
+QColor textColour(const QWidget *control)
+{
+    return control ? control->palette().color(QPalette::WindowText) : QColor();
+}
+
+void setButtonFace(QWidget *button, const QColor &colour)
+{
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; }").arg(colour.name()));
+}

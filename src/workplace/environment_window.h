@@ -1,0 +1,29 @@
+#pragma once
+// The frame and the coloured message labels that the noise, illumination
+// and heat-stress windows share: a fixed single border without minimise or
+// maximise button, and labels whose text colour follows a MessageTone.
+
+#include <QColor>
+
+#include "workplace/environment_message.h"
+
+class Form;
+class QLabel;
+class QWidget;
+
+// Sets the caption and border of the window and gives it a client area of
+// the window's outer size in twips; the controls go onto the client area.
+QWidget *makeFixedEnvironmentWindow(Form *window, const QString &caption, int widthTwips, int heightTwips);
+
+// A bordered label with a filled background, placed in twips.
+QLabel *makeMessageLabel(QWidget *parent, const QString &name, const QColor &background, int left, int top,
+                         int width, int height);
+
+// Writes the message into the label in its colour.
+void showEnvironmentMessage(QLabel *label, const EnvironmentMessage &message);
+
+// The colour a label's text is written in.
+QColor textColour(const QWidget *control);
+
+// Fills a button's face with a colour.
+void setButtonFace(QWidget *button, const QColor &colour);

@@ -1,0 +1,88 @@
+// The checklist rows shared by the CTD window and its printed page.
+#include "workplace/frm_ctd_choices.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPalette>
+
+void CtdChoiceLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+        onClick();
+}
+
+QColor highlightTextColour()
+{
+    return QApplication::palette().color(QPalette::HighlightedText);
+}
+
+QColor buttonFaceColour()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+QColor windowBackgroundColour()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+void setBackground(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+std::array<ControlArray<CtdChoiceLabel> *, ctd::ItemCount> CtdChoiceLabels::inItemOrder()
+{
+    return {&LblWP, &LblHP1, &LblHP2, &LblHP3, &LblHP4, &LblHP5, &LblTR, &LblHD1, &LblHD2, &LblHD3, &LblHD4,
+            &LblFR, &LblEA,  &LblSA,  &LblSF,  &LblBA,  &LblBL,  &LblSE, &LblGL,  &LblVI,  &LblTA,  &LblTE};
+}
+
+ControlArray<CtdChoiceLabel> *CtdChoiceLabels::choicesOf(int item)
+{
+    if (item < 0 || item >= ctd::ItemCount) return nullptr;
+    return inItemOrder()[item];
+}
+
+void CtdChoiceLabels::build(QWidget *frame, ctd::Scale scale, const ChoiceRowGeometry &g,
+                            const QColor &colour)
+{
+    const auto &items = ctd::checklistItems();
+    int row = 0;
+    for (int i = 0; i < ctd::ItemCount; ++i) {
+        const ctd::ChecklistItem &item = items[i];
+        if (item.scale != scale) continue;
+        const int top = g.firstTop + g.rowPitch * row++;
+        QLabel *caption = (scale == ctd::Scale::Posture ? LblPost : LblMF).add(frame, item.captionIndex);
+        caption->setText(item.caption);
+        placeTwips(caption, g.captionLeft, top, g.captionWidth, 255);
+
+        ControlArray<CtdChoiceLabel> &choices = *choicesOf(i);
+        for (int c = 0; c < item.choices.size(); ++c) {
+            CtdChoiceLabel *label = choices.add(frame, c);
+            label->setText(item.choices[c]);
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setAlignment((c == item.centredChoice ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                Qt::AlignVCenter);
+            placeTwips(label, g.choiceLeft + g.choicePitch * c, top, 900, 255);
+            setBackground(label, colour);
+        }
+    }
+}
+
+void CtdChoiceLabels::mark(int item, int chosen, const QColor &chosenColour, const QColor &otherColour)
+{
+    ControlArray<CtdChoiceLabel> *choices = choicesOf(item);
+    if (!choices) return;
+    for (int c : choices->indexes()) setBackground(choices->at(c), c == chosen ? chosenColour : otherColour);
+}

@@ -1,0 +1,139 @@
+// The CTD checklist window's controls: the section buttons on the left and
+// one frame per section on the right, each built hidden.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "workplace/frm_ctd.h"
+
+namespace {
+
+constexpr int FrameLeft = 2640;
+constexpr int FrameTop = 60;
+constexpr int FrameWidth = 6300;
+constexpr int FrameHeight = 6360;
+constexpr int BoxLeft = 4920;
+constexpr int CaptionWidth = 4560;
+
+QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
+{
+    auto *label = new QLabel(text, parent);
+    placeTwips(label, left, top, width, 255);
+    return label;
+}
+
+}  // namespace
+
+frmCTD::frmCTD() : Form(QStringLiteral("frmCTD"))
+{
+    setWindowTitle(QStringLiteral("CTD Checklist"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    auto *central = new QWidget(this);
+    central->setFixedSize(twips(9060), twips(6540));
+    setCentralWidget(central);
+
+    buildSectionButtons(central);
+    for (int i = 0; i < ctd::SectionCount; ++i) {
+        QGroupBox *frame = fraCTD.add(central, i);
+        frame->setTitle(ctd::sectionTexts(i).frame);
+        placeTwips(frame, FrameLeft, FrameTop, FrameWidth, FrameHeight);
+    }
+    buildTaskSection();
+    buildFrequencySection();
+    choices.build(fraCTD[ctd::PostureSection], ctd::Scale::Posture, {120, 2340, 2520, 930, 300, 345},
+                  buttonFaceColour());
+    buildForceSection();
+    choices.build(fraCTD[ctd::MiscSection], ctd::Scale::Misc, {120, 2340, 2520, 930, 480, 480},
+                  buttonFaceColour());
+    buildIndexSection();
+    connectHandlers();
+}
+
+void frmCTD::buildSectionButtons(QWidget *central)
+{
+    for (int i = 0; i < ctd::SectionCount; ++i) {
+        QPushButton *button = cmdCTD.add(central, i);
+        button->setText(ctd::sectionTexts(i).button);
+        placeTwips(button, 120, 120 + 660 * i, 2400, 555);
+    }
+    cmdPrint = makeTextControl<QPushButton>(central, QStringLiteral("cmdPrint"), QStringLiteral("PRINT"), 120,
+                                            4200, 2400, 615);
+    cmdPrint->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12, true));
+    QPalette cyan = cmdPrint->palette();
+    cyan.setColor(QPalette::Button, QColor(224, 255, 255));
+    cmdPrint->setPalette(cyan);
+    cmdCancel = makeTextControl<QPushButton>(central, QStringLiteral("cmdCancel"),
+                                             QStringLiteral("Go Back To Main"), 120, 5040, 2400, 495);
+}
+
+void frmCTD::buildTaskSection()
+{
+    QGroupBox *frame = fraCTD[ctd::TaskSection];
+    for (int i = 0; i < 5; ++i) {
+        QLabel *label = LblGen.add(frame, i);
+        label->setText(ctd::taskCaptions().value(i));
+        placeTwips(label, 240, 480 + 600 * i, 1800, 255);
+        placeTwips(txtGen.add(frame, i), 2160, 450 + 600 * i, 3900, 315);
+    }
+}
+
+void frmCTD::buildFrequencySection()
+{
+    QGroupBox *frame = fraCTD[ctd::FrequencySection];
+    // Boxes and results in their order down the frame.
+    const int boxTops[5] = {360, 840, 1320, 2400, 2880};
+    for (int i = 0; i < 5; ++i) {
+        caption(frame, ctd::frequencyCaptions().value(i), 240, boxTops[i], CaptionWidth);
+        placeTwips(txtFreq.add(frame, i), BoxLeft, boxTops[i] - 30, 1200, 315);
+    }
+    txtFreq[1]->setText(QStringLiteral("8"));
+
+    const int answerTops[2] = {1800, 3360};
+    caption(frame, ctd::cyclesCaption(), 240, answerTops[0], CaptionWidth);
+    caption(frame, ctd::motionsCaption(), 240, answerTops[1], CaptionWidth)
+        ->setFont(namedFont(QStringLiteral("Times New Roman"), 8.25, true));
+    for (int i = 0; i < 2; ++i) {
+        QLabel *answer = LblFreAns.add(frame, i);
+        answer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        answer->setFrameStyle(QFrame::Box | QFrame::Plain);
+        setBackground(answer, highlightTextColour());
+        placeTwips(answer, BoxLeft, answerTops[i] - 30, 1200, 315);
+    }
+}
+
+void frmCTD::buildForceSection()
+{
+    QGroupBox *frame = fraCTD[ctd::ForceSection];
+    for (int i = 0; i < 2; ++i) {
+        QLabel *label = LblFF.add(frame, i);
+        label->setText(ctd::forceCaptions().value(i));
+        placeTwips(label, 240, 600 + 600 * i, 3600, 255);
+        placeTwips(txtFor.add(frame, i), 4080, 570 + 600 * i, 1200, 315);
+    }
+    setTextColour(caption(frame, QStringLiteral("Both units should be consistant"), 240, 1800, 4000),
+                  QColor(0, 128, 128));
+}
+
+void frmCTD::buildIndexSection()
+{
+    QGroupBox *frame = fraCTD[ctd::IndexSection];
+    for (int i = 0; i < 2; ++i) placeTwips(LblTT.add(frame, i), 240, 600 + 480 * i, 5940, 315);
+
+    const QString legend[4] = {QStringLiteral("Similar to NIOSH Lifting Index, the risk of CTD of a task is"),
+                               QStringLiteral("- ACCEPTABLE if the CTD INDEX is less than 1"),
+                               QStringLiteral("- UNACCEPTABLE if the CTD INDEX is greater than 1"),
+                               QStringLiteral("- at threshold if the CTD INDEX is 1")};
+    for (int i = 0; i < 4; ++i) {
+        QLabel *line = Label4.add(frame, i);
+        line->setText(legend[i]);
+        if (i == 0) {
+            line->setFont(namedFont(QStringLiteral("Garamond"), 9.75));
+            placeTwips(line, 240, 2160, 5940, 315);
+        } else {
+            placeTwips(line, 480, 2520 + 360 * (i - 1), 5700, 285);
+        }
+    }
+}

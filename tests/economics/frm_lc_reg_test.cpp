@@ -1,0 +1,269 @@
+// The regression window: paging, New, the fit and its graph, and the .lcd
+// files through Open and Save.
+#include "frm_lc_windows.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "common/file_lines.h"
+#include "common/run_time_error.h"
+#include "support/temp_files.h"
+
+namespace {
+
+const QString Filter = QStringLiteral("LC Data Files (*.lcd)|*.lcd");
+
+class RegressionWindow : public LearningCurveWindowTest {
+protected:
+    void SetUp() override
+    {
+        LearningCurveWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        openMethod("cmdLCRG");
+    }
+    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
+    static QString fixture(const QString &name)
+    {
+        return QStringLiteral(KV_TEST_DATA "/economics/learningcurve/") + name;
+    }
+    static QString row(const char *base, int j) { return QStringLiteral("%1(%2)").arg(base).arg(j); }
+    static QString reg(const QString &control) { return text(Regression, control); }
+    // Types cycle and time into the rows of the page shown, from its first row.
+    static void typeRows(const QList<std::pair<QString, QString>> &rows)
+    {
+        for (int j = 0; j < rows.size(); ++j) {
+            ui::typeInto(Regression, row("Text2", j), rows[j].first);
+            ui::typeInto(Regression, row("Text3", j), rows[j].second);
+        }
+    }
+    static void typeExample() { typeRows({{"1", "20"}, {"2", "17"}, {"4", "13"}, {"8", "11"}}); }
+    static void expectPage(int page)
+    {
+        for (int j = 0; j < 10; ++j)
+            EXPECT_EQ(reg(row("Label10", j)), QStringLiteral(" %1").arg(10 * (page - 1) + j + 1)) << j;
+        EXPECT_EQ(visible(Regression, "cmdPrev"), page > 1);
+        EXPECT_EQ(visible(Regression, "cmdNext"), page < 10);
+    }
+    static void save(const QString &name)
+    {
+        fakeFiles().names.enqueue(name);
+        ui::choose(Regression, "mnuSave");
+    }
+    static void open(const QString &name)
+    {
+        fakeFiles().names.enqueue(name);
+        ui::choose(Regression, "mnuOpen");
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(RegressionWindow, OpensEmptyOnPageOne)
+{
+    expectPage(1);
+    for (int j = 0; j < 10; ++j) {
+        EXPECT_EQ(reg(row("Text2", j)), "");
+        EXPECT_EQ(reg(row("Text3", j)), "");
+    }
+    EXPECT_EQ(reg("Label1"), "(Total Number of Data should be no more than 100)");
+}
+
+TEST_F(RegressionWindow, PagesThroughTenPagesOfTenRows)
+{
+    typeRows({{"1", "20"}});
+    ui::click(Regression, "cmdNext");
+    expectPage(2);
+    EXPECT_EQ(reg("Text2(0)"), "");
+    typeRows({{"11", "5"}});
+    for (int page = 3; page <= 10; ++page) ui::click(Regression, "cmdNext");
+    expectPage(10);
+    for (int page = 9; page >= 1; --page) ui::click(Regression, "cmdPrev");
+    expectPage(1);
+    EXPECT_EQ(reg("Text2(0)"), " 1");
+    EXPECT_EQ(reg("Text3(0)"), " 20");
+    ui::click(Regression, "cmdNext");
+    EXPECT_EQ(reg("Text2(0)"), " 11");
+    EXPECT_EQ(lc::learningCurve().LCCycles[11], 11);
+    EXPECT_EQ(lc::learningCurve().LCTimes[11], 5);
+}
+
+TEST_F(RegressionWindow, NewReturnsToPageOneAndEmptiesEveryRow)
+{
+    ui::click(Regression, "cmdNext");
+    ui::click(Regression, "cmdNext");
+    typeRows({{"21", "3"}});
+    ui::choose(Regression, "mnuNew");
+    expectPage(1);
+    EXPECT_EQ(lc::learningCurve().LCCycles[21], 0);
+    typeRows({{"7", "9"}});
+    EXPECT_EQ(lc::learningCurve().LCCycles[1], 7);
+    ui::click(Regression, "cmdNext");
+    ui::click(Regression, "cmdNext");
+    EXPECT_EQ(reg("Text2(0)"), "");
+}
+
+TEST_F(RegressionWindow, RegressionOpensTheGraphOfTheFittedCurve)
+{
+    typeExample();
+    ui::choose(Regression, "mnuReg");
+    expectNoMessage();
+    ASSERT_TRUE(ui::isShown(ReGraph));
+    EXPECT_EQ(ui::window(ReGraph)->windowTitle(), "Learning Curve (Regression Graph)");
+    const std::pair<const char *, const char *> shown[] = {
+        {"LblLCk", "20.2309"},
+        {"LblLCpower", "-0.2975"},
+        {"LblX2", " 12"},
+        {"LblX1", " 6"},
+        {"LblY2", " 30"},
+        {"LblY1", " 15"},
+        {"txtStTime", " 11"},
+        {"LblNoCycle", " 8"},
+        {"LblNoTime", " 111.814"},
+        {"Label3", " 1.864"},
+        {"LblLCResult1", "Learning Curve Regression Equation"},
+    };
+    for (const auto &[control, value] : shown) EXPECT_EQ(text(ReGraph, control), value) << control;
+    EXPECT_EQ(ui::control(ReGraph, "txtStTime")->toolTip(), "You can change this standard time");
+    const auto &points = canvas(ReGraph)->points();
+    ASSERT_EQ(points.size(), 4);
+    EXPECT_EQ(points[3].twips, QPoint(3984, 2120));
+    EXPECT_EQ(points[3].width, 3);
+    EXPECT_EQ(canvas(ReGraph)->lines().size(), 100);
+    EXPECT_TRUE(ui::isEnabled(Regression));
+
+    enterStandardTime(ReGraph, "12");
+    expectNoMessage();
+    EXPECT_EQ(text(ReGraph, "LblNoCycle"), " 6");
+    EXPECT_EQ(text(ReGraph, "LblNoTime"), " 89.568");
+    EXPECT_EQ(text(ReGraph, "Label3"), " 1.493");
+    enterStandardTime(ReGraph, "1");
+    expectMessage("It cannot be achieved", "Warning", MsgIcon::Question);
+    enterStandardTime(ReGraph, "20.5");
+    expectMessage("Please type Correct Standard Time", "Warning", MsgIcon::Question);
+
+    ui::click(ReGraph, "cmdGoBack");
+    ui::settle();
+    EXPECT_FALSE(forms::isLoaded(ReGraph));
+    EXPECT_TRUE(ui::isShown(Regression));
+}
+
+TEST_F(RegressionWindow, RegressionRefusesMissingOrDegeneratePoints)
+{
+    struct Case {
+        QList<std::pair<QString, QString>> rows;
+        QString text;
+        QString title;
+        MsgIcon icon;
+    };
+    const Case cases[] = {
+        {{}, "No Data were found. Check it and Try Again!!", "Error", MsgIcon::Exclamation},
+        {{{"0.5", "3"}}, "No Data were found. Check it and Try Again!!", "Error", MsgIcon::Exclamation},
+        {{{"5", "3"}}, "Error:11 Division by zero", QString(), MsgIcon::None},
+        {{{"3", "10"}, {"3", "9"}, {"3", "8"}}, "Error:11 Division by zero", QString(), MsgIcon::None},
+    };
+    for (const Case &c : cases) {
+        ui::choose(Regression, "mnuNew");
+        typeRows(c.rows);
+        ui::choose(Regression, "mnuReg");
+        expectMessage(c.text, c.title, c.icon);
+        EXPECT_FALSE(forms::isLoaded(ReGraph)) << c.text.toStdString();
+    }
+}
+
+TEST_F(RegressionWindow, SaveWritesTheLeadingPoints)
+{
+    typeRows({{"1", "20"}, {"2", "17"}, {"4", "13"}, {"8", "11"}, {"", "9"}, {"16", "10"}});
+    const QString file = path("four.lcd");
+    save(file);
+    expectNoMessage();
+    EXPECT_EQ(fakeFiles().filters, QStringList({Filter}));
+    EXPECT_EQ(fileBytes(file),
+              "GARNOST ver 1.0\r\n 4 \r\n 1 , 20 \r\n 2 , 17 \r\n 4 , 13 \r\n 8 , 11 \r\n0,0,\r\n" +
+                  fileLines::fileTrailerLine(file).toLatin1() + "\r\n");
+}
+
+TEST_F(RegressionWindow, SaveWritesARowTheRegressionWouldNotFit)
+{
+    typeRows({{"0.5", "3"}});
+    const QString file = path("half.lcd");
+    save(file);
+    expectNoMessage();
+    EXPECT_TRUE(fileBytes(file)->startsWith("GARNOST ver 1.0\r\n 1 \r\n .5 , 3 \r\n0,0,\r\n"));
+}
+
+TEST_F(RegressionWindow, SaveWithoutAFirstPointEndsQuietly)
+{
+    typeExample();
+    save(path("first.lcd"));
+    fakeFiles().names.clear();
+    fakeFiles().dialogsShown = 0;
+    ui::choose(Regression, "mnuNew");
+    ui::choose(Regression, "mnuSave");
+    EXPECT_EQ(fakeFiles().dialogsShown, 0);
+    expectNoMessage();
+}
+
+TEST_F(RegressionWindow, AFailedSaveReportsAndKeepsTheEarlierFile)
+{
+    const QString file = path("kept.lcd");
+    ASSERT_TRUE(writeFileBytes(file, "earlier\r\n"));
+    typeExample();
+    save("");
+    expectMessage("Error:52 Bad file name or number", QString(), MsgIcon::None);
+    save(dir.path());
+    expectMessage("Error:75 Path/File access error", QString(), MsgIcon::None);
+    EXPECT_EQ(fileBytes(file), "earlier\r\n");
+    EXPECT_EQ(reg("Text2(3)"), "8");
+}
+
+TEST_F(RegressionWindow, OpenShowsTheFilesPointsOnPageOne)
+{
+    ui::click(Regression, "cmdNext");
+    ui::click(Regression, "cmdNext");
+    typeRows({{"21", "3"}});
+    open(fixture("four_points.lcd"));
+    expectNoMessage();
+    EXPECT_EQ(fakeFiles().filters, QStringList({Filter}));
+    expectPage(1);
+    const std::pair<const char *, const char *> rows[] = {
+        {" 1", " 20"}, {" 2", " 17"}, {" 4", " 13"}, {" 8", " 11"}, {"", ""},
+    };
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_EQ(reg(row("Text2", j)), rows[j].first) << j;
+        EXPECT_EQ(reg(row("Text3", j)), rows[j].second) << j;
+    }
+    // Nothing of the earlier points is left behind the file's.
+    EXPECT_EQ(lc::learningCurve().LCCycles[21], 0);
+    ui::choose(Regression, "mnuReg");
+    EXPECT_TRUE(ui::isShown(ReGraph));
+    EXPECT_EQ(text(ReGraph, "LblNoCycle"), " 8");
+}
+
+TEST_F(RegressionWindow, OpenEmptiesTheRowsBelowTheFilesPoints)
+{
+    typeRows({{"1", "9"}, {"2", "8"}, {"3", "7"}, {"4", "6"}});
+    open(fixture("foreign_no_end_row.lcd"));
+    expectNoMessage();
+    EXPECT_EQ(reg("Text2(0)"), " 3");
+    EXPECT_EQ(reg("Text3(1)"), " .5");
+    EXPECT_EQ(reg("Text2(2)"), "");
+    EXPECT_EQ(reg("Text2(3)"), "");
+    EXPECT_EQ(lc::learningCurve().LCCycles[4], 0);
+}
+
+TEST_F(RegressionWindow, ACancelledOrFailedOpenKeepsWhatWasTyped)
+{
+    typeExample();
+    ui::click(Regression, "cmdNext");
+    open("");
+    expectMessage("Error:52 Bad file name or number", QString(), MsgIcon::None);
+    expectPage(2);
+    EXPECT_EQ(lc::learningCurve().LCCycles[4], 8);
+
+    open(fixture("hundred_and_one.lcd"));
+    expectMessage("Error:9 Subscript out of range", QString(), MsgIcon::None);
+    EXPECT_EQ(reg("Text2(9)"), " 10");
+    EXPECT_EQ(lc::learningCurve().LCCycles[100], 100);
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// The value-engineering window driven as a user would: opening from the main
+// menu, weighted ratings as the lists are chosen, the analysis, New, the
+// print through the layout window, help and the way back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/controls.h"
+#include "common/form.h"
+#include "common/hand_off.h"
+#include "common/run_time_error.h"
+#include "economics/economics_forms.h"
+#include "support/fake_platform.h"
+#include "support/ui.h"
+
+namespace {
+
+const QString Main = QStringLiteral("frmGNMain");
+const QString Tool = QStringLiteral("frmValueEng");
+const QString Layout = QStringLiteral("frmValueEngPr");
+const QString Help = QStringLiteral("frmhlpValueEng");
+const QString NoWeight = QStringLiteral("No Factor Weight was selected !!");
+const QString Letters = QStringLiteral("ABCDE");
+
+class ValueEngWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registerValueEngineeringForms();
+        forms::registerForm(Main, [] { return new Form(Main); });
+        forms::registerForm(Help, [] { return new Form(Help); });
+        forms::show(Main);
+        handOff::openTool(Tool, handOff::Order::ShowDisableHide);
+    }
+
+    static QComboBox *list(const QString &name)
+    {
+        auto *l = ui::control<QComboBox>(Tool, name);
+        EXPECT_NE(l, nullptr) << name.toStdString();
+        return l;
+    }
+    // Chooses an item of a list as a click in its drop-down would.
+    static void chooseWeight(int row, int weight)
+    {
+        list(arrayName("Combo1", row))->setCurrentIndex(weight - 1);
+    }
+    static void chooseRating(int alternative, int row, int rating)
+    {
+        list(arrayName(QStringLiteral("cmbRt") + Letters[alternative], row))->setCurrentIndex(rating);
+    }
+    static QString cell(int alternative, int row)
+    {
+        return ui::text(Tool, arrayName(QStringLiteral("lblWtRt") + Letters[alternative], row));
+    }
+    static QString layoutText(const QString &name) { return ui::text(Layout, name); }
+
+    // Weights 5 and 10; A 4, B 2, C 3 in row 0 and A 1, B 4, C 3 in row 1.
+    static void fillExample()
+    {
+        ui::typeInto(Tool, "txtPlant", "Plant 7");
+        ui::typeInto(Tool, "txtAlter(0)", "Jig");
+        ui::typeInto(Tool, "txtAlter(1)", "Robot");
+        ui::typeInto(Tool, "txtAlter(2)", "Fixture");
+        ui::typeInto(Tool, "txtFactor(0)", "Cost");
+        ui::typeInto(Tool, "txtComm(1)", "see notes");
+        chooseWeight(0, 5);
+        chooseWeight(1, 10);
+        const int ratings[2][3] = {{4, 2, 3}, {1, 4, 3}};
+        for (int row = 0; row < 2; ++row)
+            for (int k = 0; k < 3; ++k) chooseRating(k, row, ratings[row][k]);
+    }
+
+    WindowsCleanup cleanup;
+};
+
+const QString ExampleResult = QStringLiteral(
+    "Total Scores:     A= 30    B= 50    C= 45\r\nAlternative B, Robot, has the highest score.");
+
+TEST_F(ValueEngWindow, OpensAsANewSheetWithItsLayoutLoadedButHidden)
+{
+    ASSERT_TRUE(ui::isShown(Tool));
+    EXPECT_FALSE(ui::isShown(Main));
+    EXPECT_FALSE(ui::isEnabled(Main));
+    EXPECT_EQ(ui::window(Tool)->windowTitle(), "Value Engineering");
+    EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), "Data Entry Mode");
+    EXPECT_TRUE(forms::isLoaded(Layout));
+    EXPECT_FALSE(ui::isShown(Layout));
+    for (int row = 0; row < 10; ++row) {
+        EXPECT_EQ(list(arrayName("Combo1", row))->currentIndex(), -1);
+        EXPECT_EQ(list(arrayName("Combo1", row))->currentText(), "Wt");
+        EXPECT_EQ(list(arrayName("cmbRtE", row))->currentText(), "Rt");
+        EXPECT_EQ(list(arrayName("cmbRtA", row))->count(), 5);
+        EXPECT_EQ(list(arrayName("Combo1", row))->itemText(9), "10");
+    }
+    const std::pair<const char *, const char *> captions[] = {{"cmdAnalyze", "Analyze Data"},
+                                                              {"cmdPrint", "Print "},
+                                                              {"cmdGoBack", "Go Back to Main"},
+                                                              {"lblTable(0)", "Plant"},
+                                                              {"lblTable(3)", "Analyst"}};
+    for (const auto &[name, caption] : captions) EXPECT_EQ(ui::text(Tool, name), caption);
+    EXPECT_EQ(ui::menuItem(Tool, "mnuEval")->text(), "&Evaluate");
+    EXPECT_EQ(ui::menuItem(Tool, "mnuGB")->text(), "Go &Back to Main");
+}
+
+TEST_F(ValueEngWindow, WeightedRatingsFollowTheChoices)
+{
+    // A rating chosen before its row's weight leaves the cell empty.
+    chooseRating(0, 2, 3);
+    chooseRating(3, 2, 2);
+    EXPECT_EQ(cell(0, 2), "");
+    EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), "  Data Entry Mode");
+    // The weight then fills every rated cell of the row.
+    chooseWeight(2, 4);
+    EXPECT_EQ(cell(0, 2), " 12");
+    EXPECT_EQ(cell(3, 2), " 8");
+    EXPECT_EQ(cell(1, 2), "");
+    // Changing either part recomputes the cell.
+    chooseRating(0, 2, 0);
+    EXPECT_EQ(cell(0, 2), " 0");
+    chooseWeight(2, 10);
+    EXPECT_EQ(cell(3, 2), " 20");
+    EXPECT_EQ(cell(0, 4), "");
+}
+
+TEST_F(ValueEngWindow, TypingInAListDropsItsSelection)
+{
+    chooseWeight(0, 5);
+    QComboBox *weight = list("Combo1(0)");
+    ui::typeInto(weight->lineEdit(), "7");
+    EXPECT_EQ(weight->currentIndex(), -1);
+    EXPECT_EQ(weight->currentText(), "7");
+    chooseRating(0, 0, 2);
+    EXPECT_EQ(cell(0, 0), "");
+}
+
+TEST_F(ValueEngWindow, AnalysisShowsTheTotalsAndWritesThemIntoTheLayout)
+{
+    fillExample();
+    for (const char *command : {"cmdAnalyze", "mnuEval"}) {
+        SCOPED_TRACE(command);
+        if (QString(command) == "mnuEval")
+            ui::choose(Tool, command);
+        else
+            ui::click(Tool, command);
+        EXPECT_TRUE(fakeMessages().shown.isEmpty());
+        EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), ExampleResult);
+        EXPECT_EQ(layoutText("txtTotals(0)"), " 30");
+        EXPECT_EQ(layoutText("txtTotals(1)"), " 50");
+        EXPECT_EQ(layoutText("txtTotals(2)"), " 45");
+        EXPECT_EQ(layoutText("txtTotals(3)"), "");
+        // The analysis alone copies nothing else.
+        EXPECT_EQ(layoutText("txtPlant"), "");
+    }
+}
+
+TEST_F(ValueEngWindow, AnalysisWithoutWeightsOrRatingsIsRefused)
+{
+    ui::click(Tool, "cmdAnalyze");
+    chooseRating(0, 0, 3);  // a rating but no weight
+    ui::click(Tool, "cmdAnalyze");
+    ASSERT_EQ(fakeMessages().shown.size(), 2);
+    for (const MessageRequest &m : fakeMessages().shown) {
+        EXPECT_EQ(m.text, NoWeight);
+        EXPECT_EQ(m.title, "Error");
+        EXPECT_EQ(m.icon, MsgIcon::Question);
+    }
+    EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), "  Data Entry Mode");
+    EXPECT_EQ(layoutText("txtTotals(0)"), "");
+}
+
+TEST_F(ValueEngWindow, NewEmptiesTheSheetAndTheLayout)
+{
+    fillExample();
+    ui::click(Tool, "cmdAnalyze");
+    fakeMessages().answers.enqueue(MsgAnswer::Ok);
+    ui::click(Tool, "cmdPrint");
+    ui::choose(Tool, "mnuNew");
+    EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), "Data Entry Mode");
+    for (const char *box : {"txtPlant", "txtAlter(1)", "txtFactor(0)", "txtComm(1)"})
+        EXPECT_EQ(ui::text(Tool, box), "") << box;
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(list("Combo1(1)")->currentIndex(), -1);
+    EXPECT_EQ(list("Combo1(1)")->currentText(), "Wt");
+    EXPECT_EQ(list("cmbRtB(1)")->currentText(), "Rt");
+    for (const char *layoutCell : {"txtPlant", "txtAlter(1)", "txtFactor(0)", "lblWt(1)", "lblRTB(1)",
+                                   "lblWtRtB(1)", "txtComm(1)", "txtTotals(1)", "lblMsgPanel"})
+        EXPECT_EQ(layoutText(layoutCell), "") << layoutCell;
+    EXPECT_EQ(layoutText("txtTotal"), "Totals");
+    ui::click(Tool, "cmdAnalyze");
+    EXPECT_EQ(fakeMessages().lastText(), NoWeight);
+}
+
+TEST_F(ValueEngWindow, PrintAsksForLandscapeThenPrintsTheFilledLayout)
+{
+    fillExample();
+    ui::click(Tool, "cmdAnalyze");
+
+    fakeMessages().answers.enqueue(MsgAnswer::Cancel);
+    ui::click(Tool, "cmdPrint");
+    ASSERT_EQ(fakeMessages().shown.size(), 1);
+    const MessageRequest &ask = fakeMessages().shown[0];
+    EXPECT_TRUE(ask.text.startsWith("Landscape Orientation Required: This document requires"));
+    EXPECT_TRUE(ask.text.endsWith("Click OK to continue printing, CANCEL to abort printing"));
+    EXPECT_EQ(ask.title, "Information");
+    EXPECT_EQ(ask.icon, MsgIcon::None);
+    EXPECT_EQ(ask.buttons, MsgButtons::OkCancel);
+    EXPECT_TRUE(fakePrinter().images.isEmpty());
+    EXPECT_EQ(layoutText("txtPlant"), "");
+
+    fakeMessages().answers.enqueue(MsgAnswer::Ok);
+    ui::choose(Tool, "mnuPrint");
+    ASSERT_EQ(fakePrinter().images.size(), 1);
+    EXPECT_EQ(fakePrinter().images[0].size(), twipsRect(0, 0, 15360, 9840).size());
+    const std::pair<const char *, QString> copied[] = {
+        {"txtPlant", "Plant 7"}, {"txtAlter(1)", "Robot"},    {"txtFactor(0)", "Cost"},
+        {"lblWt(0)", " 5"},      {"lblWt(1)", " 10"},         {"lblWt(2)", ""},
+        {"lblRTA(0)", " 4"},     {"lblRTC(1)", " 3"},         {"lblRTD(0)", ""},
+        {"lblWtRtB(1)", " 40"},  {"txtComm(1)", "see notes"}, {"lblMsgPanel", ExampleResult},
+        {"txtTotals(2)", " 45"},
+    };
+    for (const auto &[name, text] : copied) EXPECT_EQ(layoutText(name), text) << name;
+
+    fakeMessages().shown.clear();
+    fakePrinter().failWith = err::PrinterError;
+    ui::click(Tool, "cmdPrint");
+    ASSERT_EQ(fakeMessages().shown.size(), 2);
+    EXPECT_EQ(fakeMessages().shown[1].text, errorBoxText(err::PrinterError));
+    EXPECT_EQ(fakeMessages().shown[1].buttons, MsgButtons::Ok);
+}
+
+TEST_F(ValueEngWindow, HelpOpensBesideTheSheet)
+{
+    ui::typeInto(Tool, "txtPlant", "Plant 7");
+    ui::choose(Tool, "mnuHelp");
+    EXPECT_TRUE(ui::isShown(Help));
+    EXPECT_EQ(ui::text(Tool, "txtPlant"), "Plant 7");
+}
+
+TEST_F(ValueEngWindow, GoingBackUnloadsTheSheetAndItsLayout)
+{
+    for (const char *command : {"cmdGoBack", "mnuGB"}) {
+        SCOPED_TRACE(command);
+        fillExample();
+        if (QString(command) == "mnuGB")
+            ui::choose(Tool, command);
+        else
+            ui::click(Tool, command);
+        ui::settle();
+        EXPECT_FALSE(forms::isLoaded(Tool));
+        EXPECT_FALSE(forms::isLoaded(Layout));
+        EXPECT_TRUE(ui::isShown(Main));
+        EXPECT_TRUE(ui::isEnabled(Main));
+
+        handOff::openTool(Tool, handOff::Order::ShowDisableHide);
+        EXPECT_EQ(ui::text(Tool, "txtAlter(1)"), "");
+        EXPECT_EQ(cell(0, 0), "");
+    }
+}
+
+}  // namespace
