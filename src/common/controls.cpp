@@ -1,6 +1,8 @@
 // Fonts by their Windows names.
 #include "common/controls.h"
 
+#include <QPalette>
+
 QFont namedFont(const QString &family, double pointSize, bool bold, bool italic)
 {
     QFont f(family);
@@ -17,4 +19,19 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Garamond"), QStringLiteral("Liberation Serif"));
+}
+
+void setTextColour(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+void setBackgroundColour(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
 }

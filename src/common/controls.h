@@ -44,6 +44,11 @@ W *makeTextControl(QWidget *parent, const QString &name, const QString &text, in
     return w;
 }
 
+// Colours set the way the windows' designs give them: the text colour of a
+// label or caption, and a filled background.
+void setTextColour(QWidget *w, const QColor &colour);
+void setBackgroundColour(QWidget *w, const QColor &colour);
+
 // Font asked for by name; Liberation fonts stand in for the Windows names.
 QFont namedFont(const QString &family, double pointSize, bool bold = false, bool italic = false);
 void installFontSubstitutes();

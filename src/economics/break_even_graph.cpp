@@ -63,31 +63,4 @@ LinePlacement placeCostLine(const Graph &graph, double fixedCost, double slope)
     return {line, false};
 }
 
-std::optional<Segment> clipToBox(const Segment &segment, const QRectF &box)
-{
-    // Liang-Barsky: the segment as p(t) = p1 + t (p2 - p1), 0 <= t <= 1.
-    const double dx = segment.x2 - segment.x1;
-    const double dy = segment.y2 - segment.y1;
-    double t0 = 0;
-    double t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {segment.x1 - box.left(), box.right() - segment.x1, segment.y1 - box.top(),
-                         box.bottom() - segment.y1};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return std::nullopt;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0) {
-            if (t > t1) return std::nullopt;
-            if (t > t0) t0 = t;
-        } else {
-            if (t < t0) return std::nullopt;
-            if (t < t1) t1 = t;
-        }
-    }
-    return Segment{segment.x1 + t0 * dx, segment.y1 + t0 * dy, segment.x1 + t1 * dx, segment.y1 + t1 * dy};
-}
-
 }  // namespace breakEven

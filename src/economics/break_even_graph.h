@@ -51,8 +51,4 @@ struct LinePlacement {
 // end, or to where it meets the top of the cost axis.
 LinePlacement placeCostLine(const Graph &graph, double fixedCost, double slope);
 
-// The part of a segment inside a box, for painting lines whose ends lie far
-// outside the frame; none when nothing of it is inside.
-std::optional<Segment> clipToBox(const Segment &segment, const QRectF &box);
-
 }  // namespace breakEven

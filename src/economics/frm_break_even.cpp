@@ -106,10 +106,10 @@ void frmBreakEven::calculate()
         LblY[i]->setText(result.graph.costLabels[i - 1]);
         LblX[i]->setText(result.graph.quantityLabels[i - 1]);
     }
-    BreakEvenLine *lines[] = {LineM1, LineM2};
+    LineControl *lines[] = {LineM1, LineM2};
     for (int m = 0; m < 2; ++m) {
         const auto &segment = result.graph.lines[m];
-        if (segment) lines[m]->setPoints(*segment);
+        if (segment) lines[m]->setPoints(segment->x1, segment->y1, segment->x2, segment->y2);
         lines[m]->setVisible(segment.has_value());
     }
 

@@ -5,7 +5,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "economics/frm_break_even_line.h"
+#include "common/line_control.h"
 
 class QAction;
 class QFrame;
@@ -36,14 +36,14 @@ public:
     // The graph.
     QFrame *fraDrawing = nullptr;
     QFrame *Shape1 = nullptr;
-    ControlArray<BreakEvenLine> XScale{QStringLiteral("XScale")};
-    ControlArray<BreakEvenLine> YScale{QStringLiteral("YScale")};
+    ControlArray<LineControl> XScale{QStringLiteral("XScale")};
+    ControlArray<LineControl> YScale{QStringLiteral("YScale")};
     ControlArray<QLabel> LblX{QStringLiteral("LblX")};
     ControlArray<QLabel> LblY{QStringLiteral("LblY")};
-    BreakEvenLine *LineOptUnit = nullptr;
-    BreakEvenLine *LineOptCost = nullptr;
-    BreakEvenLine *LineM1 = nullptr;
-    BreakEvenLine *LineM2 = nullptr;
+    LineControl *LineOptUnit = nullptr;
+    LineControl *LineOptCost = nullptr;
+    LineControl *LineM1 = nullptr;
+    LineControl *LineM2 = nullptr;
 
     QAction *mnuDataIn = nullptr;
     QAction *mnuCalBE = nullptr;

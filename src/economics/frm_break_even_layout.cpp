@@ -1,5 +1,6 @@
 // The break-even window's controls as laid out in twips: message panel,
 // buttons, data table, graph frame and menus.
+#include "common/controls.h"
 #include "economics/frm_break_even.h"
 
 #include <QAction>
@@ -23,21 +24,6 @@ constexpr int FrameTop = 240;
 constexpr int FrameWidth = 6735;
 constexpr int FrameHeight = 5775;
 
-void fillBackground(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
               int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
@@ -47,10 +33,17 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
     return l;
 }
 
-BreakEvenLine *line(QWidget *parent, const QString &name, const QColor &colour, int width = 1,
-                    Qt::PenStyle style = Qt::SolidLine)
+// The break-even lines may end far outside the frame, so they cover it.
+LineControl *overFrame(LineControl *l)
 {
-    auto *l = makeControl<BreakEvenLine>(parent, name);
+    l->setExtent(LineControl::Extent::WholeParent);
+    return l;
+}
+
+LineControl *line(QWidget *parent, const QString &name, const QColor &colour, int width = 1,
+                  Qt::PenStyle style = Qt::SolidLine)
+{
+    auto *l = overFrame(makeControl<LineControl>(parent, name));
     l->setPen(colour, width, style);
     return l;
 }
@@ -88,7 +81,7 @@ void frmBreakEven::buildPanelAndButtons(QWidget *central)
     lblMsgPanel->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
     lblMsgPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblMsgPanel->setMargin(4);
-    fillBackground(lblMsgPanel, LightYellow);
+    setBackgroundColour(lblMsgPanel, LightYellow);
 
     auto button = [central](const QString &name, const QString &text, int left, int top, int width,
                             int height) {
@@ -122,7 +115,7 @@ void frmBreakEven::buildDataTable(QWidget *central)
         const int top = 1680 + 720 * row;
         QLabel *rowLabel = label(fraDataIn, names[row], QString(), 120, top, 3615, 735, Qt::AlignCenter);
         rowLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
-        fillBackground(rowLabel, LightGreen);
+        setBackgroundColour(rowLabel, LightGreen);
         *rowLabels[row] = rowLabel;
         for (auto *column : {&txtMethod1, &txtMethod2}) {
             QLineEdit *box = column->add(fraDataIn, row);
@@ -175,11 +168,11 @@ void frmBreakEven::buildGraph(QWidget *central)
     // Lines last: they lie over the labels and let clicks through.
     const int tickXs[] = {2880, 3885, 4875, 5880};
     for (int i = 1; i <= 4; ++i) {
-        XScale.add(fraDrawing, i)->setPoints(tickXs[i - 1], 4695, tickXs[i - 1], 4775);
+        overFrame(XScale.add(fraDrawing, i))->setPoints(tickXs[i - 1], 4695, tickXs[i - 1], 4775);
     }
     const int tickYs[] = {4700, 3705, 2700, 1695, 705};
     for (int i = 0; i <= 4; ++i) {
-        YScale.add(fraDrawing, i)->setPoints(1830, tickYs[i], 1880, tickYs[i]);
+        overFrame(YScale.add(fraDrawing, i))->setPoints(1830, tickYs[i], 1880, tickYs[i]);
     }
     LineOptUnit = line(fraDrawing, QStringLiteral("LineOptUnit"), Qt::black, 1, Qt::DotLine);
     LineOptUnit->setPoints(3885, 4705, 3885, 705);
@@ -199,10 +192,10 @@ void frmBreakEven::buildFrameLines(QWidget *central)
     (line(central, arrayName(QStringLiteral("Line1"), 1), grey, 2))->setPoints(0, 0, WindowWidth, 0);
     (line(central, arrayName(QStringLiteral("Line1"), 2), Qt::white, 2))->setPoints(0, 30, WindowWidth, 30);
     const double left = FrameLeft, right = 11280, top = FrameTop, bottom = 6000;
-    const breakEven::Segment sides[] = {{left, top, right, top},
-                                        {right, top, right, bottom},
-                                        {right, bottom, left, bottom},
-                                        {left, bottom, left, top}};
+    const QLineF sides[] = {{left, top, right, top},
+                            {right, top, right, bottom},
+                            {right, bottom, left, bottom},
+                            {left, bottom, left, top}};
     for (int k = 0; k < 4; ++k)
         line(central, QStringLiteral("Line%1").arg(5 + k), Blue, 4)->setPoints(sides[k]);
 }

@@ -19,7 +19,7 @@
 #include "common/number_text.h"
 #include "common/platform/platform.h"
 #include "common/run_time_error.h"
-#include "economics/frm_incent_drawing.h"
+#include "common/drawing_surface.h"
 
 namespace {
 
@@ -65,8 +65,10 @@ frmIncent::frmIncent() : Form(QStringLiteral("frmIncent"))
     setCentralWidget(central);
 
     // Created first, so it lies under every label, line and shape.
-    drawing = makeControl<IncentDrawing>(central, QStringLiteral("drawing"));
+    drawing = makeControl<DrawingSurface>(central, QStringLiteral("drawing"));
     drawing->setGeometry(central->rect());
+    drawing->setAttribute(Qt::WA_TransparentForMouseEvents);
+    drawing->setBackground(drawing->palette().color(QPalette::Button));
     buildGraph(central);
     buildFormulas(central);
     buildLegends(central);

@@ -8,8 +8,8 @@
 #include "common/form.h"
 #include "economics/incentive_graph.h"
 
-class IncentDrawing;
-class IncentLine;
+class DrawingSurface;
+class LineControl;
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -47,12 +47,12 @@ public:
     QAction *mnuGB = nullptr;
 
     // The graph view.
-    IncentDrawing *drawing = nullptr;
+    DrawingSurface *drawing = nullptr;
     QFrame *Shape1 = nullptr;  // the plot frame
-    ControlArray<IncentLine> Line1{QStringLiteral("Line1")};
-    ControlArray<IncentLine> Line2{QStringLiteral("Line2")};
-    ControlArray<IncentLine> Line3{QStringLiteral("Line3")};
-    IncentLine *Line4 = nullptr;
+    ControlArray<LineControl> Line1{QStringLiteral("Line1")};
+    ControlArray<LineControl> Line2{QStringLiteral("Line2")};
+    ControlArray<LineControl> Line3{QStringLiteral("Line3")};
+    LineControl *Line4 = nullptr;
     ControlArray<QLabel> LblY{QStringLiteral("LblY")};
     ControlArray<QLabel> Label3{QStringLiteral("Label3")};
     ControlArray<QLabel> Label4{QStringLiteral("Label4")};

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/controls.h"
 #include "economics/frm_incent.h"
-#include "economics/frm_incent_drawing.h"
+#include "common/drawing_surface.h"
+#include "common/line_control.h"
 
 namespace {
 
@@ -38,14 +40,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
     return label(makeControl<QLabel>(parent, name), text, left, top, width, height);
 }
 
-void setTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
-void line(IncentLine *l, int x1, int y1, int x2, int y2, Qt::PenStyle style = Qt::SolidLine)
+void line(LineControl *l, int x1, int y1, int x2, int y2, Qt::PenStyle style = Qt::SolidLine)
 {
     l->setPen(Qt::black, 1, style);
     l->setPoints(x1, y1, x2, y2);
@@ -103,7 +98,7 @@ void frmIncent::buildGraph(QWidget *central)
 
     line(Line2.add(central, 0), 4000, 5000, 4000, 1000, Qt::DotLine);
     line(Line2.add(central, 1), 2000, 3000, 6000, 3000, Qt::DotLine);
-    Line4 = makeControl<IncentLine>(central, QStringLiteral("Line4"));
+    Line4 = makeControl<LineControl>(central, QStringLiteral("Line4"));
     line(Line4, 1950, 1000, 2000, 1000);
     const std::pair<int, int> verticalTicks[] = {{0, 2000}, {5, 3000}, {1, 4000}, {2, 5000}};
     for (auto [index, y] : verticalTicks) line(Line3.add(central, index), 1950, y, 2000, y);
@@ -258,7 +253,7 @@ void frmIncent::writeGraph(const incentive::Graph &graph)
 
     Label5->setText(graph.title);
     for (const incentive::DrawnLine &l : graph.lines)
-        drawing->drawLine(QLineF(l.x1, l.y1, l.x2, l.y2), l.colour, l.width);
+        drawing->drawLine(QLineF(l.x1, l.y1, l.x2, l.y2), paletteColour(l.colour), l.width);
 
     showPlaced(Label8, graph.plan1Wage);
     showPlaced(LblY[5], graph.plan2Rate);

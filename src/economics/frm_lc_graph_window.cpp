@@ -12,7 +12,7 @@
 #include "common/number_text.h"
 #include "common/platform/platform.h"
 #include "common/run_time_error.h"
-#include "economics/frm_lc_canvas.h"
+#include "common/drawing_surface.h"
 #include "economics/learning_curve.h"
 
 namespace {

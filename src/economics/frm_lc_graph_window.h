@@ -9,8 +9,8 @@
 #include "common/form.h"
 #include "economics/learning_curve_graph.h"
 
-class LearningCurveCanvas;
-class LearningCurveLine;
+class DrawingSurface;
+class LineControl;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,15 +18,15 @@ class QPushButton;
 class LearningCurveGraphWindow : public Form {
     Q_OBJECT
 public:
-    LearningCurveCanvas *canvas() const { return m_canvas; }
+    DrawingSurface *canvas() const { return m_canvas; }
 
     QLabel *LblOverflow = nullptr;
-    LearningCurveLine *Line1 = nullptr;
-    LearningCurveLine *Line2 = nullptr;
-    ControlArray<LearningCurveLine> Line6{QStringLiteral("Line6")};
-    LearningCurveLine *Line4 = nullptr;
-    LearningCurveLine *Line5 = nullptr;
-    LearningCurveLine *Line3 = nullptr;
+    LineControl *Line1 = nullptr;
+    LineControl *Line2 = nullptr;
+    ControlArray<LineControl> Line6{QStringLiteral("Line6")};
+    LineControl *Line4 = nullptr;
+    LineControl *Line5 = nullptr;
+    LineControl *Line3 = nullptr;
     QLabel *LblY2 = nullptr;
     QLabel *LblY1 = nullptr;
     QLabel *LblX1 = nullptr;
@@ -82,5 +82,5 @@ private:
 
     lc::GraphKind m_kind;
     QString m_owner;
-    LearningCurveCanvas *m_canvas = nullptr;
+    DrawingSurface *m_canvas = nullptr;
 };

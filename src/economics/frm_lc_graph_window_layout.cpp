@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "economics/frm_lc_canvas.h"
+#include "common/controls.h"
+#include "common/drawing_surface.h"
+#include "common/line_control.h"
 #include "economics/frm_lc_graph_window.h"
 
 namespace {
@@ -20,13 +22,6 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
     QLabel *l = makeTextControl<QLabel>(parent, name, text, left, top, width, height);
     l->setAlignment(alignment);
     return l;
-}
-
-void setTextColour(QLabel *l, const QColor &colour)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
 }
 
 QLabel *bordered(QLabel *l)
@@ -52,7 +47,7 @@ LearningCurveGraphWindow::LearningCurveGraphWindow(const QString &name, const QS
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(twips(placement.windowLeft), twips(570));
-    m_canvas = new LearningCurveCanvas(this);
+    m_canvas = new DrawingSurface(this);
     m_canvas->setObjectName(QStringLiteral("picGraph"));
     m_canvas->setFixedSize(twips(5790), twips(7200));
     m_canvas->setAutoFillBackground(true);
@@ -84,8 +79,9 @@ void LearningCurveGraphWindow::buildPlot()
 
     const auto line = [this](const QString &lineName, const QLine &twipsLine, int width,
                              Qt::PenStyle style = Qt::SolidLine) {
-        auto *l = makeControl<LearningCurveLine>(m_canvas, lineName);
-        l->setLine(twipsLine, width, style);
+        auto *l = makeControl<LineControl>(m_canvas, lineName);
+        l->setPen(QColor(), width, style);  // in the window-text colour
+        l->setPoints(twipsLine);
         return l;
     };
     Line1 = line(QStringLiteral("Line1"), QLine(AxisX, 240, AxisX, AxisY), 2);
@@ -93,8 +89,10 @@ void LearningCurveGraphWindow::buildPlot()
     // Grid lines at Ymax, 3/4, 1/2 and 1/4 of it.
     const int gridRight = 5400;
     const int gridTops[3] = {1200, 600, 1800};  // Line6(0), Line6(1), Line6(2)
-    for (int i = 0; i < 3; ++i)
-        Line6.add(m_canvas, i)->setLine(QLine(AxisX, gridTops[i], gridRight, gridTops[i]), 1, Qt::DotLine);
+    for (int i = 0; i < 3; ++i) {
+        Line6.add(m_canvas, i)->setPen(QColor(), 1, Qt::DotLine);
+        Line6[i]->setPoints(QLine(AxisX, gridTops[i], gridRight, gridTops[i]));
+    }
     Line4 = line(QStringLiteral("Line4"), QLine(AxisX, 2400, gridRight, 2400), 1, Qt::DotLine);
     Line5 = line(QStringLiteral("Line5"), QLine(3320, AxisY, 3320, 3120), 1);
     Line3 = line(QStringLiteral("Line3"), QLine(5320, AxisY, 5320, 3120), 1);

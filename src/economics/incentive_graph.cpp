@@ -198,7 +198,7 @@ private:
         return yOfLevel((level / 100) * (1 + m_in.P2() / 100)) - LegendAbove;
     }
 
-    static qint16 wholeLevel(double level) { return numtext::toWhole16(std::floor(level)); }
+    static qint16 wholeLevel(double level) { return numtext::toWhole16(numtext::wholePart(level)); }
 
     // A wage line from performance S (percent) at level L (percent of the
     // base rate), rising with slope r over D percent of performance and cut

@@ -55,7 +55,7 @@ std::optional<qint16> breakEvenPerformance(const Inputs &in)
     const double slopes = (in.P1() - B2 * in.P2() / B1) / 100;
     if (slopes == 0) return std::nullopt;
     const double gain = 100 * (B2 - B1) / B1 / slopes;
-    return numtext::tryWhole16(std::floor(gain + 0.5) + 100);
+    return numtext::tryWhole16(numtext::wholePart(gain + 0.5) + 100);
 }
 
 QString breakEvenText(qint16 performance)

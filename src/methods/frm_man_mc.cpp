@@ -1,6 +1,7 @@
 // The worker-machine window: its inputs and result panels, "Show Results",
 // "Print" and "Go Back". The arithmetic is in worker_machine_analysis.h, the
 // chart in frm_man_mc_chart.cpp.
+#include "common/controls.h"
 #include "methods/frm_man_mc.h"
 
 #include <QFrame>
@@ -33,13 +34,6 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
     auto *label = new QLabel(text, parent);
     placeTwips(label, left, top, width, 255);
     return label;
-}
-
-void setTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
 }
 
 }  // namespace

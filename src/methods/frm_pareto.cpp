@@ -14,7 +14,7 @@
 #include "common/number_text.h"
 #include "common/platform/platform.h"
 #include "common/run_time_error.h"
-#include "methods/frm_pareto_line.h"
+#include "common/line_control.h"
 
 using namespace pareto;
 

@@ -17,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class ParetoLine;
+class LineControl;
 
 class frmPareto : public Form {
     Q_OBJECT
@@ -45,17 +45,17 @@ public:
 
     // Chart frame.
     QFrame *Frame1 = nullptr;
-    ControlArray<ParetoLine> Line1{QStringLiteral("Line1")};
-    ParetoLine *Line2 = nullptr;
-    ControlArray<ParetoLine> Line3{QStringLiteral("Line3")};
-    ParetoLine *Line4 = nullptr;
+    ControlArray<LineControl> Line1{QStringLiteral("Line1")};
+    LineControl *Line2 = nullptr;
+    ControlArray<LineControl> Line3{QStringLiteral("Line3")};
+    LineControl *Line4 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
     ControlArray<QFrame> Shape1{QStringLiteral("Shape1")};  // cumulative bars
     ControlArray<QFrame> Shape2{QStringLiteral("Shape2")};  // individual bars
-    ControlArray<ParetoLine> Line5{QStringLiteral("Line5")};
+    ControlArray<LineControl> Line5{QStringLiteral("Line5")};
     ControlArray<QLabel> Label6{QStringLiteral("Label6")};
     QLabel *lblTitItem = nullptr;
     QLabel *lblTitCum = nullptr;

@@ -9,8 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "common/controls.h"
 #include "methods/frm_pareto.h"
-#include "methods/frm_pareto_line.h"
+#include "common/line_control.h"
 
 namespace {
 
@@ -45,13 +46,6 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
     return label(makeControl<QLabel>(parent, name), text, left, top, width, height, alignment);
 }
 
-void setTextColour(QLabel *l, const QColor &colour)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-}
-
 QFrame *frame(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
     auto *box = makeControl<QFrame>(parent, name);
@@ -65,15 +59,16 @@ QFrame *frame(QWidget *parent, const QString &name, int left, int top, int width
 }
 
 // A grid or axis line in the window-text colour.
-void gridLine(ParetoLine *line, int x1, int y1, int x2, int y2)
+void gridLine(LineControl *line, int x1, int y1, int x2, int y2)
 {
+    line->setAntialiased(true);
     line->setPen(line->palette().color(QPalette::WindowText), 1);
     line->setPoints(x1, y1, x2, y2);
 }
 
-ParetoLine *namedLine(QWidget *parent, const QString &name)
+LineControl *namedLine(QWidget *parent, const QString &name)
 {
-    auto *line = new ParetoLine(parent);
+    auto *line = new LineControl(parent);
     line->setObjectName(name);
     return line;
 }
@@ -181,7 +176,8 @@ void frmPareto::buildChartFrame()
         bar(Shape2.add(Frame1, i),
             QStringLiteral("background-color: rgb(255, 192, 192); border: 1px solid black;"));
     for (int i = 0; i < MaxCharted; ++i) {
-        ParetoLine *segment = Line5.add(Frame1, i);
+        LineControl *segment = Line5.add(Frame1, i);
+        segment->setAntialiased(true);
         segment->setPen(Red, 2);
         segment->hide();
     }

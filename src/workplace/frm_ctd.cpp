@@ -46,7 +46,7 @@ void frmCTD::connectHandlers()
             if (i == ctd::IndexSection) calculateIndex();
         });
     for (int item = 0; item < ctd::ItemCount; ++item) {
-        ControlArray<CtdChoiceLabel> *labels = choices.choicesOf(item);
+        ControlArray<ClickableLabel> *labels = choices.choicesOf(item);
         for (int c : labels->indexes()) labels->at(c)->onClick = [this, item, c] { chooseItem(item, c); };
     }
     for (int i = 0; i < 5; ++i) {

@@ -1,16 +1,9 @@
 // The checklist rows shared by the CTD window and its printed page.
+#include "common/controls.h"
 #include "workplace/frm_ctd_choices.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPalette>
-
-void CtdChoiceLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-        onClick();
-}
 
 QColor highlightTextColour()
 {
@@ -27,28 +20,13 @@ QColor windowBackgroundColour()
     return QApplication::palette().color(QPalette::Base);
 }
 
-void setBackground(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
-std::array<ControlArray<CtdChoiceLabel> *, ctd::ItemCount> CtdChoiceLabels::inItemOrder()
+std::array<ControlArray<ClickableLabel> *, ctd::ItemCount> CtdChoiceLabels::inItemOrder()
 {
     return {&LblWP, &LblHP1, &LblHP2, &LblHP3, &LblHP4, &LblHP5, &LblTR, &LblHD1, &LblHD2, &LblHD3, &LblHD4,
             &LblFR, &LblEA,  &LblSA,  &LblSF,  &LblBA,  &LblBL,  &LblSE, &LblGL,  &LblVI,  &LblTA,  &LblTE};
 }
 
-ControlArray<CtdChoiceLabel> *CtdChoiceLabels::choicesOf(int item)
+ControlArray<ClickableLabel> *CtdChoiceLabels::choicesOf(int item)
 {
     if (item < 0 || item >= ctd::ItemCount) return nullptr;
     return inItemOrder()[item];
@@ -67,22 +45,23 @@ void CtdChoiceLabels::build(QWidget *frame, ctd::Scale scale, const ChoiceRowGeo
         caption->setText(item.caption);
         placeTwips(caption, g.captionLeft, top, g.captionWidth, 255);
 
-        ControlArray<CtdChoiceLabel> &choices = *choicesOf(i);
+        ControlArray<ClickableLabel> &choices = *choicesOf(i);
         for (int c = 0; c < item.choices.size(); ++c) {
-            CtdChoiceLabel *label = choices.add(frame, c);
+            ClickableLabel *label = choices.add(frame, c);
             label->setText(item.choices[c]);
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setAlignment((c == item.centredChoice ? Qt::AlignHCenter : Qt::AlignLeft) |
                                 Qt::AlignVCenter);
             placeTwips(label, g.choiceLeft + g.choicePitch * c, top, 900, 255);
-            setBackground(label, colour);
+            setBackgroundColour(label, colour);
         }
     }
 }
 
 void CtdChoiceLabels::mark(int item, int chosen, const QColor &chosenColour, const QColor &otherColour)
 {
-    ControlArray<CtdChoiceLabel> *choices = choicesOf(item);
+    ControlArray<ClickableLabel> *choices = choicesOf(item);
     if (!choices) return;
-    for (int c : choices->indexes()) setBackground(choices->at(c), c == chosen ? chosenColour : otherColour);
+    for (int c : choices->indexes())
+        setBackgroundColour(choices->at(c), c == chosen ? chosenColour : otherColour);
 }

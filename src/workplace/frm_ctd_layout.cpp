@@ -99,7 +99,7 @@ void frmCTD::buildFrequencySection()
         QLabel *answer = LblFreAns.add(frame, i);
         answer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         answer->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setBackground(answer, highlightTextColour());
+        setBackgroundColour(answer, highlightTextColour());
         placeTwips(answer, BoxLeft, answerTops[i] - 30, 1200, 315);
     }
 }

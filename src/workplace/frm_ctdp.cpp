@@ -35,7 +35,7 @@ frmCTDP::frmCTDP() : Form(QStringLiteral("frmCTDP"))
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(PageWidth), twips(PageHeight));
-    setBackground(central, windowBackgroundColour());
+    setBackgroundColour(central, windowBackgroundColour());
     setCentralWidget(central);
 
     Label6 = makeTextControl<QLabel>(central, QStringLiteral("Label6"), QStringLiteral("CTD RISK INDEX"), 120,

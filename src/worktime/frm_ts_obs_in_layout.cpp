@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common/controls.h"
 #include "worktime/frm_ts_obs_in.h"
 
 using observationGrid::BoxKind;
@@ -31,14 +32,6 @@ QLabel *label(QLabel *l, const QString &text, int left, int top, int width, int 
     l->setText(text);
     placeTwips(l, left, top, width, height);
     return l;
-}
-
-void setBackground(QWidget *w, const QColor &colour)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
 }
 
 }  // namespace
@@ -77,7 +70,7 @@ void frmTSObsIn::buildWindow()
     LblStNo = makeControl<QLabel>(s, QStringLiteral("LblStNo"));
     label(LblStNo, QString(), 1440, 120, 1800, 285);
     LblStNo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setBackground(LblStNo, QColor(255, 255, 255));
+    setBackgroundColour(LblStNo, QColor(255, 255, 255));
     LblRemarks = makeControl<QLabel>(s, QStringLiteral("LblRemarks"));
     label(LblRemarks, QStringLiteral("Remarks"), 3420, 150, 780);
 
@@ -100,7 +93,7 @@ void frmTSObsIn::buildWindow()
         QFrame *swatch = Shape2.add(s, i);
         placeTwips(swatch, swatchLeft[i], swatchTop[i] + 15, 240, 180);
         swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setBackground(swatch, swatches[i]);
+        setBackgroundColour(swatch, swatches[i]);
         label(Label2.add(s, i), captions[i], swatchLeft[i] + 330, swatchTop[i], captionWidth[i], 210)
             ->setTextFormat(Qt::PlainText);
     }

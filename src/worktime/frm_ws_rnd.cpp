@@ -5,7 +5,6 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "common/form_events.h"
@@ -36,13 +35,6 @@ QLabel *separator(QWidget *parent, const QString &text, int left, int top)
 }
 
 }  // namespace
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-        onClick();
-}
 
 frmWSRnd::frmWSRnd() : Form(QStringLiteral("frmWSRnd"))
 {

@@ -5,25 +5,14 @@
 // draws the schedule.
 
 #include <QLabel>
-#include <functional>
 
+#include "common/clickable_label.h"
 #include "common/controls.h"
 #include "common/form.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-
-// A label that answers a mouse click, as the day labels lying over the
-// day buttons do.
-class ClickableLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-};
 
 class frmWSRnd : public Form {
     Q_OBJECT

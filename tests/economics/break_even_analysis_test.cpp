@@ -3,6 +3,7 @@
 // scaled.
 #include <gtest/gtest.h>
 
+#include "common/line_control.h"
 #include "economics/break_even_analysis.h"
 
 namespace {
@@ -278,15 +279,17 @@ TEST(BreakEvenAnalysis, TypedTextsCountByTheirLeadingNumber)
 
 TEST(BreakEvenAnalysis, LinesAreClippedToTheFrameForPainting)
 {
+    // The cost lines' ends can lie far outside the frame; only what is
+    // inside is painted.
     const QRectF box(0, 0, 6735, 5775);
-    const auto inside = breakEven::clipToBox({1875, 4200, 5880, 1200}, box);
+    const auto inside = visiblePart(QLineF(1875, 4200, 5880, 1200), box);
     ASSERT_TRUE(inside);
-    EXPECT_EQ(*inside, (Segment{1875, 4200, 5880, 1200}));
-    const auto steep = breakEven::clipToBox({1875, 4700, 1875 + 1e-9, -1e300}, box);
+    EXPECT_EQ(*inside, QLineF(1875, 4200, 5880, 1200));
+    const auto steep = visiblePart(QLineF(1875, 4700, 1875 + 1e-9, -1e300), box);
     ASSERT_TRUE(steep);
-    EXPECT_NEAR(steep->y2, 0, 1e-6);
-    EXPECT_NEAR(steep->y1, 4700, 1e-6);
-    EXPECT_FALSE(breakEven::clipToBox({-100, -100, -50, 9000}, box));
+    EXPECT_NEAR(steep->y2(), 0, 1e-6);
+    EXPECT_NEAR(steep->y1(), 4700, 1e-6);
+    EXPECT_FALSE(visiblePart(QLineF(-100, -100, -50, 9000), box));
 }
 
 }  // namespace

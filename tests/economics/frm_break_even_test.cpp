@@ -14,7 +14,7 @@
 #include "common/hand_off.h"
 #include "common/run_time_error.h"
 #include "economics/economics_forms.h"
-#include "economics/frm_break_even_line.h"
+#include "common/line_control.h"
 #include "support/fake_platform.h"
 #include "support/ui.h"
 
@@ -67,7 +67,7 @@ protected:
     }
     static QList<double> line(const QString &name)
     {
-        auto *l = control<BreakEvenLine>(name);
+        auto *l = control<LineControl>(name);
         return {l->x1(), l->y1(), l->x2(), l->y2()};
     }
 

@@ -87,7 +87,7 @@ TEST_F(IncentGraph, TwoPlansShowTheirLegendsAndBreakEven)
     EXPECT_EQ(control("Label4(1)")->pos(), twipsRect(2360, 1880, 0, 0).topLeft());
     EXPECT_EQ(control("LblYwVal(1)")->pos(), twipsRect(2880 - 90, 1760, 0, 0).topLeft());
 
-    const IncentDrawing::Line breakEven = window()->drawing->lines().last();
+    const DrawingSurface::DrawnLine breakEven = window()->drawing->lines().last();
     EXPECT_EQ(breakEven.twips, QLineF(5540, 1000, 5540, 5020));
     EXPECT_EQ(breakEven.colour, paletteColour(5));
     EXPECT_EQ(breakEven.width, 2);

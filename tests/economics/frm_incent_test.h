@@ -12,7 +12,7 @@
 #include "common/hand_off.h"
 #include "economics/economics_forms.h"
 #include "economics/frm_incent.h"
-#include "economics/frm_incent_drawing.h"
+#include "common/drawing_surface.h"
 #include "support/fake_platform.h"
 #include "support/ui.h"
 

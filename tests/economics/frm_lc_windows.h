@@ -12,7 +12,7 @@
 #include "common/hand_off.h"
 #include "common/program_state.h"
 #include "economics/economics_forms.h"
-#include "economics/frm_lc_canvas.h"
+#include "common/drawing_surface.h"
 #include "economics/learning_curve.h"
 #include "support/fake_platform.h"
 #include "support/ui.h"
@@ -62,9 +62,9 @@ protected:
         ui::typeInto(graph, QStringLiteral("txtStTime"), value);
         QTest::keyClick(ui::control<QLineEdit>(graph, QStringLiteral("txtStTime")), Qt::Key_Return);
     }
-    static LearningCurveCanvas *canvas(const QString &graph)
+    static DrawingSurface *canvas(const QString &graph)
     {
-        return ui::control<LearningCurveCanvas>(graph, QStringLiteral("picGraph"));
+        return ui::control<DrawingSurface>(graph, QStringLiteral("picGraph"));
     }
 
     static QStringList messages()

@@ -228,6 +228,23 @@ TEST(IncentiveGraph, SameRateOtherParticipationDrawsOnlyWhatDiffers)
     EXPECT_FALSE(g.breakEven || g.plan2Rate || g.plan2Formula || g.plan2Cost);
 }
 
+TEST(IncentiveGraph, Plan2WageLinesStandAtTheWholePartOfItsLevel)
+{
+    // 100 x 1.15 / 1 is 115 in its decimal form, though just below it in binary.
+    struct Case {
+        double B1, B2;
+        double y;  // Plan 2's wage at and below standard
+    };
+    const Case cases[] = {{1, 1.15, 2700}, {1, 0.29, 4420}, {10, 12.349, 2540}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.B2);
+        const auto wage2 = ofColour(drawGraph(participation(c.B1, 50, c.B2, 20)), Cyan);
+        ASSERT_EQ(wage2.size(), 2u);
+        expectLine(wage2[0], 2000, c.y, 4000, c.y);
+        EXPECT_NEAR(wage2[1].y1, c.y, 1e-9);
+    }
+}
+
 TEST(IncentiveGraph, NothingOfPlan2WhereItCannotBeShown)
 {
     for (const Inputs &in :

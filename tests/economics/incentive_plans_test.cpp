@@ -110,6 +110,8 @@ TEST(IncentivePlans, BreakEvenIsWhereBothPlansPayTheSame)
         {participation(10, 20, 12, 60), 62},  // below standard: reported all the same
         {participation(10, 100, 15, 0), 150},
         {participation(10, 0, 12, 100), 83},                 // Int(-16.67 + 0.5) = -17
+        {participation(10, 9, 6.5, 100), 163},               // 62.5 + 0.5 is 63, not 62.999...
+        {participation(10, 6, 0.5, 88), -5837},              // -5937.5 + 0.5 is -5937, not -5937.000...1
         {participation(10, 50, 9.99, 50.05), std::nullopt},  // beyond the 16-bit field
     };
     for (const Case &c : cases) {

@@ -9,7 +9,7 @@
 #include "common/controls.h"
 #include "common/number_text.h"
 #include "frm_pareto_window.h"
-#include "methods/frm_pareto_line.h"
+#include "common/line_control.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ TEST_F(ParetoWindow, TheChartIsPlacedWhereTheEngineSays)
                   twipsRect(left[i], 3480 - cumHeight[i], 1433, cumHeight[i]));
         EXPECT_EQ(control(row("Shape2", i))->geometry(), twipsRect(left[i], 2490, 1433, 990));
         EXPECT_EQ(control(row("Label6", i))->geometry(), twipsRect(left[i], 3520, 250, 255));
-        auto *segment = ui::control<ParetoLine>(Pareto, row("Line5", i));
+        auto *segment = ui::control<LineControl>(Pareto, row("Line5", i));
         ASSERT_NE(segment, nullptr);
         EXPECT_EQ(segment->x1(), i == 0 ? 1320 : left[i]);
         EXPECT_EQ(segment->y1(), i == 0 ? 3480 : 3480 - cumHeight[i - 1]);

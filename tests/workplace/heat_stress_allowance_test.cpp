@@ -39,6 +39,9 @@ TEST(HeatStressAllowance, WbgtIndoorsAndOutdoors)
     // Beyond the single range the WBGT has no value.
     EXPECT_FALSE(heatStress::indoorWbgt("1e39", "0").has_value());
     EXPECT_FALSE(heatStress::outdoorWbgt("0", "0", "1e300").has_value());
+    // A unit index the list does not hold (the list's "nothing chosen" -1,
+    // or one past its end) is never looked up: it reads as Fahrenheit.
+    for (int unit : {-1, 2, 1000}) EXPECT_EQ(heatStress::wbgtText(83.0f, unit), "83.0 °F") << unit;
 }
 
 TEST(HeatStressAllowance, RecommendsAWorkRestCycle)
