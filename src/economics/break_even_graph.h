@@ -3,7 +3,6 @@
 // line in the graph frame's twips. The axes are scaled so that the centre
 // quantity and cost lie at division 2 of both axes, the centre of the plot.
 
-#include <QRectF>
 #include <QString>
 
 #include <array>
