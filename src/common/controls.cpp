@@ -1,6 +1,8 @@
 // Fonts by their Windows names.
 #include "common/controls.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPalette>
 
 QFont namedFont(const QString &family, double pointSize, bool bold, bool italic)
@@ -34,4 +36,11 @@ void setBackgroundColour(QWidget *w, const QColor &colour)
     p.setColor(QPalette::Window, colour);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(name);
+    return item;
 }

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QWidget>
 
+class QAction;
+class QMenu;
+
 inline int twips(int t)
 {
     return (t + 7) / 15;
@@ -48,6 +51,9 @@ W *makeTextControl(QWidget *parent, const QString &name, const QString &text, in
 // label or caption, and a filled background.
 void setTextColour(QWidget *w, const QColor &colour);
 void setBackgroundColour(QWidget *w, const QColor &colour);
+
+// A menu item named as the windows name it (mnuSave), with its caption.
+QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption);
 
 // Font asked for by name; Liberation fonts stand in for the Windows names.
 QFont namedFont(const QString &family, double pointSize, bool bold = false, bool italic = false);

@@ -203,11 +203,7 @@ void frmBreakEven::buildFrameLines(QWidget *central)
 void frmBreakEven::buildMenus()
 {
     QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    auto item = [tools](const QString &name, const QString &text) {
-        QAction *a = tools->addAction(text);
-        a->setObjectName(name);
-        return a;
-    };
+    auto item = [tools](const QString &name, const QString &text) { return addMenuItem(tools, name, text); };
     mnuDataIn = item(QStringLiteral("mnuDataIn"), QStringLiteral("Data Input"));
     tools->addSeparator();
     mnuCalBE = item(QStringLiteral("mnuCalBE"), QStringLiteral("&Calculate Break-Even"));

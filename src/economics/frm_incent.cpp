@@ -2,6 +2,7 @@
 // commands that switch between them, Show Graph's checks, Print Graph and
 // the way back. The graph's labels and lines are in frm_incent_graph.cpp,
 // the arithmetic in incentive_plans.h and incentive_graph.h.
+#include "common/controls.h"
 #include "economics/frm_incent.h"
 
 #include <QAction>
@@ -126,9 +127,7 @@ void frmIncent::buildInputs(QWidget *central)
 void frmIncent::buildMenus()
 {
     const auto item = [this](const QString &name, const QString &text) {
-        QAction *a = mnuWind->addAction(text);
-        a->setObjectName(name);
-        return a;
+        return addMenuItem(mnuWind, name, text);
     };
     mnuWind = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnuWind->setObjectName(QStringLiteral("mnuWind"));

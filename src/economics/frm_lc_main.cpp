@@ -14,13 +14,6 @@
 
 namespace {
 
-QAction *menuItem(QMenu *menu, const QString &name, const QString &caption)
-{
-    QAction *item = menu->addAction(caption);
-    item->setObjectName(name);
-    return item;
-}
-
 QLabel *note(QWidget *parent, const QString &name, const QString &text, int left, int top)
 {
     QLabel *label = makeTextControl<QLabel>(parent, name, text, left, top, 3375, 735);
@@ -66,10 +59,10 @@ frmLCMain::frmLCMain() : Form(QStringLiteral("frmLCMain"))
 
     mnuWind = menuBar()->addMenu(QStringLiteral("&Methods"));
     mnuWind->setObjectName(QStringLiteral("mnuWind"));
-    mnuTP = menuItem(mnuWind, QStringLiteral("mnuTP"), QStringLiteral("&Two-Point Method"));
-    mnuReg = menuItem(mnuWind, QStringLiteral("mnuReg"), QStringLiteral("&Regression Method"));
+    mnuTP = addMenuItem(mnuWind, QStringLiteral("mnuTP"), QStringLiteral("&Two-Point Method"));
+    mnuReg = addMenuItem(mnuWind, QStringLiteral("mnuReg"), QStringLiteral("&Regression Method"));
     mnuWind->addSeparator();
-    mnuGoBack = menuItem(mnuWind, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Main"));
+    mnuGoBack = addMenuItem(mnuWind, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Main"));
     // A top-level item without sub-items: choosing it opens the help at once.
     mnuHlp = menuBar()->addAction(QStringLiteral("&Help"));
     mnuHlp->setObjectName(QStringLiteral("mnuHlp"));

@@ -1,6 +1,7 @@
 // The regression window's layout, paging, New and "&Regression". The
 // points live in the program-wide rows of lc::learningCurve(); each box
 // stores its number into its row whenever its text changes.
+#include "common/controls.h"
 #include "economics/frm_lc_reg.h"
 
 #include <QAction>
@@ -74,20 +75,15 @@ frmLCReg::frmLCReg() : Form(QStringLiteral("frmLCReg"))
 
 void frmLCReg::buildMenus()
 {
-    const auto item = [](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNew = item(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
-    mnuOpen = item(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
-    mnuSave = item(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
+    mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
+    mnuOpen = addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+    mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
     mnuFile->addSeparator();
-    mnuReg = item(mnuFile, QStringLiteral("mnuReg"), QStringLiteral("&Regression"));
+    mnuReg = addMenuItem(mnuFile, QStringLiteral("mnuReg"), QStringLiteral("&Regression"));
     mnuFile->addSeparator();
-    mnuExit = item(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Go Back"));
+    mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Go Back"));
     // A top-level item without sub-items: choosing it opens the help at once.
     mnuhlp = menuBar()->addAction(QStringLiteral("&Help"));
     mnuhlp->setObjectName(QStringLiteral("mnuhlp"));

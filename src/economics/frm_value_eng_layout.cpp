@@ -1,6 +1,7 @@
 // The value-engineering window's controls as laid out in twips: header,
 // alternatives, factor rows with their weight and rating lists, message
 // panel, buttons and menus.
+#include "common/controls.h"
 #include "economics/frm_value_eng.h"
 
 #include <QAction>
@@ -151,11 +152,7 @@ void frmValueEng::buildPanelAndButtons(QWidget *central)
 void frmValueEng::buildMenus()
 {
     QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    auto item = [tools](const QString &name, const QString &text) {
-        QAction *a = tools->addAction(text);
-        a->setObjectName(name);
-        return a;
-    };
+    auto item = [tools](const QString &name, const QString &text) { return addMenuItem(tools, name, text); };
     mnuNew = item(QStringLiteral("mnuNew"), QStringLiteral("&New"));
     tools->addSeparator();
     mnuEval = item(QStringLiteral("mnuEval"), QStringLiteral("&Evaluate"));

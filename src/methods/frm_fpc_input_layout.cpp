@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "common/controls.h"
 #include "common/form_events.h"
 #include "methods/frm_fpc_input.h"
 
@@ -167,26 +168,21 @@ void frmFPCInput::buildWindow()
 
 void frmFPCInput::buildMenus()
 {
-    const auto item = [](QMenu *menu, const QString &name, const QString &text) {
-        QAction *a = menu->addAction(text);
-        a->setObjectName(name);
-        return a;
-    };
     QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNew = item(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
-    mnuOpen = item(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
-    mnuSave = item(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
-    mnuSaveAs = item(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"));
+    mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
+    mnuOpen = addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+    mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
+    mnuSaveAs = addMenuItem(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"));
     mnuFile->addSeparator();
-    mnuPrint = item(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
+    mnuPrint = addMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
     mnuFile->addSeparator();
-    mnuExit = item(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Go Back to Main"));
+    mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Go Back to Main"));
 
     QMenu *mnuUnit = menuBar()->addMenu(QStringLiteral("&Unit"));
     mnuUnit->setObjectName(QStringLiteral("mnuUnit"));
-    mnuEnglish = item(mnuUnit, QStringLiteral("mnuEnglish"), QStringLiteral("English"));
-    mnuMetric = item(mnuUnit, QStringLiteral("mnuMetric"), QStringLiteral("Metric"));
+    mnuEnglish = addMenuItem(mnuUnit, QStringLiteral("mnuEnglish"), QStringLiteral("English"));
+    mnuMetric = addMenuItem(mnuUnit, QStringLiteral("mnuMetric"), QStringLiteral("Metric"));
 
     mnuHlp = menuBar()->addAction(QStringLiteral("&Help"));
     mnuHlp->setObjectName(QStringLiteral("mnuHlp"));

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/controls.h"
 #include "methods/frm_gantt.h"
 #include "methods/frm_gantt_colours.h"
 
@@ -213,23 +214,18 @@ void frmGantt::buildMenus()
 {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    const auto item = [](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    mnuNew = item(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
-    mnuOpen = item(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
-    mnuSave = item(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
+    mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
+    mnuOpen = addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+    mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
     mnuFile->addSeparator();
-    mnuPrint = item(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
+    mnuPrint = addMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
     mnuFile->addSeparator();
-    mnuBack = item(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("Go &back"));
+    mnuBack = addMenuItem(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("Go &back"));
 
     mnuData = menuBar()->addMenu(QStringLiteral("&Data "));
     mnuData->setObjectName(QStringLiteral("mnuData"));
-    mnuPInfo = item(mnuData, QStringLiteral("mnuPInfo"), QStringLiteral("Project &Info"));
-    mnuAct = item(mnuData, QStringLiteral("mnuAct"), QStringLiteral("Activity &Entry"));
+    mnuPInfo = addMenuItem(mnuData, QStringLiteral("mnuPInfo"), QStringLiteral("Project &Info"));
+    mnuAct = addMenuItem(mnuData, QStringLiteral("mnuAct"), QStringLiteral("Activity &Entry"));
     mnuData->addSeparator();
-    mnuRes = item(mnuData, QStringLiteral("mnuRes"), QStringLiteral("Show &Results"));
+    mnuRes = addMenuItem(mnuData, QStringLiteral("mnuRes"), QStringLiteral("Show &Results"));
 }

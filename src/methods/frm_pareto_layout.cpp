@@ -212,23 +212,18 @@ void frmPareto::buildChartFrame()
 
 void frmPareto::buildMenus()
 {
-    const auto item = [](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNew = item(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
-    mnuOpen = item(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
-    mnuSave = item(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save As"));
+    mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
+    mnuOpen = addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+    mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save As"));
     mnuFile->addSeparator();
-    mnuPrint = item(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print Graph"));
+    mnuPrint = addMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print Graph"));
     mnuFile->addSeparator();
-    mnuGoBack = item(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Main"));
+    mnuGoBack = addMenuItem(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Main"));
 
     mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
-    mnuDatIn = item(mnuTools, QStringLiteral("mnuDatIn"), QStringLiteral("Data &Input"));
-    mnuDraw = item(mnuTools, QStringLiteral("mnuDraw"), QStringLiteral("Draw Pareto &Chart"));
+    mnuDatIn = addMenuItem(mnuTools, QStringLiteral("mnuDatIn"), QStringLiteral("Data &Input"));
+    mnuDraw = addMenuItem(mnuTools, QStringLiteral("mnuDraw"), QStringLiteral("Draw Pareto &Chart"));
 }
