@@ -40,6 +40,7 @@ QString errorDescription(int number)
 QString errorBoxText(int number, ErrorTextForm form)
 {
     const QString prefix =
-        form == ErrorTextForm::Blank ? QStringLiteral("Error: ") : QStringLiteral("Error:");
-    return prefix + QString::number(number) + QLatin1Char(' ') + errorDescription(number);
+        form == ErrorTextForm::NoBlank ? QStringLiteral("Error:") : QStringLiteral("Error: ");
+    const QString separator = form == ErrorTextForm::RunTogether ? QString() : QStringLiteral(" ");
+    return prefix + QString::number(number) + separator + errorDescription(number);
 }

@@ -37,7 +37,8 @@ private:
     int m_number;
 };
 
-// The forms of ErrorBoxText: "Error:" n " " description, and the form with a
-// blank after the colon that some commands use.
-enum class ErrorTextForm { NoBlank, Blank };
+// The forms of ErrorBoxText: "Error:" n " " description; the form with a
+// blank after the colon that some commands use; and the observation grid's
+// form with the blank after the colon and none before the description.
+enum class ErrorTextForm { NoBlank, Blank, RunTogether };
 QString errorBoxText(int number, ErrorTextForm form = ErrorTextForm::NoBlank);

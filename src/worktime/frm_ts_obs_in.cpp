@@ -30,7 +30,7 @@ const QString TimeStudyWindow = QStringLiteral("frmTimeStudy");
 // description with nothing between them.
 QString trappedFailureText(const RunTimeError &e)
 {
-    return QStringLiteral("Error: ") + QString::number(e.number()) + e.description();
+    return errorBoxText(e.number(), ErrorTextForm::RunTogether);
 }
 
 void setBoxBackground(QLineEdit *box, const QColor &colour)

@@ -1,6 +1,8 @@
-// The shared header, end and trailer lines of data files and saved reports.
+// The shared header, end and trailer lines of data files and saved reports,
+// and the error box texts.
 #include "common/file_lines.h"
 #include "common/program_info.h"
+#include "common/run_time_error.h"
 
 #include <gtest/gtest.h>
 
@@ -37,4 +39,19 @@ TEST(FileLines, TrailersAroundTheFullName)
     EXPECT_EQ(fileLines::resultTrailerLine(name), "-------- The End of File C:\\data\\lb1.txt -----");
     EXPECT_EQ(fileLines::ergonomicsReportTrailerLine(name),
               "------- The End of File C:\\data\\lb1.txt -------");
+}
+
+TEST(ErrorBoxText, ItsThreeForms)
+{
+    const struct {
+        int number;
+        ErrorTextForm form;
+        const char *text;
+    } cases[] = {
+        {err::InputPastEnd, ErrorTextForm::NoBlank, "Error:62 Input past end of file"},
+        {err::PrinterError, ErrorTextForm::Blank, "Error: 482 Printer error"},
+        {err::Overflow, ErrorTextForm::RunTogether, "Error: 6Overflow"},
+        {err::PathFileAccess, ErrorTextForm::NoBlank, "Error:75 Path/File access error"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(errorBoxText(c.number, c.form), c.text);
 }
