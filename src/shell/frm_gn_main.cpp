@@ -109,7 +109,7 @@ void frmGNMain::addHelpItem(const QString &caption, const QString &name, const Q
 
 void frmGNMain::buildMenus()
 {
-    // The desktop menu font of the original layout: wider fonts would push
+    // The classic desktop menu font: wider fonts would push
     // "&Help" off the fixed-width bar.
     menuBar()->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     mnuGen = addMenu(QStringLiteral("&General"), QStringLiteral("mnuGen"));

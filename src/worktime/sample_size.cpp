@@ -22,7 +22,7 @@ std::optional<float> proportion(double p)
     return single;
 }
 
-// z^2 p (1 - p), with 1 - p taken in single precision as the original did.
+// z^2 p (1 - p), with p and 1 - p held in single precision like the box value.
 double spread(std::optional<double> z, float p)
 {
     const double zz = z.value_or(0.0);
@@ -56,10 +56,11 @@ Answer sampleSize(std::optional<double> z, double p, double limitOfError)
     const auto single = proportion(p);
     if (!single) return {Refusal::ProbabilityOutOfRange, QString()};
     if (!(limitOfError > 0)) return {Refusal::InformationMissing, QString()};
-    // A limit so small that its square vanishes, or a result beyond the
-    // double range, is no usable answer: refused as a missing limit.
+    // A limit whose square vanishes or goes beyond the double range, or a
+    // result beyond that range, is no usable answer: refused as a missing
+    // limit.
     const double square = limitOfError * limitOfError;
-    if (!(square > 0)) return {Refusal::InformationMissing, QString()};
+    if (!(square > 0) || !std::isfinite(square)) return {Refusal::InformationMissing, QString()};
     const double n = spread(z, *single) / square;
     if (!std::isfinite(n)) return {Refusal::InformationMissing, QString()};
     return {Refusal::None, numtext::plainDouble(numtext::ceilish(n))};

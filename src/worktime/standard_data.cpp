@@ -1,7 +1,6 @@
 // The standard-data equations and the chain each window runs when a box
-// loses the focus. The original run time stopped a command on any overflow,
-// also inside a product test; here every step is watched instead and an
-// overflow becomes a refusal the window reports.
+// loses the focus. Every step is watched for overflow, also inside a product
+// test, and an overflow becomes a refusal the window reports.
 #include "worktime/standard_data.h"
 
 #include <cmath>

@@ -97,6 +97,7 @@ TEST_F(MillWindow, ChipThicknessGivesTheTeethOrAWarning)
                   "If you want to calculate Number of cutter teeth, Ft, Fm, and Nr should be known !!!");
         EXPECT_EQ(fakeMessages().shown[0].title, "Error");
         EXPECT_EQ(fakeMessages().shown[0].icon, MsgIcon::Information);
+        EXPECT_EQ(fakeMessages().shown[0].buttons, MsgButtons::Ok);
         EXPECT_EQ(text("txtMilling(4)"), " 6");
     }
 

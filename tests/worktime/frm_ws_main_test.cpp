@@ -85,6 +85,7 @@ TEST_F(SampleSizeWindow, BadInputIsRefusedAndLeavesTheEarlierAnswer)
         {0, "1", "0.05", probability}, {0, "0", "0.05", probability}, {1, "-0.2", "100", probability},
         {0, "", "0.05", probability},  {0, "0.5", "0", missing},      {0, "0.5", "", missing},
         {1, "0.5", "-4", missing},     {0, "0.5", "1e-200", missing}, {1, "1e39", "100", probability},
+        {0, "0.5", "1e200", missing},  {0, "0.5", "1e400", missing},
     };
     openTool();
     chooseLevel(0, 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -48,6 +49,8 @@ TEST(SampleSize, NumberOfObservationsRoundsUpUnlessTheFractionIsTiny)
         {1.96, 0.5, -0.05, Refusal::InformationMissing, ""},
         {1.96, 0.5, 1e-200, Refusal::InformationMissing, ""},  // its square is 0
         {1.96, 0.5, 1e-160, Refusal::InformationMissing, ""},  // n beyond the double range
+        {1.96, 0.5, 1e200, Refusal::InformationMissing, ""},   // its square is beyond the range
+        {1.96, 0.5, DBL_MAX, Refusal::InformationMissing, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.p << " " << c.x);
