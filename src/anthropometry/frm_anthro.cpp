@@ -35,8 +35,7 @@ void placeInErgonomicsFrame(Form *window)
 frmanthro::frmanthro() : Form(QStringLiteral("frmanthro"))
 {
     setWindowTitle(QStringLiteral("Pellorine"));
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnufile"));
+    QMenu *file = addNamedMenu(menuBar(), QStringLiteral("mnufile"), QStringLiteral("&File"));
     mnuexit = file->addAction(QStringLiteral("E&xit"));
     mnuexit->setObjectName(QStringLiteral("mnuexit"));
     // Closing the frame ends the program at once, whichever tool it holds.

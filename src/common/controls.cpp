@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 
 QFont namedFont(const QString &family, double pointSize, bool bold, bool italic)
@@ -41,6 +42,20 @@ void setBackgroundColour(QWidget *w, const QColor &colour)
 QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption)
 {
     QAction *item = menu->addAction(caption);
+    item->setObjectName(name);
+    return item;
+}
+
+QMenu *addNamedMenu(QMenuBar *bar, const QString &name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+}
+
+QAction *addMenuBarItem(QMenuBar *bar, const QString &name, const QString &caption)
+{
+    QAction *item = bar->addAction(caption);
     item->setObjectName(name);
     return item;
 }

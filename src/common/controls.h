@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 
 inline int twips(int t)
 {
@@ -52,8 +53,11 @@ W *makeTextControl(QWidget *parent, const QString &name, const QString &text, in
 void setTextColour(QWidget *w, const QColor &colour);
 void setBackgroundColour(QWidget *w, const QColor &colour);
 
-// A menu item named as the windows name it (mnuSave), with its caption.
+// A menu item named as the windows name it (mnuSave), with its caption; a
+// menu of the menu bar, and a menu-bar item without sub-items, the same way.
 QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption);
+QMenu *addNamedMenu(QMenuBar *bar, const QString &name, const QString &caption);
+QAction *addMenuBarItem(QMenuBar *bar, const QString &name, const QString &caption);
 
 // Font asked for by name; Liberation fonts stand in for the Windows names.
 QFont namedFont(const QString &family, double pointSize, bool bold = false, bool italic = false);

@@ -1,5 +1,6 @@
 // The shared results window: layout, its text, and the clear, save, print
 // and go-back commands.
+#include "common/controls.h"
 #include "common/result_text_window.h"
 
 #include <QAction>
@@ -52,8 +53,7 @@ ResultTextWindow::ResultTextWindow(const ResultTextDesign &design) : Form(design
     ruleLine(Line1, central, 2, 0, QColor(128, 128, 128));
     ruleLine(Line1, central, 0, 15, palette().color(QPalette::Light));
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
     clearItem = mnuFile->addAction(design.clearItemCaption);
     clearItem->setObjectName(design.clearItemName);
     mnuSave = mnuFile->addAction(QStringLiteral("&Save"));

@@ -212,6 +212,5 @@ void frmBreakEven::buildMenus()
     tools->addSeparator();
     mnuGB = item(QStringLiteral("mnuGB"), QStringLiteral("Go &Back to Main"));
     // A top-level item without sub-items: choosing it opens the help at once.
-    mnuhlpBreakEven = menuBar()->addAction(QStringLiteral("&Help"));
-    mnuhlpBreakEven->setObjectName(QStringLiteral("mnuhlpBreakEven"));
+    mnuhlpBreakEven = addMenuBarItem(menuBar(), QStringLiteral("mnuhlpBreakEven"), QStringLiteral("&Help"));
 }

@@ -129,8 +129,7 @@ void frmIncent::buildMenus()
     const auto item = [this](const QString &name, const QString &text) {
         return addMenuItem(mnuWind, name, text);
     };
-    mnuWind = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnuWind->setObjectName(QStringLiteral("mnuWind"));
+    mnuWind = addNamedMenu(menuBar(), QStringLiteral("mnuWind"), QStringLiteral("&Tools"));
     mnuwge = item(QStringLiteral("mnuwge"), QStringLiteral("Wage &Plan"));
     mnuGrp = item(QStringLiteral("mnuGrp"), QStringLiteral("Show &Graph"));
     mnuBar1 = mnuWind->addSeparator();

@@ -57,15 +57,13 @@ frmLCMain::frmLCMain() : Form(QStringLiteral("frmLCMain"))
     cmdGoBack = makeTextControl<QPushButton>(central, QStringLiteral("cmdGoBack"),
                                              QStringLiteral("Go Back to Main Screen"), 480, 3960, 2175, 495);
 
-    mnuWind = menuBar()->addMenu(QStringLiteral("&Methods"));
-    mnuWind->setObjectName(QStringLiteral("mnuWind"));
+    mnuWind = addNamedMenu(menuBar(), QStringLiteral("mnuWind"), QStringLiteral("&Methods"));
     mnuTP = addMenuItem(mnuWind, QStringLiteral("mnuTP"), QStringLiteral("&Two-Point Method"));
     mnuReg = addMenuItem(mnuWind, QStringLiteral("mnuReg"), QStringLiteral("&Regression Method"));
     mnuWind->addSeparator();
     mnuGoBack = addMenuItem(mnuWind, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Main"));
     // A top-level item without sub-items: choosing it opens the help at once.
-    mnuHlp = menuBar()->addAction(QStringLiteral("&Help"));
-    mnuHlp->setObjectName(QStringLiteral("mnuHlp"));
+    mnuHlp = addMenuBarItem(menuBar(), QStringLiteral("mnuHlp"), QStringLiteral("&Help"));
 
     const QString twoPoint = QStringLiteral("frmLCTpt");
     const QString regression = QStringLiteral("frmLCReg");

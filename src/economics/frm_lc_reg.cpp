@@ -75,8 +75,7 @@ frmLCReg::frmLCReg() : Form(QStringLiteral("frmLCReg"))
 
 void frmLCReg::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
     mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
     mnuOpen = addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
     mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
@@ -85,8 +84,7 @@ void frmLCReg::buildMenus()
     mnuFile->addSeparator();
     mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Go Back"));
     // A top-level item without sub-items: choosing it opens the help at once.
-    mnuhlp = menuBar()->addAction(QStringLiteral("&Help"));
-    mnuhlp->setObjectName(QStringLiteral("mnuhlp"));
+    mnuhlp = addMenuBarItem(menuBar(), QStringLiteral("mnuhlp"), QStringLiteral("&Help"));
 }
 
 void frmLCReg::connectHandlers()

@@ -161,8 +161,7 @@ void frmValueEng::buildMenus()
     tools->addSeparator();
     mnuGB = item(QStringLiteral("mnuGB"), QStringLiteral("Go &Back to Main"));
     // A top-level item without sub-items: choosing it opens the help at once.
-    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp = addMenuBarItem(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
 }
 
 std::array<ControlArray<QComboBox> *, valueEngineering::AlternativeCount> frmValueEng::ratingLists()

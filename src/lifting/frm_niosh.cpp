@@ -15,8 +15,7 @@
 frmNIOSH::frmNIOSH() : Form(QStringLiteral("frmNIOSH"))
 {
     setWindowTitle(QStringLiteral("NIOSH Lifting Calculator"));
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnufile"));
+    QMenu *file = addNamedMenu(menuBar(), QStringLiteral("mnufile"), QStringLiteral("&File"));
     mnuexit = file->addAction(QStringLiteral("E&xit"));
     mnuexit->setObjectName(QStringLiteral("mnuexit"));
     formEvents::onClick(mnuexit, [] { programLife::endProgram(); });

@@ -168,8 +168,7 @@ void frmFPCInput::buildWindow()
 
 void frmFPCInput::buildMenus()
 {
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QMenu *mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
     mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
     mnuOpen = addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
     mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
@@ -179,13 +178,11 @@ void frmFPCInput::buildMenus()
     mnuFile->addSeparator();
     mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Go Back to Main"));
 
-    QMenu *mnuUnit = menuBar()->addMenu(QStringLiteral("&Unit"));
-    mnuUnit->setObjectName(QStringLiteral("mnuUnit"));
+    QMenu *mnuUnit = addNamedMenu(menuBar(), QStringLiteral("mnuUnit"), QStringLiteral("&Unit"));
     mnuEnglish = addMenuItem(mnuUnit, QStringLiteral("mnuEnglish"), QStringLiteral("English"));
     mnuMetric = addMenuItem(mnuUnit, QStringLiteral("mnuMetric"), QStringLiteral("Metric"));
 
-    mnuHlp = menuBar()->addAction(QStringLiteral("&Help"));
-    mnuHlp->setObjectName(QStringLiteral("mnuHlp"));
+    mnuHlp = addMenuBarItem(menuBar(), QStringLiteral("mnuHlp"), QStringLiteral("&Help"));
 }
 
 void frmFPCInput::connectHandlers()

@@ -212,8 +212,7 @@ void frmGantt::buildChartFrame(QWidget *central)
 
 void frmGantt::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
     mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
     mnuOpen = addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
     mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
@@ -222,8 +221,7 @@ void frmGantt::buildMenus()
     mnuFile->addSeparator();
     mnuBack = addMenuItem(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("Go &back"));
 
-    mnuData = menuBar()->addMenu(QStringLiteral("&Data "));
-    mnuData->setObjectName(QStringLiteral("mnuData"));
+    mnuData = addNamedMenu(menuBar(), QStringLiteral("mnuData"), QStringLiteral("&Data "));
     mnuPInfo = addMenuItem(mnuData, QStringLiteral("mnuPInfo"), QStringLiteral("Project &Info"));
     mnuAct = addMenuItem(mnuData, QStringLiteral("mnuAct"), QStringLiteral("Activity &Entry"));
     mnuData->addSeparator();

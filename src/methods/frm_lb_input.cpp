@@ -1,6 +1,7 @@
 // The line-balancing input window: layout, the task grid and its paging.
 // The file commands are in frm_lb_input_file.cpp, the balancing in
 // frm_lb_input_calc.cpp.
+#include "common/controls.h"
 #include "methods/frm_lb_input.h"
 
 #include <QAction>
@@ -108,8 +109,7 @@ void frmLBInput::buildGrid(QWidget *central)
 
 void frmLBInput::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
     mnuNew = mnuFile->addAction(QStringLiteral("&New"));
     mnuNew->setObjectName(QStringLiteral("mnuNew"));
     mnuOpen = mnuFile->addAction(QStringLiteral("&Open"));
@@ -119,13 +119,11 @@ void frmLBInput::buildMenus()
     mnuFile->addSeparator();
     mnuGoBack = mnuFile->addAction(QStringLiteral("Go &Back"));
     mnuGoBack->setObjectName(QStringLiteral("mnuGoBack"));
-    mnuCalc = menuBar()->addMenu(QStringLiteral("&Calculate"));
-    mnuCalc->setObjectName(QStringLiteral("mnuCalc"));
+    mnuCalc = addNamedMenu(menuBar(), QStringLiteral("mnuCalc"), QStringLiteral("&Calculate"));
     mnuCal = mnuCalc->addAction(QStringLiteral("&Line Balancing"));
     mnuCal->setObjectName(QStringLiteral("mnuCal"));
     // A top-level command: choosing it opens the help at once.
-    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp = addMenuBarItem(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
 }
 
 void frmLBInput::connectHandlers()

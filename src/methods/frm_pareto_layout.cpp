@@ -212,8 +212,7 @@ void frmPareto::buildChartFrame()
 
 void frmPareto::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
     mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
     mnuOpen = addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
     mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save As"));
@@ -222,8 +221,7 @@ void frmPareto::buildMenus()
     mnuFile->addSeparator();
     mnuGoBack = addMenuItem(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Main"));
 
-    mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    mnuTools = addNamedMenu(menuBar(), QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
     mnuDatIn = addMenuItem(mnuTools, QStringLiteral("mnuDatIn"), QStringLiteral("Data &Input"));
     mnuDraw = addMenuItem(mnuTools, QStringLiteral("mnuDraw"), QStringLiteral("Draw Pareto &Chart"));
 }

@@ -1,4 +1,5 @@
 // The main menu window: layout, menu tree and item handlers.
+#include "common/controls.h"
 #include "shell/frm_gn_main.h"
 
 #include "common/form_events.h"
@@ -65,8 +66,7 @@ frmGNMain::frmGNMain() : Form(QStringLiteral("frmGNMain"))
 
 QMenu *frmGNMain::addMenu(const QString &caption, const QString &name)
 {
-    QMenu *menu = menuBar()->addMenu(caption);
-    menu->setObjectName(name);
+    QMenu *menu = addNamedMenu(menuBar(), name, caption);
     menu->menuAction()->setObjectName(name);
     return menu;
 }

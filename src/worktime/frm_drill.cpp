@@ -1,5 +1,6 @@
 // The drill press window's layout and handlers. The equations and what a
 // box's focus loss changes come from standard_data.h.
+#include "common/controls.h"
 #include "worktime/frm_drill.h"
 
 #include <QAction>
@@ -50,8 +51,7 @@ frmDrill::frmDrill()
     buildWindowMenu(QStringLiteral("&Lathe Work"), QStringLiteral("frmLathe"),
                     QStringLiteral("&Milling Work"), QStringLiteral("frmMill"));
     // A top-level item without sub-items: choosing it opens the help at once.
-    mnuHlp = menuBar()->addAction(QStringLiteral("&Help"));
-    mnuHlp->setObjectName(QStringLiteral("mnuHlp"));
+    mnuHlp = addMenuBarItem(menuBar(), QStringLiteral("mnuHlp"), QStringLiteral("&Help"));
     formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpStdd")); });
 
     mirrorValues(txtDrill);

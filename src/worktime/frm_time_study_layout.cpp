@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include "common/controls.h"
 #include "worktime/frm_time_study.h"
 #include "worktime/time_study_colours.h"
 
@@ -178,8 +179,7 @@ void frmTimeStudy::buildWindow()
 
 void frmTimeStudy::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
+    QMenu *file = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
     const QStringList items{QStringLiteral("&New"),
                             QStringLiteral("&Open"),
                             QStringLiteral("Save &As"),
@@ -196,8 +196,7 @@ void frmTimeStudy::buildMenus()
         file->addAction(item);
     }
 
-    mnuWind = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnuWind->setObjectName(QStringLiteral("mnuWind"));
+    mnuWind = addNamedMenu(menuBar(), QStringLiteral("mnuWind"), QStringLiteral("&Tools"));
     mnuFE = mnuWind->addAction(QStringLiteral("Foreign &Elements"));
     mnuFE->setObjectName(QStringLiteral("mnuFE"));
     mnuObs = mnuWind->addAction(QStringLiteral("Observation &Data"));
@@ -206,6 +205,5 @@ void frmTimeStudy::buildMenus()
     mnuSumm->setObjectName(QStringLiteral("mnuSumm"));
 
     // A top-level item without sub-items: choosing it opens the help at once.
-    mnuHlp = menuBar()->addAction(QStringLiteral("&Help"));
-    mnuHlp->setObjectName(QStringLiteral("mnuHlp"));
+    mnuHlp = addMenuBarItem(menuBar(), QStringLiteral("mnuHlp"), QStringLiteral("&Help"));
 }

@@ -148,8 +148,7 @@ void frmTSObsIn::buildLabels(QWidget *s)
 
 void frmTSObsIn::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&Window"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&Window"));
     const auto item = [](QMenu *menu, const QString &name, const QString &text) {
         QAction *a = menu->addAction(text);
         a->setObjectName(name);
@@ -167,8 +166,7 @@ void frmTSObsIn::buildMenus()
     separator(mnuFile, mnuBar2, 2);
     mnuGoBack = item(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Time Study Main"));
 
-    mnuCell = menuBar()->addMenu(QStringLiteral("&Cell Option"));
-    mnuCell->setObjectName(QStringLiteral("mnuCell"));
+    mnuCell = addNamedMenu(menuBar(), QStringLiteral("mnuCell"), QStringLiteral("&Cell Option"));
     const QString cellItems[2] = {QStringLiteral("&Foreign Element"),
                                   QStringLiteral("&Outlier (not including in analysis)")};
     for (int i = 1; i <= 2; ++i) {
@@ -180,6 +178,5 @@ void frmTSObsIn::buildMenus()
     }
 
     // A top-level item without sub-items: choosing it opens the help at once.
-    mnuHlp = menuBar()->addAction(QStringLiteral("&Help"));
-    mnuHlp->setObjectName(QStringLiteral("mnuHlp"));
+    mnuHlp = addMenuBarItem(menuBar(), QStringLiteral("mnuHlp"), QStringLiteral("&Help"));
 }

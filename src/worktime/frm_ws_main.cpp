@@ -1,5 +1,6 @@
 // The work-sampling sample-size window: its layout, the calculations of its
 // two frames and GENERATE. The arithmetic is in sample_size.h.
+#include "common/controls.h"
 #include "worktime/frm_ws_main.h"
 
 #include <QAction>
@@ -126,13 +127,11 @@ frmWSMain::frmWSMain() : Form(QStringLiteral("frmWSMain"))
     Command2 = makeTextControl<QPushButton>(Frame3, QStringLiteral("Command2"), QStringLiteral("GENERATE"),
                                             4560, 420, 1695, 435);
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
     mnuGoBack = mnuFile->addAction(QStringLiteral("Go &Back"));
     mnuGoBack->setObjectName(QStringLiteral("mnuGoBack"));
     // A top-level command: choosing it opens the help at once.
-    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp = addMenuBarItem(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
 
     connectHandlers();
 }

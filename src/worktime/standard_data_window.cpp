@@ -1,5 +1,6 @@
 // The rows, the result row, the window menu and the hand-back shared by the
 // three standard-data windows.
+#include "common/controls.h"
 #include "worktime/standard_data_window.h"
 
 #include <QAction>
@@ -123,8 +124,7 @@ void StandardDataWindow::addResultRow(const StandardDataLabels &labels, int inde
 void StandardDataWindow::buildWindowMenu(const QString &firstCaption, const QString &firstWindow,
                                          const QString &secondCaption, const QString &secondWindow)
 {
-    mnuWind = menuBar()->addMenu(QStringLiteral("&Window"));
-    mnuWind->setObjectName(QStringLiteral("mnuWind"));
+    mnuWind = addNamedMenu(menuBar(), QStringLiteral("mnuWind"), QStringLiteral("&Window"));
     const QString captions[] = {firstCaption, secondCaption, QString(), QStringLiteral("Go &Back To Main")};
     for (int i = 1; i <= 4; ++i) {
         QAction *item = mnuWItem.add(mnuWind, i);

@@ -39,7 +39,7 @@ class ResultTextWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        forms::registerForm(Owner, [] { return new Form(Owner); });
+        ui::registerPlainWindow(Owner);
         forms::registerForm(Results, [] { return new ResultTextWindow(experimentDesign()); });
     }
     static ResultTextWindow *open(const QString &text)

@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         registerBreakEvenForms();
-        forms::registerForm(Main, [] { return new Form(Main); });
-        forms::registerForm(Help, [] { return new Form(Help); });
+        ui::registerPlainWindow(Main);
+        ui::registerPlainWindow(Help);
         forms::show(Main);
         handOff::openTool(Tool, handOff::Order::ShowDisableHide);
     }

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         registerIncentiveForms();
-        forms::registerForm(Main, [] { return new Form(QStringLiteral("frmGNMain")); });
+        ui::registerPlainWindow(Main);
         forms::show(Main);
     }
 

@@ -32,8 +32,8 @@ protected:
         lc::learningCurve() = lc::LearningCurve();
         programState().NumCycles = 0;
         registerLearningCurveForms();
-        forms::registerForm(Main, [] { return new Form(QStringLiteral("frmGNMain")); });
-        forms::registerForm(Help, [] { return new Form(QStringLiteral("frmhlpLC")); });
+        ui::registerPlainWindow(Main);
+        ui::registerPlainWindow(Help);
         forms::show(Main);
     }
 

@@ -31,8 +31,8 @@ protected:
     void SetUp() override
     {
         registerValueEngineeringForms();
-        forms::registerForm(Main, [] { return new Form(Main); });
-        forms::registerForm(Help, [] { return new Form(Help); });
+        ui::registerPlainWindow(Main);
+        ui::registerPlainWindow(Help);
         forms::show(Main);
         handOff::openTool(Tool, handOff::Order::ShowDisableHide);
     }

@@ -27,9 +27,8 @@ protected:
         setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
         flowProcess::unit() = flowProcess::English;
         registerFlowProcessForms();
-        forms::registerForm(Main, [] { return new Form(QStringLiteral("frmGNMain")); });
-        forms::registerForm(QStringLiteral("frmhlpFPC1"),
-                            [] { return new Form(QStringLiteral("frmhlpFPC1")); });
+        ui::registerPlainWindow(Main);
+        ui::registerPlainWindow(QStringLiteral("frmhlpFPC1"));
         forms::show(Main);
     }
     void TearDown() override { flowProcess::unit() = flowProcess::English; }

@@ -25,7 +25,7 @@ protected:
     {
         setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
         registerGanttForms();
-        forms::registerForm(Main, [] { return new Form(QStringLiteral("frmGNMain")); });
+        ui::registerPlainWindow(Main);
         forms::show(Main);
         handOff::openTool(Gantt, handOff::Order::DisableHideShow);
     }

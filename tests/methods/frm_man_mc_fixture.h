@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         registerWorkerMachineForms();
-        forms::registerForm(Main, [] { return new Form(QStringLiteral("frmGNMain")); });
+        ui::registerPlainWindow(Main);
         forms::show(Main);
     }
 

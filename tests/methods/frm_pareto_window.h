@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         registerParetoForms();
-        forms::registerForm(Main, [] { return new Form(QStringLiteral("frmGNMain")); });
+        ui::registerPlainWindow(Main);
         forms::show(Main);
     }
 

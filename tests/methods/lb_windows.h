@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         registerLineBalancingForms();
-        forms::registerForm(Main, [] { return new Form(QStringLiteral("frmGNMain")); });
-        forms::registerForm(QStringLiteral("frmhlpLB"), [] { return new Form(QStringLiteral("frmhlpLB")); });
+        ui::registerPlainWindow(Main);
+        ui::registerPlainWindow(QStringLiteral("frmhlpLB"));
         forms::show(Main);
     }
 

@@ -93,6 +93,11 @@ void choose(const QString &windowName, const QString &itemName)
     a->trigger();
 }
 
+void registerPlainWindow(const QString &name)
+{
+    forms::registerForm(name, [name] { return new Form(name); });
+}
+
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

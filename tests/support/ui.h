@@ -42,6 +42,11 @@ void click(const QString &windowName, const QString &controlName);
 // Triggers a menu item as a click on it would.
 void choose(const QString &windowName, const QString &itemName);
 
+// Registers a plain window under that name, standing in for a window of
+// another tool (the main menu, a help window) that the window under test
+// shows.
+void registerPlainWindow(const QString &name);
+
 // Lets deferred deletes and queued events run.
 void settle();
 

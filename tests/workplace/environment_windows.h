@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         registerEnvironmentForms();
-        forms::registerForm(Main, [] { return new Form(QStringLiteral("frmGNMain")); });
+        ui::registerPlainWindow(Main);
         forms::show(Main);
     }
 

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         registerCtdForms();
-        forms::registerForm(Main, [] { return new Form(QStringLiteral("frmGNMain")); });
+        ui::registerPlainWindow(Main);
         forms::show(Main);
     }
 

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "support/ui.h"
 #include "time_study_window.h"
 
 namespace {
@@ -341,7 +342,7 @@ TEST_F(TimeStudyWindow, GoingBackShowsAndEnablesTheMainMenu)
 
 TEST_F(TimeStudyWindow, HelpOpensTheHelpWindowAndStaysEnabled)
 {
-    forms::registerForm(QStringLiteral("frmhlpTSDE"), [] { return new Form(QStringLiteral("frmhlpTSDE")); });
+    ui::registerPlainWindow(QStringLiteral("frmhlpTSDE"));
     open();
     choose("mnuHlp");
     EXPECT_TRUE(ui::isShown("frmhlpTSDE"));

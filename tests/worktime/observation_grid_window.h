@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "support/ui.h"
 #include "time_study_window.h"
 #include "worktime/frm_ts_obs_in.h"
 
@@ -21,7 +22,7 @@ protected:
     {
         TimeStudyWindow::SetUp();
         for (const QString &name : {QStringLiteral("frmTSSummary"), QStringLiteral("frmhlpTSDE")})
-            forms::registerForm(name, [name] { return new Form(name); });
+            ui::registerPlainWindow(name);
         open();  // the sample study: no observations yet
     }
     // The summary's own registration back for the tests that follow.

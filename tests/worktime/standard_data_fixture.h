@@ -21,7 +21,7 @@ protected:
         registerWorktimeForms();
         for (const char *name : {"frmGNMain", "frmhlpStdd"}) {
             const QString window = QString::fromLatin1(name);
-            forms::registerForm(window, [window] { return new Form(window); });
+            ui::registerPlainWindow(window);
         }
         ui::activate(forms::show(handOff::MainMenu));
     }

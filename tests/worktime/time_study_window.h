@@ -19,8 +19,7 @@ protected:
     void SetUp() override
     {
         registerWorktimeForms();
-        forms::registerForm(QStringLiteral("frmGNMain"),
-                            [] { return new Form(QStringLiteral("frmGNMain")); });
+        ui::registerPlainWindow(QStringLiteral("frmGNMain"));
     }
 
     frmTimeStudy *open()

@@ -28,8 +28,8 @@ protected:
         setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
         programRandom::reset();
         registerWorktimeForms();
-        forms::registerForm(Main, [] { return new Form(QStringLiteral("frmGNMain")); });
-        forms::registerForm(QStringLiteral("frmhlpWS"), [] { return new Form(QStringLiteral("frmhlpWS")); });
+        ui::registerPlainWindow(Main);
+        ui::registerPlainWindow(QStringLiteral("frmhlpWS"));
         forms::show(Main);
     }
     void TearDown() override { programRandom::reset(); }
