@@ -55,7 +55,19 @@ namespace forms {
 
 void registerForm(const QString &name, Factory factory)
 {
+    if (factories().contains(name))
+        throw DuplicateRegistration("window registered twice: " + name.toStdString());
     factories().insert(name, std::move(factory));
+}
+
+void unregisterForm(const QString &name)
+{
+    factories().remove(name);
+}
+
+void clearRegistry()
+{
+    factories().clear();
 }
 
 bool isRegistered(const QString &name)

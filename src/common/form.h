@@ -2,12 +2,14 @@
 // Window life shared by every window of both programs. A window (a Form) is
 // created and loaded on first use, shown modeless, hidden with its contents
 // kept, and unloaded: its unload handler runs and the next use creates it
-// afresh. Windows find each other by name through this registry, so one
-// subsystem can show another's window without linking to its code.
+// afresh. Each window class names itself once, in a static name(), and is
+// registered by type; other subsystems reach it by that name through this
+// registry without linking to its code.
 
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 class Form : public QMainWindow {
     Q_OBJECT
@@ -36,9 +38,28 @@ namespace forms {
 
 using Factory = std::function<Form *()>;
 
-// Tells the registry how to create the window of that name.
+// A second registration under a name already taken: a programming error that
+// would otherwise silently replace a window.
+class DuplicateRegistration : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Tells the registry how to create the window of that name; throws
+// DuplicateRegistration when the name is taken.
 void registerForm(const QString &name, Factory factory);
+// The same for a window class T with its static name(); by default the
+// window is made with new T.
+template <class T>
+void registerForm(Factory factory = [] { return new T; })
+{
+    registerForm(T::name(), std::move(factory));
+}
 bool isRegistered(const QString &name);
+// Takes a name out of the registry, so a test can put a stand-in there.
+void unregisterForm(const QString &name);
+// Forgets every registration (tests start each case from an empty registry).
+void clearRegistry();
 
 // The loaded window of that name, or nullptr.
 Form *find(const QString &name);
@@ -58,6 +79,17 @@ template <class T>
 T *find(const QString &name)
 {
     return qobject_cast<T *>(find(name));
+}
+// The same by window class, through its static name().
+template <class T>
+T *load()
+{
+    return load<T>(T::name());
+}
+template <class T>
+T *find()
+{
+    return find<T>(T::name());
 }
 
 // Load if needed, then show modeless and bring to the front.

@@ -2,7 +2,7 @@
 #include "common/print_banner.h"
 
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -9,12 +9,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-#include "common/file_lines.h"
+#include "common/core/file_lines.h"
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
-#include "common/text_file.h"
+#include "common/core/run_time_error.h"
+#include "common/core/text_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "common/number_text.h"
-#include "common/run_time_error.h"
+#include "common/core/number_text.h"
+#include "common/core/run_time_error.h"
 
 namespace breakEven {
 

@@ -11,7 +11,7 @@
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "economics/break_even_analysis.h"
 
 namespace {

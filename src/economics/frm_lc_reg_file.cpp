@@ -1,9 +1,9 @@
 // The regression window's "&Open" and "&Save" of .lcd files.
 #include <QLineEdit>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "economics/frm_lc_reg.h"
 #include "economics/lcd_file.h"
 #include "economics/learning_curve_regression.h"

@@ -8,9 +8,9 @@
 
 #include "common/controls.h"
 #include "common/form_events.h"
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "common/program_state.h"
+#include "common/core/program_state.h"
 #include "economics/learning_curve.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/number_text.h"
-#include "common/run_time_error.h"
+#include "common/core/number_text.h"
+#include "common/core/run_time_error.h"
 
 namespace incentive {
 

@@ -1,9 +1,9 @@
 // Writing and reading learning-curve data files.
 #include "economics/lcd_file.h"
 
-#include "common/file_lines.h"
-#include "common/run_time_error.h"
-#include "common/text_file.h"
+#include "common/core/file_lines.h"
+#include "common/core/run_time_error.h"
+#include "common/core/text_file.h"
 
 namespace lc {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "economics/learning_curve_arithmetic.h"
 
 namespace lc {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "economics/learning_curve_arithmetic.h"
 
 namespace lc {

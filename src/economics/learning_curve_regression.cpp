@@ -1,7 +1,7 @@
 // The least-squares fit of the regression method.
 #include "economics/learning_curve_regression.h"
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "economics/learning_curve_arithmetic.h"
 
 namespace lc {

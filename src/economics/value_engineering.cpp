@@ -2,7 +2,7 @@
 // the ties, and the texts they are reported in.
 #include "economics/value_engineering.h"
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace valueEngineering {
 

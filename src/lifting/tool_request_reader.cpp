@@ -2,8 +2,8 @@
 // reader and writer.
 #include "lifting/tool_request_reader.h"
 
-#include "common/run_time_error.h"
-#include "common/text_file.h"
+#include "common/core/run_time_error.h"
+#include "common/core/text_file.h"
 
 #include <QDir>
 #include <QFileInfo>

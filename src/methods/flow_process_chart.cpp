@@ -2,8 +2,8 @@
 // the paging.
 #include "methods/flow_process_chart.h"
 
-#include "common/number_text.h"
-#include "common/run_time_error.h"
+#include "common/core/number_text.h"
+#include "common/core/run_time_error.h"
 
 namespace flowProcess {
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "common/number_text.h"
-#include "common/run_time_error.h"
-#include "common/text_file.h"
+#include "common/core/number_text.h"
+#include "common/core/run_time_error.h"
+#include "common/core/text_file.h"
 #include "methods/flow_process_file.h"
 
 namespace flowProcess {

@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 
 #include "common/hand_off.h"
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
 #include "methods/flow_process_summary.h"
 #include "methods/frm_fpc_summary.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "methods/flow_process_file.h"
 #include "methods/frm_fpc_input.h"
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "methods/frm_gantt.h"
 #include "methods/frm_gantt_colours.h"
 

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "methods/frm_gantt.h"
 
 void frmGantt::openFile()

@@ -13,9 +13,9 @@
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "common/program_state.h"
+#include "common/core/program_state.h"
 #include "methods/lbd_file.h"
 
 namespace {

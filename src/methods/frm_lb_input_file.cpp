@@ -2,9 +2,9 @@
 // and out of the task list and the boxes.
 #include <QLineEdit>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "methods/frm_lb_input.h"
 #include "methods/lbd_file.h"
 #include "methods/line_balancing.h"

@@ -3,9 +3,9 @@
 // first entry page.
 #include <QLineEdit>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "methods/frm_pareto.h"
 #include "methods/pareto_file.h"
 

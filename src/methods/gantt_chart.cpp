@@ -1,7 +1,7 @@
 // The Gantt chart's geometry.
 #include "methods/gantt_chart.h"
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 using namespace ganttChart;
 

@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "methods/line_balancing_report.h"
 
 TaskTotals taskTotals(const TaskList &tasks, int n)

@@ -1,7 +1,7 @@
 // The fixed-column lines of the line-balancing report.
 #include "methods/line_balancing_report.h"
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace lbreport {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace pareto {
 

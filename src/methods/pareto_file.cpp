@@ -1,10 +1,10 @@
 // Writing and reading Pareto chart data files.
 #include "methods/pareto_file.h"
 
-#include "common/file_lines.h"
-#include "common/number_text.h"
-#include "common/run_time_error.h"
-#include "common/text_file.h"
+#include "common/core/file_lines.h"
+#include "common/core/number_text.h"
+#include "common/core/run_time_error.h"
+#include "common/core/text_file.h"
 
 namespace pareto {
 

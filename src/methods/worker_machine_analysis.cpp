@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace workerMachine {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace workerMachine {
 

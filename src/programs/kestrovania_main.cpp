@@ -2,10 +2,11 @@
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/platform/platform.h"
-#include "common/program_info.h"
+#include "common/core/program_info.h"
 #include "shell/shell_forms.h"
 #include "shell/tool_placeholders.h"
 #include "economics/economics_forms.h"
+#include "experiments/experiment_forms.h"
 #include "methods/methods_forms.h"
 #include "workplace/workplace_forms.h"
 #include "worktime/worktime_forms.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     registerMethodsForms();
     registerEconomicsForms();
     registerWorkplaceForms();
+    registerExperimentForms();
     // Tools whose windows are not registered by now get their stand-ins.
     shell::registerToolPlaceholders();
 

@@ -4,7 +4,7 @@
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/platform/platform.h"
-#include "common/program_info.h"
+#include "common/core/program_info.h"
 #include "lifting/lifting_forms.h"
 
 #ifdef KV_STARTUP_PROBE

@@ -3,7 +3,7 @@
 
 #include "common/controls.h"
 #include "common/form_events.h"
-#include "common/program_info.h"
+#include "common/core/program_info.h"
 #include "shell/artwork.h"
 #include "shell/system_info_lookup.h"
 

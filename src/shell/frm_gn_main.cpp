@@ -4,7 +4,7 @@
 
 #include "common/form_events.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "shell/artwork.h"
 #include "shell/hand_off_table.h"
 #include "common/program_life.h"
@@ -225,6 +225,6 @@ void frmGNMain::StartErgonomicsProgram(const QString &requestWord)
 {
     // The request is complete on disk before the program that reads it starts.
     int error = shell::writeToolRequest(m_programFolder, requestWord);
-    if (error == 0) error = platform().processes->startDetached(m_ergonomicsProgramPath);
+    if (error == 0) error = services().processes->startDetached(m_ergonomicsProgramPath);
     if (error != 0) showMessage(errorBoxText(error));
 }

@@ -1,7 +1,7 @@
 // The start-up window.
 #include "shell/frm_splash.h"
 
-#include "common/program_info.h"
+#include "common/core/program_info.h"
 #include "shell/artwork.h"
 
 #include <QApplication>

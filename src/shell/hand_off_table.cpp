@@ -1,7 +1,7 @@
 // The hand-off table as data, and the one way a main menu item opens a tool.
 #include "shell/hand_off_table.h"
 
-#include "common/program_state.h"
+#include "common/core/program_state.h"
 
 namespace shell {
 

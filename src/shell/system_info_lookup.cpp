@@ -2,7 +2,7 @@
 #include "shell/system_info_lookup.h"
 
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 
 namespace shell {
 
@@ -21,7 +21,7 @@ const QString ToolFileName = QStringLiteral("\\MSINFO32.EXE");
 // A value of another type leaves the path empty: that names no program.
 bool startTool(const QString &path)
 {
-    return !path.isEmpty() && platform().processes->startDetached(path) == 0;
+    return !path.isEmpty() && services().processes->startDetached(path) == 0;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ bool GetKeyValue(quint32 root, const QString &keyName, const QString &valueName,
 {
     // The platform's registry holds the machine-wide values only.
     const std::optional<RegistryValue> read =
-        root == MachineRoot ? platform().registry->read(keyName, valueName) : std::nullopt;
+        root == MachineRoot ? services().registry->read(keyName, valueName) : std::nullopt;
     if (!read || read->data.size() > ValueBufferSize) {
         value.clear();
         return false;

@@ -2,8 +2,8 @@
 // writer so the ergonomics program never finds it half written.
 #include "shell/tool_request_writer.h"
 
-#include "common/run_time_error.h"
-#include "common/text_file.h"
+#include "common/core/run_time_error.h"
+#include "common/core/text_file.h"
 
 #include <QDir>
 

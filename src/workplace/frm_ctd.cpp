@@ -12,10 +12,10 @@
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "common/program_info.h"
-#include "common/run_time_error.h"
+#include "common/core/program_info.h"
+#include "common/core/run_time_error.h"
 #include "workplace/ctd_print_texts.h"
 #include "workplace/ctd_risk_index.h"
 #include "workplace/frm_ctdp.h"
@@ -189,7 +189,7 @@ void frmCTD::printChecklist()
     frmCTDP *page = layout();
     if (!page) return;
     for (int i = 0; i < 5; ++i) page->txtFreq[i]->setText(txtFreq[i]->text());
-    page->fillForPrint(ctd::printDate(platform().clock->today()),
+    page->fillForPrint(ctd::printDate(services().clock->today()),
                        ctd::factorTexts(HandMotionsPerDay, PostureScore, ForceScore, MiscScore),
                        ctd::versionLine(programInfo().versionText()));
     if (const int error = platform().printer->printImage(page->centralWidget()->grab().toImage()))

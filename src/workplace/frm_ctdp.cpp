@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/program_info.h"
+#include "common/core/program_info.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <limits>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace heatStress {
 

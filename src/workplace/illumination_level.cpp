@@ -1,7 +1,7 @@
 // The illuminance table, its weights and the verdict texts.
 #include "workplace/illumination_level.h"
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace illumination {
 

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "common/form_events.h"
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "common/form_events.h"
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace {
 

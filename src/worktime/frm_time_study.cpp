@@ -11,9 +11,9 @@
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "worktime/time_study_colours.h"
 #include "worktime/time_study_header.h"
 
@@ -72,7 +72,7 @@ void frmTimeStudy::formUnload()
 void frmTimeStudy::NewStudy()
 {
     TimeStudyRecord &rec = timeStudy();
-    resetToSampleStudy(rec, platform().clock->today());
+    resetToSampleStudy(rec, services().clock->today());
 
     Text1->setText(rec.StudyNo);
     Text2->setText(rec.OperationName);

@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "worktime/frm_time_study.h"
 #include "worktime/time_study_header.h"
 

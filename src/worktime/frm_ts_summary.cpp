@@ -13,7 +13,7 @@
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "worktime/study_summary.h"
 #include "worktime/time_study_record.h"
 

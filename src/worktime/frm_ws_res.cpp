@@ -9,9 +9,9 @@
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "worktime/frm_ws_rnd.h"
 #include "worktime/schedule_file.h"
 

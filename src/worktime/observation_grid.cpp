@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "common/number_text.h"
-#include "common/run_time_error.h"
+#include "common/core/number_text.h"
+#include "common/core/run_time_error.h"
 #include "worktime/foreign_elements.h"
 
 namespace observationGrid {

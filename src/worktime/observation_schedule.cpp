@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/number_text.h"
-#include "common/program_random.h"
+#include "common/core/number_text.h"
+#include "common/core/program_random.h"
 #include "worktime/sample_size.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace sampleSize {
 

@@ -1,11 +1,11 @@
 // The screen list, the printed list and the ".out" file of a schedule.
 #include "worktime/schedule_file.h"
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "common/program_info.h"
-#include "common/run_time_error.h"
-#include "common/text_file.h"
+#include "common/core/program_info.h"
+#include "common/core/run_time_error.h"
+#include "common/core/text_file.h"
 
 const QString ScheduleFileFilter = QStringLiteral("OUT Files(*.out)|*.out");
 

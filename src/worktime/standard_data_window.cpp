@@ -12,7 +12,7 @@
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "common/platform/platform.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace {
 

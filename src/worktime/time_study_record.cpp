@@ -1,7 +1,7 @@
 // The program-wide time study and its reset to the sample study.
 #include "worktime/time_study_record.h"
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 TimeStudyRecord &timeStudy()
 {

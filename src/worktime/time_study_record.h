@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-#include "common/program_state.h"
+#include "common/core/program_state.h"
 
 struct TimeStudyRecord {
     static constexpr int MaxElements = 6;

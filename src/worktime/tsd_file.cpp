@@ -1,8 +1,8 @@
 // Reading and writing the study data file.
 #include "worktime/tsd_file.h"
 
-#include "common/run_time_error.h"
-#include "common/text_file.h"
+#include "common/core/run_time_error.h"
+#include "common/core/text_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace westinghouse {
 namespace {

@@ -2,8 +2,7 @@
 // Registers the work-measurement windows with the window registry.
 void registerWorktimeForms();
 
-// Each tool of the subsystem registers its own windows; a later registration
-// of a name replaces an earlier stand-in.
+// Each tool of the subsystem registers its own windows.
 void registerObservationForms();   // observation grid and foreign elements
 void registerSummaryForms();       // summary and time check
 void registerStandardDataForms();  // drilling, lathe and milling

@@ -1,8 +1,8 @@
 // The shared header, end and trailer lines of data files and saved reports,
 // and the error box texts.
-#include "common/file_lines.h"
-#include "common/program_info.h"
-#include "common/run_time_error.h"
+#include "common/core/file_lines.h"
+#include "common/core/program_info.h"
+#include "common/core/run_time_error.h"
 
 #include <gtest/gtest.h>
 

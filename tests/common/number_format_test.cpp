@@ -1,5 +1,5 @@
 // Format patterns for numbers, dates and clock times.
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Number-to-text conversions, rounding and cutting, the lenient conversion
 // and the whole-number and single range checks.
-#include "common/number_text.h"
-#include "common/run_time_error.h"
+#include "common/core/number_text.h"
+#include "common/core/run_time_error.h"
 #include "support/error_number.h"
 
 #include <gtest/gtest.h>

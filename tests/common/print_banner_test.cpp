@@ -1,6 +1,6 @@
 // Printed report frames, checked line by line with the font of each line.
 #include "common/print_banner.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The real desktop services where this machine can show them: no printer
 // installed means error 482, the registry never answers, a missing program
 // file cannot be started, the clock never runs backwards.
-#include "common/platform/file_filter.h"
+#include "common/core/file_filter.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 
 #include <QImage>
 #include <QPrinterInfo>
@@ -34,23 +34,23 @@ TEST_F(RealPlatform, PrinterKeepsTheFontNameItWasGiven)
 
 TEST_F(RealPlatform, EveryRegistryReadFails)
 {
-    EXPECT_FALSE(platform().registry->read("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"));
-    EXPECT_FALSE(platform().registry->read("SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO"));
+    EXPECT_FALSE(services().registry->read("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"));
+    EXPECT_FALSE(services().registry->read("SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO"));
 }
 
 TEST_F(RealPlatform, StartingAMissingProgramFileFailsWithFileNotFound)
 {
     QTemporaryDir dir;
-    EXPECT_EQ(platform().processes->startDetached(dir.filePath("Vostrik")), err::FileNotFound);
+    EXPECT_EQ(services().processes->startDetached(dir.filePath("Vostrik")), err::FileNotFound);
 }
 
 TEST_F(RealPlatform, ClockNeverRunsBackwards)
 {
-    const float first = platform().clock->secondsSinceMidnight();
-    const float second = platform().clock->secondsSinceMidnight();
+    const float first = services().clock->secondsSinceMidnight();
+    const float second = services().clock->secondsSinceMidnight();
     EXPECT_GE(first, 0.0f);
     EXPECT_GE(second, first);
-    EXPECT_TRUE(platform().clock->today().isValid());
+    EXPECT_TRUE(services().clock->today().isValid());
 }
 
 TEST(FileFilter, DialogFilterBecomesQtFilter)

@@ -1,7 +1,7 @@
 // Reading data files field by field: field ends, quotes, conversions, the
 // end of the file, and texts that survive a write and a read.
-#include "common/run_time_error.h"
-#include "common/text_file.h"
+#include "common/core/run_time_error.h"
+#include "common/core/text_file.h"
 #include "support/error_number.h"
 #include "support/temp_files.h"
 

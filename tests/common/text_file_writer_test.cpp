@@ -1,7 +1,7 @@
 // Writing data files: item forms, print zones, line ends, quoting of typed
 // text, and what reaches the disk when.
-#include "common/run_time_error.h"
-#include "common/text_file.h"
+#include "common/core/run_time_error.h"
+#include "common/core/text_file.h"
 #include "support/error_number.h"
 #include "support/temp_files.h"
 

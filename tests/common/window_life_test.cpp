@@ -5,7 +5,7 @@
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "support/fake_platform.h"
 #include "support/ui.h"
 
@@ -87,6 +87,14 @@ protected:
     frmSample *sample() { return forms::find<frmSample>(QStringLiteral("frmSample")); }
     WindowsCleanup cleanup;
 };
+
+TEST_F(WindowLife, ASecondRegistrationOfOneNameIsRefused)
+{
+    EXPECT_THROW(forms::registerForm(QStringLiteral("frmSample"), [] { return new Form("frmSample"); }),
+                 forms::DuplicateRegistration);
+    forms::show("frmSample");
+    EXPECT_EQ(frmSample::loads, 1);  // the first registration still holds
+}
 
 TEST_F(WindowLife, IsCreatedOnFirstUseAndLoadedOnce)
 {

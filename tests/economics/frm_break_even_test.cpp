@@ -12,7 +12,7 @@
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/hand_off.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "economics/economics_forms.h"
 #include "common/line_control.h"
 #include "support/fake_platform.h"

@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "common/controls.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "frm_incent_test.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "common/form.h"
 #include "common/hand_off.h"
-#include "common/program_state.h"
+#include "common/core/program_state.h"
 #include "economics/economics_forms.h"
 #include "common/drawing_surface.h"
 #include "economics/learning_curve.h"

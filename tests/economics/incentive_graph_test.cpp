@@ -3,7 +3,7 @@
 // stop the drawing.
 #include <gtest/gtest.h>
 
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "economics/incentive_graph.h"
 
 using namespace incentive;

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "common/file_lines.h"
+#include "common/core/file_lines.h"
 #include "economics/lcd_file.h"
 #include "support/temp_files.h"
 

@@ -2,7 +2,7 @@
 // the standard time at opening and on entry, and where each formula fails.
 #include <gtest/gtest.h>
 
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "economics/learning_curve_graph.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "methods/flow_process_summary.h"
 #include "support/error_number.h"
 #include "support/temp_files.h"

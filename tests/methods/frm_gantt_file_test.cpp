@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "frm_gantt_test.h"
 #include "support/temp_files.h"
 

@@ -6,7 +6,7 @@
 
 #include "frm_man_mc_fixture.h"
 #include "common/controls.h"
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 
 namespace {
 

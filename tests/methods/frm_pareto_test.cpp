@@ -7,7 +7,7 @@
 #include <QLabel>
 
 #include "common/controls.h"
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "frm_pareto_window.h"
 #include "common/line_control.h"
 

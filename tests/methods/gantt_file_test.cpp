@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "common/program_info.h"
-#include "common/run_time_error.h"
+#include "common/core/program_info.h"
+#include "common/core/run_time_error.h"
 #include "methods/gantt_file.h"
 #include "support/temp_files.h"
 

@@ -11,7 +11,7 @@
 
 #include "common/form.h"
 #include "common/hand_off.h"
-#include "common/program_state.h"
+#include "common/core/program_state.h"
 #include "methods/frm_lb_res.h"
 #include "methods/methods_forms.h"
 #include "support/fake_platform.h"

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "methods/lbd_file.h"
 #include "support/temp_files.h"
 

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "common/file_lines.h"
-#include "common/run_time_error.h"
+#include "common/core/file_lines.h"
+#include "common/core/run_time_error.h"
 #include "support/temp_files.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <tuple>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 #include "methods/worker_machine_chart.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The built programs as the user starts them: Vostrik serving an "Anthro"
 // request in its own folder, and Kestrovania coming up and staying up.
-#include "common/program_info.h"
+#include "common/core/program_info.h"
 #include "shell/shell_forms.h"
 #include "shell/tool_placeholders.h"
 #include "support/fake_platform.h"
@@ -93,9 +93,9 @@ protected:
         ProgramFolderTest::SetUp();
         // The real process start, every other service still a fake.
         installRealPlatform();
-        std::unique_ptr<ProcessStarter> realStart = std::move(platform().processes);
+        std::unique_ptr<ProcessStarter> realStart = std::move(services().processes);
         installFakePlatform();
-        platform().processes = std::move(realStart);
+        services().processes = std::move(realStart);
     }
     void TearDown() override
     {

@@ -1,6 +1,6 @@
 // The about box: its texts, how it closes, and the lookup of the
 // system-information tool behind "&System Info...".
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "shell/frm_about.h"
 #include "shell/system_info_lookup.h"
 #include "support/error_number.h"

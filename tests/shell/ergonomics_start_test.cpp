@@ -38,7 +38,7 @@ TEST_F(ErgonomicsStart, EachItemWritesItsRequestLineThenStartsVostrikFromTheProg
 {
     auto starter = std::make_unique<StarterReadingTheRequest>(requestPath());
     StarterReadingTheRequest *seen = starter.get();
-    platform().processes = std::move(starter);
+    services().processes = std::move(starter);
     showMainMenu();
 
     ui::choose("frmGNMain", "mnuNiosh");

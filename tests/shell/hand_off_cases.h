@@ -5,7 +5,7 @@
 // tests) and against the tools' own windows (whole-program tests): each test
 // program defines registerToolWindows() for its set.
 #include "common/hand_off.h"
-#include "common/program_state.h"
+#include "common/core/program_state.h"
 #include "shell/hand_off_table.h"
 #include "shell_fixture.h"
 
@@ -104,8 +104,8 @@ class HandOff : public ShellTest, public ::testing::WithParamInterface<Row> {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
         registerToolWindows();
+        ShellTest::SetUp();
     }
 
     void openTool()
@@ -236,6 +236,7 @@ protected:
 TEST_P(HandOff, ToolLoadsBeforeOrAfterTheMainMenuGoesAsItsOrderSays)
 {
     const QString window = GetParam().window;
+    forms::unregisterForm(window);
     forms::registerForm(window, [window] { return new ToolProbe(window); });
     programState().LBKeepTasks = 1;
     openTool();
@@ -244,8 +245,6 @@ TEST_P(HandOff, ToolLoadsBeforeOrAfterTheMainMenuGoesAsItsOrderSays)
     EXPECT_EQ(ToolProbe::mainEnabledAtLoad, !mainGoneFirst);
     // Only line balancing finds its keep-tasks flag cleared.
     EXPECT_EQ(ToolProbe::keepTasksAtLoad, window == "frmLBInput" ? 0 : 1);
-    forms::registerForm(window, shell::toolPlaceholderFactory(*shell::toolEntryForWindow(window)));
-    registerToolWindows();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // of ending the test program. The main menu is loaded and shown.
 
 #include "common/form.h"
-#include "common/program_info.h"
+#include "common/core/program_info.h"
 #include "shell/frm_gn_main.h"
 #include "shell/shell_forms.h"
 #include "shell/tool_placeholders.h"

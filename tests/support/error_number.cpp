@@ -1,7 +1,7 @@
 // The error number a call raises, for comparing in expectations.
 #include "support/error_number.h"
 
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 
 int errorOf(const std::function<void()> &call)
 {

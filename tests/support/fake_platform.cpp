@@ -69,9 +69,9 @@ void installFakePlatform()
     p.messages = std::make_unique<FakeMessageBoxes>();
     p.files = std::make_unique<FakeFileDialogs>();
     p.printer = std::make_unique<FakePrinter>();
-    p.clock = std::make_unique<FakeClock>();
-    p.processes = std::make_unique<FakeProcessStarter>();
-    p.registry = std::make_unique<FakeRegistry>();
+    services().clock = std::make_unique<FakeClock>();
+    services().processes = std::make_unique<FakeProcessStarter>();
+    services().registry = std::make_unique<FakeRegistry>();
     p.desktop = std::make_unique<FakeDesktop>();
 }
 
@@ -89,15 +89,15 @@ FakePrinter &fakePrinter()
 }
 FakeClock &fakeClock()
 {
-    return static_cast<FakeClock &>(*platform().clock);
+    return static_cast<FakeClock &>(*services().clock);
 }
 FakeProcessStarter &fakeProcesses()
 {
-    return static_cast<FakeProcessStarter &>(*platform().processes);
+    return static_cast<FakeProcessStarter &>(*services().processes);
 }
 FakeRegistry &fakeRegistry()
 {
-    return static_cast<FakeRegistry &>(*platform().registry);
+    return static_cast<FakeRegistry &>(*services().registry);
 }
 FakeDesktop &fakeDesktop()
 {

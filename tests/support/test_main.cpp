@@ -1,5 +1,7 @@
 // GoogleTest main: one QApplication on the offscreen platform for every
-// test, with the fake desktop services installed before each test.
+// test; each test starts with fresh fake services and an empty window
+// registry.
+#include "common/form.h"
 #include "support/fake_platform.h"
 
 #include <QApplication>
@@ -7,7 +9,12 @@
 
 namespace {
 class FakePlatformPerTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo &) override { installFakePlatform(); }
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        installFakePlatform();
+        forms::discardAll();
+        forms::clearRegistry();
+    }
 };
 }  // namespace
 

@@ -95,6 +95,7 @@ void choose(const QString &windowName, const QString &itemName)
 
 void registerPlainWindow(const QString &name)
 {
+    forms::unregisterForm(name);
     forms::registerForm(name, [name] { return new Form(name); });
 }
 

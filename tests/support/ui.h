@@ -44,7 +44,7 @@ void choose(const QString &windowName, const QString &itemName);
 
 // Registers a plain window under that name, standing in for a window of
 // another tool (the main menu, a help window) that the window under test
-// shows.
+// shows; it takes the place of a window registered under that name.
 void registerPlainWindow(const QString &name);
 
 // Lets deferred deletes and queued events run.

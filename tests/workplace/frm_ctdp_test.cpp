@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "common/controls.h"
-#include "common/program_info.h"
-#include "common/run_time_error.h"
+#include "common/core/program_info.h"
+#include "common/core/run_time_error.h"
 #include "frm_ctd_fixture.h"
 #include "workplace/ctd_print_texts.h"
 

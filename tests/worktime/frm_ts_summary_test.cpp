@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "time_study_window.h"
 
 namespace {

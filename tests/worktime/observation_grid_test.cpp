@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "support/error_number.h"
 #include "worktime/foreign_elements.h"
 

@@ -25,8 +25,6 @@ protected:
             ui::registerPlainWindow(name);
         open();  // the sample study: no observations yet
     }
-    // The summary's own registration back for the tests that follow.
-    void TearDown() override { registerWorktimeForms(); }
 
     // A study as the time-study window's gate passes it on.
     static void setStudy(int elements, int cycles, int ratingMethod = 0, int timingMethod = 0,

@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "worktime/study_summary.h"
 #include "worktime/tsd_file.h"
 

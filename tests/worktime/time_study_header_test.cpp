@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "support/error_number.h"
 
 namespace {

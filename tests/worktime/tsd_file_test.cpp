@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 #include "study_files.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/program_info.h"
+#include "common/core/program_info.h"
 #include "support/fake_platform.h"
 #include "support/temp_files.h"
 

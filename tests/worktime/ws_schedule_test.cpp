@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-#include "common/program_random.h"
+#include "common/core/program_random.h"
 #include "worktime/observation_schedule.h"
 
 namespace {

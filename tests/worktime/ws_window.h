@@ -9,8 +9,8 @@
 
 #include "common/form.h"
 #include "common/hand_off.h"
-#include "common/program_info.h"
-#include "common/program_random.h"
+#include "common/core/program_info.h"
+#include "common/core/program_random.h"
 #include "support/fake_platform.h"
 #include "support/ui.h"
 #include "worktime/observation_schedule.h"

@@ -1,16 +1,15 @@
 #pragma once
-// The services the programs take from the desktop: message boxes, file
-// dialogs, the printer, the clock, the process start, the registry, the beep
-// and the hourglass. Windows reach them only through platform(), so tests can
-// install fakes and see every message a user would see.
+// The services the windows take from the desktop: message boxes, file
+// dialogs, the printer, the beep and the hourglass. Windows reach them only
+// through platform(), so tests can install fakes and see every message a
+// user would see. The clock, process start and registry are in services().
 
-#include <QDate>
-#include <QFont>
+#include "common/core/services.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <optional>
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
@@ -50,34 +49,6 @@ public:
     virtual int endDocument() = 0;
 };
 
-class Clock {
-public:
-    virtual ~Clock() = default;
-    virtual float secondsSinceMidnight() = 0;
-    virtual QDate today() = 0;
-};
-
-// Starts a program file directly (no shell), without waiting. Returns 0 or
-// a run-time error number.
-class ProcessStarter {
-public:
-    virtual ~ProcessStarter() = default;
-    virtual int startDetached(const QString &programPath) = 0;
-};
-
-// A value read from the machine-wide registry: its type (1 text, 4 32-bit
-// number) and its bytes as stored.
-struct RegistryValue {
-    quint32 type = 0;
-    QByteArray data;
-};
-
-class Registry {
-public:
-    virtual ~Registry() = default;
-    virtual std::optional<RegistryValue> read(const QString &key, const QString &valueName) = 0;
-};
-
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -90,14 +61,11 @@ struct Platform {
     std::unique_ptr<MessageBoxes> messages;
     std::unique_ptr<FileDialogs> files;
     std::unique_ptr<Printer> printer;
-    std::unique_ptr<Clock> clock;
-    std::unique_ptr<ProcessStarter> processes;
-    std::unique_ptr<Registry> registry;
     std::unique_ptr<Desktop> desktop;
 };
 
 Platform &platform();
-// Installs the real services; main() calls it once.
+// Installs the real desktop and machine services; main() calls it once.
 void installRealPlatform();
 
 // Shortcut for the common message box.

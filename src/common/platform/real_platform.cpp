@@ -1,21 +1,17 @@
-// The real desktop services: Qt dialogs, the default printer, a monotonic
-// clock, detached process start. The registry does not exist here, so every
-// read fails.
+// The real desktop services: Qt message boxes and file dialogs, the default
+// printer, the beep and the hourglass.
 #include "common/platform/platform.h"
-#include "common/platform/file_filter.h"
-#include "common/program_info.h"
-#include "common/run_time_error.h"
+#include "common/core/file_filter.h"
+#include "common/core/program_info.h"
+#include "common/core/run_time_error.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QTime>
 
 namespace {
 
@@ -145,38 +141,6 @@ private:
     int m_y = 0;
 };
 
-// Seconds since midnight from a monotonic clock anchored once to the wall
-// clock, so it never jumps while the program runs.
-class MonotonicClock : public Clock {
-public:
-    MonotonicClock() : m_anchor(QTime::currentTime().msecsSinceStartOfDay() / 1000.0) { m_timer.start(); }
-    float secondsSinceMidnight() override
-    {
-        return static_cast<float>(m_anchor + m_timer.nsecsElapsed() / 1e9);
-    }
-    QDate today() override { return QDate::currentDate(); }
-
-private:
-    double m_anchor;
-    QElapsedTimer m_timer;
-};
-
-class DetachedStarter : public ProcessStarter {
-public:
-    int startDetached(const QString &programPath) override
-    {
-        const QFileInfo info(programPath);
-        if (!info.exists()) return err::FileNotFound;
-        if (!info.isFile() || !info.isExecutable()) return err::PermissionDenied;
-        return QProcess::startDetached(programPath, {}) ? 0 : err::InvalidCall;
-    }
-};
-
-class NoRegistry : public Registry {
-public:
-    std::optional<RegistryValue> read(const QString &, const QString &) override { return std::nullopt; }
-};
-
 class QtDesktop : public Desktop {
 public:
     void beep() override { QApplication::beep(); }
@@ -200,13 +164,11 @@ Platform &platform()
 
 void installRealPlatform()
 {
+    installRealServices();
     Platform &p = platform();
     p.messages = std::make_unique<QtMessageBoxes>();
     p.files = std::make_unique<QtFileDialogs>();
     p.printer = std::make_unique<DefaultPrinter>();
-    p.clock = std::make_unique<MonotonicClock>();
-    p.processes = std::make_unique<DetachedStarter>();
-    p.registry = std::make_unique<NoRegistry>();
     p.desktop = std::make_unique<QtDesktop>();
 }
 

@@ -1,5 +1,5 @@
 // The running program's identity, set once by main() from build settings.
-#include "common/program_info.h"
+#include "common/core/program_info.h"
 
 namespace {
 ProgramInfo &current()

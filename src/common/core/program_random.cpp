@@ -1,8 +1,8 @@
 // A 24-bit linear congruential generator: small, fast, and the same
 // sequence from the same start, which the experiments' schedules rely on.
-#include "common/program_random.h"
+#include "common/core/program_random.h"
 
-#include "common/platform/platform.h"
+#include "common/core/services.h"
 
 #include <cstring>
 
@@ -35,7 +35,7 @@ void seed(double value)
 
 void seedFromClock()
 {
-    seed(platform().clock->secondsSinceMidnight());
+    seed(services().clock->secondsSinceMidnight());
 }
 
 void reset()

@@ -1,5 +1,5 @@
 // Conversion of the dialog filter form to Qt's.
-#include "common/platform/file_filter.h"
+#include "common/core/file_filter.h"
 
 #include <QStringList>
 

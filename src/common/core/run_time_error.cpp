@@ -1,5 +1,5 @@
 // Error catalogue shared by both programs.
-#include "common/run_time_error.h"
+#include "common/core/run_time_error.h"
 
 QString errorDescription(int number)
 {

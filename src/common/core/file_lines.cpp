@@ -1,7 +1,7 @@
 // Shared header, end and trailer lines of the data files and saved reports.
-#include "common/file_lines.h"
+#include "common/core/file_lines.h"
 
-#include "common/program_info.h"
+#include "common/core/program_info.h"
 
 namespace fileLines {
 

@@ -1,5 +1,5 @@
 // Turning doubles into their decimal form and back.
-#include "common/decimal_form.h"
+#include "common/core/decimal_form.h"
 
 #include <algorithm>
 #include <array>

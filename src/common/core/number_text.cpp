@@ -1,9 +1,9 @@
 // Number text, rounding and cutting, the lenient conversion of typed text
 // and the range-checked conversions into whole-number and single fields.
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
-#include "common/decimal_form.h"
-#include "common/run_time_error.h"
+#include "common/core/decimal_form.h"
+#include "common/core/run_time_error.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 // Storage of the program-wide values.
-#include "common/program_state.h"
+#include "common/core/program_state.h"
 
 ProgramState &programState()
 {

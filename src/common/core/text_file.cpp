@@ -1,9 +1,9 @@
 // The plain-text file writer and reader shared by every tool's data files
 // and saved reports.
-#include "common/text_file.h"
+#include "common/core/text_file.h"
 
-#include "common/number_text.h"
-#include "common/run_time_error.h"
+#include "common/core/number_text.h"
+#include "common/core/run_time_error.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Format patterns for numbers (the digit slots, grouping, percent and
 // exponent forms) and the English date and clock formats.
-#include "common/decimal_form.h"
-#include "common/number_text.h"
+#include "common/core/decimal_form.h"
+#include "common/core/number_text.h"
 
 #include <QStringList>
 
