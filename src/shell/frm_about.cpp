@@ -3,9 +3,11 @@
 
 #include "common/controls.h"
 #include "common/form_events.h"
+#include "common/hand_off.h"
+#include "common/platform/platform.h"
 #include "common/core/program_info.h"
 #include "shell/artwork.h"
-#include "shell/system_info_lookup.h"
+#include "shell/core/system_info_lookup.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -44,7 +46,12 @@ QFrame *ruleLine(QWidget *parent, const QColor &colour, int top)
 
 }  // namespace
 
-frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"))
+QString frmAbout::name()
+{
+    return QStringLiteral("frmAbout");
+}
+
+frmAbout::frmAbout() : Form(name())
 {
     // Fixed dialog border, no minimise or maximise button, no task-bar button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -91,7 +98,7 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"))
     setTabOrder(cmdOK, cmdSysInfo);
 
     formEvents::onClick(cmdOK, [this] { forms::unload(this); });
-    formEvents::onClick(cmdSysInfo, [] { shell::StartSysInfo(); });
+    formEvents::onClick(cmdSysInfo, [this] { StartSysInfo(); });
 
     unloadWhenAnotherWindowActivates(this);
 }
@@ -101,11 +108,17 @@ void frmAbout::formLoad()
     setWindowTitle(QStringLiteral("About "));
     lblVersion->setText(QStringLiteral("Version ") + programInfo().versionText());
     // Owned by the main menu, the box gets no task-bar button of its own.
-    if (Form *mainMenu = forms::find(QStringLiteral("frmGNMain"))) {
+    if (Form *mainMenu = forms::find(handOff::MainMenu)) {
         winId();
         mainMenu->winId();
         windowHandle()->setTransientParent(mainMenu->windowHandle());
     }
+}
+
+void frmAbout::StartSysInfo()
+{
+    if (!shell::startSystemInformationTool([](const QString &file) { return platform().desktop->fileExists(file); }))
+        showMessage(shell::SysInfoUnavailableText);
 }
 
 void frmAbout::showEvent(QShowEvent *event)

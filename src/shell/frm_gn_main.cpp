@@ -1,14 +1,17 @@
 // The main menu window: layout, menu tree and item handlers.
 #include "common/controls.h"
+#include "shell/frm_about.h"
 #include "shell/frm_gn_main.h"
 
 #include "common/form_events.h"
+#include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "shell/artwork.h"
 #include "shell/hand_off_table.h"
+#include "shell/help_topics.h"
 #include "common/program_life.h"
-#include "shell/tool_request_writer.h"
+#include "shell/core/tool_request_writer.h"
 
 #include <QDir>
 #include <QFrame>
@@ -40,7 +43,12 @@ QWidget *engravedRule(QWidget *parent)
 
 }  // namespace
 
-frmGNMain::frmGNMain() : Form(QStringLiteral("frmGNMain"))
+QString frmGNMain::name()
+{
+    return handOff::MainMenu;
+}
+
+frmGNMain::frmGNMain() : Form(name())
 {
     setWindowTitle(QStringLiteral("Olvenmark"));
     setWindowIcon(shell::programIcon());
@@ -116,7 +124,7 @@ void frmGNMain::buildMenus()
     mnuAbout = addItem(mnuGen, QStringLiteral("&About Kestrovania"), QStringLiteral("mnuAbout"));
     mnuGen->addSeparator()->setObjectName(QStringLiteral("mnuBar"));
     mnuQuit = addItem(mnuGen, QStringLiteral("e&Xit"), QStringLiteral("mnuQuit"));
-    formEvents::onClick(mnuAbout, [] { forms::show(QStringLiteral("frmAbout")); });
+    formEvents::onClick(mnuAbout, [] { forms::show(frmAbout::name()); });
     formEvents::onClick(mnuQuit, [] { programLife::endProgram(); });
 
     mnuErgo = addMenu(QStringLiteral("&Ergonomics"), QStringLiteral("mnuErgo"));
@@ -165,16 +173,16 @@ void frmGNMain::buildMenus()
 
     mnuHelp = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
     addHelpItem(QStringLiteral("Break-Even Analysis"), QStringLiteral("mnuhlpBreakEven"),
-                QStringLiteral("frmhlpBreakEven"));
+                shell::helpWindows::breakEven());
     addHelpItem(QStringLiteral("Flow Process Chart"), QStringLiteral("mnuHlpFPC"),
-                QStringLiteral("frmhlpFPC1"));
-    addHelpItem(QStringLiteral("Learning Curve"), QStringLiteral("mnuHlpLC"), QStringLiteral("frmhlpLC"));
-    addHelpItem(QStringLiteral("Line Balancing"), QStringLiteral("mnuhlpLB"), QStringLiteral("frmhlpLB"));
-    addHelpItem(QStringLiteral("Standard Data"), QStringLiteral("mnuHlpSd"), QStringLiteral("frmhlpStdd"));
-    addHelpItem(QStringLiteral("Time Study"), QStringLiteral("mnuhlpTSDE"), QStringLiteral("frmhlpTSDE"));
+                shell::helpWindows::flowProcessChart());
+    addHelpItem(QStringLiteral("Learning Curve"), QStringLiteral("mnuHlpLC"), shell::helpWindows::learningCurve());
+    addHelpItem(QStringLiteral("Line Balancing"), QStringLiteral("mnuhlpLB"), shell::helpWindows::lineBalancing());
+    addHelpItem(QStringLiteral("Standard Data"), QStringLiteral("mnuHlpSd"), shell::helpWindows::standardData());
+    addHelpItem(QStringLiteral("Time Study"), QStringLiteral("mnuhlpTSDE"), shell::helpWindows::timeStudy());
     addHelpItem(QStringLiteral("Value Engineering"), QStringLiteral("mnuhlpValeEng"),
-                QStringLiteral("frmhlpValueEng"));
-    addHelpItem(QStringLiteral("Work Sampling"), QStringLiteral("mnuHlpWs"), QStringLiteral("frmhlpWS"));
+                shell::helpWindows::valueEngineering());
+    addHelpItem(QStringLiteral("Work Sampling"), QStringLiteral("mnuHlpWs"), shell::helpWindows::workSampling());
 
     for (int index : mnuETItem.indexes())
         formEvents::onClick(mnuETItem[index], [this, index] { mnuETItemClick(index); });
@@ -218,7 +226,7 @@ void frmGNMain::mnuAppItemClick(int index)
 
 void frmGNMain::openToolOfItem(const QString &itemName)
 {
-    if (const shell::ToolEntry *entry = shell::toolEntryForMenuItem(itemName)) shell::openToolOfRow(*entry);
+    if (const auto entry = shell::toolEntryForMenuItem(itemName)) shell::openToolOfRow(*entry);
 }
 
 void frmGNMain::StartErgonomicsProgram(const QString &requestWord)

@@ -14,6 +14,7 @@ class frmGNMain : public Form {
     Q_OBJECT
 public:
     frmGNMain();
+    static QString name();
 
     // Folder of the program file and "Vostrik" in it, fixed by the load.
     QString ErgonomicsProgramPath() const { return m_ergonomicsProgramPath; }

@@ -2,6 +2,7 @@
 #include "shell/frm_splash.h"
 
 #include "common/core/program_info.h"
+#include "common/hand_off.h"
 #include "shell/artwork.h"
 
 #include <QApplication>
@@ -10,7 +11,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"))
+QString frmSplash::name()
+{
+    return QStringLiteral("frmSplash");
+}
+
+frmSplash::frmSplash() : Form(name())
 {
     // No caption bar and no task-bar button: it is only a greeting.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -72,7 +78,7 @@ void frmSplash::formLoad()
 
 void frmSplash::formUnload()
 {
-    forms::show(QStringLiteral("frmGNMain"));
+    forms::show(handOff::MainMenu);
 }
 
 bool frmSplash::isCharacterKey(const QKeyEvent *event) const

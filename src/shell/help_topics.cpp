@@ -10,6 +10,41 @@
 
 namespace shell {
 
+namespace helpWindows {
+QString timeStudy()
+{
+    return QStringLiteral("frmhlpTSDE");
+}
+QString workSampling()
+{
+    return QStringLiteral("frmhlpWS");
+}
+QString flowProcessChart()
+{
+    return QStringLiteral("frmhlpFPC1");
+}
+QString lineBalancing()
+{
+    return QStringLiteral("frmhlpLB");
+}
+QString standardData()
+{
+    return QStringLiteral("frmhlpStdd");
+}
+QString breakEven()
+{
+    return QStringLiteral("frmhlpBreakEven");
+}
+QString learningCurve()
+{
+    return QStringLiteral("frmhlpLC");
+}
+QString valueEngineering()
+{
+    return QStringLiteral("frmhlpValueEng");
+}
+}  // namespace helpWindows
+
 namespace {
 
 using Minimise = HelpTopicWindow::MinimiseButton;
@@ -98,7 +133,7 @@ QFont raised()
 
 Form *timeStudyDataEntry()
 {
-    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpTSDE"), QStringLiteral("Time Study Data Entry"), 5880,
+    auto *w = new HelpTopicWindow(helpWindows::timeStudy(), QStringLiteral("Time Study Data Entry"), 5880,
                                   5070, Minimise::WithoutMinimise);
     Labels l(w);
     l.text(QStringLiteral("Each element has four columns:"), 240, 120, 5400, 360, heading());
@@ -122,7 +157,7 @@ Form *timeStudyDataEntry()
 
 Form *workSampling()
 {
-    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpWS"), QStringLiteral("Work Sampling"), 7620, 5115,
+    auto *w = new HelpTopicWindow(helpWindows::workSampling(), QStringLiteral("Work Sampling"), 7620, 5115,
                                   Minimise::WithoutMinimise);
     Labels l(w);
     l.text(
@@ -156,7 +191,7 @@ Form *workSampling()
 
 Form *flowProcessChart()
 {
-    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpFPC1"), QStringLiteral("Flow Process Chart"), 6885,
+    auto *w = new HelpTopicWindow(helpWindows::flowProcessChart(), QStringLiteral("Flow Process Chart"), 6885,
                                   5580, Minimise::WithoutMinimise);
     Labels l(w);
     struct Row {
@@ -207,7 +242,7 @@ Form *flowProcessChart()
 
 Form *lineBalancing()
 {
-    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpLB"), QStringLiteral("Line Balancing"), 6480, 5295);
+    auto *w = new HelpTopicWindow(helpWindows::lineBalancing(), QStringLiteral("Line Balancing"), 6480, 5295);
     Labels l(w);
     l.text(QStringLiteral("Line balancing finds the ideal number of workers on a production line and assigns "
                           "the work elements to the stations so that the line meets its cycle time."),
@@ -240,7 +275,7 @@ Form *lineBalancing()
 QList<TextTopic> textTopics()
 {
     return {
-        {QStringLiteral("frmhlpStdd"),
+        {helpWindows::standardData(),
          QStringLiteral("Standard Data"),
          7110,
          4605,
@@ -263,7 +298,7 @@ QList<TextTopic> textTopics()
                   "time and the standard time."),
               240, 1980, 6600, 1500},
          }},
-        {QStringLiteral("frmhlpBreakEven"),
+        {helpWindows::breakEven(),
          QStringLiteral("Break Even Analysis"),
          5880,
          4725,
@@ -280,7 +315,7 @@ QList<TextTopic> textTopics()
                   "method is the better one in an interval of its own, both intervals are given."),
               240, 1560, 5400, 1200},
          }},
-        {QStringLiteral("frmhlpLC"),
+        {helpWindows::learningCurve(),
          QStringLiteral("Learning Curve"),
          6090,
          4725,
@@ -301,7 +336,7 @@ QList<TextTopic> textTopics()
                   "the Enter key; the cycles needed to reach it follow."),
               240, 2580, 5600, 600},
          }},
-        {QStringLiteral("frmhlpValueEng"),
+        {helpWindows::valueEngineering(),
          QStringLiteral("Value Engineering"),
          5880,
          4725,
@@ -324,10 +359,10 @@ QList<TextTopic> textTopics()
 
 void registerHelpTopics()
 {
-    forms::registerForm(QStringLiteral("frmhlpTSDE"), timeStudyDataEntry);
-    forms::registerForm(QStringLiteral("frmhlpWS"), workSampling);
-    forms::registerForm(QStringLiteral("frmhlpFPC1"), flowProcessChart);
-    forms::registerForm(QStringLiteral("frmhlpLB"), lineBalancing);
+    forms::registerForm(helpWindows::timeStudy(), timeStudyDataEntry);
+    forms::registerForm(helpWindows::workSampling(), workSampling);
+    forms::registerForm(helpWindows::flowProcessChart(), flowProcessChart);
+    forms::registerForm(helpWindows::lineBalancing(), lineBalancing);
     for (const TextTopic &topic : textTopics())
         forms::registerForm(topic.name, [topic] { return textWindow(topic); });
 }

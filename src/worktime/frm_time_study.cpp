@@ -2,6 +2,10 @@
 // reads its boxes, asks the header arithmetic, and writes the record and the
 // captions back.
 #include "worktime/frm_time_study.h"
+#include "worktime/frm_ts_summary.h"
+#include "worktime/frm_ts_fore.h"
+#include "worktime/frm_ts_obs_in.h"
+#include "worktime/frm_westing.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,10 +16,11 @@
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
+#include "common/core/program_state.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "worktime/time_study_colours.h"
-#include "worktime/time_study_header.h"
+#include "worktime/core/time_study_header.h"
 
 namespace {
 
@@ -73,6 +78,7 @@ void frmTimeStudy::NewStudy()
 {
     TimeStudyRecord &rec = timeStudy();
     resetToSampleStudy(rec, services().clock->today());
+    shareCycleCount();
 
     Text1->setText(rec.StudyNo);
     Text2->setText(rec.OperationName);
@@ -191,8 +197,15 @@ void frmTimeStudy::elementCountChanged()
 void frmTimeStudy::cycleCountChanged()
 {
     if (Loading) return;
-    if (const auto count = countInRange(valueOf(Text15), TimeStudyRecord::MaxCycles))
+    if (const auto count = countInRange(valueOf(Text15), TimeStudyRecord::MaxCycles)) {
         timeStudy().NumCycles = *count;
+        shareCycleCount();
+    }
+}
+
+void frmTimeStudy::shareCycleCount()
+{
+    programState().NumCycles = timeStudy().NumCycles;
 }
 
 QString frmTimeStudy::allowanceChanged(int k)
@@ -255,7 +268,7 @@ void frmTimeStudy::ratingChosen(int i)
         showMessage(QStringLiteral("You SHOULD type OVERALL Rating!!!"), QStringLiteral("Warning"));
     } else if (i == 2 && !Loading) {
         setEnabled(false);
-        forms::show(QStringLiteral("frmWesting"));
+        forms::show(frmWesting::name());
     }
 }
 
@@ -270,7 +283,7 @@ void frmTimeStudy::observationDataGate()
             showMessage(observationMessage(check), ErrorTitle, MsgIcon::Question);
             return;
         }
-        forms::show(QStringLiteral("frmTSObsIn"));
+        forms::show(frmTSObsIn::name());
         setEnabled(false);
     } catch (const RunTimeError &e) {
         // The grid's load runs inside this command and may fail.
@@ -287,7 +300,7 @@ void frmTimeStudy::summaryGate()
         return;
     }
     setEnabled(false);
-    forms::show(QStringLiteral("frmTSSummary"));
+    forms::show(frmTSSummary::name());
 }
 
 void frmTimeStudy::foreignElementsGate()
@@ -298,5 +311,5 @@ void frmTimeStudy::foreignElementsGate()
         return;
     }
     setEnabled(false);
-    forms::show(QStringLiteral("frmTSFore"));
+    forms::show(frmTSFore::name());
 }

@@ -10,7 +10,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "worktime/tsd_file.h"
+#include "worktime/core/tsd_file.h"
 
 class QAction;
 class QColor;
@@ -23,6 +23,7 @@ class frmTimeStudy : public Form {
     Q_OBJECT
 public:
     frmTimeStudy();
+    static QString name();
 
     // Resets the record and the boxes to the sample study.
     void NewStudy();
@@ -75,6 +76,8 @@ private:
     QString overallRatingChanged();
     void elementCountChanged();
     void cycleCountChanged();
+    // The program-wide NumCycles follows every cycle count the record takes.
+    void shareCycleCount();
     QString allowanceChanged(int k);
     QString studyTimeChanged(int k);
     QString elapsedTimeChanged();

@@ -65,7 +65,12 @@ void addOptions(QGroupBox *box, ControlArray<QRadioButton> &options, const QStri
 
 }  // namespace
 
-frmTimeStudy::frmTimeStudy() : Form(QStringLiteral("frmTimeStudy"))
+QString frmTimeStudy::name()
+{
+    return QStringLiteral("frmTimeStudy");
+}
+
+frmTimeStudy::frmTimeStudy() : Form(name())
 {
     buildWindow();
     buildMenus();

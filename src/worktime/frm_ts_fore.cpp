@@ -1,6 +1,7 @@
 // The foreign-element table: its layout, the load that sorts the entries
 // and fills the rows, the time from two readings, OK, Cancel and Print.
 #include "worktime/frm_ts_fore.h"
+#include "worktime/frm_ts_obs_in.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,15 +11,15 @@
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "worktime/foreign_elements.h"
-#include "worktime/observation_grid.h"
-#include "worktime/time_study_record.h"
+#include "worktime/core/foreign_elements.h"
+#include "worktime/core/observation_grid.h"
+#include "worktime/core/time_study_record.h"
 
 namespace fe = foreignElements;
 
 namespace {
 
-const QString Grid = QStringLiteral("frmTSObsIn");
+const QString Grid = frmTSObsIn::name();
 
 constexpr int FirstRowTop = 1320;
 constexpr int RowStep = 360;
@@ -62,7 +63,12 @@ void placeBox(QLineEdit *box, int left, int top, int width)
 
 }  // namespace
 
-frmTSFore::frmTSFore() : Form(QStringLiteral("frmTSFore"))
+QString frmTSFore::name()
+{
+    return QStringLiteral("frmTSFore");
+}
+
+frmTSFore::frmTSFore() : Form(name())
 {
     buildWindow();
     connectHandlers();

@@ -2,6 +2,9 @@
 // typing, leaving an observed time or a watch reading, the current-cell
 // check and the marks of "&Cell Option", and the ways out.
 #include "worktime/frm_ts_obs_in.h"
+#include "worktime/frm_ts_summary.h"
+#include "worktime/frm_ts_fore.h"
+#include "worktime/frm_time_study.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,14 +20,15 @@
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "worktime/foreign_elements.h"
+#include "worktime/core/foreign_elements.h"
+#include "worktime/time_study_colours.h"
 
 namespace og = observationGrid;
 
 namespace {
 
 const QString ErrorTitle = QStringLiteral("Error");
-const QString TimeStudyWindow = QStringLiteral("frmTimeStudy");
+const QString TimeStudyWindow = frmTimeStudy::name();
 
 // How the grid's trapped failures read: "Error: ", the number and the
 // description with nothing between them.
@@ -146,7 +150,7 @@ void frmTSObsIn::formLoad()
 void frmTSObsIn::prepareCells()
 {
     const TimeStudyRecord &rec = timeStudy();
-    const QColor white = og::plainColour();
+    const QColor white = timeStudyColours::plainCell();
     for (int e = 1; e <= og::elementCount(rec); ++e) {
         QLabel *heading = LblEleDes[e - 1];
         setLabelBackground(heading, white);
@@ -245,7 +249,9 @@ void frmTSObsIn::readingLeft(Cell cell)
 
 void frmTSObsIn::showObservedTimeColour(Cell cell)
 {
-    setBoxBackground(box(BoxKind::ObservedTime, cell), og::observedTimeColour(timeStudy(), cell));
+    const TimeStudyRecord &rec = timeStudy();
+    setBoxBackground(box(BoxKind::ObservedTime, cell),
+                     timeStudyColours::markedCell(og::isForeign(rec, cell), og::isOutlier(rec, cell)));
 }
 
 // ---- "&Cell Option" -----------------------------------------------------------
@@ -355,7 +361,7 @@ void frmTSObsIn::leaveForSummary()
     storeRemarks();
     timeStudy().ObsEntered = true;
     forms::unload(this);
-    forms::show(QStringLiteral("frmTSSummary"));
+    forms::show(frmTSSummary::name());
 }
 
 void frmTSObsIn::leaveForForeignElements()
@@ -369,7 +375,7 @@ void frmTSObsIn::leaveForForeignElements()
     }
     rec.ObsEntered = true;
     forms::unload(this);
-    forms::show(QStringLiteral("frmTSFore"));
+    forms::show(frmTSFore::name());
 }
 
 void frmTSObsIn::printWindow()

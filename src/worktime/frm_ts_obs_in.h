@@ -14,7 +14,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "worktime/observation_grid.h"
+#include "worktime/core/observation_grid.h"
 
 class QAction;
 class QFrame;
@@ -26,6 +26,7 @@ class frmTSObsIn : public Form {
     Q_OBJECT
 public:
     frmTSObsIn();
+    static QString name();
 
     // The four boxes of every cell, indexed element x 100 + cycle.
     ControlArray<QLineEdit> txtRat{QStringLiteral("txtRat")};

@@ -9,6 +9,7 @@
 
 #include "common/controls.h"
 #include "worktime/frm_ts_obs_in.h"
+#include "worktime/time_study_colours.h"
 
 using observationGrid::BoxKind;
 using observationGrid::Cell;
@@ -36,7 +37,12 @@ QLabel *label(QLabel *l, const QString &text, int left, int top, int width, int 
 
 }  // namespace
 
-frmTSObsIn::frmTSObsIn() : Form(QStringLiteral("frmTSObsIn"))
+QString frmTSObsIn::name()
+{
+    return QStringLiteral("frmTSObsIn");
+}
+
+frmTSObsIn::frmTSObsIn() : Form(name())
 {
     buildWindow();
     buildMenus();
@@ -81,8 +87,8 @@ void frmTSObsIn::buildWindow()
     // The legend: its title, then a swatch and its caption for each mark,
     // two on the first line and the third under the first.
     label(Label1.add(s, 2), QStringLiteral(" LEGEND"), 4260, 450, 780, 210);
-    const QColor swatches[3] = {observationGrid::foreignColour(), observationGrid::outlierColour(),
-                                observationGrid::foreignAndOutlierColour()};
+    const QColor swatches[3] = {timeStudyColours::foreignCell(), timeStudyColours::outlierCell(),
+                                timeStudyColours::foreignAndOutlierCell()};
     // The design caption "FOREIGN && OUTLIER" shows one ampersand.
     const QString captions[3] = {QStringLiteral("FOREIGN Element"), QStringLiteral("OUTLIER"),
                                  QStringLiteral("FOREIGN & OUTLIER")};
@@ -123,7 +129,7 @@ void frmTSObsIn::buildGrid(QWidget *s)
                 m_boxes.insert(box, GridBox{kind, cell});
                 QPalette p = box->palette();
                 for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                    p.setColor(group, QPalette::Base, observationGrid::gridGrey());
+                    p.setColor(group, QPalette::Base, timeStudyColours::unusedCell());
                 box->setPalette(p);
             }
         }

@@ -1,6 +1,8 @@
 // The summary window's layout, its load that shows the study's summary, and
 // its way back to the grid or to the time-study window.
 #include "worktime/frm_ts_summary.h"
+#include "worktime/frm_ts_obs_in.h"
+#include "worktime/frm_time_study.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -14,13 +16,13 @@
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "worktime/study_summary.h"
-#include "worktime/time_study_record.h"
+#include "worktime/core/study_summary.h"
+#include "worktime/core/time_study_record.h"
 
 namespace {
 
-const QString ObservationGrid = QStringLiteral("frmTSObsIn");
-const QString TimeStudy = QStringLiteral("frmTimeStudy");
+const QString ObservationGrid = frmTSObsIn::name();
+const QString TimeStudy = frmTimeStudy::name();
 
 constexpr int Width = 9360;
 constexpr int Height = 5760;
@@ -55,7 +57,12 @@ void fill(QLabel *label, const QString &text)
 
 }  // namespace
 
-frmTSSummary::frmTSSummary() : Form(QStringLiteral("frmTSSummary"))
+QString frmTSSummary::name()
+{
+    return QStringLiteral("frmTSSummary");
+}
+
+frmTSSummary::frmTSSummary() : Form(name())
 {
     buildWindow();
     buildMenus();

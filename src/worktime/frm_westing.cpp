@@ -12,7 +12,7 @@
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "worktime/frm_time_study.h"
-#include "worktime/time_study_record.h"
+#include "worktime/core/time_study_record.h"
 
 using westinghouse::Factor;
 
@@ -38,7 +38,12 @@ QLabel *valueLabel(QLabel *label)
 
 }  // namespace
 
-frmWesting::frmWesting() : Form(QStringLiteral("frmWesting"))
+QString frmWesting::name()
+{
+    return QStringLiteral("frmWesting");
+}
+
+frmWesting::frmWesting() : Form(name())
 {
     setWindowTitle(QStringLiteral("Time Study Rating [Westinghouse System]"));
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -131,7 +136,7 @@ void frmWesting::formLoad()
 
 void frmWesting::formUnload()
 {
-    handOff::backToOwner(QStringLiteral("frmTimeStudy"), handOff::Enable);
+    handOff::backToOwner(frmTimeStudy::name(), handOff::Enable);
 }
 
 void frmWesting::classChosen(Factor factor)
@@ -154,7 +159,7 @@ void frmWesting::done()
         rec.WestinghouseIndex[static_cast<size_t>(row)] =
             static_cast<qint16>(list(static_cast<Factor>(row))->currentIndex());
     rec.WestinghouseDone = true;
-    if (auto *study = forms::find<frmTimeStudy>(QStringLiteral("frmTimeStudy")))
+    if (auto *study = forms::find<frmTimeStudy>())
         study->Text6->setText(QString::number(rec.OverallRating));
     forms::unload(this);
 }

@@ -1,6 +1,7 @@
 // The work-sampling sample-size window: its layout, the calculations of its
 // two frames and GENERATE. The arithmetic is in sample_size.h.
 #include "common/controls.h"
+#include "worktime/frm_ws_rnd.h"
 #include "worktime/frm_ws_main.h"
 
 #include <QAction>
@@ -18,8 +19,8 @@
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "worktime/observation_schedule.h"
-#include "worktime/sample_size.h"
+#include "worktime/core/observation_schedule.h"
+#include "worktime/core/sample_size.h"
 
 namespace {
 
@@ -99,7 +100,12 @@ void titleSymbol(QGroupBox *box, const QString &symbolText)
 
 }  // namespace
 
-frmWSMain::frmWSMain() : Form(QStringLiteral("frmWSMain"))
+QString frmWSMain::name()
+{
+    return QStringLiteral("frmWSMain");
+}
+
+frmWSMain::frmWSMain() : Form(name())
 {
     setWindowTitle(QStringLiteral("Work Sampling"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -243,6 +249,6 @@ void frmWSMain::generate()
     case sampleSize::CountRefusal::None:
         break;
     }
-    forms::show(QStringLiteral("frmWSRnd"));
+    forms::show(frmWSRnd::name());
     hide();
 }

@@ -13,7 +13,7 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "worktime/frm_ws_rnd.h"
-#include "worktime/schedule_file.h"
+#include "worktime/schedule_print.h"
 
 namespace {
 
@@ -39,7 +39,12 @@ void setBordered(QLabel *label)
 
 }  // namespace
 
-frmWSRes::frmWSRes() : Form(QStringLiteral("frmWSRes"))
+QString frmWSRes::name()
+{
+    return QStringLiteral("frmWSRes");
+}
+
+frmWSRes::frmWSRes() : Form(name())
 {
     setWindowTitle(QStringLiteral("  Work Sampling (Random Observation List)"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -106,9 +111,9 @@ void frmWSRes::formLoad()
 // the schedule window comes back with no day selected and its times kept.
 void frmWSRes::formUnload()
 {
-    if (auto *schedule = forms::find<frmWSRnd>(QStringLiteral("frmWSRnd"))) schedule->clearDays();
+    if (auto *schedule = forms::find<frmWSRnd>()) schedule->clearDays();
     clearDaySelection(workSampling());
-    handOff::backToOwner(QStringLiteral("frmWSRnd"), handOff::Enable);
+    handOff::backToOwner(frmWSRnd::name(), handOff::Enable);
 }
 
 void frmWSRes::showGrid()

@@ -2,6 +2,8 @@
 // checks of "Generate Sampling Time". The checks are in
 // observation_schedule.h.
 #include "worktime/frm_ws_rnd.h"
+#include "worktime/frm_ws_res.h"
+#include "worktime/frm_ws_main.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -11,7 +13,7 @@
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "worktime/observation_schedule.h"
+#include "worktime/core/observation_schedule.h"
 
 namespace {
 
@@ -36,7 +38,12 @@ QLabel *separator(QWidget *parent, const QString &text, int left, int top)
 
 }  // namespace
 
-frmWSRnd::frmWSRnd() : Form(QStringLiteral("frmWSRnd"))
+QString frmWSRnd::name()
+{
+    return QStringLiteral("frmWSRnd");
+}
+
+frmWSRnd::frmWSRnd() : Form(name())
 {
     setWindowTitle(QStringLiteral("   Work Sampling (Random Observation)"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -116,7 +123,7 @@ void frmWSRnd::formLoad()
 
 void frmWSRnd::formUnload()
 {
-    handOff::backToOwner(QStringLiteral("frmWSMain"), handOff::Enable);
+    handOff::backToOwner(frmWSMain::name(), handOff::Enable);
 }
 
 void frmWSRnd::clearDays()
@@ -163,5 +170,5 @@ void frmWSRnd::generateSamplingTime()
     }
     // The list window's load draws the schedule; should it fail, the list
     // window hands back to this one at once.
-    if (forms::show(QStringLiteral("frmWSRes"))) hide();
+    if (forms::show(frmWSRes::name())) hide();
 }

@@ -1,12 +1,12 @@
 // The observation grid's arithmetic on the record alone: box numbers and tab
 // positions, normal times, previous readings and derived times.
-#include "worktime/observation_grid.h"
+#include "worktime/core/observation_grid.h"
 
 #include <gtest/gtest.h>
 
 #include "common/core/run_time_error.h"
 #include "support/error_number.h"
-#include "worktime/foreign_elements.h"
+#include "worktime/core/foreign_elements.h"
 
 namespace {
 
@@ -240,19 +240,6 @@ TEST(ObservationGridDerived, ForeignNumbersFromADamagedFileAreNoEntries)
         EXPECT_EQ(rec.CellOT[2][1], 50);
         EXPECT_EQ(readingFromObservedTime(rec, {2, 1}, 50), 150);
     }
-}
-
-TEST(ObservationGridColours, ByMarks)
-{
-    EXPECT_EQ(observedTimeColour(false, false), QColor(255, 255, 255));
-    EXPECT_EQ(observedTimeColour(true, false), QColor(128, 255, 255));
-    EXPECT_EQ(observedTimeColour(false, true), QColor(255, 255, 0));
-    EXPECT_EQ(observedTimeColour(true, true), QColor(255, 0, 0));
-    TimeStudyRecord rec = study(1, 1);
-    rec.CellForeign[1][1] = -2;
-    EXPECT_EQ(observedTimeColour(rec, {1, 1}), QColor(255, 255, 255));
-    rec.CellForeign[1][1] = 12;
-    EXPECT_EQ(observedTimeColour(rec, {1, 1}), QColor(128, 255, 255));
 }
 
 TEST(ObservationGridStudy, CountsKeptToTheGrid)

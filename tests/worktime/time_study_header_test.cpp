@@ -1,5 +1,5 @@
 // The arithmetic and checks behind the time-study window's header boxes.
-#include "worktime/time_study_header.h"
+#include "worktime/core/time_study_header.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "support/fake_platform.h"
 #include "support/ui.h"
 #include "worktime/frm_time_study.h"
-#include "worktime/time_study_record.h"
+#include "worktime/core/time_study_record.h"
 #include "worktime/worktime_forms.h"
 
 class TimeStudyWindow : public ::testing::Test {

@@ -1,6 +1,6 @@
 // The study data file: its bytes, the header check, the range checks and
 // what a refused or failed read leaves in the record.
-#include "worktime/tsd_file.h"
+#include "worktime/core/tsd_file.h"
 
 #include <gtest/gtest.h>
 

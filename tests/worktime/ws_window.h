@@ -13,7 +13,7 @@
 #include "common/core/program_random.h"
 #include "support/fake_platform.h"
 #include "support/ui.h"
-#include "worktime/observation_schedule.h"
+#include "worktime/core/observation_schedule.h"
 #include "worktime/worktime_forms.h"
 
 class WorkSamplingWindows : public ::testing::Test {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "worktime/time_study_record.h"
+#include "worktime/core/time_study_record.h"
 
 namespace studySummary {
 

@@ -1,5 +1,5 @@
 // The four Westinghouse class tables.
-#include "worktime/westinghouse.h"
+#include "worktime/core/westinghouse.h"
 
 #include <span>
 

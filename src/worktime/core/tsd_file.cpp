@@ -1,5 +1,5 @@
 // Reading and writing the study data file.
-#include "worktime/tsd_file.h"
+#include "worktime/core/tsd_file.h"
 
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"

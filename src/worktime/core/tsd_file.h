@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "worktime/time_study_record.h"
+#include "worktime/core/time_study_record.h"
 
 // The first line every study file carries; the reader checks its first 7
 // characters ("Garnost", case counts).

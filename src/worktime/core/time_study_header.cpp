@@ -1,5 +1,5 @@
 // Study times, allowances, counts, dates and the observation-data checks.
-#include "worktime/time_study_header.h"
+#include "worktime/core/time_study_header.h"
 
 #include <cmath>
 #include <limits>

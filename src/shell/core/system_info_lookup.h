@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace shell {
 
@@ -22,9 +23,10 @@ inline const QString SysInfoUnavailableText =
 // ends the caller's whole lookup.
 bool GetKeyValue(quint32 root, const QString &keyName, const QString &valueName, QString &value);
 
-// The about box's "&System Info...": the tool's path from the registry,
-// else its folder with "\MSINFO32.EXE" when that file exists; any other
-// outcome, a failed start included, shows the "unavailable" message.
-void StartSysInfo();
+// The about box's "&System Info...": starts the tool named by its path in
+// the registry, else the one in its registered folder with "\MSINFO32.EXE"
+// when fileExists says that file is there. False for any other outcome, a
+// failed start included; the about box then shows SysInfoUnavailableText.
+bool startSystemInformationTool(const std::function<bool(const QString &)> &fileExists);
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 // The registry lookup of the system-information tool and its start.
-#include "shell/system_info_lookup.h"
+#include "shell/core/system_info_lookup.h"
 
-#include "common/platform/platform.h"
+#include "common/core/services.h"
 #include "common/core/run_time_error.h"
 
 namespace shell {
@@ -52,20 +52,19 @@ bool GetKeyValue(quint32 root, const QString &keyName, const QString &valueName,
     return true;
 }
 
-void StartSysInfo()
+bool startSystemInformationTool(const std::function<bool(const QString &)> &fileExists)
 {
     try {
         QString path;
-        if (GetKeyValue(MachineRoot, ToolPathKey, ToolPathValue, path)) {
-            if (startTool(path)) return;
-        } else if (GetKeyValue(MachineRoot, ToolFolderKey, ToolFolderValue, path)) {
+        if (GetKeyValue(MachineRoot, ToolPathKey, ToolPathValue, path)) return startTool(path);
+        if (GetKeyValue(MachineRoot, ToolFolderKey, ToolFolderValue, path)) {
             const QString tool = path + ToolFileName;
-            if (platform().desktop->fileExists(tool) && startTool(tool)) return;
+            return fileExists(tool) && startTool(tool);
         }
     } catch (const RunTimeError &) {
-        // A value without data ends the lookup; the user sees the same message.
+        // A value without data ends the lookup.
     }
-    showMessage(SysInfoUnavailableText);
+    return false;
 }
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 // The arithmetic of the time-study summary and its time check, and the texts
 // the summary window shows for them.
-#include "worktime/study_summary.h"
+#include "worktime/core/study_summary.h"
 
 #include <algorithm>
 #include <cmath>

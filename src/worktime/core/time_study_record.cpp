@@ -1,5 +1,5 @@
 // The program-wide time study and its reset to the sample study.
-#include "worktime/time_study_record.h"
+#include "worktime/core/time_study_record.h"
 
 #include "common/core/number_text.h"
 

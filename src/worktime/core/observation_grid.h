@@ -2,14 +2,13 @@
 // The arithmetic of the observation grid, on the record alone: box numbers
 // and tab positions, the normal time of a cell, the previous watch reading,
 // the observed time derived from readings and the reading derived from an
-// observed time, and the colour a cell's marks give its observed-time box.
-// The window (frm_ts_obs_in) only moves texts between its boxes and these.
+// observed time. The window (frm_ts_obs_in) only moves texts between its
+// boxes and these.
 
-#include <QColor>
 #include <QString>
 #include <optional>
 
-#include "worktime/time_study_record.h"
+#include "worktime/core/time_study_record.h"
 
 namespace observationGrid {
 
@@ -86,15 +85,8 @@ struct ObservedFromReading {
 // before changing anything, when a value does not fit 16 bits.
 ObservedFromReading observedTimeFromReading(TimeStudyRecord &rec, Cell cell);
 
-// The background of a cell's OT box by its marks.
-QColor plainColour();
-QColor foreignColour();
-QColor outlierColour();
-QColor foreignAndOutlierColour();
-QColor gridGrey();
 // A cell is a foreign element for its colour when CellForeign is above 0.
 bool isForeign(const TimeStudyRecord &rec, Cell cell);
-QColor observedTimeColour(bool foreign, bool outlier);
-QColor observedTimeColour(const TimeStudyRecord &rec, Cell cell);
+bool isOutlier(const TimeStudyRecord &rec, Cell cell);
 
 }  // namespace observationGrid

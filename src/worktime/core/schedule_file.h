@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "worktime/observation_schedule.h"
+#include "worktime/core/observation_schedule.h"
 
 // "OUT Files(*.out)|*.out"
 extern const QString ScheduleFileFilter;
@@ -19,9 +19,6 @@ QString scheduleListText(const WorkSamplingState &ws, const Schedule &schedule);
 
 // The printed lines, items placed in 14-column print zones.
 QStringList schedulePrintLines(const WorkSamplingState &ws, const Schedule &schedule);
-// Prints them on the default printer in its current font and ends the
-// document. 0, or the number of the printer's error.
-int printSchedule(const WorkSamplingState &ws, const Schedule &schedule);
 
 // Writes the ".out" file. 0, or the number of the run-time error; a failed
 // save leaves a file that was there before as it was.

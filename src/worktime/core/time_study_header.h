@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-#include "worktime/time_study_record.h"
+#include "worktime/core/time_study_record.h"
 
 // A time in minutes after midnight as the hours and minutes boxes show it:
 // rounded to whole minutes (an exact half to even), then split. Throws

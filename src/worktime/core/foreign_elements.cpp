@@ -1,6 +1,6 @@
 // Adding, removing and sorting foreign-element entries, and the arithmetic
 // of the foreign-element table's rows.
-#include "worktime/foreign_elements.h"
+#include "worktime/core/foreign_elements.h"
 
 #include <algorithm>
 #include <utility>
@@ -103,8 +103,11 @@ void removeEntryOfCell(Rec &rec, int element, int cycle)
         return;
     }
     const int count = entryCount(rec);
-    // The time of the foreign element returns to the cell's observed time.
-    const qint16 observed = numtext::toWhole16(double(rec.CellOT[element][cycle]) + rec.ForeignOT[entry]);
+    // Only continuous timing takes a foreign element's time off the cell's
+    // observed time (when it derives it from the readings); that time comes
+    // back. A snapback time was typed as it stands: nothing to give back.
+    const int takenOff = rec.TimingMethod == 1 ? rec.ForeignOT[entry] : 0;
+    const qint16 observed = numtext::toWhole16(double(rec.CellOT[element][cycle]) + takenOff);
 
     for (int from = entry + 1; from <= count; ++from) {
         const Cell cell = cellOfEntry(rec, from);

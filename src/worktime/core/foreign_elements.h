@@ -11,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-#include "worktime/time_study_record.h"
+#include "worktime/core/time_study_record.h"
 
 namespace foreignElements {
 
@@ -34,8 +34,10 @@ qint16 foreignTimeOfCell(const TimeStudyRecord &rec, int element, int cycle);
 // are in use. The cell's observed time is not changed.
 std::optional<int> addEntry(TimeStudyRecord &rec, int element, int cycle);
 
-// Unmarks the cell: its entry's time goes back into the cell's observed
-// time, the entries after it move down one place (their cells renumbered),
+// Unmarks the cell: in continuous timing its entry's time goes back into
+// the cell's observed time, from which deriving it took that time off; in
+// snapback timing the observed time stays. The entries after it move down
+// one place (their cells renumbered),
 // the last entry is cleared and the count falls by one. A cell whose
 // CellForeign names no entry in use only loses its mark. Throws
 // RunTimeError(Overflow), before changing anything, when the observed time

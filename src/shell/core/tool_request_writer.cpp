@@ -1,6 +1,6 @@
 // The request file's one line, written through the toolkit's text-file
 // writer so the ergonomics program never finds it half written.
-#include "shell/tool_request_writer.h"
+#include "shell/core/tool_request_writer.h"
 
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"

@@ -1,12 +1,12 @@
 // Box numbers, normal times, previous readings and derived times of the
 // observation grid.
-#include "worktime/observation_grid.h"
+#include "worktime/core/observation_grid.h"
 
 #include <algorithm>
 
 #include "common/core/number_text.h"
 #include "common/core/run_time_error.h"
-#include "worktime/foreign_elements.h"
+#include "worktime/core/foreign_elements.h"
 
 namespace observationGrid {
 
@@ -143,41 +143,14 @@ ObservedFromReading observedTimeFromReading(Rec &rec, Cell cell)
     return {ObservedFromReading::Derived};
 }
 
-QColor plainColour()
-{
-    return QColor(255, 255, 255);
-}
-QColor foreignColour()
-{
-    return QColor(128, 255, 255);
-}
-QColor outlierColour()
-{
-    return QColor(255, 255, 0);
-}
-QColor foreignAndOutlierColour()
-{
-    return QColor(255, 0, 0);
-}
-QColor gridGrey()
-{
-    return QColor(192, 192, 192);
-}
-
 bool isForeign(const Rec &rec, Cell cell)
 {
     return rec.CellForeign[cell.element][cell.cycle] > 0;
 }
 
-QColor observedTimeColour(bool foreign, bool outlier)
+bool isOutlier(const Rec &rec, Cell cell)
 {
-    if (foreign) return outlier ? foreignAndOutlierColour() : foreignColour();
-    return outlier ? outlierColour() : plainColour();
-}
-
-QColor observedTimeColour(const Rec &rec, Cell cell)
-{
-    return observedTimeColour(isForeign(rec, cell), rec.CellOutlier[cell.element][cell.cycle]);
+    return rec.CellOutlier[cell.element][cell.cycle];
 }
 
 }  // namespace observationGrid

@@ -1,13 +1,13 @@
 // The work-sampling schedule: period checks, the day list and the draw of
 // distinct observation times.
-#include "worktime/observation_schedule.h"
+#include "worktime/core/observation_schedule.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "common/core/number_text.h"
 #include "common/core/program_random.h"
-#include "worktime/sample_size.h"
+#include "worktime/core/sample_size.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The standard-data equations and the chain each window runs when a box
 // loses the focus. Every step is watched for overflow, also inside a product
 // test, and an overflow becomes a refusal the window reports.
-#include "worktime/standard_data.h"
+#include "worktime/core/standard_data.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Sample size, limit of error and the observation count of work sampling.
-#include "worktime/sample_size.h"
+#include "worktime/core/sample_size.h"
 
 #include <cfloat>
 #include <cmath>

@@ -8,7 +8,6 @@
 #include <QString>
 #include <array>
 
-#include "common/core/program_state.h"
 
 struct TimeStudyRecord {
     static constexpr int MaxElements = 6;
@@ -41,9 +40,10 @@ struct TimeStudyRecord {
     std::array<qint16, 4> WestinghouseIndex{};
     qint16 OverallRating = 0;  // percent
     std::array<QString, MaxElements + 1> ElementDesc;
-    // The cycle count is the program-wide NumCycles that the two-point
-    // learning curve also uses; the record holds no copy of its own.
-    qint16 &NumCycles = programState().NumCycles;
+    // 1..18 once typed. The time-study window hands every value it sets on
+    // to the program-wide NumCycles, which the two-point learning curve
+    // shares.
+    qint16 NumCycles = 0;
     // 1 personal needs, 2 basic fatigue, 3 variable fatigue, 4 special, 5 total.
     std::array<qint16, 6> Allowance{};
     QString Remarks;

@@ -1,8 +1,7 @@
 // The screen list, the printed list and the ".out" file of a schedule.
-#include "worktime/schedule_file.h"
+#include "worktime/core/schedule_file.h"
 
 #include "common/core/number_text.h"
-#include "common/platform/platform.h"
 #include "common/core/program_info.h"
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"
@@ -125,15 +124,6 @@ QStringList schedulePrintLines(const WorkSamplingState &ws, const Schedule &sche
     }
     lines << QStringLiteral("---- End of List ------");
     return lines;
-}
-
-int printSchedule(const WorkSamplingState &ws, const Schedule &schedule)
-{
-    if (!platform().printer) return err::PrinterError;
-    Printer &printer = *platform().printer;
-    for (const QString &line : schedulePrintLines(ws, schedule))
-        if (const int error = printer.printLine(line)) return error;
-    return printer.endDocument();
 }
 
 int saveScheduleFile(const QString &path, const WorkSamplingState &ws, const Schedule &schedule)
