@@ -86,12 +86,12 @@ void computeNormalTime(Rec &rec, Cell cell)
 
 QString normalTimeRounded(float normalTime)
 {
-    return wholeText(static_cast<qint64>(numtext::roundSingleTo(normalTime * 10.0f, 0)));
+    return wholeText(numtext::truncWhole64(numtext::roundSingleTo(normalTime * 10.0f, 0)));
 }
 
 QString normalTimeCut(float normalTime)
 {
-    return wholeText(static_cast<qint64>(numtext::wholePartSingle(normalTime * 10.0f)));
+    return wholeText(numtext::truncWhole64(numtext::wholePartSingle(normalTime * 10.0f)));
 }
 
 double previousReading(const Rec &rec, Cell cell)

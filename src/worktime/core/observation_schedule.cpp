@@ -37,7 +37,7 @@ int pickAmong(int c, float r)
 {
     const double whole = numtext::wholePartSingle(static_cast<float>(c) * r);
     if (!std::isfinite(whole)) return 1;
-    return 1 + static_cast<int>(std::clamp(whole, 0.0, static_cast<double>(c - 1)));
+    return 1 + int(numtext::truncWhole64(std::clamp(whole, 0.0, static_cast<double>(c - 1))));
 }
 
 // 0 .. length whole minutes, both block ends included.
@@ -45,7 +45,7 @@ int offsetInBlock(int length, float r)
 {
     const double whole = numtext::wholePartSingle(r * static_cast<float>(length + 1));
     if (!std::isfinite(whole)) return 0;
-    return static_cast<int>(std::clamp(whole, 0.0, static_cast<double>(length)));
+    return int(numtext::truncWhole64(std::clamp(whole, 0.0, static_cast<double>(length))));
 }
 
 bool describesASchedule(const WorkSamplingState &ws)
@@ -76,7 +76,7 @@ WorkSamplingState &workSampling()
 QString clockText(double minutes)
 {
     if (!std::isfinite(minutes) || std::fabs(minutes) > 1e9) return QString();
-    const qint64 whole = static_cast<qint64>(numtext::roundHalfEven(minutes));
+    const qint64 whole = numtext::truncWhole64(numtext::roundHalfEven(minutes));
     return twoDigits(static_cast<double>(whole / 60)) + QLatin1Char(':') +
            twoDigits(static_cast<double>(whole % 60));
 }

@@ -1,6 +1,8 @@
 // Reading and writing the study data file.
 #include "worktime/core/tsd_file.h"
 
+#include <cmath>
+
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"
 
@@ -10,6 +12,17 @@ using Rec = TimeStudyRecord;
 
 // Thrown inside the reader when a range check fails; never leaves this file.
 struct Refusal {};
+
+// The largest normal time a typed observed time and rating can give:
+// 32768 x 32768 / 100 hundredths of a minute. A file holding more was not
+// written by this program, and the grid could not show it.
+constexpr double ReachableNormalTime = 32768.0 * 32768.0 / 100.0;
+
+float normalTime(float value)
+{
+    if (!(std::fabs(value) <= ReachableNormalTime)) throw RunTimeError(err::Overflow);
+    return value;
+}
 
 template <class T>
 T checked(T value, int low, int high)
@@ -81,7 +94,7 @@ void readStudy(TextFileReader &in, Rec &rec, const StudyFieldShown &shown)
             rec.CellOT[e][c] = in.readWhole16();
             rec.CellOutlier[e][c] = in.readTruth();
             rec.CellForeign[e][c] = in.readWhole16();
-            rec.CellNT[e][c] = in.readSingle();
+            rec.CellNT[e][c] = normalTime(in.readSingle());
         }
     }
 

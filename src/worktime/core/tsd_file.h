@@ -52,8 +52,9 @@ using StudyFieldShown = std::function<void(StudyField field, int item)>;
 
 // Reads the file at path into rec. After each field the window shows,
 // shown(field, item) runs with rec already holding the field, before the
-// next one is read. A value refused by a range check is not stored. A RunTimeError
-// thrown by shown ends the reading like a failure of the file.
+// next one is read. A value refused by a range check is not stored. A normal
+// time beyond what typing can give fails the reading with an overflow (6).
+// A RunTimeError thrown by shown ends the reading like a failure of the file.
 StudyFileResult OpenStudyFile(const QString &path, TimeStudyRecord &rec, const StudyFieldShown &shown);
 
 // Writes rec to path: 0, or the number of the failure. The file appears only
