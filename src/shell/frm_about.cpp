@@ -88,7 +88,7 @@ frmAbout::frmAbout() : Form(name())
     cmdOK = makeTextControl<QPushButton>(central, QStringLiteral("cmdOK"), QStringLiteral("OK"), 4245, 3000,
                                          1260, 345);
     cmdSysInfo = makeTextControl<QPushButton>(central, QStringLiteral("cmdSysInfo"),
-                                              QStringLiteral("&System Info..."), 4260, 3450, 1245, 345);
+                                              QStringLiteral("&System Info..."), 4110, 3450, 1395, 345);
 
     // Enter presses the button that has the focus, OK when none has it; a
     // main window has no dialog default button, so the keys are handled here.

@@ -144,14 +144,14 @@ Form *timeStudyDataEntry()
         QStringLiteral("NT: the normal time. Always computed from OT."),
     };
     addList(l, columns, 480, 570, 5160, 420, 450);
-    l.text(QStringLiteral("Each observation data can be marked as"), 240, 2520, 5400, 360, heading());
+    l.text(QStringLiteral("Each observation data can be marked as"), 240, 2520, 5400, 600, heading());
     l.text(QStringLiteral("a foreign element: when W includes ineffective time, such as talking with the "
                           "supervisor;"),
-           480, 2970, 5160, 630);
+           480, 3240, 5160, 630);
     l.text(
         QStringLiteral("an outlier: when the time is distorted, for example by a machine breakdown, or by a "
                        "defective or dropped part."),
-        480, 3660, 5160, 630);
+        480, 3930, 5160, 630);
     return w;
 }
 
@@ -255,7 +255,7 @@ Form *lineBalancing()
            480, 1680, 5760, 480);
     l.text(QStringLiteral("2. Note the zoning restraints."), 480, 2160, 5760, 270);
     l.text(QStringLiteral("3. Find the production rate:"), 480, 2460, 5760, 270);
-    l.text(QStringLiteral("production per day ="), 960, 2880, 1740, 270)->setWordWrap(false);
+    l.text(QStringLiteral("production per day ="), 780, 2880, 1950, 270)->setWordWrap(false);
     l.text(QStringLiteral("working minutes per day"), 2820, 2730, 2400, 270)->setWordWrap(false);
     w->addLine(2760, 3030, 5040, 3030);
     l.text(QStringLiteral("cycle time"), 3480, 3090, 1200, 270)->setWordWrap(false);
@@ -323,7 +323,7 @@ QList<TextTopic> textTopics()
          {
              {QStringLiteral("As a worker repeats a job the cycle time falls: each time the number of cycles "
                              "doubles, the cycle time falls by a constant percentage."),
-              240, 240, 5600, 600},
+              240, 240, 5600, 660},
              {QStringLiteral("Two ways are offered:"), 240, 960, 5600, 300, bold},
              {QStringLiteral("Two data points: the cycle times of two cycle numbers fix the curve."), 480,
               1320, 5360, 420},
@@ -334,7 +334,7 @@ QList<TextTopic> textTopics()
              {QStringLiteral(
                   "In the plot window the standard time can be changed: type the new time and press "
                   "the Enter key; the cycles needed to reach it follow."),
-              240, 2580, 5600, 600},
+              240, 2580, 5600, 660},
          }},
         {helpWindows::valueEngineering(),
          QStringLiteral("Value Engineering"),
@@ -347,7 +347,7 @@ QList<TextTopic> textTopics()
               240, 240, 5400, 600},
              {QStringLiteral("The analyst selects the factors that matter, weights each factor from 1 to 10, "
                              "and rates each alternative from 0 to 4 on every factor."),
-              240, 960, 5400, 600},
+              240, 960, 5400, 660},
              {QStringLiteral("The value of an alternative is the sum of the weights times its ratings; the "
                              "largest value determines the best method."),
               240, 1680, 5400, 600},
