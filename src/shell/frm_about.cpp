@@ -36,10 +36,7 @@ QPixmap bannerPicture(const QSize &size)
 QFrame *ruleLine(QWidget *parent, const QColor &colour, int top)
 {
     auto *line = new QFrame(parent);
-    line->setAutoFillBackground(true);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, colour);
-    line->setPalette(pal);
+    setBackgroundColour(line, colour);
     line->setGeometry(twips(90), twips(top), twips(5310), 1);
     return line;
 }
@@ -51,11 +48,8 @@ QString frmAbout::name()
     return QStringLiteral("frmAbout");
 }
 
-frmAbout::frmAbout() : Form(name())
+frmAbout::frmAbout() : Form(name(), FormBorder::Dialog)
 {
-    // Fixed dialog border, no minimise or maximise button, no task-bar button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(shell::programIcon());
     setFixedSize(twips(5730), twips(4155));

@@ -32,10 +32,7 @@ QWidget *engravedRule(QWidget *parent)
     for (const QColor &colour : {QColor(128, 128, 128), QColor(255, 255, 255)}) {
         auto *line = new QFrame(rule);
         line->setFixedHeight(1);
-        line->setAutoFillBackground(true);
-        QPalette pal = line->palette();
-        pal.setColor(QPalette::Window, colour);
-        line->setPalette(pal);
+        setBackgroundColour(line, colour);
         layout->addWidget(line);
     }
     return rule;
@@ -48,21 +45,15 @@ QString frmGNMain::name()
     return handOff::MainMenu;
 }
 
-frmGNMain::frmGNMain() : Form(name())
+frmGNMain::frmGNMain() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("Olvenmark"));
     setWindowIcon(shell::programIcon());
-    // Fixed single border without minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setFixedSize(twips(10335), twips(5460));
     move(twips(1365), twips(1635));
 
     auto *central = new QWidget(this);
-    central->setAutoFillBackground(true);
-    QPalette pal = central->palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 255));
-    central->setPalette(pal);
+    setBackgroundColour(central, QColor(0, 0, 255));
     setCentralWidget(central);
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -87,13 +78,6 @@ QMenu *frmGNMain::addSubmenu(QMenu *parent, const QString &caption, const QStrin
     return menu;
 }
 
-QAction *frmGNMain::addItem(QMenu *menu, const QString &caption, const QString &name)
-{
-    QAction *item = menu->addAction(caption);
-    item->setObjectName(name);
-    return item;
-}
-
 QAction *frmGNMain::addArrayItem(QMenu *menu, ControlArray<QAction> &array, int index, const QString &caption)
 {
     QAction *item = array.add(this, index);
@@ -104,32 +88,29 @@ QAction *frmGNMain::addArrayItem(QMenu *menu, ControlArray<QAction> &array, int 
 
 QAction *frmGNMain::addToolItem(QMenu *menu, const QString &caption, const QString &name)
 {
-    QAction *item = addItem(menu, caption, name);
+    QAction *item = addMenuItem(menu, name, caption);
     formEvents::onClick(item, [this, name] { openToolOfItem(name); });
     return item;
 }
 
 void frmGNMain::addHelpItem(const QString &caption, const QString &name, const QString &helpWindow)
 {
-    QAction *item = addItem(mnuHelp, caption, name);
+    QAction *item = addMenuItem(mnuHelp, name, caption);
     formEvents::onClick(item, [helpWindow] { forms::show(helpWindow); });
 }
 
 void frmGNMain::buildMenus()
 {
-    // The classic desktop menu font: wider fonts would push
-    // "&Help" off the fixed-width bar.
-    menuBar()->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     mnuGen = addMenu(QStringLiteral("&General"), QStringLiteral("mnuGen"));
-    mnuAbout = addItem(mnuGen, QStringLiteral("&About Kestrovania"), QStringLiteral("mnuAbout"));
+    mnuAbout = addMenuItem(mnuGen, QStringLiteral("mnuAbout"), QStringLiteral("&About Kestrovania"));
     mnuGen->addSeparator()->setObjectName(QStringLiteral("mnuBar"));
-    mnuQuit = addItem(mnuGen, QStringLiteral("e&Xit"), QStringLiteral("mnuQuit"));
+    mnuQuit = addMenuItem(mnuGen, QStringLiteral("mnuQuit"), QStringLiteral("e&Xit"));
     formEvents::onClick(mnuAbout, [] { forms::show(frmAbout::name()); });
     formEvents::onClick(mnuQuit, [] { programLife::endProgram(); });
 
     mnuErgo = addMenu(QStringLiteral("&Ergonomics"), QStringLiteral("mnuErgo"));
-    mnuNiosh = addItem(mnuErgo, QStringLiteral("&NIOSH Lifting Guide"), QStringLiteral("mnuNiosh"));
-    mnuAnthro = addItem(mnuErgo, QStringLiteral("&Anthropometry"), QStringLiteral("mnuAnthro"));
+    mnuNiosh = addMenuItem(mnuErgo, QStringLiteral("mnuNiosh"), QStringLiteral("&NIOSH Lifting Guide"));
+    mnuAnthro = addMenuItem(mnuErgo, QStringLiteral("mnuAnthro"), QStringLiteral("&Anthropometry"));
     formEvents::onClick(mnuNiosh, [this] { StartErgonomicsProgram(shell::NioshRequest); });
     formEvents::onClick(mnuAnthro, [this] { StartErgonomicsProgram(shell::AnthroRequest); });
     addToolItem(mnuErgo, QStringLiteral("&CTD Checklist"), QStringLiteral("mnuCTD"));

@@ -1,5 +1,6 @@
 // The start-up window.
 #include "shell/frm_splash.h"
+#include "common/controls.h"
 
 #include "common/core/program_info.h"
 #include "common/hand_off.h"
@@ -16,10 +17,9 @@ QString frmSplash::name()
     return QStringLiteral("frmSplash");
 }
 
-frmSplash::frmSplash() : Form(name())
+frmSplash::frmSplash() : Form(name(), FormBorder::None)
 {
     // No caption bar and no task-bar button: it is only a greeting.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(twips(7980), twips(5250));
     move(twips(1935), twips(1740));
     setFocusPolicy(Qt::StrongFocus);
@@ -58,9 +58,7 @@ frmSplash::frmSplash() : Form(name())
     prompt->setText(QStringLiteral("CLICK mouse button or HIT any key to continue"));
     prompt->setFont(namedFont(QStringLiteral("Times New Roman"), 9.75, false, true));
     prompt->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette pal = prompt->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    prompt->setPalette(pal);
+    setTextColour(prompt, QColor(0, 0, 255));
     prompt->setAlignment(Qt::AlignCenter);
     placeTwips(prompt, 150, 4680, 7680, 300);
 

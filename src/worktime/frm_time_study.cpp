@@ -31,13 +31,6 @@ double valueOf(const QLineEdit *box)
     return numtext::lenientValue(box->text());
 }
 
-void setBoxColour(QLineEdit *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
-}
-
 QString observationMessage(ObservationCheck check)
 {
     switch (check) {
@@ -124,7 +117,7 @@ void frmTimeStudy::setDescriptionBox(int k, bool enabled, const QColor &disabled
 {
     QLineEdit *box = Text8[k];
     box->setEnabled(enabled);
-    setBoxColour(box, enabled ? palette().color(QPalette::Base) : disabledColour);
+    timeStudyColours::setBoxBackground(box, enabled ? palette().color(QPalette::Base) : disabledColour);
 }
 
 void frmTimeStudy::connectHandlers()

@@ -1,6 +1,7 @@
 // The foreign-element table: its layout, the load that sorts the entries
 // and fills the rows, the time from two readings, OK, Cancel and Print.
 #include "worktime/frm_ts_fore.h"
+#include "common/controls.h"
 #include "worktime/frm_ts_obs_in.h"
 
 #include <QLabel>
@@ -48,9 +49,7 @@ QLabel *rowLabel(QLabel *label, int left, int top, int width, bool green)
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
     if (green) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 255, 0));
-        label->setPalette(p);
+        setTextColour(label, QColor(0, 255, 0));
     }
     return label;
 }
@@ -68,7 +67,7 @@ QString frmTSFore::name()
     return QStringLiteral("frmTSFore");
 }
 
-frmTSFore::frmTSFore() : Form(name())
+frmTSFore::frmTSFore() : Form(name(), FormBorder::Fixed)
 {
     buildWindow();
     connectHandlers();
@@ -78,9 +77,6 @@ void frmTSFore::buildWindow()
 {
     setWindowTitle(QStringLiteral("  TIME STUDY [Foreign Element]"));
     // A fixed border without minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(8880), twips(4800));
     setCentralWidget(central);

@@ -2,6 +2,7 @@
 // typing, leaving an observed time or a watch reading, the current-cell
 // check and the marks of "&Cell Option", and the ways out.
 #include "worktime/frm_ts_obs_in.h"
+#include "common/controls.h"
 #include "worktime/frm_ts_summary.h"
 #include "worktime/frm_ts_fore.h"
 #include "worktime/frm_time_study.h"
@@ -35,22 +36,6 @@ const QString TimeStudyWindow = frmTimeStudy::name();
 QString trappedFailureText(const RunTimeError &e)
 {
     return errorBoxText(e.number(), ErrorTextForm::RunTogether);
-}
-
-void setBoxBackground(QLineEdit *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Base, colour);
-    box->setPalette(p);
-}
-
-void setLabelBackground(QLabel *label, const QColor &colour)
-{
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, colour);
-    label->setPalette(p);
 }
 
 double boxValue(const QLineEdit *box)
@@ -153,21 +138,21 @@ void frmTSObsIn::prepareCells()
     const QColor white = timeStudyColours::plainCell();
     for (int e = 1; e <= og::elementCount(rec); ++e) {
         QLabel *heading = LblEleDes[e - 1];
-        setLabelBackground(heading, white);
+        setBackgroundColour(heading, white);
         heading->setText(rec.ElementDesc[e]);
         for (int c = 1; c <= og::cycleCount(rec); ++c) {
             const Cell cell{e, c};
             if (rec.RatingMethod == 1) {
-                setBoxBackground(box(BoxKind::Rating, cell), white);
+                timeStudyColours::setBoxBackground(box(BoxKind::Rating, cell), white);
                 box(BoxKind::Rating, cell)->setEnabled(true);
             }
             if (rec.TimingMethod == 1) {
-                setBoxBackground(box(BoxKind::Reading, cell), white);
+                timeStudyColours::setBoxBackground(box(BoxKind::Reading, cell), white);
                 box(BoxKind::Reading, cell)->setEnabled(true);
             }
-            setBoxBackground(box(BoxKind::ObservedTime, cell), white);
+            timeStudyColours::setBoxBackground(box(BoxKind::ObservedTime, cell), white);
             box(BoxKind::ObservedTime, cell)->setEnabled(true);
-            setBoxBackground(box(BoxKind::NormalTime, cell), white);
+            timeStudyColours::setBoxBackground(box(BoxKind::NormalTime, cell), white);
         }
     }
 }
@@ -250,7 +235,7 @@ void frmTSObsIn::readingLeft(Cell cell)
 void frmTSObsIn::showObservedTimeColour(Cell cell)
 {
     const TimeStudyRecord &rec = timeStudy();
-    setBoxBackground(box(BoxKind::ObservedTime, cell),
+    timeStudyColours::setBoxBackground(box(BoxKind::ObservedTime, cell),
                      timeStudyColours::markedCell(og::isForeign(rec, cell), og::isOutlier(rec, cell)));
 }
 

@@ -42,7 +42,7 @@ QString frmTSObsIn::name()
     return QStringLiteral("frmTSObsIn");
 }
 
-frmTSObsIn::frmTSObsIn() : Form(name())
+frmTSObsIn::frmTSObsIn() : Form(name(), FormBorder::Fixed)
 {
     buildWindow();
     buildMenus();
@@ -52,10 +52,6 @@ frmTSObsIn::frmTSObsIn() : Form(name())
 void frmTSObsIn::buildWindow()
 {
     setWindowTitle(QStringLiteral("Time Study Observation Entry Form"));
-    // A fixed border without minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("surface"));
     m_surface->setFixedSize(twips(SurfaceWidth), twips(SurfaceHeight));
@@ -127,10 +123,7 @@ void frmTSObsIn::buildGrid(QWidget *s)
                 const auto kind = static_cast<BoxKind>(k);
                 box->setProperty("TabIndex", observationGrid::tabPosition(cell, kind));
                 m_boxes.insert(box, GridBox{kind, cell});
-                QPalette p = box->palette();
-                for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                    p.setColor(group, QPalette::Base, timeStudyColours::unusedCell());
-                box->setPalette(p);
+                timeStudyColours::setBoxBackground(box, timeStudyColours::unusedCell());
             }
         }
     }
@@ -155,22 +148,17 @@ void frmTSObsIn::buildLabels(QWidget *s)
 void frmTSObsIn::buildMenus()
 {
     mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&Window"));
-    const auto item = [](QMenu *menu, const QString &name, const QString &text) {
-        QAction *a = menu->addAction(text);
-        a->setObjectName(name);
-        return a;
-    };
     const auto separator = [](QMenu *menu, ControlArray<QAction> &array, int index) {
         QAction *a = array.add(menu, index);
         a->setSeparator(true);
         menu->addAction(a);
     };
-    mnuSum = item(mnuFile, QStringLiteral("mnuSum"), QStringLiteral("&Summary"));
-    mnuForEle = item(mnuFile, QStringLiteral("mnuForEle"), QStringLiteral("&Foreign Element"));
+    mnuSum = addMenuItem(mnuFile, QStringLiteral("mnuSum"), QStringLiteral("&Summary"));
+    mnuForEle = addMenuItem(mnuFile, QStringLiteral("mnuForEle"), QStringLiteral("&Foreign Element"));
     separator(mnuFile, mnuBar, 1);
-    mnuPrint = item(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
+    mnuPrint = addMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
     separator(mnuFile, mnuBar2, 2);
-    mnuGoBack = item(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Time Study Main"));
+    mnuGoBack = addMenuItem(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Time Study Main"));
 
     mnuCell = addNamedMenu(menuBar(), QStringLiteral("mnuCell"), QStringLiteral("&Cell Option"));
     const QString cellItems[2] = {QStringLiteral("&Foreign Element"),

@@ -1,6 +1,7 @@
 // The summary window's layout, its load that shows the study's summary, and
 // its way back to the grid or to the time-study window.
 #include "worktime/frm_ts_summary.h"
+#include "common/controls.h"
 #include "worktime/frm_ts_obs_in.h"
 #include "worktime/frm_time_study.h"
 
@@ -43,10 +44,7 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
 
 void setWhite(QLabel *label)
 {
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    label->setPalette(p);
+    setBackgroundColour(label, Qt::white);
 }
 
 void fill(QLabel *label, const QString &text)
@@ -62,7 +60,7 @@ QString frmTSSummary::name()
     return QStringLiteral("frmTSSummary");
 }
 
-frmTSSummary::frmTSSummary() : Form(name())
+frmTSSummary::frmTSSummary() : Form(name(), FormBorder::FixedNoMenu)
 {
     buildWindow();
     buildMenus();
@@ -75,8 +73,6 @@ frmTSSummary::frmTSSummary() : Form(name())
 void frmTSSummary::buildWindow()
 {
     setWindowTitle(QStringLiteral("Time Study [Summary Table]"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto *central = new QWidget(this);
     central->setFixedSize(twips(Width), twips(Height));
     setCentralWidget(central);
@@ -149,13 +145,10 @@ void frmTSSummary::buildWindow()
 void frmTSSummary::buildMenus()
 {
     QMenu *window = menuBar()->addMenu(QStringLiteral("&Window"));
-    mnuGNMain = window->addAction(QStringLiteral("Time Study Main"));
-    mnuGNMain->setObjectName(QStringLiteral("mnuGNMain"));
-    mnuOEF = window->addAction(QStringLiteral("Obervation Entry Form"));
-    mnuOEF->setObjectName(QStringLiteral("mnuOEF"));
+    mnuGNMain = addMenuItem(window, QStringLiteral("mnuGNMain"), QStringLiteral("Time Study Main"));
+    mnuOEF = addMenuItem(window, QStringLiteral("mnuOEF"), QStringLiteral("Obervation Entry Form"));
     window->addSeparator();
-    mnuPrint = window->addAction(QStringLiteral("&Print"));
-    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    mnuPrint = addMenuItem(window, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
 }
 
 void frmTSSummary::formLoad()

@@ -1,6 +1,7 @@
 // The Westinghouse rating window: its layout, the choice of a class, OK and
 // Cancel. The class tables and the factor come from westinghouse.h.
 #include "worktime/frm_westing.h"
+#include "common/controls.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -30,9 +31,7 @@ QLabel *valueLabel(QLabel *label)
 {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFont(namedFont(QStringLiteral("Courier New"), 9.75, true));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label->setPalette(p);
+    setTextColour(label, QColor(0, 0, 255));
     return label;
 }
 
@@ -43,11 +42,9 @@ QString frmWesting::name()
     return QStringLiteral("frmWesting");
 }
 
-frmWesting::frmWesting() : Form(name())
+frmWesting::frmWesting() : Form(name(), FormBorder::FixedNoMenu)
 {
     setWindowTitle(QStringLiteral("Time Study Rating [Westinghouse System]"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto *central = new QWidget(this);
     central->setFixedSize(twips(6000), twips(4320));
     setCentralWidget(central);
@@ -65,10 +62,7 @@ frmWesting::frmWesting() : Form(name())
 
     Line1 = makeControl<QFrame>(central, QStringLiteral("Line1"));
     placeTwips(Line1, 2160, 2880, 3480, 30);
-    Line1->setAutoFillBackground(true);
-    QPalette blue = Line1->palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    Line1->setPalette(blue);
+    setBackgroundColour(Line1, QColor(0, 0, 255));
 
     QLabel *factorCaption = Label1.add(central, 4);
     factorCaption->setText(QStringLiteral("Performance Factor"));

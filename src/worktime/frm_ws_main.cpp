@@ -105,12 +105,9 @@ QString frmWSMain::name()
     return QStringLiteral("frmWSMain");
 }
 
-frmWSMain::frmWSMain() : Form(name())
+frmWSMain::frmWSMain() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("Work Sampling"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(9600), twips(5520));
     setCentralWidget(central);
@@ -134,8 +131,7 @@ frmWSMain::frmWSMain() : Form(name())
                                             4560, 420, 1695, 435);
 
     mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuGoBack = mnuFile->addAction(QStringLiteral("Go &Back"));
-    mnuGoBack->setObjectName(QStringLiteral("mnuGoBack"));
+    mnuGoBack = addMenuItem(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("Go &Back"));
     // A top-level command: choosing it opens the help at once.
     mnuHelp = addMenuBarItem(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
 

@@ -2,6 +2,7 @@
 // schedule, the count grid, PRINT, SAVE and GO BACK. The texts and the file
 // come from schedule_file.h.
 #include "worktime/frm_ws_res.h"
+#include "common/controls.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -44,18 +45,12 @@ QString frmWSRes::name()
     return QStringLiteral("frmWSRes");
 }
 
-frmWSRes::frmWSRes() : Form(name())
+frmWSRes::frmWSRes() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("  Work Sampling (Random Observation List)"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(6480), twips(5520));
-    central->setAutoFillBackground(true);
-    QPalette grey = central->palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    central->setPalette(grey);
+    setBackgroundColour(central, QColor(0xE0, 0xE0, 0xE0));
     setCentralWidget(central);
 
     txtWSRes = makeControl<QPlainTextEdit>(central, QStringLiteral("txtWSRes"));

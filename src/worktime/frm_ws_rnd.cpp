@@ -2,6 +2,7 @@
 // checks of "Generate Sampling Time". The checks are in
 // observation_schedule.h.
 #include "worktime/frm_ws_rnd.h"
+#include "common/controls.h"
 #include "worktime/frm_ws_res.h"
 #include "worktime/frm_ws_main.h"
 
@@ -43,12 +44,9 @@ QString frmWSRnd::name()
     return QStringLiteral("frmWSRnd");
 }
 
-frmWSRnd::frmWSRnd() : Form(name())
+frmWSRnd::frmWSRnd() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("   Work Sampling (Random Observation)"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(6840), twips(4200));
     setCentralWidget(central);
@@ -66,10 +64,7 @@ frmWSRnd::frmWSRnd() : Form(name())
         placeTwips(label, DayLeft + i * DayStep, DayTop, DayWidth, DayHeight);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignCenter);
-        label->setAutoFillBackground(true);
-        QPalette light = label->palette();
-        light.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
-        label->setPalette(light);
+        setBackgroundColour(label, QColor(0xFF, 0xFF, 0xC0));
         label->raise();
         label->hide();
     }

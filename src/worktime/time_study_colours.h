@@ -4,6 +4,8 @@
 // know only the marks; what they look like is the windows' business.
 
 #include <QColor>
+#include <QPalette>
+#include <QWidget>
 
 namespace timeStudyColours {
 
@@ -47,6 +49,14 @@ inline QColor markedCell(bool foreign, bool outlier)
 {
     if (foreign) return outlier ? foreignAndOutlierCell() : foreignCell();
     return outlier ? outlierCell() : plainCell();
+}
+
+// A text box's background, enabled or not.
+inline void setBoxBackground(QWidget *box, const QColor &colour)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    box->setPalette(p);
 }
 
 }  // namespace timeStudyColours
