@@ -128,14 +128,14 @@ void frmTimeStudy::connectHandlers()
     formEvents::onChange(Text4, [this, &rec] { rec.OperatorName = Text4->text(); });
     formEvents::onChange(Text5, [this, &rec] { rec.ObserverName = Text5->text(); });
     formEvents::onLostFocus(Text3, [this] { studyDateLeft(); });
-    onCheckedChange(Text6, [this] { return overallRatingChanged(); });
+    onChangeRefusing(Text6, [this] { return overallRatingChanged(); });
     formEvents::onChange(Text7, [this] { elementCountChanged(); });
     formEvents::onChange(Text15, [this] { cycleCountChanged(); });
     for (int k = 0; k < 6; ++k)
         formEvents::onChange(Text8[k], [this, &rec, k] { rec.ElementDesc[k + 1] = Text8[k]->text(); });
-    for (int k = 0; k < 4; ++k) onCheckedChange(txtAllow[k], [this, k] { return allowanceChanged(k); });
-    for (int k = 0; k < 4; ++k) onCheckedChange(txtST[k], [this, k] { return studyTimeChanged(k); });
-    for (int k = 0; k < 2; ++k) onCheckedChange(txtTE[k], [this] { return elapsedTimeChanged(); });
+    for (int k = 0; k < 4; ++k) onChangeRefusing(txtAllow[k], [this, k] { return allowanceChanged(k); });
+    for (int k = 0; k < 4; ++k) onChangeRefusing(txtST[k], [this, k] { return studyTimeChanged(k); });
+    for (int k = 0; k < 2; ++k) onChangeRefusing(txtTE[k], [this] { return elapsedTimeChanged(); });
     for (int i = 0; i < 3; ++i) formEvents::onOptionClick(optRating[i], [this, i] { ratingChosen(i); });
     for (int i = 0; i < 2; ++i)
         formEvents::onOptionClick(optTime[i], [&rec, i] { rec.TimingMethod = static_cast<qint16>(i); });
@@ -151,21 +151,15 @@ void frmTimeStudy::connectHandlers()
     formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpTSDE")); });
 }
 
-void frmTimeStudy::onCheckedChange(QLineEdit *box, CheckedHandler handler)
+void frmTimeStudy::onChangeRefusing(QLineEdit *box, CheckedHandler handler)
 {
-    m_takenText.insert(box, box->text());
-    formEvents::onChange(box, [this, box, handler] {
-        const QString refusal = m_showingRecord ? QString() : handler();
-        if (refusal.isEmpty()) {
-            m_takenText.insert(box, box->text());
-            return;
-        }
-        {
-            const QScopedValueRollback showingRecord(m_showingRecord, true);
-            box->setText(m_takenText.value(box));
-        }
-        showMessage(refusal, ErrorTitle, MsgIcon::Question);
-    });
+    formEvents::onChangeTaking(
+        box,
+        [this, handler] {
+            m_refusal = m_showingRecord ? QString() : handler();
+            return m_refusal.isEmpty();
+        },
+        nullptr, [this] { showMessage(m_refusal, ErrorTitle, MsgIcon::Question); });
 }
 
 QString frmTimeStudy::overallRatingChanged()

@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
@@ -97,25 +96,20 @@ void frmTSObsIn::connectHandlers()
 
 void frmTSObsIn::onCellTyped(QLineEdit *typedBox, BoxKind kind, Cell cell)
 {
-    m_takenText.insert(typedBox, typedBox->text());
-    formEvents::onChange(typedBox, [this, typedBox, kind, cell] {
-        if (!m_puttingBack) {
-            if (const auto value = og::typedWhole(typedBox->text())) {
-                og::cellField(timeStudy(), cell, kind) = *value;
-            } else {
-                // The record keeps 16-bit whole numbers: a value beyond them
-                // is refused and the box shows what the record holds.
-                {
-                    const QScopedValueRollback puttingBack(m_puttingBack, true);
-                    typedBox->setText(m_takenText.value(typedBox));
-                }
-                showMessage(QStringLiteral("Error: Please type a number from -32768 to 32767!!"), ErrorTitle,
-                            MsgIcon::Question);
-                return;
-            }
-        }
-        m_takenText.insert(typedBox, typedBox->text());
-    });
+    // The record keeps 16-bit whole numbers: a value beyond them is refused
+    // and the box shows what the record holds.
+    formEvents::onChangeTaking(
+        typedBox,
+        [typedBox, kind, cell] {
+            const auto value = og::typedWhole(typedBox->text());
+            if (value) og::cellField(timeStudy(), cell, kind) = *value;
+            return value.has_value();
+        },
+        nullptr,
+        [] {
+            showMessage(QStringLiteral("Error: Please type a number from -32768 to 32767!!"), ErrorTitle,
+                        MsgIcon::Question);
+        });
 }
 
 // ---- Load and unload ------------------------------------------------------

@@ -106,10 +106,6 @@ private:
 
     QWidget *m_surface = nullptr;
     QHash<const QWidget *, GridBox> m_boxes;
-    // The last text each R, W and OT box took, put back when a value that
-    // does not fit the record is refused.
-    QHash<QLineEdit *, QString> m_takenText;
-    bool m_puttingBack = false;
     // The control of this window that had the focus last, menus aside.
     QPointer<QWidget> m_lastFocus;
 };
