@@ -176,8 +176,7 @@ void frmTimeStudy::elementCountChanged()
     const auto count = countInRange(valueOf(Text7), TimeStudyRecord::MaxElements);
     if (!count) return;
     TimeStudyRecord &rec = timeStudy();
-    rec.NumElements = *count;
-    for (int e = 1; e <= *count; ++e) rec.ElementDesc[e] = defaultElementDesc(e);
+    takeElementCount(rec, *count);
     enableDescriptions(*count, timeStudyColours::inactiveBorder());
 }
 
@@ -203,8 +202,7 @@ QString frmTimeStudy::allowanceChanged(int k)
         {valueOf(txtAllow[0]), valueOf(txtAllow[1]), valueOf(txtAllow[2]), valueOf(txtAllow[3])});
     if (!allowance || !total) return AllowanceOutOfRange;
     TimeStudyRecord &rec = timeStudy();
-    rec.Allowance[k + 1] = *allowance;
-    rec.Allowance[5] = total->whole;
+    takeAllowance(rec, k + 1, *allowance, *total);
     Label22->setText(total->text);
     return QString();
 }
@@ -222,9 +220,7 @@ QString frmTimeStudy::studyTimeChanged(int k)
         studyPeriod(valueOf(txtST[0]), valueOf(txtST[1]), valueOf(txtST[2]), valueOf(txtST[3]));
     if (!period) return TimeDataError;
     TimeStudyRecord &rec = timeStudy();
-    rec.StartTime = period->StartTime;
-    rec.FinishTime = period->FinishTime;
-    rec.StudyTime = period->StudyTime;
+    takeStudyPeriod(rec, *period);
     LblElap[0]->setText(studyTimeCaption(rec.StudyTime));
     return QString();
 }
@@ -235,9 +231,7 @@ QString frmTimeStudy::elapsedTimeChanged()
     const auto times = elapsedTimes(valueOf(txtTE[0]), valueOf(txtTE[1]));
     if (!times) return TimeDataError;
     TimeStudyRecord &rec = timeStudy();
-    rec.BeforeTime = times->BeforeTime;
-    rec.AfterTime = times->AfterTime;
-    rec.ElapsedTime = times->ElapsedTime;
+    takeElapsedTimes(rec, *times);
     LblElap[1]->setText(elapsedTimeCaption(rec.ElapsedTime));
     return QString();
 }

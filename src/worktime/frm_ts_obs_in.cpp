@@ -297,7 +297,7 @@ void frmTSObsIn::outlierChosen(bool wasChecked)
     mnuCellEle[2]->setChecked(wasChecked);
     if (!currentCellKnown()) return;
     const Cell cell{CARR[1], CARR[2]};
-    timeStudy().CellOutlier[cell.element][cell.cycle] = !wasChecked;
+    og::setOutlier(timeStudy(), cell, !wasChecked);
     showObservedTimeColour(cell);
 }
 
@@ -307,10 +307,13 @@ void frmTSObsIn::foreignChosen(bool wasChecked)
     if (!currentCellKnown()) return;
     const Cell cell{CARR[1], CARR[2]};
     TimeStudyRecord &rec = timeStudy();
-    qint16 &mark = rec.CellForeign[cell.element][cell.cycle];
     if (!wasChecked) {
-        if (mark != 0) return;  // marked already: a cell has one entry at most
-        if (!foreignElements::addEntry(rec, cell.element, cell.cycle)) {
+        switch (og::markForeign(rec, cell)) {
+        case og::ForeignMarking::Marked:
+            break;
+        case og::ForeignMarking::AlreadyMarked:
+            return;
+        case og::ForeignMarking::NoEntryLeft:
             showMessage(QStringLiteral("You can't identify more than 7 Foreign Elements !!!"), ErrorTitle,
                         MsgIcon::Exclamation);
             return;

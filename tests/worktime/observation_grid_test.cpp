@@ -256,4 +256,23 @@ TEST(ObservationGridStudy, CountsKeptToTheGrid)
     EXPECT_FALSE(isStudyCell(rec, {0, 0}));
 }
 
+TEST(ObservationGridMarks, OutlierAndForeignElement)
+{
+    TimeStudyRecord rec = study(2, 8);
+    setOutlier(rec, {2, 3}, true);
+    EXPECT_TRUE(rec.CellOutlier[2][3]);
+    setOutlier(rec, {2, 3}, false);
+    EXPECT_FALSE(rec.CellOutlier[2][3]);
+    setOutlier(rec, {9, 3}, true);  // no such cell: nothing happens
+
+    EXPECT_EQ(markForeign(rec, {2, 3}), ForeignMarking::Marked);
+    EXPECT_EQ(rec.CellForeign[2][3], 1);
+    EXPECT_EQ(markForeign(rec, {2, 3}), ForeignMarking::AlreadyMarked);
+    EXPECT_EQ(rec.NumForeign, 1);
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(markForeign(rec, {1, c}), ForeignMarking::Marked);
+    EXPECT_EQ(markForeign(rec, {1, 7}), ForeignMarking::NoEntryLeft);
+    EXPECT_EQ(rec.NumForeign, 7);
+    EXPECT_EQ(rec.CellForeign[1][7], 0);
+}
+
 }  // namespace

@@ -143,6 +143,21 @@ ObservedFromReading observedTimeFromReading(Rec &rec, Cell cell)
     return {ObservedFromReading::Derived};
 }
 
+void setOutlier(Rec &rec, Cell cell, bool outlier)
+{
+    if (!foreignElements::isCell(cell.element, cell.cycle)) return;
+    rec.CellOutlier[cell.element][cell.cycle] = outlier;
+}
+
+ForeignMarking markForeign(Rec &rec, Cell cell)
+{
+    if (!foreignElements::isCell(cell.element, cell.cycle)) return ForeignMarking::NoEntryLeft;
+    // A cell has one entry at most.
+    if (rec.CellForeign[cell.element][cell.cycle] != 0) return ForeignMarking::AlreadyMarked;
+    return foreignElements::addEntry(rec, cell.element, cell.cycle) ? ForeignMarking::Marked
+                                                                     : ForeignMarking::NoEntryLeft;
+}
+
 bool isForeign(const Rec &rec, Cell cell)
 {
     return rec.CellForeign[cell.element][cell.cycle] > 0;

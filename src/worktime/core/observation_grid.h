@@ -85,6 +85,13 @@ struct ObservedFromReading {
 // before changing anything, when a value does not fit 16 bits.
 ObservedFromReading observedTimeFromReading(TimeStudyRecord &rec, Cell cell);
 
+// "&Cell Option": marking or unmarking a cell as an outlier, and marking it
+// as a foreign element with a new entry, unless it has one already or the
+// seven entries are in use.
+void setOutlier(TimeStudyRecord &rec, Cell cell, bool outlier);
+enum class ForeignMarking { Marked, AlreadyMarked, NoEntryLeft };
+ForeignMarking markForeign(TimeStudyRecord &rec, Cell cell);
+
 // A cell is a foreign element for its colour when CellForeign is above 0.
 bool isForeign(const TimeStudyRecord &rec, Cell cell);
 bool isOutlier(const TimeStudyRecord &rec, Cell cell);

@@ -122,6 +122,33 @@ bool acceptsStudyDate(const QString &text)
     return inRange(text.mid(month < 10 ? 2 : 3, 2), 31);
 }
 
+void takeElementCount(TimeStudyRecord &rec, qint16 count)
+{
+    rec.NumElements = count;
+    for (int e = 1; e <= count && e <= TimeStudyRecord::MaxElements; ++e) rec.ElementDesc[e] = defaultElementDesc(e);
+}
+
+void takeAllowance(TimeStudyRecord &rec, int k, qint16 allowance, const AllowanceTotal &total)
+{
+    if (k < 1 || k > 4) return;
+    rec.Allowance[k] = allowance;
+    rec.Allowance[5] = total.whole;
+}
+
+void takeStudyPeriod(TimeStudyRecord &rec, const StudyPeriod &period)
+{
+    rec.StartTime = period.StartTime;
+    rec.FinishTime = period.FinishTime;
+    rec.StudyTime = period.StudyTime;
+}
+
+void takeElapsedTimes(TimeStudyRecord &rec, const ElapsedTimes &times)
+{
+    rec.BeforeTime = times.BeforeTime;
+    rec.AfterTime = times.AfterTime;
+    rec.ElapsedTime = times.ElapsedTime;
+}
+
 ObservationCheck checkObservationData(const TimeStudyRecord &rec)
 {
     if (rec.RatingMethod != 1 && rec.OverallRating == 0) return ObservationCheck::RatingEmpty;

@@ -65,6 +65,15 @@ std::optional<qint16> countInRange(double value, int max);
 // month in the first two characters followed by a two-character day.
 bool acceptsStudyDate(const QString &text);
 
+// What the record takes from the header boxes once a value passed its
+// check: the element count with the default description of each element in
+// use, an allowance (k = 1..4) with the total, the study period and the
+// elapsed times with their sums.
+void takeElementCount(TimeStudyRecord &rec, qint16 count);
+void takeAllowance(TimeStudyRecord &rec, int k, qint16 allowance, const AllowanceTotal &total);
+void takeStudyPeriod(TimeStudyRecord &rec, const StudyPeriod &period);
+void takeElapsedTimes(TimeStudyRecord &rec, const ElapsedTimes &times);
+
 // The checks before the observation grid opens, in the order they are made.
 enum class ObservationCheck {
     Ready,
