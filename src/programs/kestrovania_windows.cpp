@@ -8,6 +8,7 @@
 #include "worktime/frm_mill.h"
 #include "worktime/frm_time_study.h"
 #include "worktime/frm_ws_main.h"
+#include "worktime/help_window_names.h"
 
 shell::ToolWindows kestrovaniaToolWindows()
 {
@@ -38,5 +39,8 @@ shell::ToolWindows kestrovaniaToolWindows()
         .learningCurve = QStringLiteral("frmLCMain"),
         .valueEngineering = QStringLiteral("frmValueEng"),
         .valueEngineeringPrintLayout = QStringLiteral("frmValueEngPr"),
+        .timeStudyHelp = worktimeHelp::timeStudyDataEntry(),
+        .standardDataHelp = worktimeHelp::standardData(),
+        .workSamplingHelp = worktimeHelp::workSampling(),
     };
 }

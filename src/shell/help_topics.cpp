@@ -5,6 +5,7 @@
 #include "common/controls.h"
 #include "common/help_topic_window.h"
 #include "shell/help_symbols.h"
+#include "shell/tool_windows.h"
 
 #include <QLabel>
 
@@ -13,11 +14,11 @@ namespace shell {
 namespace helpWindows {
 QString timeStudy()
 {
-    return QStringLiteral("frmhlpTSDE");
+    return toolWindows().timeStudyHelp;
 }
 QString workSampling()
 {
-    return QStringLiteral("frmhlpWS");
+    return toolWindows().workSamplingHelp;
 }
 QString flowProcessChart()
 {
@@ -29,7 +30,7 @@ QString lineBalancing()
 }
 QString standardData()
 {
-    return QStringLiteral("frmhlpStdd");
+    return toolWindows().standardDataHelp;
 }
 QString breakEven()
 {

@@ -2,6 +2,7 @@
 // box's focus loss changes come from standard_data.h.
 #include "common/controls.h"
 #include "worktime/frm_mill.h"
+#include "worktime/help_window_names.h"
 #include "worktime/frm_lathe.h"
 #include "worktime/frm_drill.h"
 
@@ -59,7 +60,7 @@ frmDrill::frmDrill()
                     QStringLiteral("&Milling Work"), frmMill::name());
     // A top-level item without sub-items: choosing it opens the help at once.
     mnuHlp = addMenuBarItem(menuBar(), QStringLiteral("mnuHlp"), QStringLiteral("&Help"));
-    formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpStdd")); });
+    formEvents::onClick(mnuHlp, [] { forms::show(worktimeHelp::standardData()); });
 
     mirrorValues(txtDrill);
     formEvents::onChange(txtLead, [this] { DrillLead = numtext::lenientValue(txtLead->text()); });

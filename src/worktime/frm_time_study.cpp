@@ -2,6 +2,7 @@
 // reads its boxes, asks the header arithmetic, and writes the record and the
 // captions back.
 #include "worktime/frm_time_study.h"
+#include "worktime/help_window_names.h"
 #include "worktime/frm_ts_summary.h"
 #include "worktime/frm_ts_fore.h"
 #include "worktime/frm_ts_obs_in.h"
@@ -148,7 +149,7 @@ void frmTimeStudy::connectHandlers()
     formEvents::onClick(mnuFE, [this] { foreignElementsGate(); });
     formEvents::onClick(mnuObs, [this] { observationDataGate(); });
     formEvents::onClick(mnuSumm, [this] { summaryGate(); });
-    formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpTSDE")); });
+    formEvents::onClick(mnuHlp, [] { forms::show(worktimeHelp::timeStudyDataEntry()); });
 }
 
 void frmTimeStudy::onChangeRefusing(QLineEdit *box, CheckedHandler handler)

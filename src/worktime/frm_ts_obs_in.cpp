@@ -2,6 +2,7 @@
 // typing, leaving an observed time or a watch reading, the current-cell
 // check and the marks of "&Cell Option", and the ways out.
 #include "worktime/frm_ts_obs_in.h"
+#include "worktime/help_window_names.h"
 #include "common/controls.h"
 #include "worktime/frm_ts_summary.h"
 #include "worktime/frm_ts_fore.h"
@@ -91,7 +92,7 @@ void frmTSObsIn::connectHandlers()
     formEvents::onClick(mnuForEle, [this] { leaveForForeignElements(); });
     formEvents::onClick(mnuPrint, [this] { printWindow(); });
     formEvents::onClick(mnuGoBack, [this] { goBack(); });
-    formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpTSDE")); });
+    formEvents::onClick(mnuHlp, [] { forms::show(worktimeHelp::timeStudyDataEntry()); });
 }
 
 void frmTSObsIn::onCellTyped(QLineEdit *typedBox, BoxKind kind, Cell cell)

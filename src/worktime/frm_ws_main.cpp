@@ -2,6 +2,7 @@
 // two frames and GENERATE. The arithmetic is in sample_size.h.
 #include "common/controls.h"
 #include "worktime/frm_ws_rnd.h"
+#include "worktime/help_window_names.h"
 #include "worktime/frm_ws_main.h"
 
 #include <QAction>
@@ -188,7 +189,7 @@ void frmWSMain::connectHandlers()
     }
     formEvents::onClick(Command2, [this] { generate(); });
     formEvents::onClick(mnuGoBack, [this] { forms::unload(this); });
-    formEvents::onClick(mnuHelp, [] { forms::show(QStringLiteral("frmhlpWS")); });
+    formEvents::onClick(mnuHelp, [] { forms::show(worktimeHelp::workSampling()); });
 }
 
 void frmWSMain::formUnload()

@@ -10,7 +10,7 @@ shell::ToolWindows toolWindowsUnderTest()
             "frmFPCInput", "frmManMC",   "frmLBInput",      "frmTimeStudy",  "frmDrill",      "frmLathe",
             "frmMill",   "frmWSMain",    "frmSRTExp",       "frmCRTExp",     "frmPsychoExp",  "frmFittsTest",
             "frmMemorySpan", "frmStroop", "frmVisualInsp",  "frmBreakEven",  "frmIncent",     "frmLCMain",
-            "frmValueEng", "frmValueEngPr"};
+            "frmValueEng", "frmValueEngPr", "frmhlpTSDE", "frmhlpStdd", "frmhlpWS"};
 }
 
 namespace {
