@@ -5,7 +5,7 @@
 #include "common/form_events.h"
 #include "common/platform/platform.h"
 #include "common/program_life.h"
-#include "lifting/tool_request_reader.h"
+#include "lifting/core/tool_request_reader.h"
 
 #include <QDir>
 #include <QLabel>
