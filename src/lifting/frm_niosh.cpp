@@ -1,4 +1,5 @@
-// The calculator window: the request dispatch at its load, and its exit.
+// The calculator window: the request dispatch at its load, the switch to
+// the anthropometry window, the about box and the program's exit.
 #include "lifting/frm_niosh.h"
 
 #include "common/controls.h"
@@ -6,19 +7,32 @@
 #include "common/platform/platform.h"
 #include "common/program_life.h"
 #include "lifting/core/tool_request_reader.h"
+#include "lifting/frm_er_about.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
+namespace {
+const QString AnthropometryWindow = QStringLiteral("frmanthro");
+}  // namespace
+
 frmNIOSH::frmNIOSH() : Form(QStringLiteral("frmNIOSH"))
 {
     setWindowTitle(QStringLiteral("NIOSH Lifting Calculator"));
-    QMenu *file = addNamedMenu(menuBar(), QStringLiteral("mnufile"), QStringLiteral("&File"));
-    mnuexit = file->addAction(QStringLiteral("E&xit"));
-    mnuexit->setObjectName(QStringLiteral("mnuexit"));
+    mnufile = addNamedMenu(menuBar(), QStringLiteral("mnufile"), QStringLiteral("&File"));
+    mnuexit = addMenuItem(mnufile, QStringLiteral("mnuexit"), QStringLiteral("E&xit"));
+    mnuapplications = addNamedMenu(menuBar(), QStringLiteral("mnuapplications"), QStringLiteral("&Applications"));
+    mnuworkstation = addMenuItem(mnuapplications, QStringLiteral("mnuworkstation"), QStringLiteral("&Pellorine"));
+    mnuapplications->addSeparator();
+    mnuniosh = addMenuItem(mnuapplications, QStringLiteral("mnuniosh"), QStringLiteral("&NIOSH Lifting Calculator"));
+    // It names this window itself.
+    mnuniosh->setEnabled(false);
+    mnuabout = addMenuBarItem(menuBar(), QStringLiteral("mnuabout"), QStringLiteral("A&bout"));
     formEvents::onClick(mnuexit, [] { programLife::endProgram(); });
+    formEvents::onClick(mnuworkstation, [this] { switchToAnthropometry(); });
+    formEvents::onClick(mnuabout, [] { forms::show(frmERAbout::name()); });
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
@@ -33,6 +47,7 @@ frmNIOSH::frmNIOSH() : Form(QStringLiteral("frmNIOSH"))
 void frmNIOSH::formLoad()
 {
     if (DispatchToolRequest()) return;
+    ResetAnalysis();
     // The calculator's own start ends any hourglass a switch left on.
     platform().desktop->setHourglass(false);
 }
@@ -48,7 +63,20 @@ bool frmNIOSH::DispatchToolRequest()
     // from opening.
     lifting::resetToolRequest(folder);
     platform().desktop->setHourglass(true);
-    forms::show(QStringLiteral("frmanthro"));
+    forms::show(AnthropometryWindow);
     forms::unload(this);
     return true;
+}
+
+void frmNIOSH::switchToAnthropometry()
+{
+    platform().desktop->setHourglass(true);
+    ResetAnalysis();
+    forms::show(AnthropometryWindow);
+    forms::unload(this);
+}
+
+void frmNIOSH::ResetAnalysis()
+{
+    m_analysis.ResetAnalysis();
 }
