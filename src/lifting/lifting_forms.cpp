@@ -2,6 +2,7 @@
 #include "lifting/lifting_forms.h"
 
 #include "common/form.h"
+#include "lifting/calculator_forms.h"
 #include "lifting/frm_niosh.h"
 #include "lifting/mdi_frm_ergo.h"
 
@@ -13,4 +14,5 @@ void registerLiftingForms()
         mdifrmergo::placeChild(calculator);
         return calculator;
     });
+    registerCalculatorWindows();
 }
