@@ -5,6 +5,8 @@
 
 #include "lifting/core/task_items.h"
 
+#include <functional>
+
 namespace lifting {
 
 inline const QString NioFileFilter = QStringLiteral("NIOSH Data Files(*.nio)|*.nio");
@@ -31,7 +33,11 @@ struct NioFileRead {
 // duration, and the tasks read in full; TaskCount always equals the number
 // of tasks read. A count above 10, a unit other than 0 and 1, a coupling
 // outside 0 to 2 or a duration that is no small whole number fails with
-// error 9; inputs beyond their bars' ends are clamped to the ends.
-NioFileRead readNioFile(const QString &path, NioshAnalysis &analysis);
+// error 9; inputs beyond their bars' ends are clamped to the ends, a
+// destination flag other than 1 reads as 0. onUnit, when given, runs as
+// soon as the unit is known and before any task is read, so that a window's
+// unit switch cannot write over the tasks read.
+NioFileRead readNioFile(const QString &path, NioshAnalysis &analysis,
+                        const std::function<void(int unitIndex)> &onUnit = {});
 
 }  // namespace lifting
