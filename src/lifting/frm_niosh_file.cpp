@@ -29,19 +29,14 @@ void frmNIOSH::mnuOpenClick()
     mnuNewClick();
     const QString fileName = platform().files->openFileName(m_filter);
     if (fileName.isEmpty()) return;
-    const lifting::NioFileRead read = lifting::readNioFile(fileName, m_analysis);
+    // The unit switch runs as soon as the unit is read, before any task.
+    const lifting::NioFileRead read =
+        lifting::readNioFile(fileName, m_analysis, [this](int unit) { selectUnit(unit); });
     if (read.status == lifting::NioFileRead::NotADataFile) {
         showMessage(lifting::NotADataFileMessage);
         return;
     }
     txtNames->setText(m_analysis.AnalystNames);
-    if (read.unitRead) {
-        // The unit switch presets the first task's weights; the file's
-        // record comes after it and holds what was stored.
-        const lifting::TaskItems first = m_analysis.Tasks[0];
-        selectUnit(m_analysis.UnitIndex);
-        m_analysis.Tasks[0] = first;
-    }
     if (read.durationRead) {
         const int position = lifting::durationBarPosition(m_analysis.DurationCode);
         // Another code keeps the bar and label as the reset left them.

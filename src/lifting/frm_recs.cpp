@@ -65,7 +65,6 @@ frmrecs::frmrecs() : Form(name())
     setBackgroundColour(cmdok, Qt::yellow);
 
     formEvents::onClick(cmdok, [this] { forms::unload(this); });
-    unloadWhenAnotherWindowActivates(this);
 }
 
 void frmrecs::formLoad()

@@ -1,7 +1,8 @@
 #pragma once
 // The advice window: fixed advice on lowering the lifting index, one text
 // per factor of the lifting equation. It reads and writes nothing of the
-// calculator, and closes as soon as another window is activated.
+// calculator. Its place in the frame closes it as soon as another window
+// is activated.
 
 #include "common/controls.h"
 #include "common/form.h"
