@@ -3,6 +3,7 @@
 #include "lifting/lifting_forms.h"
 
 #include "common/form.h"
+#include "lifting/calculator_forms.h"
 #include "lifting/frm_er_about.h"
 #include "lifting/frm_niosh.h"
 #include "lifting/mdi_frm_ergo.h"
@@ -10,7 +11,7 @@
 void registerLiftingForms()
 {
     forms::registerForm<mdifrmergo>();
-    forms::registerForm(QStringLiteral("frmNIOSH"), [] {
+    forms::registerForm<frmNIOSH>([] {
         auto *calculator = new frmNIOSH;
         mdifrmergo::placeChild(calculator);
         return calculator;
@@ -20,4 +21,5 @@ void registerLiftingForms()
         mdifrmergo::placeChild(about, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         return about;
     });
+    registerCalculatorWindows();
 }
