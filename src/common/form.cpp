@@ -188,6 +188,13 @@ QStringList loadedNames()
     return names;
 }
 
+QStringList registeredNames()
+{
+    QStringList names = factories().keys();
+    names.sort();
+    return names;
+}
+
 }  // namespace forms
 
 void unloadWhenAnotherWindowActivates(Form *form)

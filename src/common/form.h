@@ -120,6 +120,8 @@ void discardAll();
 
 // Names of the windows loaded now (for tests and program end).
 QStringList loadedNames();
+// Names of every registered window, sorted.
+QStringList registeredNames();
 
 }  // namespace forms
 
