@@ -40,7 +40,6 @@ Form::Form(const QString &name, QWidget *parent) : QMainWindow(parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-<<<<<<< HEAD
 namespace {
 
 Qt::WindowFlags borderFlags(FormBorder border)
@@ -70,7 +69,8 @@ Form::Form(const QString &name, FormBorder border, QWidget *parent) : Form(name,
 {
     setWindowFlags(borderFlags(border));
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-=======
+}
+
 Form::~Form()
 {
     if (m_keyPreview) qApp->removeEventFilter(this);
@@ -116,7 +116,6 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     QCoreApplication::sendEvent(guarded, event);
     m_passingKeyOn = false;
     return true;
->>>>>>> exp-core
 }
 
 void Form::closeEvent(QCloseEvent *event)
