@@ -136,7 +136,9 @@ void frmVisualInsp::buildInspectionArea(QWidget *central)
 
     Label5 = makeTextControl<QLabel>(fraVisInsp, QStringLiteral("Label5"), QStringLiteral("Experiment Completed !!"),
                                      2040, 4560, 4215, 735);
-    Label5->setFont(namedFont(QStringLiteral("MS Sans Serif"), 18));
+    // The stand-in for the 18-point screen font runs wider; 16 points keeps
+    // the caption on its one line within the label.
+    Label5->setFont(namedFont(QStringLiteral("MS Sans Serif"), 16));
     Label5->setAlignment(Qt::AlignCenter);
     setTextColour(Label5, QColor(0xC0, 0, 0));
 
