@@ -32,6 +32,15 @@ void arc(DrawingSurface *p, QPointF centre, double radius, double from, double t
     }
 }
 
+void box(DrawingSurface *p, double left, double top, double right, double bottom, const QColor &colour = Ink,
+         int width = 1)
+{
+    line(p, left, top, right, top, colour, width);
+    line(p, right, top, right, bottom, colour, width);
+    line(p, right, bottom, left, bottom, colour, width);
+    line(p, left, bottom, left, top, colour, width);
+}
+
 void head(DrawingSurface *p, QPointF centre)
 {
     arc(p, centre, 150, 0, 360);
@@ -55,10 +64,7 @@ void drawStandingWorkstation(DrawingSurface *p)
     line(p, 1100, 1190, 1100, floor);
     line(p, 2060, 1190, 2060, floor);
     // A monitor on the bench for monitoring tasks.
-    line(p, 1500, 240, 1500, 900, Grey);
-    line(p, 1500, 900, 1900, 900, Grey);
-    line(p, 1900, 900, 1900, 240, Grey);
-    line(p, 1500, 240, 1900, 240, Grey);
+    box(p, 1500, 240, 1900, 900, Grey);
     // The height from the floor.
     line(p, 2700, 1190, 2700, floor, Grey);
 }
@@ -81,10 +87,7 @@ void drawSeatedWorkstation(DrawingSurface *p)
     line(p, 1300, 1400, 2150, 1400, Ink, 3);
     line(p, 2050, 1400, 2050, floor);
     // A monitor on the desk.
-    line(p, 1600, 650, 1600, 1250, Grey);
-    line(p, 1600, 1250, 2000, 1250, Grey);
-    line(p, 2000, 1250, 2000, 650, Grey);
-    line(p, 1600, 650, 2000, 650, Grey);
+    box(p, 1600, 650, 2000, 1250, Grey);
     line(p, 2700, 1400, 2700, floor, Grey);
 }
 
@@ -110,10 +113,7 @@ void drawHandTool(DrawingSurface *p)
     line(p, 1200, 1200, 1200, 2000, Ink, 3);
     line(p, 1200, 1200, 1350, 2000, Ink, 3);
     line(p, 600, 600, 1800, 600, Grey);
-    line(p, 600, 2500, 600, 3900, Ink, 2);
-    line(p, 900, 2500, 900, 3900, Ink, 2);
-    line(p, 600, 2500, 900, 2500, Ink, 2);
-    line(p, 600, 3900, 900, 3900, Ink, 2);
+    box(p, 600, 2500, 900, 3900, Ink, 2);
     line(p, 1200, 2500, 1200, 3900, Grey);
     line(p, 600, 4200, 900, 4200, Grey);
 }

@@ -155,8 +155,7 @@ private:
     void buildLeftColumn(QWidget *client);
     void buildStatureFrame(QWidget *client);
     void buildHeightsTab(QWidget *page);
-    void buildStandingPicture(QWidget *page);
-    void buildSeatedPicture(QWidget *page);
+    void buildWorkstationPictures(QWidget *page);
     void buildReachTab(QWidget *page);
     void buildHandToolsTab(QWidget *page);
     void buildMaterialHandlingTab(QWidget *page);

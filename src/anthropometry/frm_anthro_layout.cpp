@@ -74,7 +74,7 @@ DrawingSurface *picture(QWidget *parent, const QString &name, int left, int top,
     return surface;
 }
 
-LineControl *line(QWidget *picture, const QString &name, int x1, int y1, int x2, int y2)
+LineControl *line(QWidget *picture, const QString &name, double x1, double y1, double x2, double y2)
 {
     auto *l = makeControl<LineControl>(picture, name);
     l->setPen(Blue, 2);
@@ -172,34 +172,66 @@ void frmanthro::buildHeightsTab(QWidget *page)
                         QStringLiteral("Tasks requiring the use of VDT"), 1500, 2040);
     optheavy->setChecked(true);
 
-    buildStandingPicture(page);
-    buildSeatedPicture(page);
+    buildWorkstationPictures(page);
     lblrecheights = recommendationBox(page, QStringLiteral("lblrecheights"),
                                       QStringLiteral("Recommended working height(s):"), 3360);
 }
 
-void frmanthro::buildStandingPicture(QWidget *page)
+namespace {
+
+// A workstation picture with its height label and its three dimension
+// lines: the work-surface line, and the vertical and top lines that mark
+// the monitoring height (hidden until Monitoring is chosen).
+struct WorkstationPicture {
+    DrawingSurface *&picture;
+    QLabel *&label;
+    LineControl *&surface;
+    LineControl *&vertical;
+    LineControl *&top;
+};
+
+struct WorkstationDesign {
+    const char *picture;
+    void (*draw)(DrawingSurface *);
+    const char *label;
+    const char *surfaceLine;
+    QLineF surface;
+    const char *verticalLine;
+    QLineF vertical;
+    const char *topLine;
+    QLineF top;
+};
+
+void buildWorkstationPicture(QWidget *page, const WorkstationDesign &d, const WorkstationPicture &p)
 {
-    pctstandheight = picture(page, QStringLiteral("pctstandheight"), 2520, 120, 2880, 3090);
-    figures::drawStandingWorkstation(pctstandheight);
-    lblheight = blueLabel(pctstandheight, QStringLiteral("lblheight"), 60, 2700, 2760);
-    lineheight1 = line(pctstandheight, QStringLiteral("lineheight1"), 2160, 1190, 2760, 1190);
-    linemon1 = line(pctstandheight, QStringLiteral("linemon1"), 2450, 240, 2450, 1190);
-    linemon2 = line(pctstandheight, QStringLiteral("linemon2"), 600, 240, 2760, 240);
-    linemon1->hide();
-    linemon2->hide();
+    p.picture = picture(page, QString::fromLatin1(d.picture), 2520, 120, 2880, 3090);
+    d.draw(p.picture);
+    p.label = blueLabel(p.picture, QString::fromLatin1(d.label), 60, 2700, 2760);
+    DrawingSurface *surface = p.picture;
+    const auto place = [surface](const char *name, const QLineF &at) {
+        return line(surface, QString::fromLatin1(name), at.x1(), at.y1(), at.x2(), at.y2());
+    };
+    p.surface = place(d.surfaceLine, d.surface);
+    p.vertical = place(d.verticalLine, d.vertical);
+    p.top = place(d.topLine, d.top);
+    p.vertical->hide();
+    p.top->hide();
 }
 
-void frmanthro::buildSeatedPicture(QWidget *page)
+}  // namespace
+
+void frmanthro::buildWorkstationPictures(QWidget *page)
 {
-    pctseated = picture(page, QStringLiteral("pctseated"), 2520, 120, 2880, 3090);
-    figures::drawSeatedWorkstation(pctseated);
-    lblheights = blueLabel(pctseated, QStringLiteral("lblheights"), 60, 2700, 2760);
-    lineheight2 = line(pctseated, QStringLiteral("lineheight2"), 2150, 1400, 2760, 1400);
-    linemon3 = line(pctseated, QStringLiteral("linemon3"), 650, 650, 2760, 650);
-    linemon4 = line(pctseated, QStringLiteral("linemon4"), 2400, 650, 2400, 1400);
-    linemon3->hide();
-    linemon4->hide();
+    buildWorkstationPicture(page,
+                            {"pctstandheight", figures::drawStandingWorkstation, "lblheight", "lineheight1",
+                             QLineF(2160, 1190, 2760, 1190), "linemon1", QLineF(2450, 240, 2450, 1190),
+                             "linemon2", QLineF(600, 240, 2760, 240)},
+                            {pctstandheight, lblheight, lineheight1, linemon1, linemon2});
+    buildWorkstationPicture(page,
+                            {"pctseated", figures::drawSeatedWorkstation, "lblheights", "lineheight2",
+                             QLineF(2150, 1400, 2760, 1400), "linemon4", QLineF(2400, 650, 2400, 1400),
+                             "linemon3", QLineF(650, 650, 2760, 650)},
+                            {pctseated, lblheights, lineheight2, linemon4, linemon3});
     pctseated->hide();
 }
 
