@@ -13,7 +13,8 @@ namespace {
 const QColor Ink(0, 0, 0);
 const QColor Grey(128, 128, 128);
 
-void line(DrawingSurface *p, double x1, double y1, double x2, double y2, const QColor &colour = Ink, int width = 1)
+void line(DrawingSurface *p, double x1, double y1, double x2, double y2, const QColor &colour = Ink,
+          int width = 1)
 {
     p->drawLine(QLineF(x1, y1, x2, y2), colour, width);
 }
@@ -54,11 +55,11 @@ void drawStandingWorkstation(DrawingSurface *p)
     line(p, 60, floor, 2820, floor, Grey);
     // The operator, facing the bench.
     head(p, QPointF(600, 330));
-    line(p, 600, 480, 600, 1500, Ink, 2);            // trunk
-    line(p, 600, 1500, 480, floor, Ink, 2);          // legs
+    line(p, 600, 480, 600, 1500, Ink, 2);    // trunk
+    line(p, 600, 1500, 480, floor, Ink, 2);  // legs
     line(p, 600, 1500, 720, floor, Ink, 2);
-    line(p, 600, 700, 820, 1100, Ink, 2);            // upper arm
-    line(p, 820, 1100, 1200, 1150, Ink, 2);          // forearm to the work
+    line(p, 600, 700, 820, 1100, Ink, 2);    // upper arm
+    line(p, 820, 1100, 1200, 1150, Ink, 2);  // forearm to the work
     // The bench with its top at the work height.
     line(p, 1000, 1190, 2160, 1190, Ink, 3);
     line(p, 1100, 1190, 1100, floor);
@@ -74,11 +75,11 @@ void drawSeatedWorkstation(DrawingSurface *p)
     const int floor = 2520;
     line(p, 60, floor, 2820, floor, Grey);
     head(p, QPointF(650, 500));
-    line(p, 650, 650, 650, 1550, Ink, 2);            // trunk
-    line(p, 650, 1550, 1150, 1550, Ink, 2);          // thigh
-    line(p, 1150, 1550, 1150, floor, Ink, 2);        // lower leg
-    line(p, 650, 850, 850, 1250, Ink, 2);            // upper arm
-    line(p, 850, 1250, 1300, 1380, Ink, 2);          // forearm
+    line(p, 650, 650, 650, 1550, Ink, 2);      // trunk
+    line(p, 650, 1550, 1150, 1550, Ink, 2);    // thigh
+    line(p, 1150, 1550, 1150, floor, Ink, 2);  // lower leg
+    line(p, 650, 850, 850, 1250, Ink, 2);      // upper arm
+    line(p, 850, 1250, 1300, 1380, Ink, 2);    // forearm
     // The chair.
     line(p, 400, 1650, 1000, 1650, Ink, 2);
     line(p, 700, 1650, 700, floor);
@@ -129,7 +130,9 @@ LiftChart liftChart()
     c.right = 2700;
     const int near = (c.body + c.shortReach) / 2 - 120;
     const int far = (c.shortReach + c.longReach) / 2 - 120;
-    auto middle = [&c](int upper) { return (c.heights[upper] + (upper < 4 ? c.heights[upper + 1] : c.floor)) / 2 - 128; };
+    auto middle = [&c](int upper) {
+        return (c.heights[upper] + (upper < 4 ? c.heights[upper + 1] : c.floor)) / 2 - 128;
+    };
     c.zoneMarks = {{{1, near, middle(0)},
                     {2, near, middle(1)},
                     {3, far, middle(1)},

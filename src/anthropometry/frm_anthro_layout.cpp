@@ -97,16 +97,18 @@ void frmanthro::buildMenus()
     mnuexit = addMenuItem(file, QStringLiteral("mnuexit"), QStringLiteral("E&xit"));
     QMenu *applications =
         addNamedMenu(menuBar(), QStringLiteral("mnuapplications"), QStringLiteral("&Applications"));
-    mnuworkstation = addMenuItem(applications, QStringLiteral("mnuworkstation"), QStringLiteral("&Pellorine"));
+    mnuworkstation =
+        addMenuItem(applications, QStringLiteral("mnuworkstation"), QStringLiteral("&Pellorine"));
     mnuworkstation->setEnabled(false);
-    nmuniosh = addMenuItem(applications, QStringLiteral("nmuniosh"), QStringLiteral("&NIOSH Lifting Calculator"));
+    nmuniosh =
+        addMenuItem(applications, QStringLiteral("nmuniosh"), QStringLiteral("&NIOSH Lifting Calculator"));
     mnuabout = addMenuBarItem(menuBar(), QStringLiteral("mnuabout"), QStringLiteral("A&bout"));
 }
 
 void frmanthro::buildLeftColumn(QWidget *client)
 {
-    frameanthro = frame(client, QStringLiteral("frameanthro"), QStringLiteral("Select Anthropometry"), 120, 60,
-                        2520, 1620);
+    frameanthro = frame(client, QStringLiteral("frameanthro"), QStringLiteral("Select Anthropometry"), 120,
+                        60, 2520, 1620);
     opt5th = option(frameanthro, QStringLiteral("opt5th"), QStringLiteral("5th percentile female"),
                     QStringLiteral("Small female"), 300, 2280);
     opt95th = option(frameanthro, QStringLiteral("opt95th"), QStringLiteral("95th percentile male"),
@@ -117,7 +119,8 @@ void frmanthro::buildLeftColumn(QWidget *client)
                        QStringLiteral("Height of operator"), 1245, 2280);
     opt5th->setChecked(true);
 
-    lblselect = label(client, QStringLiteral("lblselect"), QStringLiteral("Select Population"), 120, 1800, 2520);
+    lblselect =
+        label(client, QStringLiteral("lblselect"), QStringLiteral("Select Population"), 120, 1800, 2520);
     lstpopulation = makeControl<QListWidget>(client, QStringLiteral("lstpopulation"));
     placeTwips(lstpopulation, 120, 2100, 2520, 3135);
     lblpopulation = blueLabel(client, QStringLiteral("lblpopulation"), 120, 5340, 2520, 495);
@@ -126,8 +129,8 @@ void frmanthro::buildLeftColumn(QWidget *client)
 
 void frmanthro::buildStatureFrame(QWidget *client)
 {
-    framestature = frame(client, QStringLiteral("framestature"), QStringLiteral("Select Operator Stature"), 120,
-                         1800, 2520, 4035);
+    framestature = frame(client, QStringLiteral("framestature"), QStringLiteral("Select Operator Stature"),
+                         120, 1800, 2520, 4035);
     const anthro::StatureBarEnds ends = anthro::statureBarEnds(anthro::UnitSystem::English);
     lblupper = label(framestature, QStringLiteral("lblupper"), ends.upperCaption, 120, 300, 2280);
     vsbstature = makeControl<QScrollBar>(framestature, QStringLiteral("vsbstature"));
@@ -156,16 +159,17 @@ void frmanthro::buildHeightsTab(QWidget *page)
                        QStringLiteral("Workstation requires operator to sit"), 615, 2040);
     optstanding->setChecked(true);
 
-    fratask = frame(page, QStringLiteral("fratask"), QStringLiteral("Select Type of Task"), 120, 1230, 2280, 1980);
-    optheavy =
-        option(fratask, QStringLiteral("optheavy"), QStringLiteral("Heavy Work"),
-               QStringLiteral("Tasks requiring more than 10 pounds (45 Newtons) upper extremity force"), 300, 2040);
+    fratask =
+        frame(page, QStringLiteral("fratask"), QStringLiteral("Select Type of Task"), 120, 1230, 2280, 1980);
+    optheavy = option(
+        fratask, QStringLiteral("optheavy"), QStringLiteral("Heavy Work"),
+        QStringLiteral("Tasks requiring more than 10 pounds (45 Newtons) upper extremity force"), 300, 2040);
     QLabel *standingOnly = label(fratask, QStringLiteral("lblstandingonly"),
                                  QStringLiteral("(standing workstations only)"), 360, 570, 1800, 225);
     standingOnly->setFont(namedFont(QStringLiteral("MS Sans Serif"), 6.75));
-    optmoderate =
-        option(fratask, QStringLiteral("optmoderate"), QStringLiteral("Moderate Assembly"),
-               QStringLiteral("Tasks requiring less than 10 pounds (45 Newtons) upper extremity force"), 840, 2040);
+    optmoderate = option(
+        fratask, QStringLiteral("optmoderate"), QStringLiteral("Moderate Assembly"),
+        QStringLiteral("Tasks requiring less than 10 pounds (45 Newtons) upper extremity force"), 840, 2040);
     optprecision = option(fratask, QStringLiteral("optprecision"), QStringLiteral("Precision Work"),
                           QStringLiteral("Tasks requiring fine visual acuity and/or dexterity "), 1170, 2040);
     optmonitor = option(fratask, QStringLiteral("optmonitor"), QStringLiteral("Monitoring Tasks"),
@@ -238,12 +242,12 @@ void frmanthro::buildWorkstationPictures(QWidget *page)
 void frmanthro::buildReachTab(QWidget *page)
 {
     const QString tip = QStringLiteral("Number of times per minute operator reaches for an object ");
-    QGroupBox *frequency = frame(page, QStringLiteral("frafrequency"), QStringLiteral("Select Reach Frequency"),
-                                 120, 120, 5160, 975);
+    QGroupBox *frequency = frame(page, QStringLiteral("frafrequency"),
+                                 QStringLiteral("Select Reach Frequency"), 120, 120, 5160, 975);
     optinfrequent = option(frequency, QStringLiteral("optinfrequent"),
                            QStringLiteral("Infrequent (< 2 reaches/minute)"), tip, 300, 4800);
-    optfrequent = option(frequency, QStringLiteral("optfrequent"), QStringLiteral("Frequent (> 2 reaches/minute)"),
-                         tip, 615, 4800);
+    optfrequent = option(frequency, QStringLiteral("optfrequent"),
+                         QStringLiteral("Frequent (> 2 reaches/minute)"), tip, 615, 4800);
     optinfrequent->setChecked(true);
 
     pctreach = picture(page, QStringLiteral("pctreach"), 120, 1200, 5160, 2790);
@@ -267,8 +271,8 @@ void frmanthro::buildReachTab(QWidget *page)
     linefrequent[2]->setPoints(3060, 1740, 3060, 1980);
     lblfrequent->hide();
 
-    lblrecreach = recommendationBox(page, QStringLiteral("lblrecreach"), QStringLiteral("Recommended work-reach arc:"),
-                                    4110);
+    lblrecreach = recommendationBox(page, QStringLiteral("lblrecreach"),
+                                    QStringLiteral("Recommended work-reach arc:"), 4110);
 }
 
 void frmanthro::buildHandToolsTab(QWidget *page)
@@ -309,10 +313,10 @@ void frmanthro::buildMaterialHandlingTab(QWidget *page)
         *heights[i].label = label(pctlift, QString::fromLatin1(heights[i].name), QString(), chart.right + 60,
                                   chart.heights[i] - 128, 600);
     }
-    lblreachshort =
-        label(pctlift, QStringLiteral("lblreachshort"), QString(), chart.shortReach - 300, chart.floor - 270, 600);
-    lblreachlong =
-        label(pctlift, QStringLiteral("lblreachlong"), QString(), chart.longReach - 300, chart.floor - 270, 600);
+    lblreachshort = label(pctlift, QStringLiteral("lblreachshort"), QString(), chart.shortReach - 300,
+                          chart.floor - 270, 600);
+    lblreachlong = label(pctlift, QStringLiteral("lblreachlong"), QString(), chart.longReach - 300,
+                         chart.floor - 270, 600);
     lblreachshort->setAlignment(Qt::AlignCenter);
     lblreachlong->setAlignment(Qt::AlignCenter);
     for (const figures::ZoneMark &mark : chart.zoneMarks)
@@ -321,14 +325,15 @@ void frmanthro::buildMaterialHandlingTab(QWidget *page)
             ->setAlignment(Qt::AlignCenter);
 
     const int legend = 3420;
-    label(pctlift, QString(), QStringLiteral("Lifting Zone Weight Limits, measured in:"), legend, 240, 1680, 735);
+    label(pctlift, QString(), QStringLiteral("Lifting Zone Weight Limits, measured in:"), legend, 240, 1680,
+          735);
     lblpounds = blueLabel(pctlift, QStringLiteral("lblpounds"), legend, 1000, 1680);
     // Laid out like the zones: 1 alone, 2 to 7 in near and far pairs, 8 alone.
     const int rows[anthro::ZoneCount] = {0, 1, 1, 2, 2, 3, 3, 4};
     for (int zone = 0; zone < anthro::ZoneCount; ++zone) {
         const bool far = zone % 2 == 0 && zone > 0 && zone < 7;
-        lblzone[zone] = label(pctlift, QStringLiteral("lbl%1").arg(zone + 1), QString(), legend + (far ? 840 : 0),
-                              1380 + rows[zone] * 315, 840);
+        lblzone[zone] = label(pctlift, QStringLiteral("lbl%1").arg(zone + 1), QString(),
+                              legend + (far ? 840 : 0), 1380 + rows[zone] * 315, 840);
     }
     label(pctlift, QString(), QStringLiteral("Heights and Lengths measured in:"), legend, 3180, 1680, 495);
     lblunit = blueLabel(pctlift, QStringLiteral("lblunit"), legend, 3720, 1680);

@@ -43,7 +43,8 @@ void frmanthro::showWorkHeights(Posture posture)
     const std::optional<WorkTask> task = chosenTask(posture);
     const std::optional<WorkHeightPair> pair = LookupWorkHeights(posture, PopulationIndex, task);
     if (!pair) return;
-    const ShownWorkHeights shown = ShowWorkHeights(*task, *pair, unitSystem(), UnitSuffix, chosenPercentile());
+    const ShownWorkHeights shown =
+        ShowWorkHeights(*task, *pair, unitSystem(), UnitSuffix, chosenPercentile());
     WorkHeightLow = shown.low;
     WorkHeightHigh = shown.high;
     const bool standing = posture == Posture::Standing;
@@ -125,9 +126,9 @@ void frmanthro::lift()
 {
     // Without a row (no percentile choice) the body measures keep what they
     // show: converting them again would compound the inch conversion.
-    if (const std::optional<BodyMeasures> m = liftingZoneMeasures(PopulationIndex, chosenPercentile(),
-                                                                  unitSystem())) {
-        QString *members[] = {&LiftStature, &LiftShoulder, &LiftElbow,     &LiftKnuckle,
+    if (const std::optional<BodyMeasures> m =
+            liftingZoneMeasures(PopulationIndex, chosenPercentile(), unitSystem())) {
+        QString *members[] = {&LiftStature, &LiftShoulder,   &LiftElbow,    &LiftKnuckle,
                               &LiftKnee,    &LiftReachShort, &LiftReachLong};
         QLabel *labels[] = {lblliftstature, lblshoulder,   lblliftelbow, lblknuckle,
                             lblknee,        lblreachshort, lblreachlong};

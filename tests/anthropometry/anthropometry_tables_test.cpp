@@ -27,29 +27,46 @@ TEST(StatureRegression, GivesTheWorkHeightOfEachPostureAndTask)
     const UnitSystem in = UnitSystem::English;
     const UnitSystem mm = UnitSystem::Metric;
     const StatureCase cases[] = {
-        {seated, WorkTask::Moderate, 54, in, "20.5"},      {seated, WorkTask::Moderate, 68, in, "25.8"},
-        {seated, WorkTask::Moderate, 75, in, "28.5"},      {seated, WorkTask::Moderate, 1372, mm, "521"},
-        {seated, WorkTask::Moderate, 1727, mm, "656"},     {seated, WorkTask::Moderate, 1905, mm, "724"},
-        {seated, WorkTask::Precision, 54, in, "21.0"},     {seated, WorkTask::Precision, 68, in, "28.8"},
-        {seated, WorkTask::Precision, 75, in, "33.8"},     {seated, WorkTask::Precision, 1372, mm, "532"},
-        {seated, WorkTask::Precision, 1727, mm, "732"},    {seated, WorkTask::Precision, 1905, mm, "859"},
-        {standing, WorkTask::Heavy, 54, in, "26.4"},       {standing, WorkTask::Heavy, 68, in, "36.8"},
-        {standing, WorkTask::Heavy, 75, in, "42.0"},       {standing, WorkTask::Heavy, 1372, mm, "671"},
-        {standing, WorkTask::Heavy, 1727, mm, "935"},      {standing, WorkTask::Heavy, 1905, mm, "1067"},
-        {standing, WorkTask::Moderate, 54, in, "33.1"},    {standing, WorkTask::Moderate, 68, in, "41.1"},
-        {standing, WorkTask::Moderate, 75, in, "45.1"},    {standing, WorkTask::Moderate, 1372, mm, "840"},
-        {standing, WorkTask::Moderate, 1727, mm, "1043"},  {standing, WorkTask::Moderate, 1905, mm, "1146"},
-        {standing, WorkTask::Precision, 54, in, "36.8"},   {standing, WorkTask::Precision, 68, in, "47.7"},
-        {standing, WorkTask::Precision, 75, in, "53.2"},   {standing, WorkTask::Precision, 1372, mm, "935"},
-        {standing, WorkTask::Precision, 1727, mm, "1212"}, {standing, WorkTask::Precision, 1905, mm, "1350"},
+        {seated, WorkTask::Moderate, 54, in, "20.5"},
+        {seated, WorkTask::Moderate, 68, in, "25.8"},
+        {seated, WorkTask::Moderate, 75, in, "28.5"},
+        {seated, WorkTask::Moderate, 1372, mm, "521"},
+        {seated, WorkTask::Moderate, 1727, mm, "656"},
+        {seated, WorkTask::Moderate, 1905, mm, "724"},
+        {seated, WorkTask::Precision, 54, in, "21.0"},
+        {seated, WorkTask::Precision, 68, in, "28.8"},
+        {seated, WorkTask::Precision, 75, in, "33.8"},
+        {seated, WorkTask::Precision, 1372, mm, "532"},
+        {seated, WorkTask::Precision, 1727, mm, "732"},
+        {seated, WorkTask::Precision, 1905, mm, "859"},
+        {standing, WorkTask::Heavy, 54, in, "26.4"},
+        {standing, WorkTask::Heavy, 68, in, "36.8"},
+        {standing, WorkTask::Heavy, 75, in, "42.0"},
+        {standing, WorkTask::Heavy, 1372, mm, "671"},
+        {standing, WorkTask::Heavy, 1727, mm, "935"},
+        {standing, WorkTask::Heavy, 1905, mm, "1067"},
+        {standing, WorkTask::Moderate, 54, in, "33.1"},
+        {standing, WorkTask::Moderate, 68, in, "41.1"},
+        {standing, WorkTask::Moderate, 75, in, "45.1"},
+        {standing, WorkTask::Moderate, 1372, mm, "840"},
+        {standing, WorkTask::Moderate, 1727, mm, "1043"},
+        {standing, WorkTask::Moderate, 1905, mm, "1146"},
+        {standing, WorkTask::Precision, 54, in, "36.8"},
+        {standing, WorkTask::Precision, 68, in, "47.7"},
+        {standing, WorkTask::Precision, 75, in, "53.2"},
+        {standing, WorkTask::Precision, 1372, mm, "935"},
+        {standing, WorkTask::Precision, 1727, mm, "1212"},
+        {standing, WorkTask::Precision, 1905, mm, "1350"},
         // Seated precision work keeps the height of 57 inches below it.
-        {seated, WorkTask::Precision, 57, in, "21.0"},     {seated, WorkTask::Precision, 1447, mm, "532"},
+        {seated, WorkTask::Precision, 57, in, "21.0"},
+        {seated, WorkTask::Precision, 1447, mm, "532"},
         // Halves are rounded up.
-        {seated, WorkTask::Moderate, 1375, mm, "523"},     {seated, WorkTask::Precision, 1500, mm, "570"},
+        {seated, WorkTask::Moderate, 1375, mm, "523"},
+        {seated, WorkTask::Precision, 1500, mm, "570"},
     };
     for (const StatureCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.posture) << "/" << static_cast<int>(c.task) << " at "
-                                        << c.position);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.posture) << "/" << static_cast<int>(c.task)
+                                        << " at " << c.position);
         const std::optional<StatureResult> r = StatureRegression(c.posture, c.task, c.position, c.unit);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->statureHeight, c.shown);
@@ -100,10 +117,8 @@ struct HandToolCase {
 TEST(HandTools, GivesTheThreeSizesOfAPopulation)
 {
     const HandToolCase cases[] = {
-        {0, UnitSystem::Metric, {"75", "108", "43"}},
-        {0, UnitSystem::English, {"3.0", "4.3", "1.7"}},
-        {2, UnitSystem::English, {"2.8", "4.0", "1.6"}},
-        {21, UnitSystem::English, {"2.9", "4.0", "1.7"}},
+        {0, UnitSystem::Metric, {"75", "108", "43"}},    {0, UnitSystem::English, {"3.0", "4.3", "1.7"}},
+        {2, UnitSystem::English, {"2.8", "4.0", "1.6"}}, {21, UnitSystem::English, {"2.9", "4.0", "1.7"}},
         {22, UnitSystem::Metric, {"66", "114", "38"}},
     };
     for (const HandToolCase &c : cases) {
@@ -161,17 +176,32 @@ TEST(LiftingZones, GiveTheSevenBodyMeasuresOfTheChoice)
 {
     const ZoneCase cases[] = {
         {0, PercentileChoice::Fifth, UnitSystem::Metric, {"1565", "1272", "957", "716", "255", "295", "730"}},
-        {0, PercentileChoice::Fifth, UnitSystem::English, {"61.6", "50.1", "37.7", "28.2", "10.0", "11.6", "28.7"}},
-        {0, PercentileChoice::NinetyFifth, UnitSystem::Metric, {"1925", "1604", "1237", "837", "325", "385", "910"}},
+        {0,
+         PercentileChoice::Fifth,
+         UnitSystem::English,
+         {"61.6", "50.1", "37.7", "28.2", "10.0", "11.6", "28.7"}},
+        {0,
+         PercentileChoice::NinetyFifth,
+         UnitSystem::Metric,
+         {"1925", "1604", "1237", "837", "325", "385", "910"}},
         // The range takes the large male's knuckle and knee; North America
         // has its own short reach.
-        {0, PercentileChoice::PopulationRange, UnitSystem::Metric,
+        {0,
+         PercentileChoice::PopulationRange,
+         UnitSystem::Metric,
          {"1565", "1272", "957", "837", "325", "230", "730"}},
-        {0, PercentileChoice::PopulationRange, UnitSystem::English,
+        {0,
+         PercentileChoice::PopulationRange,
+         UnitSystem::English,
          {"61.6", "50.1", "37.7", "33.0", "12.8", "9.1", "28.7"}},
-        {11, PercentileChoice::PopulationRange, UnitSystem::Metric,
+        {11,
+         PercentileChoice::PopulationRange,
+         UnitSystem::Metric,
          {"1486", "1200", "917", "848", "315", "303", "730"}},
-        {23, PercentileChoice::NinetyFifth, UnitSystem::Metric, {"1915", "1595", "1241", "848", "325", "400", "920"}},
+        {23,
+         PercentileChoice::NinetyFifth,
+         UnitSystem::Metric,
+         {"1915", "1595", "1241", "848", "325", "400", "920"}},
     };
     for (const ZoneCase &c : cases) {
         const std::optional<BodyMeasures> m = liftingZoneMeasures(c.population, c.choice, c.unit);
@@ -200,14 +230,14 @@ TEST(LiftingZones, LegendShowsTheZoneLimitsInKilogramsOrPounds)
     EXPECT_EQ(metric.lengthUnit, "millimeters");
     EXPECT_EQ(metric.weightUnit, "kilograms");
     EXPECT_EQ(QStringList(metric.limits.begin(), metric.limits.end()),
-              (QStringList{"(1)  6.7", "(2)  13.4", "(3)  6.7", "(4)  16.8", "(5)  8.7", "(6)  13.4", "(7)  6.7",
-                           "(8)  6.7"}));
+              (QStringList{"(1)  6.7", "(2)  13.4", "(3)  6.7", "(4)  16.8", "(5)  8.7", "(6)  13.4",
+                           "(7)  6.7", "(8)  6.7"}));
     const ZoneLegend english = zoneLegend(UnitSystem::English);
     EXPECT_EQ(english.lengthUnit, "inches");
     EXPECT_EQ(english.weightUnit, "pounds");
     EXPECT_EQ(QStringList(english.limits.begin(), english.limits.end()),
-              (QStringList{"(1)  14.7", "(2)  29.5", "(3)  14.7", "(4)  37", "(5)  19.1", "(6)  29.5", "(7)  14.7",
-                           "(8)  14.7"}));
+              (QStringList{"(1)  14.7", "(2)  29.5", "(3)  14.7", "(4)  37", "(5)  19.1", "(6)  29.5",
+                           "(7)  14.7", "(8)  14.7"}));
 }
 
 }  // namespace

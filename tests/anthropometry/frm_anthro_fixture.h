@@ -76,7 +76,10 @@ protected:
     {
         return ui::control(frmanthro::name(), control)->isVisibleTo(w);
     }
-    bool enabled(const QString &control) const { return ui::control(frmanthro::name(), control)->isEnabled(); }
+    bool enabled(const QString &control) const
+    {
+        return ui::control(frmanthro::name(), control)->isEnabled();
+    }
     // Every label's name and text, to compare what the window shows.
     QMap<QString, QString> labelTexts() const
     {

@@ -20,7 +20,8 @@ TEST_F(AnthroWindowTest, OpensOnNorthAmericaInInchesForStandingHeavyWorkAndTheSm
     EXPECT_EQ(names.last(), "Australia (European)");
     EXPECT_EQ(w->SSTab1->currentIndex(), 0);
     EXPECT_EQ(w->SSTab1->tabText(0), "Heights");
-    for (const char *option : {"optstanding", "optheavy", "opt5th", "optinfrequent"}) EXPECT_TRUE(checked(option));
+    for (const char *option : {"optstanding", "optheavy", "opt5th", "optinfrequent"})
+        EXPECT_TRUE(checked(option));
     EXPECT_EQ(text("lblheight"), " 29.8 inches");
     EXPECT_EQ(text("lblrecheights"), " 29.8 inches");
     EXPECT_TRUE(shown("lineheight1"));
@@ -64,21 +65,29 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"StandingHeavyFifthMetric",
                    {"mnumetric"},
                    Texts{{"lblheight", " 757 millimeters"}, {"lblrecheights", " 757 millimeters"}}},
-        LookupCase{"StandingHeavyNinetyFifthMetric", {"mnumetric", "opt95th"}, Texts{{"lblheight", " 1062 millimeters"}}},
-        LookupCase{"StandingHeavyRangeMetric",
-                   {"mnumetric", "opt95pop"},
-                   Texts{{"lblheight", " 757 - 1062 millimeters"}, {"lblrecheights", " 757 - 1062 millimeters"}}},
+        LookupCase{"StandingHeavyNinetyFifthMetric",
+                   {"mnumetric", "opt95th"},
+                   Texts{{"lblheight", " 1062 millimeters"}}},
+        LookupCase{
+            "StandingHeavyRangeMetric",
+            {"mnumetric", "opt95pop"},
+            Texts{{"lblheight", " 757 - 1062 millimeters"}, {"lblrecheights", " 757 - 1062 millimeters"}}},
         LookupCase{"StandingHeavyNinetyFifthEnglish", {"opt95th"}, Texts{{"lblheight", " 41.8 inches"}}},
-        LookupCase{"StandingHeavyRangeEnglish", {"opt95pop"}, Texts{{"lblrecheights", " 29.8 - 41.8 inches"}}},
-        LookupCase{"StandingMonitoringRangeEnglish", {"optmonitor", "opt95pop"}, Texts{{"lblheight", " 57 - 71.9 inches"}}},
+        LookupCase{
+            "StandingHeavyRangeEnglish", {"opt95pop"}, Texts{{"lblrecheights", " 29.8 - 41.8 inches"}}},
+        LookupCase{"StandingMonitoringRangeEnglish",
+                   {"optmonitor", "opt95pop"},
+                   Texts{{"lblheight", " 57 - 71.9 inches"}}},
         LookupCase{"NorthAfricaHeavyEnglish", {"pop:12"}, Texts{{"lblheight", " 30 inches"}}},
-        LookupCase{"WestAfricaHeavyMetric", {"pop:13", "mnumetric"}, Texts{{"lblheight", " 725 millimeters"}}},
+        LookupCase{
+            "WestAfricaHeavyMetric", {"pop:13", "mnumetric"}, Texts{{"lblheight", " 725 millimeters"}}},
         LookupCase{"SeatedModerateEnglish",
                    {"optmoderate", "optseated"},
                    Texts{{"lblheights", " 23.3 inches"}, {"lblrecheights", " 23.3 inches"}}},
-        LookupCase{"SeatedModerateRangeMetric",
-                   {"optmoderate", "optseated", "mnumetric", "opt95pop"},
-                   Texts{{"lblheights", " 591 - 730 millimeters"}, {"lblrecheights", " 591 - 730 millimeters"}}},
+        LookupCase{
+            "SeatedModerateRangeMetric",
+            {"optmoderate", "optseated", "mnumetric", "opt95pop"},
+            Texts{{"lblheights", " 591 - 730 millimeters"}, {"lblrecheights", " 591 - 730 millimeters"}}},
         LookupCase{"JapanSeatedMonitoringEnglish",
                    {"optmonitor", "optseated", "pop:22", "opt95th"},
                    Texts{{"lblheights", " 50 inches"}}},
@@ -87,37 +96,62 @@ INSTANTIATE_TEST_SUITE_P(
                    Texts{{"lblheights", " 582 - 563 millimeters"}}},
         LookupCase{"HandToolsMetric",
                    {"tab:2", "mnumetric"},
-                   Texts{{"lblspan", " 75 millimeters"}, {"lbllength", " 108 millimeters"},
+                   Texts{{"lblspan", " 75 millimeters"},
+                         {"lbllength", " 108 millimeters"},
                          {"lbldiameter", " 43 millimeters"}}},
-        LookupCase{"HandToolsEnglish",
-                   {"tab:2"},
-                   Texts{{"lblspan", " 3 inches"}, {"lbllength", " 4.3 inches"}, {"lbldiameter", " 1.7 inches"}}},
+        LookupCase{
+            "HandToolsEnglish",
+            {"tab:2"},
+            Texts{{"lblspan", " 3 inches"}, {"lbllength", " 4.3 inches"}, {"lbldiameter", " 1.7 inches"}}},
         LookupCase{"HandToolsWholeInches", {"tab:2", "pop:21"}, Texts{{"lbllength", " 4 inches"}}},
         LookupCase{"ReachFifthMetric",
                    {"tab:1", "mnumetric"},
                    Texts{{"lblinfrequent", " 720 millimeters"}, {"lblrecreach", " 720 millimeters"}}},
-        LookupCase{"ReachRangeMetric", {"tab:1", "mnumetric", "opt95pop"}, Texts{{"lblrecreach", " 720 millimeters"}}},
-        LookupCase{"ReachNinetyFifthMetric", {"tab:1", "mnumetric", "opt95th"}, Texts{{"lblinfrequent", " 900 millimeters"}}},
+        LookupCase{"ReachRangeMetric",
+                   {"tab:1", "mnumetric", "opt95pop"},
+                   Texts{{"lblrecreach", " 720 millimeters"}}},
+        LookupCase{"ReachNinetyFifthMetric",
+                   {"tab:1", "mnumetric", "opt95th"},
+                   Texts{{"lblinfrequent", " 900 millimeters"}}},
         LookupCase{"ReachNinetyFifthEnglish", {"tab:1", "opt95th"}, Texts{{"lblrecreach", " 35.4 inches"}}},
         LookupCase{"ReachWholeInches", {"tab:1", "pop:2"}, Texts{{"lblrecreach", " 26 inches"}}},
         LookupCase{"ReachFrequent",
                    {"tab:1", "pop:11", "optfrequent", "opt95th"},
-                   Texts{{"lblfrequent", " 15.9 inches"}, {"lblrecreach", " 15.9 inches"}, {"lblinfrequent", " 28.7 inches"}}},
+                   Texts{{"lblfrequent", " 15.9 inches"},
+                         {"lblrecreach", " 15.9 inches"},
+                         {"lblinfrequent", " 28.7 inches"}}},
         LookupCase{"LiftingFifthMetric",
                    {"tab:3", "mnumetric"},
-                   Texts{{"lblliftstature", " 1565"}, {"lblshoulder", " 1272"}, {"lblliftelbow", " 957"},
-                         {"lblknuckle", " 716"}, {"lblknee", " 255"}, {"lblreachshort", " 295"},
-                         {"lblreachlong", " 730"}, {"lblunit", "millimeters"}, {"lblpounds", "kilograms"},
-                         {"lbl1", "(1)  6.7"}, {"lbl4", "(4)  16.8"}}},
+                   Texts{{"lblliftstature", " 1565"},
+                         {"lblshoulder", " 1272"},
+                         {"lblliftelbow", " 957"},
+                         {"lblknuckle", " 716"},
+                         {"lblknee", " 255"},
+                         {"lblreachshort", " 295"},
+                         {"lblreachlong", " 730"},
+                         {"lblunit", "millimeters"},
+                         {"lblpounds", "kilograms"},
+                         {"lbl1", "(1)  6.7"},
+                         {"lbl4", "(4)  16.8"}}},
         LookupCase{"LiftingFifthEnglish",
                    {"tab:3"},
-                   Texts{{"lblliftstature", " 61.6"}, {"lblshoulder", " 50.1"}, {"lblliftelbow", " 37.7"},
-                         {"lblknuckle", " 28.2"}, {"lblknee", " 10"}, {"lblreachshort", " 11.6"},
-                         {"lblreachlong", " 28.7"}, {"lbl1", "(1)  14.7"}, {"lbl2", "(2)  29.5"},
-                         {"lbl4", "(4)  37"}, {"lbl5", "(5)  19.1"}, {"lbl8", "(8)  14.7"}}},
+                   Texts{{"lblliftstature", " 61.6"},
+                         {"lblshoulder", " 50.1"},
+                         {"lblliftelbow", " 37.7"},
+                         {"lblknuckle", " 28.2"},
+                         {"lblknee", " 10"},
+                         {"lblreachshort", " 11.6"},
+                         {"lblreachlong", " 28.7"},
+                         {"lbl1", "(1)  14.7"},
+                         {"lbl2", "(2)  29.5"},
+                         {"lbl4", "(4)  37"},
+                         {"lbl5", "(5)  19.1"},
+                         {"lbl8", "(8)  14.7"}}},
         LookupCase{"LiftingRange",
                    {"tab:3", "opt95pop"},
-                   Texts{{"lblliftstature", " 61.6"}, {"lblknuckle", " 33"}, {"lblknee", " 12.8"},
+                   Texts{{"lblliftstature", " 61.6"},
+                         {"lblknuckle", " 33"},
+                         {"lblknee", " 12.8"},
                          {"lblreachshort", " 9.1"}}}),
     [](const auto &info) { return std::string(info.param.label); });
 
@@ -129,8 +163,10 @@ TEST_F(AnthroWindowTest, SeatedWithHeavyWorkWarnsAndLeavesNoTaskUntilOneIsChosen
     EXPECT_EQ(fakeMessages().shown[0].title, "Task Selection Error");
     EXPECT_EQ(fakeMessages().shown[0].icon, MsgIcon::Information);
     EXPECT_EQ(fakeMessages().shown[0].buttons, MsgButtons::Ok);
-    for (const char *task : {"optheavy", "optmoderate", "optprecision", "optmonitor"}) EXPECT_FALSE(checked(task));
-    for (const char *label : {"lblheights", "lblrecheights", "lblheight"}) EXPECT_EQ(text(label), "") << label;
+    for (const char *task : {"optheavy", "optmoderate", "optprecision", "optmonitor"})
+        EXPECT_FALSE(checked(task));
+    for (const char *label : {"lblheights", "lblrecheights", "lblheight"})
+        EXPECT_EQ(text(label), "") << label;
     EXPECT_FALSE(enabled("optheavy"));
     EXPECT_TRUE(shown("pctseated"));
     EXPECT_FALSE(shown("pctstandheight"));
@@ -170,7 +206,8 @@ TEST_F(AnthroWindowTest, StandingMonitoringShowsTheMonitoringLinesAndModerateThe
 
 TEST_F(AnthroWindowTest, EnglishToMetricAndBackShowsTheSameLabelsOnEveryTab)
 {
-    const QStringList choices[] = {{}, {"opt95pop"}, {"optseated", "optprecision", "opt95th"}, {"optheight", "bar:60"}};
+    const QStringList choices[] = {
+        {}, {"opt95pop"}, {"optseated", "optprecision", "opt95th"}, {"optheight", "bar:60"}};
     for (const QStringList &choice : choices) {
         open();
         steps(choice);

@@ -46,8 +46,9 @@ TEST(WorkHeightTable, LooksUpThePairOfPostureTaskAndPopulation)
         {Posture::Seated, -1, WorkTask::Moderate, none},
     };
     for (const LookupCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.posture == Posture::Seated ? "seated " : "standing ") << c.population
-                                        << " task " << (c.task ? static_cast<int>(*c.task) : -1));
+        SCOPED_TRACE(testing::Message()
+                     << (c.posture == Posture::Seated ? "seated " : "standing ") << c.population << " task "
+                     << (c.task ? static_cast<int>(*c.task) : -1));
         EXPECT_EQ(LookupWorkHeights(c.posture, c.population, c.task), c.pair);
     }
 }
@@ -56,7 +57,8 @@ TEST(WorkHeightTable, EveryStandingPairRisesFromHeavyToMonitoring)
 {
     for (int p = 0; p < PopulationCount; ++p) {
         std::optional<WorkHeightPair> before;
-        for (WorkTask task : {WorkTask::Heavy, WorkTask::Moderate, WorkTask::Precision, WorkTask::Monitoring}) {
+        for (WorkTask task :
+             {WorkTask::Heavy, WorkTask::Moderate, WorkTask::Precision, WorkTask::Monitoring}) {
             const std::optional<WorkHeightPair> pair = LookupWorkHeights(Posture::Standing, p, task);
             ASSERT_TRUE(pair);
             EXPECT_LT(pair->low, pair->high) << p;
@@ -79,11 +81,11 @@ struct HalfCase {
 TEST(WorkHeightTable, StandingRowsSplitAfterTwelveAndSeatedAfterFourteen)
 {
     const HalfCase cases[] = {
-        {Posture::Standing, 0, true, false},  {Posture::Standing, 12, true, false},
-        {Posture::Standing, 13, false, true}, {Posture::Standing, 23, false, true},
+        {Posture::Standing, 0, true, false},   {Posture::Standing, 12, true, false},
+        {Posture::Standing, 13, false, true},  {Posture::Standing, 23, false, true},
         {Posture::Standing, 24, false, false}, {Posture::Standing, -1, false, false},
-        {Posture::Seated, 14, true, false},   {Posture::Seated, 15, false, true},
-        {Posture::Seated, 24, false, false},  {Posture::Seated, -1, false, false},
+        {Posture::Seated, 14, true, false},    {Posture::Seated, 15, false, true},
+        {Posture::Seated, 24, false, false},   {Posture::Seated, -1, false, false},
     };
     for (const HalfCase &c : cases) {
         EXPECT_EQ(inFirstHalf(c.posture, c.population), c.first) << c.population;
@@ -105,34 +107,89 @@ TEST(WorkHeightText, ShowsThePairAsTheChoiceAndUnitSay)
 {
     const WorkHeightPair heavy{757, 1062};
     const ShowCase cases[] = {
-        {WorkTask::Heavy, heavy, UnitSystem::Metric, PercentileChoice::Fifth, "757", "1062", " 757 millimeters"},
+        {WorkTask::Heavy, heavy, UnitSystem::Metric, PercentileChoice::Fifth, "757", "1062",
+         " 757 millimeters"},
         {WorkTask::Heavy, heavy, UnitSystem::Metric, PercentileChoice::NinetyFifth, "757", "1062",
          " 1062 millimeters"},
         {WorkTask::Heavy, heavy, UnitSystem::Metric, PercentileChoice::PopulationRange, "757", "1062",
          " 757 - 1062 millimeters"},
-        {WorkTask::Heavy, heavy, UnitSystem::English, PercentileChoice::Fifth, "29.8", "41.8", " 29.8 inches"},
+        {WorkTask::Heavy, heavy, UnitSystem::English, PercentileChoice::Fifth, "29.8", "41.8",
+         " 29.8 inches"},
         {WorkTask::Heavy, heavy, UnitSystem::English, PercentileChoice::NinetyFifth, "29.8", "41.8",
          " 41.8 inches"},
         {WorkTask::Heavy, heavy, UnitSystem::English, PercentileChoice::PopulationRange, "29.8", "41.8",
          " 29.8 - 41.8 inches"},
         // 1447 mm is 56.97 inches: "57.0", shown without its decimal.
-        {WorkTask::Monitoring, {1447, 1825}, UnitSystem::English, PercentileChoice::PopulationRange, "57.0", "71.9",
+        {WorkTask::Monitoring,
+         {1447, 1825},
+         UnitSystem::English,
+         PercentileChoice::PopulationRange,
+         "57.0",
+         "71.9",
          " 57 - 71.9 inches"},
-        {WorkTask::Heavy, {763, 1019}, UnitSystem::English, PercentileChoice::Fifth, "30.0", "40.1", " 30 inches"},
-        {WorkTask::Moderate, {591, 730}, UnitSystem::English, PercentileChoice::Fifth, "23.3", "28.7",
+        {WorkTask::Heavy,
+         {763, 1019},
+         UnitSystem::English,
+         PercentileChoice::Fifth,
+         "30.0",
+         "40.1",
+         " 30 inches"},
+        {WorkTask::Moderate,
+         {591, 730},
+         UnitSystem::English,
+         PercentileChoice::Fifth,
+         "23.3",
+         "28.7",
          " 23.3 inches"},
-        {WorkTask::Moderate, {591, 730}, UnitSystem::Metric, PercentileChoice::PopulationRange, "591", "730",
+        {WorkTask::Moderate,
+         {591, 730},
+         UnitSystem::Metric,
+         PercentileChoice::PopulationRange,
+         "591",
+         "730",
          " 591 - 730 millimeters"},
-        {WorkTask::Monitoring, {1022, 1270}, UnitSystem::English, PercentileChoice::NinetyFifth, "40.2", "50.0",
+        {WorkTask::Monitoring,
+         {1022, 1270},
+         UnitSystem::English,
+         PercentileChoice::NinetyFifth,
+         "40.2",
+         "50.0",
          " 50 inches"},
-        {WorkTask::Moderate, {559, 707}, UnitSystem::English, PercentileChoice::Fifth, "22.0", "27.8", " 22 inches"},
-        {WorkTask::Moderate, {560, 705}, UnitSystem::English, PercentileChoice::Fifth, "22.0", "27.8", " 22 inches"},
-        {WorkTask::Precision, {601, 788}, UnitSystem::English, PercentileChoice::NinetyFifth, "23.7", "31.0",
+        {WorkTask::Moderate,
+         {559, 707},
+         UnitSystem::English,
+         PercentileChoice::Fifth,
+         "22.0",
+         "27.8",
+         " 22 inches"},
+        {WorkTask::Moderate,
+         {560, 705},
+         UnitSystem::English,
+         PercentileChoice::Fifth,
+         "22.0",
+         "27.8",
+         " 22 inches"},
+        {WorkTask::Precision,
+         {601, 788},
+         UnitSystem::English,
+         PercentileChoice::NinetyFifth,
+         "23.7",
+         "31.0",
          " 31 inches"},
-        {WorkTask::Monitoring, {941, 1160}, UnitSystem::English, PercentileChoice::Fifth, "37.0", "45.7",
+        {WorkTask::Monitoring,
+         {941, 1160},
+         UnitSystem::English,
+         PercentileChoice::Fifth,
+         "37.0",
+         "45.7",
          " 37 inches"},
         // The odd pair is shown as stored, the larger number first.
-        {WorkTask::Precision, {582, 563}, UnitSystem::Metric, PercentileChoice::PopulationRange, "582", "563",
+        {WorkTask::Precision,
+         {582, 563},
+         UnitSystem::Metric,
+         PercentileChoice::PopulationRange,
+         "582",
+         "563",
          " 582 - 563 millimeters"},
         // Stature mode: the pair and lines are set, but no text.
         {WorkTask::Heavy, heavy, UnitSystem::English, std::nullopt, "29.8", "41.8", std::nullopt},
@@ -151,7 +208,8 @@ TEST(WorkHeightText, EnglishMetricEnglishNeverCompounds)
 {
     const WorkHeightPair pair{591, 730};
     const auto text = [&](UnitSystem unit) {
-        return *ShowWorkHeights(WorkTask::Moderate, pair, unit, unitSuffix(unit), PercentileChoice::Fifth).text;
+        return *ShowWorkHeights(WorkTask::Moderate, pair, unit, unitSuffix(unit), PercentileChoice::Fifth)
+                    .text;
     };
     EXPECT_EQ(text(UnitSystem::English), " 23.3 inches");
     EXPECT_EQ(text(UnitSystem::Metric), " 591 millimeters");

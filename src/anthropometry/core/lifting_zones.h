@@ -26,8 +26,8 @@ std::optional<BodyMeasures> liftingZoneMeasures(int populationIndex, std::option
                                                 UnitSystem unit);
 
 struct ZoneLegend {
-    QString lengthUnit;  // "inches" or "millimeters"
-    QString weightUnit;  // "pounds" or "kilograms"
+    QString lengthUnit;                     // "inches" or "millimeters"
+    QString weightUnit;                     // "pounds" or "kilograms"
     std::array<QString, ZoneCount> limits;  // "(1)  14.7" ...
 };
 ZoneLegend zoneLegend(UnitSystem unit);

@@ -15,7 +15,7 @@ namespace anthro {
 enum class ReachFrequency { Infrequent, Frequent };
 
 struct ReachArcs {
-    QString low;  // ReachLow: whole millimetres, or the inch "0.0" text
+    QString low;   // ReachLow: whole millimetres, or the inch "0.0" text
     QString high;  // ReachHigh
 };
 

@@ -37,8 +37,8 @@ std::optional<double> heightFor(Posture posture, WorkTask task, double stature)
 
 }  // namespace
 
-std::optional<StatureResult> StatureRegression(Posture posture, std::optional<WorkTask> task,
-                                               int barPosition, UnitSystem unit)
+std::optional<StatureResult> StatureRegression(Posture posture, std::optional<WorkTask> task, int barPosition,
+                                               UnitSystem unit)
 {
     if (!task) return std::nullopt;
     double stature = barPosition;

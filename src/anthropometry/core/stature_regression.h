@@ -20,8 +20,8 @@ struct StatureResult {
 };
 
 // Nothing for Monitoring, for no task, and for heavy work seated.
-std::optional<StatureResult> StatureRegression(Posture posture, std::optional<WorkTask> task,
-                                               int barPosition, UnitSystem unit);
+std::optional<StatureResult> StatureRegression(Posture posture, std::optional<WorkTask> task, int barPosition,
+                                               UnitSystem unit);
 
 // The bar's ends as the design has them: the top end is the tallest.
 struct StatureBarEnds {
