@@ -10,6 +10,7 @@
 #include "common/drawing_surface.h"
 #include "common/line_control.h"
 #include "common/platform/platform.h"
+#include "common/program_life.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -109,8 +110,8 @@ void frmanthro::connectEvents()
     formEvents::onClick(mnumetric, [this] { chooseUnits(UnitSystem::Metric); });
     formEvents::onClick(nmuniosh, [this] { switchToCalculator(); });
     formEvents::onClick(mnuabout, [] { forms::show(AboutBox); });
-    // Closing the frame ends the program at once, whichever tool it holds.
-    formEvents::onClick(mnuexit, [] { forms::unload(ErgonomicsFrame); });
+    // Nothing is asked or saved.
+    formEvents::onClick(mnuexit, [] { programLife::endProgram(); });
 }
 
 void frmanthro::formLoad()
