@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace anthro;
@@ -60,7 +61,7 @@ QString frmanthro::name()
     return QStringLiteral("frmanthro");
 }
 
-frmanthro::frmanthro() : Form(name())
+frmanthro::frmanthro() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("Pellorine"));
     buildMenus();
@@ -82,6 +83,10 @@ frmanthro::frmanthro() : Form(name())
     buildHandToolsTab(pages[HandToolsTab]);
     buildMaterialHandlingTab(pages[MaterialHandlingTab]);
     SSTab1->setCurrentIndex(HeightsTab);
+    // The four tabs stand in one row, each as wide as its caption needs.
+    SSTab1->setUsesScrollButtons(false);
+    SSTab1->setElideMode(Qt::ElideNone);
+    SSTab1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
 
     setFixedSize(twips(8400), twips(6800));
     connectEvents();
@@ -104,7 +109,7 @@ void frmanthro::connectEvents()
     formEvents::onOptionClick(optmonitor, [this] { workHeightTableByPosture(); });
     formEvents::onOptionClick(optinfrequent, [this] { reachFrequencyClicked(true); });
     formEvents::onOptionClick(optfrequent, [this] { reachFrequencyClicked(false); });
-    QObject::connect(vsbstature, &QScrollBar::valueChanged, this, [this] { statureBarChanged(); });
+    formEvents::onScrollChange(vsbstature, [this] { statureBarChanged(); });
     QObject::connect(SSTab1, &QTabWidget::currentChanged, this, [this] { tabChanged(); });
     formEvents::onClick(mnuenglish, [this] { chooseUnits(UnitSystem::English); });
     formEvents::onClick(mnumetric, [this] { chooseUnits(UnitSystem::Metric); });

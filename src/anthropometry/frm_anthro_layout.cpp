@@ -110,13 +110,13 @@ void frmanthro::buildLeftColumn(QWidget *client)
     frameanthro = frame(client, QStringLiteral("frameanthro"), QStringLiteral("Select Anthropometry"), 120,
                         60, 2520, 1620);
     opt5th = option(frameanthro, QStringLiteral("opt5th"), QStringLiteral("5th percentile female"),
-                    QStringLiteral("Small female"), 300, 2280);
+                    QStringLiteral("Small female"), 300, 2340);
     opt95th = option(frameanthro, QStringLiteral("opt95th"), QStringLiteral("95th percentile male"),
-                     QStringLiteral("Large male"), 615, 2280);
+                     QStringLiteral("Large male"), 615, 2340);
     opt95pop = option(frameanthro, QStringLiteral("opt95pop"), QStringLiteral("95 percent of population"),
-                      QStringLiteral("Values that accommodate both small and large operators"), 930, 2280);
+                      QStringLiteral("Values that accommodate both small and large operators"), 930, 2340);
     optheight = option(frameanthro, QStringLiteral("optheight"), QStringLiteral("Enter operator stature"),
-                       QStringLiteral("Height of operator"), 1245, 2280);
+                       QStringLiteral("Height of operator"), 1245, 2340);
     opt5th->setChecked(true);
 
     lblselect =
@@ -152,7 +152,7 @@ void frmanthro::buildStatureFrame(QWidget *client)
 void frmanthro::buildHeightsTab(QWidget *page)
 {
     QGroupBox *posture = frame(page, QStringLiteral("fraposture"), QStringLiteral("Select Working Posture"),
-                               120, 120, 2280, 1005);
+                               120, 120, 2340, 1005);
     optstanding = option(posture, QStringLiteral("optstanding"), QStringLiteral("Standing"),
                          QStringLiteral("Workstation requires operator to stand"), 300, 2040);
     optseated = option(posture, QStringLiteral("optseated"), QStringLiteral("Seated"),
@@ -160,12 +160,12 @@ void frmanthro::buildHeightsTab(QWidget *page)
     optstanding->setChecked(true);
 
     fratask =
-        frame(page, QStringLiteral("fratask"), QStringLiteral("Select Type of Task"), 120, 1230, 2280, 1980);
+        frame(page, QStringLiteral("fratask"), QStringLiteral("Select Type of Task"), 120, 1230, 2340, 1980);
     optheavy = option(
         fratask, QStringLiteral("optheavy"), QStringLiteral("Heavy Work"),
         QStringLiteral("Tasks requiring more than 10 pounds (45 Newtons) upper extremity force"), 300, 2040);
     QLabel *standingOnly = label(fratask, QStringLiteral("lblstandingonly"),
-                                 QStringLiteral("(standing workstations only)"), 360, 570, 1800, 225);
+                                 QStringLiteral("(standing workstations only)"), 300, 570, 1980, 225);
     standingOnly->setFont(namedFont(QStringLiteral("MS Sans Serif"), 6.75));
     optmoderate = option(
         fratask, QStringLiteral("optmoderate"), QStringLiteral("Moderate Assembly"),

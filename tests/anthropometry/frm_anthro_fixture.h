@@ -6,6 +6,7 @@
 #include "anthropometry/anthropometry_forms.h"
 #include "anthropometry/frm_anthro.h"
 #include "support/fake_platform.h"
+#include "support/fit_check.h"
 #include "support/ui.h"
 
 #include <QLabel>

@@ -351,3 +351,31 @@ TEST_F(AnthroWindowTest, CalculatorItemHandsOverToTheCalculator)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnthroWindowTest, EveryTabIsWholeAndReadableWithTheLongestTexts)
+{
+    // The longest population name, the population range in millimetres.
+    steps({"pop:3", "mnumetric", "optmonitor", "opt95pop"});
+    for (int tab : {0, 1, 3, 2}) {
+        chooseTab(tab);
+        if (tab != 2) step("opt95pop");
+        SCOPED_TRACE(tab);
+        expectFits(w);
+    }
+    chooseTab(0);
+    step("optheight");
+    expectFits(w);
+    // All four tabs in one row, none cut off.
+    QTabBar *tabs = w->SSTab1->tabBar();
+    for (int tab = 0; tab < 4; ++tab) {
+        EXPECT_EQ(tabs->tabRect(tab).top(), tabs->tabRect(0).top());
+        EXPECT_LE(tabs->tabRect(tab).right(), tabs->width()) << tab;
+        EXPECT_GE(tabs->tabRect(tab).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)))
+            << tab;
+    }
+    EXPECT_LE(tabs->width(), w->SSTab1->width());
+}
+
+}  // namespace
