@@ -340,9 +340,13 @@ TEST_F(AnthroWindowTest, ReachFrequencySwitchesTheDimensionLines)
     EXPECT_EQ(text("lblrecreach"), " 28.3 inches");
 }
 
-TEST_F(AnthroWindowTest, CalculatorItemHandsOverToTheCalculator)
+TEST_F(AnthroWindowTest, AboutOpensTheAboutBoxAndTheCalculatorItemHandsOver)
 {
     ui::registerPlainWindow("frmNIOSH");
+    ui::registerPlainWindow("frmERAbout");
+    ui::choose(frmanthro::name(), "mnuabout");
+    EXPECT_TRUE(forms::isLoaded("frmERAbout"));
+    EXPECT_FALSE(ui::menuItem(frmanthro::name(), "mnuworkstation")->isEnabled());
     ui::choose(frmanthro::name(), "nmuniosh");
     ui::settle();
     EXPECT_TRUE(forms::isLoaded("frmNIOSH"));
