@@ -12,7 +12,7 @@
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "methods/flow_process_summary.h"
+#include "methods/core/flow_process_summary.h"
 #include "methods/frm_fpc_summary.h"
 
 using flowProcess::Chart;

@@ -5,7 +5,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "methods/flow_process_chart.h"
+#include "methods/core/flow_process_chart.h"
 
 class QAction;
 class QComboBox;

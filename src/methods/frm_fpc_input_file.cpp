@@ -4,7 +4,7 @@
 
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "methods/flow_process_file.h"
+#include "methods/core/flow_process_file.h"
 #include "methods/frm_fpc_input.h"
 
 void frmFPCInput::openChart()

@@ -11,7 +11,7 @@
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "methods/flow_process_file.h"
+#include "methods/core/flow_process_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "methods/flow_process_summary.h"
+#include "methods/core/flow_process_summary.h"
 
 class QLabel;
 class QLineEdit;

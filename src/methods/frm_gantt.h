@@ -9,9 +9,9 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "methods/gantt_chart.h"
-#include "methods/gantt_file.h"
-#include "methods/gantt_project.h"
+#include "methods/core/gantt_chart.h"
+#include "methods/core/gantt_file.h"
+#include "methods/core/gantt_project.h"
 
 class QAction;
 class QFrame;

@@ -16,7 +16,7 @@
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
 #include "common/core/program_state.h"
-#include "methods/lbd_file.h"
+#include "methods/core/lbd_file.h"
 
 namespace {
 

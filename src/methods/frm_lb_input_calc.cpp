@@ -7,7 +7,7 @@
 #include "common/platform/platform.h"
 #include "methods/frm_lb_input.h"
 #include "methods/frm_lb_res.h"
-#include "methods/line_balancing.h"
+#include "methods/core/line_balancing.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "methods/worker_machine_analysis.h"
+#include "methods/core/worker_machine_analysis.h"
 
 class QFrame;
 class QGroupBox;

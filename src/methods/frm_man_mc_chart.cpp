@@ -7,7 +7,7 @@
 
 #include "common/platform/platform.h"
 #include "methods/frm_man_mc.h"
-#include "methods/worker_machine_chart.h"
+#include "methods/core/worker_machine_chart.h"
 
 using namespace workerMachine;
 

@@ -8,8 +8,8 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "methods/pareto_chart.h"
-#include "methods/pareto_items.h"
+#include "methods/core/pareto_chart.h"
+#include "methods/core/pareto_items.h"
 
 class QAction;
 class QFrame;

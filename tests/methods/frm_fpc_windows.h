@@ -11,7 +11,7 @@
 #include "common/form.h"
 #include "common/hand_off.h"
 #include "common/core/program_info.h"
-#include "methods/flow_process_chart.h"
+#include "methods/core/flow_process_chart.h"
 #include "methods/methods_forms.h"
 #include "support/fake_platform.h"
 #include "support/ui.h"

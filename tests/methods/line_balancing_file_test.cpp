@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/core/run_time_error.h"
-#include "methods/lbd_file.h"
+#include "methods/core/lbd_file.h"
 #include "support/temp_files.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The task grid's page commit and its typed values, without the window.
 #include <gtest/gtest.h>
 
-#include "methods/lb_task_page.h"
+#include "methods/core/lb_task_page.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "methods/line_balancing.h"
+#include "methods/core/line_balancing.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The entry pages of the Pareto items: which item a row holds, when the
 // page buttons work, and which stored items a page shows.
-#include "methods/pareto_items.h"
+#include "methods/core/pareto_items.h"
 
 #include <gtest/gtest.h>
 

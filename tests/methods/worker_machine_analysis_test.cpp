@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "methods/worker_machine_analysis.h"
+#include "methods/core/worker_machine_analysis.h"
 
 namespace {
 

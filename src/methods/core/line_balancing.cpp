@@ -1,7 +1,7 @@
 // Ranked positional weight balancing. The run works on copies of the
 // records and hands them back only when it was not refused, so a refused
 // run changes nothing.
-#include "methods/line_balancing.h"
+#include "methods/core/line_balancing.h"
 
 #include <QList>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/core/number_text.h"
-#include "methods/line_balancing_report.h"
+#include "methods/core/line_balancing_report.h"
 
 TaskTotals taskTotals(const TaskList &tasks, int n)
 {

@@ -1,5 +1,5 @@
 // The Gantt chart's geometry.
-#include "methods/gantt_chart.h"
+#include "methods/core/gantt_chart.h"
 
 #include "common/core/number_text.h"
 

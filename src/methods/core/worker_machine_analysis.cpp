@@ -1,7 +1,7 @@
 // The worker-machine solutions: ratio of machine cycle to worker cycle, the
 // whole numbers around it, and each solution's cycle time, production and
 // cost per unit.
-#include "methods/worker_machine_analysis.h"
+#include "methods/core/worker_machine_analysis.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The Pareto items and the paging rules of their entry rows.
-#include "methods/pareto_items.h"
+#include "methods/core/pareto_items.h"
 
 namespace pareto {
 

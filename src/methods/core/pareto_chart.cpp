@@ -1,5 +1,5 @@
 // Sorting, shares and geometry of the Pareto chart.
-#include "methods/pareto_chart.h"
+#include "methods/core/pareto_chart.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "methods/line_balancing_records.h"
+#include "methods/core/line_balancing_records.h"
 
 // What the input window checks before it balances.
 struct TaskTotals {

@@ -1,5 +1,5 @@
 // Paging, typed values and the page commit of the line-balancing grid.
-#include "methods/lb_task_page.h"
+#include "methods/core/lb_task_page.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 // The rows of a flow process chart, the row commands of the symbol list and
 // the paging.
-#include "methods/flow_process_chart.h"
+#include "methods/core/flow_process_chart.h"
 
 #include "common/core/number_text.h"
 #include "common/core/run_time_error.h"

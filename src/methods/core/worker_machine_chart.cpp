@@ -1,7 +1,7 @@
 // Where the bars, ticks and labels of an activity chart go: the gate on rows
 // and cycle time, the time scale, and the bar layouts for one worker with
 // several machines and for several workers at one machine.
-#include "methods/worker_machine_chart.h"
+#include "methods/core/worker_machine_chart.h"
 
 #include <algorithm>
 #include <cmath>
