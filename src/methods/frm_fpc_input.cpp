@@ -37,7 +37,7 @@ void frmFPCInput::formLoad()
 void frmFPCInput::formUnload()
 {
     // The summary belongs to this window and goes with it.
-    forms::unload(QStringLiteral("frmFPSum"));
+    forms::unload(frmFPSum::name());
     handOff::backToMainMenu(handOff::Enable);
 }
 
@@ -180,7 +180,7 @@ void frmFPCInput::showSummary()
         return;
     }
     setEnabled(false);
-    auto *summary = qobject_cast<frmFPSum *>(forms::show(QStringLiteral("frmFPSum")));
+    auto *summary = qobject_cast<frmFPSum *>(forms::show(frmFPSum::name()));
     if (!summary) {
         setEnabled(true);
         return;

@@ -17,6 +17,7 @@ class frmFPCInput : public Form {
     Q_OBJECT
 public:
     frmFPCInput();
+    static QString name() { return QStringLiteral("frmFPCInput"); }
 
     ControlArray<QLineEdit> txtDesc{QStringLiteral("txtDesc")};
     ControlArray<QComboBox> lstFPC{QStringLiteral("lstFPC")};

@@ -100,7 +100,7 @@ QLabel *hiddenSymbol(QWidget *parent, const QString &name, int code)
 
 }  // namespace
 
-frmFPCInput::frmFPCInput() : Form(QStringLiteral("frmFPCInput"))
+frmFPCInput::frmFPCInput() : Form(name())
 {
     buildWindow();
     buildMenus();

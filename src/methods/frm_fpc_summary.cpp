@@ -12,10 +12,10 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "methods/core/flow_process_file.h"
+#include "methods/frm_fpc_input.h"
 
 namespace {
 
-const QString Owner = QStringLiteral("frmFPCInput");
 
 constexpr int CellWidth = 1215;
 constexpr int CellHeight = 300;
@@ -50,7 +50,7 @@ QLabel *markLabel(ControlArray<QLabel> &array, QWidget *parent, int index, const
 
 }  // namespace
 
-frmFPSum::frmFPSum() : Form(QStringLiteral("frmFPSum"))
+frmFPSum::frmFPSum() : Form(name())
 {
     buildWindow();
 }
@@ -158,8 +158,8 @@ void frmFPSum::formLoad()
 void frmFPSum::formUnload()
 {
     // When the entry window itself is going, there is nothing to return to.
-    if (Form *owner = forms::find(Owner); owner && !owner->isUnloading())
-        handOff::backToOwner(Owner, handOff::Enable);
+    if (Form *owner = forms::find(frmFPCInput::name()); owner && !owner->isUnloading())
+        handOff::backToOwner(frmFPCInput::name(), handOff::Enable);
 }
 
 void frmFPSum::showPresent(const flowProcess::SummaryTexts &present)

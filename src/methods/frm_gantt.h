@@ -26,6 +26,7 @@ class frmGantt : public Form {
     Q_OBJECT
 public:
     frmGantt();
+    static QString name() { return QStringLiteral("frmGantt"); }
 
     const GanttProject &project() const { return m_project; }
 

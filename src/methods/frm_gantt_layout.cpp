@@ -69,7 +69,7 @@ QFrame *line(QFrame *l, const QColor &colour)
 
 }  // namespace
 
-frmGantt::frmGantt() : Form(QStringLiteral("frmGantt"))
+frmGantt::frmGantt() : Form(name())
 {
     buildWindow();
     buildMenus();

@@ -41,7 +41,7 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
 
 }  // namespace
 
-frmLBInput::frmLBInput() : Form(QStringLiteral("frmLBInput"))
+frmLBInput::frmLBInput() : Form(name())
 {
     setWindowTitle(QStringLiteral("Line Balancing Input"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -18,6 +18,7 @@ class frmLBInput : public Form {
     Q_OBJECT
 public:
     frmLBInput();
+    static QString name() { return QStringLiteral("frmLBInput"); }
 
     QLineEdit *txtNoTask = nullptr;
     QLineEdit *txtCycleTime = nullptr;

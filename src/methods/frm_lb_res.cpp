@@ -1,10 +1,12 @@
 // The line-balancing instance of the shared results window.
 #include "methods/frm_lb_res.h"
 
+#include "methods/frm_lb_input.h"
+
 ResultTextDesign frmLBRes::lineBalancingDesign()
 {
     ResultTextDesign design;
-    design.name = QStringLiteral("frmLBRes");
+    design.name = name();
     design.caption = QStringLiteral("Line Balancing Results");
     design.filter = QStringLiteral("Line Balancing Result Files (*.txt)|*.txt");
     design.clearItemName = QStringLiteral("mnuNew");
@@ -12,7 +14,7 @@ ResultTextDesign frmLBRes::lineBalancingDesign()
     design.savedTitle = QStringLiteral("Line Balancing Results");
     design.printTitle = QStringLiteral("LINE BALANCING RESULT");
     design.spacing = BannerStyle::LineBalancing;
-    design.owner = QStringLiteral("frmLBInput");
+    design.owner = frmLBInput::name();
     design.enabler = ResultTextDesign::OwnerEnables;
     design.twips = QRect(285, 855, 8730, 5910);
     return design;

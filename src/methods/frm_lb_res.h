@@ -8,6 +8,7 @@ class frmLBRes : public ResultTextWindow {
     Q_OBJECT
 public:
     frmLBRes();
+    static QString name() { return QStringLiteral("frmLBRes"); }
 
     static ResultTextDesign lineBalancingDesign();
 };

@@ -18,6 +18,7 @@
 namespace {
 
 const QString ErrorTitle = QStringLiteral("Error");
+const QString TooManyMessage = QStringLiteral("Number of Machines or Workers is more than 54!!");
 constexpr int PanelRows = 5;
 
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
@@ -38,7 +39,7 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
 
 }  // namespace
 
-frmManMC::frmManMC() : Form(QStringLiteral("frmManMC"))
+frmManMC::frmManMC() : Form(name())
 {
     setWindowTitle(QStringLiteral("Worker-Machine Relationship"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -182,6 +183,9 @@ void frmManMC::showResults()
         showMessage(QStringLiteral("Worker's Wage or Machine Cost is invalid!!"), ErrorTitle,
                     MsgIcon::Question);
         return;
+    case workerMachine::Refusal::TooMany:
+        showMessage(TooManyMessage, ErrorTitle, MsgIcon::Question);
+        return;
     case workerMachine::Refusal::None:
         break;
     }
@@ -194,6 +198,7 @@ void frmManMC::showResults()
 
     for (int s = 0; s < static_cast<int>(analysis.solutions.size()); ++s)
         ShowSolution(analysis.solutions[s], s);
+    if (analysis.secondTooMany) showMessage(TooManyMessage, ErrorTitle, MsgIcon::Question);
     if (analysis.tooSimple)
         showMessage(ChartMessages[0], QStringLiteral("Too Simple"), MsgIcon::Information, MsgButtons::Ok);
 

@@ -23,6 +23,7 @@ class frmPareto : public Form {
     Q_OBJECT
 public:
     frmPareto();
+    static QString name() { return QStringLiteral("frmPareto"); }
 
     ControlArray<QLabel> Label1{QStringLiteral("Label1")};
     QLineEdit *Text1 = nullptr;  // chart title

@@ -82,7 +82,7 @@ QFrame *bar(QFrame *shape, const QString &styleSheet)
 
 }  // namespace
 
-frmPareto::frmPareto() : Form(QStringLiteral("frmPareto"))
+frmPareto::frmPareto() : Form(name())
 {
     buildWindow();
     buildMenus();

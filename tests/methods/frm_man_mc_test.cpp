@@ -73,7 +73,7 @@ TEST_F(WorkerMachineWindow, RefusedInputsChangeNothing)
         {{"abc", "x", "1", "10", "20"}, TimeMessage},     {{"1", "2", "1", "0", "0"}, CostMessage},
         {{"0", "1", "0", "10", "20"}, TimeMessage},      // no ratio: L + W = 0
         {{"1", "1", "-3", "10", "20"}, TimeMessage},     // a negative ratio
-        {{"1", "54", "0", "10", "20"}, TimeMessage},     // 55 machines
+        {{"1", "54", "0", "10", "20"}, "Number of Machines or Workers is more than 54!!"},  // 55 machines
         {{"1e400", "1", "1", "10", "20"}, TimeMessage},  // beyond the number range
         {{"1", "2", "1", "1e308", "1e308"}, CostMessage},
     };
@@ -197,3 +197,18 @@ TEST_F(WorkerMachineWindow, GoBackAndTheCloseBoxReturnToAnEnabledMainMenu)
 }
 
 }  // namespace
+
+// L 1, M 53.5, W 0: the first solution (54 machines) is within the limit and
+// shown; only the second would need 55, and the message says so.
+TEST_F(WorkerMachineWindow, ASecondSolutionBeyondFiftyFourIsLeftOutWithItsReason)
+{
+    openTool();
+    showResults({"1", "53.5", "0", "10", "20"});
+    EXPECT_EQ(messages(), (QStringList{"Number of Machines or Workers are more than ten.",
+                                       "Number of Machines or Workers is more than 54!!"}));
+    EXPECT_EQ(fakeMessages().shown[1].title, "Error");
+    EXPECT_EQ(fakeMessages().shown[1].icon, MsgIcon::Question);
+    EXPECT_EQ(panel(0), (QStringList{" 1", " 54", " 54.5", " 59.4", " 18.33"}));
+    EXPECT_FALSE(visible("Frame3(1)"));
+    EXPECT_TRUE(control("cmdPrint")->isEnabled());
+}

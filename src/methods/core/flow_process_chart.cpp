@@ -57,9 +57,16 @@ void Chart::setDescription(int onPage, const QString &text)
     if (Row *row = rowAt(chartRow(onPage))) row->description = text;
 }
 
-void Chart::setDistance(int onPage, const QString &text)
+bool Chart::setDistance(int onPage, const QString &text)
 {
-    if (Row *row = rowAt(chartRow(onPage))) row->distance = numtext::lenientValue(text);
+    Row *row = rowAt(chartRow(onPage));
+    if (!row) return true;
+    try {
+        row->distance = numtext::checkedLenientValue(text);
+    } catch (const RunTimeError &) {
+        return false;
+    }
+    return true;
 }
 
 bool Chart::setTime(int onPage, const QString &text)

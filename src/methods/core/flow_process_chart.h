@@ -54,10 +54,10 @@ public:
     int chartRow(int onPage) const { return RowsPerPage * (curPage - 1) + onPage + 1; }
 
     // Editing a field of the current page stores it at once. Text that is
-    // not a number counts as 0. A time beyond the single-precision range is
-    // refused (false) and the stored time stays.
+    // not a number counts as 0. A distance beyond the double range or a time
+    // beyond the single range is refused (false) and the stored value stays.
     void setDescription(int onPage, const QString &text);
-    void setDistance(int onPage, const QString &text);
+    bool setDistance(int onPage, const QString &text);
     bool setTime(int onPage, const QString &text);
 
     enum class Choice { Symbol, Deleted, Inserted, Refused };

@@ -42,6 +42,24 @@ bool showsOnPage(const ParetoItems &items, int k)
     return items.ParetoDesc[k].isEmpty() ? f > 0.0 : f >= 0.0;
 }
 
+bool storePage(ParetoItems &items, int page, const std::array<PageRow, RowsPerPage> &rows)
+{
+    bool raised = false;
+    for (int i = 0; i < RowsPerPage; ++i) {
+        const PageRow &row = rows[i];
+        if (row.frequency < 0.0) break;
+        const int k = itemNumber(page, i);
+        if (!isItemNumber(k)) break;
+        if (k > items.ParetoItemCount) {
+            items.ParetoItemCount = static_cast<qint16>(k);
+            raised = true;
+        }
+        items.ParetoFreq[k] = row.frequency;
+        items.ParetoDesc[k] = row.description;
+    }
+    return raised;
+}
+
 bool previousEnabled(int page)
 {
     return page > 1;
