@@ -24,6 +24,8 @@ constexpr int RowTop = 715;
 constexpr int RowStep = 300;
 constexpr int RowHeight = 315;
 constexpr int ButtonTop = 5520;
+constexpr int PageLabelTop = 5250;
+constexpr int PageLabelHeight = 255;
 constexpr int ButtonHeight = 495;
 constexpr int SymbolSide = 300;
 
@@ -152,9 +154,10 @@ void frmFPCInput::buildWindow()
         placeTwips(txtTime.add(central, i), 6960, top, 615, RowHeight);
     }
 
-    // The page label lies under the Print button, where it has always been.
-    LblPage = makeTextControl<QLabel>(central, QStringLiteral("LblPage"), QString(), 6000, ButtonTop, 1455,
-                                      ButtonHeight);
+    // The page label stands over the Print button, between the last row and
+    // the buttons, so it is never hidden behind one.
+    LblPage = makeTextControl<QLabel>(central, QStringLiteral("LblPage"), QString(), 6000, PageLabelTop, 1455,
+                                      PageLabelHeight);
     cmdPrevi =
         makeTextControl<QPushButton>(central, QStringLiteral("cmdPrevi"), QStringLiteral("Previous Page"),
                                      480, ButtonTop, 1215, ButtonHeight);

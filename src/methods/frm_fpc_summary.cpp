@@ -64,10 +64,7 @@ void frmFPSum::buildWindow()
     move(twips(1005), twips(2040));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(8895), twips(4320));
-    central->setAutoFillBackground(true);
-    QPalette background = central->palette();
-    background.setColor(QPalette::Window, background.color(QPalette::HighlightedText));
-    central->setPalette(background);
+    setBackgroundColour(central, central->palette().color(QPalette::HighlightedText));
     setCentralWidget(central);
 
     QLabel *title = cell(Label2, central, 0, QStringLiteral("Summary"), CaptionLeft, 120, 12);

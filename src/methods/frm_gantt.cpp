@@ -170,7 +170,7 @@ void frmGantt::setRowInUse(int row, bool inUse)
     const QColor colour = inUse ? ganttColours::inUse() : ganttColours::inactiveBorder();
     for (QLineEdit *b : {txtActName[row], txtStTime[row], txtPeriod[row], txtPerc[row]}) {
         b->setEnabled(inUse);
-        ganttColours::paintBackground(b, colour);
+        ganttColours::paintTextArea(b, colour);
     }
 }
 
@@ -182,7 +182,7 @@ bool frmGantt::ActivityEntry()
     for (int i = 0; i < GanttProject::MaxActivities; ++i) {
         setRowInUse(i, i < m_project.GanttActCount);
         LblAct[i]->clear();
-        ganttColours::paintBackground(LblAct[i], ganttColours::inactiveBorder());
+        setBackgroundColour(LblAct[i], ganttColours::inactiveBorder());
         LblFig[i]->hide();
         recSched[i]->hide();
         recComp[i]->hide();

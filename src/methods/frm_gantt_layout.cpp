@@ -60,10 +60,7 @@ QFrame *outline(QWidget *parent, const QString &name, int left, int top, int wid
 // A line control: a thin filled frame.
 QFrame *line(QFrame *l, const QColor &colour)
 {
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, colour);
-    l->setPalette(p);
+    setBackgroundColour(l, colour);
     return l;
 }
 

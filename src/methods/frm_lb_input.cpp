@@ -110,18 +110,13 @@ void frmLBInput::buildGrid(QWidget *central)
 void frmLBInput::buildMenus()
 {
     mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuNew = mnuFile->addAction(QStringLiteral("&New"));
-    mnuNew->setObjectName(QStringLiteral("mnuNew"));
-    mnuOpen = mnuFile->addAction(QStringLiteral("&Open"));
-    mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
-    mnuSave = mnuFile->addAction(QStringLiteral("&Save"));
-    mnuSave->setObjectName(QStringLiteral("mnuSave"));
+    mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
+    mnuOpen = addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+    mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
     mnuFile->addSeparator();
-    mnuGoBack = mnuFile->addAction(QStringLiteral("Go &Back"));
-    mnuGoBack->setObjectName(QStringLiteral("mnuGoBack"));
+    mnuGoBack = addMenuItem(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("Go &Back"));
     mnuCalc = addNamedMenu(menuBar(), QStringLiteral("mnuCalc"), QStringLiteral("&Calculate"));
-    mnuCal = mnuCalc->addAction(QStringLiteral("&Line Balancing"));
-    mnuCal->setObjectName(QStringLiteral("mnuCal"));
+    mnuCal = addMenuItem(mnuCalc, QStringLiteral("mnuCal"), QStringLiteral("&Line Balancing"));
     // A top-level command: choosing it opens the help at once.
     mnuHelp = addMenuBarItem(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
 }

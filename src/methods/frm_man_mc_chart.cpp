@@ -38,9 +38,7 @@ void fillLabels(ControlArray<QLabel> &pool, QWidget *central)
     for (int i = 0; i < TickPool; ++i) {
         QLabel *label = pool.add(central, i);
         label->setAlignment(Qt::AlignCenter);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, Qt::blue);
-        label->setPalette(p);
+        setTextColour(label, Qt::blue);
     }
 }
 

@@ -316,17 +316,10 @@ void frmPareto::showChart(const ParetoChart &chart)
     cmdPrint->show();
 }
 
-void frmPareto::setChartBackground(const QColor &colour)
-{
-    QPalette p = Frame1->palette();
-    p.setColor(QPalette::Window, colour);
-    Frame1->setPalette(p);
-}
-
 void frmPareto::Print()
 {
-    setChartBackground(Qt::white);
+    setBackgroundColour(Frame1, Qt::white);
     const int error = platform().printer->printImage(grab().toImage());
-    setChartBackground(palette().color(QPalette::Button));
+    setBackgroundColour(Frame1, palette().color(QPalette::Button));
     if (error) showMessage(errorBoxText(error));
 }

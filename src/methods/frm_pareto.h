@@ -107,7 +107,6 @@ private:
     void ParetoResetEntry();
     void ParetoClearChart();
     void showChart(const pareto::ParetoChart &chart);
-    void setChartBackground(const QColor &colour);
 
     // File commands (frm_pareto_file.cpp).
     void Open();

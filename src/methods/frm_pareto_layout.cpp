@@ -51,10 +51,7 @@ QFrame *frame(QWidget *parent, const QString &name, int left, int top, int width
     auto *box = makeControl<QFrame>(parent, name);
     box->setFrameStyle(QFrame::Box | QFrame::Sunken);
     placeTwips(box, left, top, width, height);
-    box->setAutoFillBackground(true);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Button));
-    box->setPalette(p);
+    setBackgroundColour(box, box->palette().color(QPalette::Button));
     return box;
 }
 
@@ -93,6 +90,7 @@ void frmPareto::buildWindow()
 {
     setWindowTitle(QStringLiteral("PARETO Chart"));
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    move(twips(1035), twips(1905));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(10455), twips(6375));
     setCentralWidget(central);

@@ -56,6 +56,12 @@ TEST_F(ParetoWindow, OpensOnAnEmptyFirstPageWithTheMainMenuDisabledAndHidden)
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
 }
 
+TEST_F(ParetoWindow, OpensWhereItsDesignPlacesIt)
+{
+    openTool();
+    EXPECT_EQ(ui::window(Pareto)->pos(), QPoint(twips(1035), twips(1905)));
+}
+
 TEST_F(ParetoWindow, EveryWayOutShowsAndEnablesTheMainMenu)
 {
     const std::function<void()> ways[] = {

@@ -116,7 +116,7 @@ Analysis analyse(const Inputs &in)
     result.secondTooMany = !wholeRatio && whole + 1 > MaxWorkersTimesMachines;
     const bool second = !wholeRatio && !result.secondTooMany;
 
-    const int first = static_cast<int>(whole);
+    const int first = static_cast<int>(numtext::truncWhole64(whole));
     std::vector<std::pair<int, int>> counts;  // workers, machines
     counts.emplace_back(severalWorkers ? first : 1, severalWorkers ? 1 : first);
     if (second) counts.emplace_back(severalWorkers ? first + 1 : 1, severalWorkers ? 1 : first + 1);
