@@ -17,16 +17,10 @@
 
 using flowProcess::Chart;
 
-namespace {
-
-const QString Recommendation = QStringLiteral("Recommendation");
-
-void recommend(const QString &text)
+void frmFPCInput::recommend(const QString &text)
 {
-    showMessage(text, Recommendation, MsgIcon::Information);
+    showMessage(text, QStringLiteral("Recommendation"), MsgIcon::Information);
 }
-
-}  // namespace
 
 void frmFPCInput::formLoad()
 {
@@ -162,14 +156,6 @@ void frmFPCInput::setUnit(int unit)
 {
     flowProcess::unit() = unit;
     Label2->setText(flowProcess::distanceHeading(unit));
-}
-
-void frmFPCInput::typedTime(int i)
-{
-    if (m_filling) return;
-    // A time the chart's single-precision times cannot hold is not stored.
-    if (!m_chart.setTime(i, txtTime[i]->text()))
-        recommend(QStringLiteral("This time is too large for the chart!!"));
 }
 
 void frmFPCInput::showSummary()

@@ -77,7 +77,7 @@ private:
     void newChart();
     void setUnit(int unit);
     void showSummary();
-    void typedTime(int i);
+    static void recommend(const QString &text);
 
     // file and printer
     void openChart();

@@ -102,7 +102,7 @@ QLabel *hiddenSymbol(QWidget *parent, const QString &name, int code)
 
 }  // namespace
 
-frmFPCInput::frmFPCInput() : Form(name())
+frmFPCInput::frmFPCInput() : Form(name(), FormBorder::Fixed)
 {
     buildWindow();
     buildMenus();
@@ -112,9 +112,6 @@ frmFPCInput::frmFPCInput() : Form(name())
 void frmFPCInput::buildWindow()
 {
     setWindowTitle(QStringLiteral("Flow Process Chart"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     move(twips(2130), twips(1365));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(7800), twips(6120));
@@ -194,10 +191,15 @@ void frmFPCInput::connectHandlers()
         formEvents::onChange(txtDesc[i], [this, i] {
             if (!m_filling) m_chart.setDescription(i, txtDesc[i]->text());
         });
-        formEvents::onChange(txtDist[i], [this, i] {
-            if (!m_filling) m_chart.setDistance(i, txtDist[i]->text());
-        });
-        formEvents::onChange(txtTime[i], [this, i] { typedTime(i); });
+        // A distance or time the chart cannot hold is refused and its box
+        // gets back the last text taken, so box and row always agree. The
+        // window's own filling is always taken and stores nothing.
+        formEvents::onChangeTaking(
+            txtDist[i], [this, i] { return m_filling || m_chart.setDistance(i, txtDist[i]->text()); }, nullptr,
+            [] { recommend(QStringLiteral("This distance is too large for the chart!!")); });
+        formEvents::onChangeTaking(
+            txtTime[i], [this, i] { return m_filling || m_chart.setTime(i, txtTime[i]->text()); }, nullptr,
+            [] { recommend(QStringLiteral("This time is too large for the chart!!")); });
         formEvents::onListClick(lstFPC[i], [this, i] { listChoice(i); });
     }
     formEvents::onClick(cmdMore, [this] { nextPage(); });

@@ -41,12 +41,9 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
 
 }  // namespace
 
-frmLBInput::frmLBInput() : Form(name())
+frmLBInput::frmLBInput() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("Line Balancing Input"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(9000), twips(5700));
     setCentralWidget(central);

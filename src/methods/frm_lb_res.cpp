@@ -1,6 +1,8 @@
 // The line-balancing instance of the shared results window.
 #include "methods/frm_lb_res.h"
 
+#include <QFrame>
+
 #include "methods/frm_lb_input.h"
 
 ResultTextDesign frmLBRes::lineBalancingDesign()
@@ -21,3 +23,13 @@ ResultTextDesign frmLBRes::lineBalancingDesign()
 }
 
 frmLBRes::frmLBRes() : ResultTextWindow(lineBalancingDesign()) {}
+
+void frmLBRes::resizeEvent(QResizeEvent *event)
+{
+    ResultTextWindow::resizeEvent(event);
+    if (!centralWidget()) return;
+    for (int i : Line1.indexes()) {
+        QFrame *rule = Line1[i];
+        rule->setGeometry(rule->x(), rule->y(), centralWidget()->width(), rule->height());
+    }
+}

@@ -39,12 +39,9 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
 
 }  // namespace
 
-frmManMC::frmManMC() : Form(name())
+frmManMC::frmManMC() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("Worker-Machine Relationship"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(9315), twips(6660));
     setCentralWidget(central);
@@ -100,7 +97,7 @@ void frmManMC::buildInputs(QWidget *central)
     cmdCancel = makeTextControl<QPushButton>(central, QStringLiteral("cmdCancel"), QStringLiteral("Go Back"),
                                              8160, 240, 975, 375);
     Command1 = makeTextControl<QPushButton>(central, QStringLiteral("Command1"),
-                                            QStringLiteral("Show Results"), 8160, 960, 975, 615);
+                                            QStringLiteral("Show\nResults"), 8160, 960, 975, 615);
     cmdPrint = makeTextControl<QPushButton>(central, QStringLiteral("cmdPrint"), QStringLiteral("Print"),
                                             8160, 1800, 975, 375);
 }

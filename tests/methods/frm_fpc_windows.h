@@ -3,8 +3,6 @@
 // with stand-ins for the main menu and the help window, opened from the main
 // menu the way its "&Flow Process Chart" item opens them.
 
-#include <gtest/gtest.h>
-
 #include <QComboBox>
 #include <QLabel>
 
@@ -13,10 +11,9 @@
 #include "common/core/program_info.h"
 #include "methods/core/flow_process_chart.h"
 #include "methods/methods_forms.h"
-#include "support/fake_platform.h"
-#include "support/ui.h"
+#include "support/tool_window_test.h"
 
-class FlowProcessWindows : public ::testing::Test {
+class FlowProcessWindows : public ToolWindowTest {
 protected:
     static inline const QString Main = QStringLiteral("frmGNMain");
     static inline const QString Input = QStringLiteral("frmFPCInput");
@@ -24,6 +21,8 @@ protected:
 
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
+        setWindow(Input);
         setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
         flowProcess::unit() = flowProcess::English;
         registerFlowProcessForms();
@@ -33,7 +32,7 @@ protected:
     }
     void TearDown() override { flowProcess::unit() = flowProcess::English; }
 
-    static void openTool() { handOff::openTool(Input, handOff::Order::ShowHide); }
+    void openTool() { ToolWindowTest::openTool(handOff::Order::ShowHide); }
 
     static QString rowBox(const char *base, int i)
     {
@@ -67,12 +66,5 @@ protected:
     {
         for (int i = 0; i < n; ++i) choose(i, 0);
     }
-    static QStringList messages()
-    {
-        QStringList texts;
-        for (const MessageRequest &m : fakeMessages().shown) texts << m.text;
-        return texts;
-    }
 
-    WindowsCleanup cleanup;
 };

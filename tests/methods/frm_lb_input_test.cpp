@@ -374,3 +374,15 @@ TEST_F(LineBalancingInput, AFileThatFailsPartWayLeavesAnEmptyGrid)
 }
 
 }  // namespace
+
+// Whole and readable with the four-task example typed, and its results
+// window with the report.
+TEST_F(LineBalancingInput, IsWholeAndReadableWithTheFourTaskExample)
+{
+    openTool();
+    typeFourTasks();
+    expectWholeAndReadable();
+    ui::choose(Input, "mnuCal");
+    ASSERT_TRUE(ui::isShown(Res));
+    expectFits(ui::window(Res));
+}

@@ -22,7 +22,7 @@ TEST_F(WorkerMachineWindow, OpensEmptyWithTheMainMenuHiddenAndDisabled)
     EXPECT_EQ(control<QGroupBox>("Frame1")->title(), "Time Data in minutes");
     EXPECT_EQ(control<QGroupBox>("Frame2")->title(), "Wage and Cost Data");
     EXPECT_EQ(ui::text(Tool, "cmdCancel"), "Go Back");
-    EXPECT_EQ(ui::text(Tool, "Command1"), "Show Results");
+    EXPECT_EQ(ui::text(Tool, "Command1").replace('\n', ' '), "Show Results");
     EXPECT_EQ(ui::text(Tool, "cmdPrint"), "Print");
     EXPECT_FALSE(control("cmdPrint")->isEnabled());
     for (const char *hidden : {"Frame3(0)", "Frame3(1)", "Frame4(0)", "Frame4(1)"})
@@ -211,4 +211,13 @@ TEST_F(WorkerMachineWindow, ASecondSolutionBeyondFiftyFourIsLeftOutWithItsReason
     EXPECT_EQ(panel(0), (QStringList{" 1", " 54", " 54.5", " 59.4", " 18.33"}));
     EXPECT_FALSE(visible("Frame3(1)"));
     EXPECT_TRUE(control("cmdPrint")->isEnabled());
+}
+
+// Whole and readable with both solutions of L 1, M 4, W 1 and their charts.
+TEST_F(WorkerMachineWindow, IsWholeAndReadableWithBothSolutions)
+{
+    openTool();
+    showResults({"1", "4", "1", "10", "20"});
+    ASSERT_TRUE(visible("Frame3(1)"));
+    expectWholeAndReadable();
 }

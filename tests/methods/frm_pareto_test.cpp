@@ -369,3 +369,15 @@ TEST_F(ParetoWindow, PrintSendsTheWindowWithAWhiteChart)
 }
 
 }  // namespace
+
+// Whole and readable on both faces, with the three items of the worked
+// example typed and then drawn.
+TEST_F(ParetoWindow, IsWholeAndReadableWithTheWorkedExample)
+{
+    openTool();
+    typeRows({{"1", "Scratches"}, {"1", "Dents"}, {"1", "Cracks"}});
+    expectWholeAndReadable();
+    click("cmdDrawChart");
+    ASSERT_TRUE(visible("Frame1"));
+    expectWholeAndReadable();
+}
