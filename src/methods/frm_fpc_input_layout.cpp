@@ -195,8 +195,8 @@ void frmFPCInput::connectHandlers()
         // gets back the last text taken, so box and row always agree. The
         // window's own filling is always taken and stores nothing.
         formEvents::onChangeTaking(
-            txtDist[i], [this, i] { return m_filling || m_chart.setDistance(i, txtDist[i]->text()); }, nullptr,
-            [] { recommend(QStringLiteral("This distance is too large for the chart!!")); });
+            txtDist[i], [this, i] { return m_filling || m_chart.setDistance(i, txtDist[i]->text()); },
+            nullptr, [] { recommend(QStringLiteral("This distance is too large for the chart!!")); });
         formEvents::onChangeTaking(
             txtTime[i], [this, i] { return m_filling || m_chart.setTime(i, txtTime[i]->text()); }, nullptr,
             [] { recommend(QStringLiteral("This time is too large for the chart!!")); });

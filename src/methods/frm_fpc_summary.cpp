@@ -16,7 +16,6 @@
 
 namespace {
 
-
 constexpr int CellWidth = 1215;
 constexpr int CellHeight = 300;
 constexpr int CaptionLeft = 3840;

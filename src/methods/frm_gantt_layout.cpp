@@ -102,8 +102,8 @@ void frmGantt::buildProjectFrame(QWidget *central)
     fraDatIn = frame(central, QStringLiteral("fraDatIn"), 120, 120, 5295, 3495);
     Label12 = label(fraDatIn, QStringLiteral("Label12"), QStringLiteral("Chart Title"), 240, 480);
     // Two lines, as the caption wraps in the room left of its box.
-    Label1 = label(fraDatIn, QStringLiteral("Label1"), QStringLiteral("Number of Activities"), 240, 1080, 1455,
-                   435);
+    Label1 = label(fraDatIn, QStringLiteral("Label1"), QStringLiteral("Number of Activities"), 240, 1080,
+                   1455, 435);
     Label1->setWordWrap(true);
     Label2 = label(fraDatIn, QStringLiteral("Label2"), QStringLiteral("Time Unit"), 240, 1560);
     Label3 = label(fraDatIn, QStringLiteral("Label3"), QStringLiteral("Project Period"), 240, 2160);

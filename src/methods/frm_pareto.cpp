@@ -223,7 +223,8 @@ void frmPareto::ParetoStorePage()
 {
     std::array<PageRow, RowsPerPage> rows;
     for (int i = 0; i < RowsPerPage; ++i) rows[i] = {valueOf(Text2[i]), Text3[i]->text()};
-    if (storePage(m_items, ParetoPage, rows)) txtNoItem->setText(numtext::plainDouble(m_items.ParetoItemCount));
+    if (storePage(m_items, ParetoPage, rows))
+        txtNoItem->setText(numtext::plainDouble(m_items.ParetoItemCount));
 }
 
 void frmPareto::NextPage()

@@ -39,14 +39,7 @@ protected:
 TEST_F(FpcEntryFiles, SavesWhatWasTyped)
 {
     openTool();
-    choose(0, 0);
-    type("txtDesc", 0, "Pick up part");
-    type("txtDist", 0, "12.5");
-    type("txtTime", 0, "2");
-    choose(1, 1);
-    type("txtDesc", 1, "Move to drill");
-    type("txtDist", 1, "6");
-    type("txtTime", 1, "0.5");
+    typeTwoRows();
     for (const char *item : {"mnuSave", "mnuSaveAs"}) {
         fakeFiles().names << path(item);
         ui::choose(Input, item);

@@ -297,13 +297,6 @@ TEST_F(FpcEntryWindow, GoingBackShowsTheMainMenuAndTheNextOpeningIsEmpty)
 TEST_F(FpcEntryWindow, IsWholeAndReadableWithTwoRows)
 {
     openTool();
-    choose(0, 0);
-    type("txtDesc", 0, "Pick up part");
-    type("txtDist", 0, "12.5");
-    type("txtTime", 0, "2");
-    choose(1, 1);
-    type("txtDesc", 1, "Move to drill");
-    type("txtDist", 1, "6");
-    type("txtTime", 1, ".5");
+    typeTwoRows();
     expectWholeAndReadable();
 }

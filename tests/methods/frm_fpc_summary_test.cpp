@@ -63,7 +63,8 @@ TEST_F(FpcSummaryWindow, ShowsThePresentColumnAndDisablesTheEntryWindow)
     EXPECT_EQ(column("LblPro"), QStringList(7, ""));
     EXPECT_EQ(ui::text(Sum, "Label2(25)"), "Distance (ft)");
     EXPECT_EQ(ui::text(Sum, "Label2(33)"), "Cost");
-    EXPECT_EQ(ui::text(Sum, "Command2").replace('\n', ' '), "Click here to open other file for a Proposed Summary");
+    EXPECT_EQ(ui::text(Sum, "Command2").replace('\n', ' '),
+              "Click here to open other file for a Proposed Summary");
 }
 
 TEST_F(FpcSummaryWindow, AnEmptyChartsPresentColumn)

@@ -62,9 +62,20 @@ protected:
         return ui::control<QLabel>(Input, QString::fromLatin1(name))->pixmap().cacheKey();
     }
     // Rows 0 to n - 1 of the current page chosen as Operation.
+    // The example's two rows: an operation, then a transportation.
+    static void typeTwoRows()
+    {
+        choose(0, 0);
+        type("txtDesc", 0, "Pick up part");
+        type("txtDist", 0, "12.5");
+        type("txtTime", 0, "2");
+        choose(1, 1);
+        type("txtDesc", 1, "Move to drill");
+        type("txtDist", 1, "6");
+        type("txtTime", 1, "0.5");
+    }
     static void fillRows(int n)
     {
         for (int i = 0; i < n; ++i) choose(i, 0);
     }
-
 };

@@ -66,5 +66,4 @@ protected:
         const QStringList boxes = {"txtActName", "txtStTime", "txtPeriod", "txtPerc"};
         for (int k = 0; k < 4; ++k) type(QStringLiteral("%1(%2)").arg(boxes[k]).arg(row), values[k]);
     }
-
 };

@@ -258,8 +258,7 @@ TEST_F(LineBalancingInput, ACycleEndsInTheInitialAssignmentError)
     EXPECT_EQ(m.title, "ERROR");
     EXPECT_EQ(m.icon, MsgIcon::Critical);
     EXPECT_TRUE(ui::isShown(Res));
-    EXPECT_TRUE(resultText().endsWith(
-        "Station No   Assigned  Task Time  Idle Time  % Idle    Workers\r\n"));
+    EXPECT_TRUE(resultText().endsWith("Station No   Assigned  Task Time  Idle Time  % Idle    Workers\r\n"));
     EXPECT_FALSE(resultText().contains("Total Number of Workstations"));
 }
 

@@ -54,5 +54,4 @@ protected:
         for (int k = 0; k < 5; ++k) texts << ui::text(Tool, QStringLiteral("LblRes(%1)").arg(5 * s + k));
         return texts;
     }
-
 };

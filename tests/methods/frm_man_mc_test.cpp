@@ -69,10 +69,12 @@ TEST_F(WorkerMachineWindow, ShowResultsFillsOnePanelPerSolution)
 TEST_F(WorkerMachineWindow, RefusedInputsChangeNothing)
 {
     const std::pair<QStringList, QString> cases[] = {
-        {{"0", "0", "1", "10", "20"}, TimeMessage},       {{"", "", "", "", ""}, TimeMessage},
-        {{"abc", "x", "1", "10", "20"}, TimeMessage},     {{"1", "2", "1", "0", "0"}, CostMessage},
-        {{"0", "1", "0", "10", "20"}, TimeMessage},      // no ratio: L + W = 0
-        {{"1", "1", "-3", "10", "20"}, TimeMessage},     // a negative ratio
+        {{"0", "0", "1", "10", "20"}, TimeMessage},
+        {{"", "", "", "", ""}, TimeMessage},
+        {{"abc", "x", "1", "10", "20"}, TimeMessage},
+        {{"1", "2", "1", "0", "0"}, CostMessage},
+        {{"0", "1", "0", "10", "20"}, TimeMessage},   // no ratio: L + W = 0
+        {{"1", "1", "-3", "10", "20"}, TimeMessage},  // a negative ratio
         {{"1", "54", "0", "10", "20"}, "Number of Machines or Workers is more than 54!!"},  // 55 machines
         {{"1e400", "1", "1", "10", "20"}, TimeMessage},  // beyond the number range
         {{"1", "2", "1", "1e308", "1e308"}, CostMessage},

@@ -36,8 +36,8 @@ double storedRate(const QString &typed);
 // Which of the window's two input messages refuses the inputs.
 enum class Refusal {
     None,
-    Times,  // "Working or Machine running time is invalid!!"
-    Costs,  // "Worker's Wage or Machine Cost is invalid!!"
+    Times,    // "Working or Machine running time is invalid!!"
+    Costs,    // "Worker's Wage or Machine Cost is invalid!!"
     TooMany,  // the first solution needs more workers or machines than computable
 };
 

@@ -136,9 +136,11 @@ Chart activityChart(const Inputs &in, const Solution &solution, int s)
 
     const double L = in.L() / 10, M = in.M() / 10, W = in.W() / 10;
     const double cycle = ct;
-    const int pitch = std::min(RowPitch, 10 * static_cast<int>(numtext::truncWhole64(numtext::wholePart(200.0 / rows))));
+    const int pitch =
+        std::min(RowPitch, 10 * static_cast<int>(numtext::truncWhole64(numtext::wholePart(200.0 / rows))));
     const double span = static_cast<double>(chart.timeScale) * cycle;
-    chart.unit = static_cast<int>(std::min<qint64>(2000, 10 * numtext::truncWhole64(numtext::wholePart(420 / span))));
+    chart.unit =
+        static_cast<int>(std::min<qint64>(2000, 10 * numtext::truncWhole64(numtext::wholePart(420 / span))));
 
     BarLayout layout(chart, s, pitch);
     for (int r = 0; r < rows; ++r)
