@@ -1,5 +1,5 @@
 // Writing and reading Pareto chart data files.
-#include "methods/pareto_file.h"
+#include "methods/core/pareto_file.h"
 
 #include "common/core/file_lines.h"
 #include "common/core/number_text.h"

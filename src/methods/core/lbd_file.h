@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "methods/line_balancing_records.h"
+#include "methods/core/line_balancing_records.h"
 
 inline const QString LineBalancingFileFilter = QStringLiteral("Line Balancing Data Files (*.lbd)|*.lbd");
 inline const QString LineBalancingFileHeader = QStringLiteral("Olvenmark");

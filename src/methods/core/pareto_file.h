@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "methods/pareto_items.h"
+#include "methods/core/pareto_items.h"
 
 namespace pareto {
 

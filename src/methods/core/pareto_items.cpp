@@ -1,7 +1,18 @@
 // The Pareto items and the paging rules of their entry rows.
-#include "methods/pareto_items.h"
+#include "methods/core/pareto_items.h"
+
+#include "common/core/paged_rows.h"
 
 namespace pareto {
+
+namespace {
+
+PagedRows entryPage(int page)
+{
+    return PagedRows{RowsPerPage, page};
+}
+
+}  // namespace
 
 void ParetoItems::clearItems()
 {
@@ -32,7 +43,7 @@ bool fitsItemTable(int count)
 
 int itemNumber(int page, int row)
 {
-    return (page - 1) * RowsPerPage + row + 1;
+    return entryPage(page).firstRow() + row;
 }
 
 bool showsOnPage(const ParetoItems &items, int k)
@@ -42,6 +53,24 @@ bool showsOnPage(const ParetoItems &items, int k)
     return items.ParetoDesc[k].isEmpty() ? f > 0.0 : f >= 0.0;
 }
 
+bool storePage(ParetoItems &items, int page, const std::array<PageRow, RowsPerPage> &rows)
+{
+    bool raised = false;
+    for (int i = 0; i < RowsPerPage; ++i) {
+        const PageRow &row = rows[i];
+        if (row.frequency < 0.0) break;
+        const int k = itemNumber(page, i);
+        if (!isItemNumber(k)) break;
+        if (k > items.ParetoItemCount) {
+            items.ParetoItemCount = static_cast<qint16>(k);
+            raised = true;
+        }
+        items.ParetoFreq[k] = row.frequency;
+        items.ParetoDesc[k] = row.description;
+    }
+    return raised;
+}
+
 bool previousEnabled(int page)
 {
     return page > 1;
@@ -49,12 +78,12 @@ bool previousEnabled(int page)
 
 bool nextEnabled(int page, int count)
 {
-    return page * RowsPerPage < count && page < MaxPages;
+    return entryPage(page).lastRow() < count && page < MaxPages;
 }
 
 NextPageCheck checkNextPage(int page, int count, double lastRowFrequency)
 {
-    if (page * RowsPerPage >= count || page >= MaxPages) return NextPageCheck::ChangeCount;
+    if (entryPage(page).lastRow() >= count || page >= MaxPages) return NextPageCheck::ChangeCount;
     if (lastRowFrequency < 0.0) return NextPageCheck::EmptyCells;
     return NextPageCheck::Go;
 }

@@ -46,6 +46,19 @@ int itemNumber(int page, int row);
 // the page is stored again).
 bool showsOnPage(const ParetoItems &items, int k);
 
+// One entry row as typed: the frequency read from its box and the
+// description.
+struct PageRow {
+    double frequency = 0;
+    QString description;
+};
+
+// Stores the rows of a page into the items, from the top down to the first
+// row with a negative frequency (the rows below keep their stored values).
+// Empty rows are stored too, as frequency 0. Storing an item past the count
+// raises the count to it; true when it did.
+bool storePage(ParetoItems &items, int page, const std::array<PageRow, RowsPerPage> &rows);
+
 bool previousEnabled(int page);
 bool nextEnabled(int page, int count);
 

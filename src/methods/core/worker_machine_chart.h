@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "methods/worker_machine_analysis.h"
+#include "methods/core/worker_machine_analysis.h"
 
 namespace workerMachine {
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+#include "common/core/paged_rows.h"
+
 namespace flowProcess {
 
 constexpr int MaxRows = 90;
@@ -51,13 +53,13 @@ public:
     const Row &row(int r) const;
     Row *rowAt(int r);
     // The chart row of on-page index i (0 to 14) of the current page.
-    int chartRow(int onPage) const { return RowsPerPage * (curPage - 1) + onPage + 1; }
+    int chartRow(int onPage) const { return page(curPage).firstRow() + onPage; }
 
     // Editing a field of the current page stores it at once. Text that is
-    // not a number counts as 0. A time beyond the single-precision range is
-    // refused (false) and the stored time stays.
+    // not a number counts as 0. A distance beyond the double range or a time
+    // beyond the single range is refused (false) and the stored value stays.
     void setDescription(int onPage, const QString &text);
-    void setDistance(int onPage, const QString &text);
+    bool setDistance(int onPage, const QString &text);
     bool setTime(int onPage, const QString &text);
 
     enum class Choice { Symbol, Deleted, Inserted, Refused };
@@ -76,6 +78,8 @@ public:
     // After a file was read in: page 1 of as many as the row count fills.
     void startAtFirstPage();
     static int pagesFor(int rowCount);
+    // The rows of page p.
+    static PagedRows page(int p) { return PagedRows{RowsPerPage, p}; }
 
     int rowCount = 0;  // FPCRowCount, 0 to 90
     int curPage = 1;

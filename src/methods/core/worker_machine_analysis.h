@@ -36,8 +36,9 @@ double storedRate(const QString &typed);
 // Which of the window's two input messages refuses the inputs.
 enum class Refusal {
     None,
-    Times,  // "Working or Machine running time is invalid!!"
-    Costs,  // "Worker's Wage or Machine Cost is invalid!!"
+    Times,    // "Working or Machine running time is invalid!!"
+    Costs,    // "Worker's Wage or Machine Cost is invalid!!"
+    TooMany,  // the first solution needs more workers or machines than computable
 };
 
 // The production figure is formed as workers x 600 x machines in 16-bit
@@ -60,6 +61,9 @@ struct Analysis {
     std::vector<Solution> solutions;  // one or two when not refused
     // The ratio is exactly one: one worker and one machine, nothing to weigh.
     bool tooSimple = false;
+    // The second solution would need more workers or machines than can be
+    // computed: only the first is given.
+    bool secondTooMany = false;
 };
 
 // The input checks and both solutions. A refusal leaves the solutions empty:

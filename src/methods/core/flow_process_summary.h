@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "methods/flow_process_chart.h"
+#include "methods/core/flow_process_chart.h"
 
 namespace flowProcess {
 

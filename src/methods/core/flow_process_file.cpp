@@ -1,5 +1,5 @@
 // Writing and reading the rows of a flow process chart file (.fpz).
-#include "methods/flow_process_file.h"
+#include "methods/core/flow_process_file.h"
 
 #include "common/core/file_lines.h"
 #include "common/core/number_text.h"

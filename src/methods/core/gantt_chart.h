@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "methods/gantt_project.h"
+#include "methods/core/gantt_project.h"
 
 namespace ganttChart {
 

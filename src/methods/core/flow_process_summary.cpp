@@ -1,13 +1,13 @@
 // Counting and totalling a flow process chart for its summary, reading the
 // proposed method's file and the savings between the two.
-#include "methods/flow_process_summary.h"
+#include "methods/core/flow_process_summary.h"
 
 #include <cmath>
 
 #include "common/core/number_text.h"
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"
-#include "methods/flow_process_file.h"
+#include "methods/core/flow_process_file.h"
 
 namespace flowProcess {
 

@@ -1,5 +1,5 @@
 // The Gantt chart's geometry.
-#include "methods/gantt_chart.h"
+#include "methods/core/gantt_chart.h"
 
 #include "common/core/number_text.h"
 
@@ -57,15 +57,15 @@ GanttChart chartOf(const GanttProject &p)
         chart.bars << bar;
     }
 
-    const int groups = static_cast<int>(numtext::wholePart(period / c + 0.99));
+    const std::optional<qint64> groups = numtext::tryTruncWhole64(numtext::wholePart(period / c + 0.99));
     // Every index below must name a control of the arrays.
-    if (groups < 0 || groups >= PeriodControls) throw OffTheWindow{};
-    for (int i = 1; i < groups; ++i) {
+    if (!groups || *groups < 0 || *groups >= PeriodControls) throw OffTheWindow{};
+    for (int i = 1; i < *groups; ++i) {
         chart.separators << GanttSeparator{i - 1, twipsOf(static_cast<double>(c) * i * u + ChartLeft + 3)};
         chart.labels << periodLabel(i - 1, numtext::plainDouble(static_cast<double>(c) * i), c * (i - 1.0), c,
                                     u);
     }
-    chart.labels << periodLabel(groups, numtext::strDouble(period), period - c, c, u);
+    chart.labels << periodLabel(static_cast<int>(*groups), numtext::strDouble(period), period - c, c, u);
     return chart;
 }
 

@@ -1,15 +1,25 @@
 // Paging, typed values and the page commit of the line-balancing grid.
-#include "methods/lb_task_page.h"
+#include "methods/core/lb_task_page.h"
 
 #include <limits>
 
 #include "common/core/number_text.h"
+#include "common/core/paged_rows.h"
 
 namespace lbpage {
 
+namespace {
+
+PagedRows gridPage(int page)
+{
+    return PagedRows{lb::PageRows, page};
+}
+
+}  // namespace
+
 int taskOfRow(int page, int row)
 {
-    return page * lb::PageRows + row - lb::PageRows;
+    return gridPage(page).firstRow() + row - 1;
 }
 
 bool offersPrevious(int page)
@@ -19,12 +29,12 @@ bool offersPrevious(int page)
 
 bool offersNext(int page, int taskCount)
 {
-    return page * lb::PageRows < taskCount && page < lb::MaxPages;
+    return gridPage(page).lastRow() < taskCount && page < lb::MaxPages;
 }
 
 bool countReachesNextPage(int page, int taskCount)
 {
-    return page * lb::PageRows < taskCount;
+    return gridPage(page).lastRow() < taskCount;
 }
 
 bool holdsPositiveValue(const QString &text)

@@ -1,7 +1,7 @@
 // Ranked positional weight balancing. The run works on copies of the
 // records and hands them back only when it was not refused, so a refused
 // run changes nothing.
-#include "methods/line_balancing.h"
+#include "methods/core/line_balancing.h"
 
 #include <QList>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/core/number_text.h"
-#include "methods/line_balancing_report.h"
+#include "methods/core/line_balancing_report.h"
 
 TaskTotals taskTotals(const TaskList &tasks, int n)
 {
@@ -95,14 +95,15 @@ private:
 };
 
 // Direct predecessors, then the closure (Warshall). A predecessor beyond the
-// tasks or a task that follows itself refuses the run.
+// tasks has no row in the matrix and refuses the run. A cycle is kept: its
+// tasks never become free, so the stations end it with their own messages.
 bool Balancer::buildFollowers()
 {
     for (int i = 1; i <= m_n; ++i)
         for (int slot = 1; slot <= lb::PredecessorSlots; ++slot) {
             const int p = task(i).predecessor(slot);
             if (p <= 0) continue;
-            if (p > m_n || p == i) return false;
+            if (p > m_n) return false;
             A[p][i] = 1;
         }
     for (int k = 1; k <= m_n; ++k)
@@ -110,8 +111,6 @@ bool Balancer::buildFollowers()
             if (A[i][k])
                 for (int j = 1; j <= m_n; ++j)
                     if (A[k][j]) A[i][j] = 1;
-    for (int i = 1; i <= m_n; ++i)
-        if (A[i][i]) return false;
     return true;
 }
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "methods/line_balancing_records.h"
+#include "methods/core/line_balancing_records.h"
 
 // What the input window checks before it balances.
 struct TaskTotals {
@@ -26,7 +26,7 @@ struct BalancingRun {
         InitialAssignmentError,  // no task is free of predecessors
         IncompleteTaskData,      // the pool ran empty with tasks unplaced
         // Refusals: nothing is written and the records are as they were.
-        PredecessorError,  // a predecessor beyond the tasks, or a cycle
+        PredecessorError,  // a predecessor beyond the tasks
         TooManyStations,   // more stations than the station records
         TooLarge,          // workers or times beyond their fields
     };

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include "methods/line_balancing_records.h"
+#include "methods/core/line_balancing_records.h"
 
 namespace lbreport {
 

@@ -1,5 +1,5 @@
 // Sorting, shares and geometry of the Pareto chart.
-#include "methods/pareto_chart.h"
+#include "methods/core/pareto_chart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +93,8 @@ ParetoChart drawParetoChart(ParetoItems &items)
     // addition, so each share stays within a few hundredths of the whole.
     for (int i = 1; i <= shown; ++i) {
         const double share = std::floor(items.frequency(i) * Whole / chart.ParetoTotal + 0.5);
-        chart.ParetoCum[i] = static_cast<int>(std::min<double>(chart.ParetoCum[i - 1] + share, Whole));
+        chart.ParetoCum[i] =
+            static_cast<int>(numtext::truncWhole64(std::min<double>(chart.ParetoCum[i - 1] + share, Whole)));
     }
     chart.ParetoCum[shown] = Whole;
 

@@ -19,55 +19,20 @@ constexpr int MaxPages = MaxTasks / PageRows;
 struct LBTask {
     QString TaskDesc;
     float TaskTime = 0.0f;  // a slot holds a task when this is above 0
-    qint16 IP1 = 0;         // immediate predecessors; below 1 names none
-    qint16 IP2 = 0;
-    qint16 IP3 = 0;
-    qint16 IP4 = 0;
-    qint16 IP5 = 0;
+    // Immediate predecessors IP(1) to IP(5); element 0 is never used. A value
+    // below 1 names none, and the slots are independent of each other.
+    std::array<qint16, lb::PredecessorSlots + 1> IP{};
     float PW = 0.0f;        // positional weight of the last balancing
     qint16 WorkStNo = 0;    // station of the last balancing; 0 = none
     qint16 Assign = 0;      // -1 once placed at a station
     qint16 NextTaskNo = 0;  // kept for the record's shape; never used
 
+    static bool isSlot(int slot) { return slot >= 1 && slot <= lb::PredecessorSlots; }
     // The predecessor in slot 1 to 5; 0 for any other slot.
-    qint16 predecessor(int slot) const
-    {
-        switch (slot) {
-        case 1:
-            return IP1;
-        case 2:
-            return IP2;
-        case 3:
-            return IP3;
-        case 4:
-            return IP4;
-        case 5:
-            return IP5;
-        default:
-            return 0;
-        }
-    }
+    qint16 predecessor(int slot) const { return isSlot(slot) ? IP[slot] : qint16(0); }
     void setPredecessor(int slot, qint16 value)
     {
-        switch (slot) {
-        case 1:
-            IP1 = value;
-            break;
-        case 2:
-            IP2 = value;
-            break;
-        case 3:
-            IP3 = value;
-            break;
-        case 4:
-            IP4 = value;
-            break;
-        case 5:
-            IP5 = value;
-            break;
-        default:
-            break;
-        }
+        if (isSlot(slot)) IP[slot] = value;
     }
 };
 

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "methods/pareto_items.h"
+#include "methods/core/pareto_items.h"
 
 namespace pareto {
 

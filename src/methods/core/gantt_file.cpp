@@ -1,10 +1,10 @@
 // Reading and writing the Gantt chart data file.
-#include "methods/gantt_file.h"
+#include "methods/core/gantt_file.h"
 
 #include "common/core/file_lines.h"
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"
-#include "methods/gantt_project.h"
+#include "methods/core/gantt_project.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Writing and reading the line-balancing data file.
-#include "methods/lbd_file.h"
+#include "methods/core/lbd_file.h"
 
 #include "common/core/file_lines.h"
 #include "common/core/run_time_error.h"

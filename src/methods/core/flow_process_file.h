@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "methods/flow_process_chart.h"
+#include "methods/core/flow_process_chart.h"
 
 namespace flowProcess {
 

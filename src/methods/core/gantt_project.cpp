@@ -1,5 +1,5 @@
 // Box values and checks of a Gantt project.
-#include "methods/gantt_project.h"
+#include "methods/core/gantt_project.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // The worker-machine solutions: ratio of machine cycle to worker cycle, the
 // whole numbers around it, and each solution's cycle time, production and
 // cost per unit.
-#include "methods/worker_machine_analysis.h"
+#include "methods/core/worker_machine_analysis.h"
 
 #include <cfloat>
 #include <cmath>
@@ -106,14 +106,17 @@ Analysis analyse(const Inputs &in)
     const double whole = numtext::wholePart(many);
     // Whole or not is judged on the decimal form, as the whole part is:
     // 1 / (10 / 490) is 49, though its binary value lies just above 49.
-    const bool second = ratio != 1 && numtext::plainDouble(whole) != numtext::plainDouble(many);
-    const double largest = second ? whole + 1 : whole;
-    if (!(largest <= MaxWorkersTimesMachines)) {
-        result.refusal = Refusal::Times;
+    const bool wholeRatio = ratio == 1 || numtext::plainDouble(whole) == numtext::plainDouble(many);
+    if (!(whole <= MaxWorkersTimesMachines)) {
+        result.refusal = Refusal::TooMany;
         return result;
     }
+    // The next whole number may lie beyond what can be computed while the
+    // first solution does not.
+    result.secondTooMany = !wholeRatio && whole + 1 > MaxWorkersTimesMachines;
+    const bool second = !wholeRatio && !result.secondTooMany;
 
-    const int first = static_cast<int>(whole);
+    const int first = static_cast<int>(numtext::truncWhole64(whole));
     std::vector<std::pair<int, int>> counts;  // workers, machines
     counts.emplace_back(severalWorkers ? first : 1, severalWorkers ? 1 : first);
     if (second) counts.emplace_back(severalWorkers ? first + 1 : 1, severalWorkers ? 1 : first + 1);

@@ -1,6 +1,6 @@
 // The rows of a flow process chart, the row commands of the symbol list and
 // the paging.
-#include "methods/flow_process_chart.h"
+#include "methods/core/flow_process_chart.h"
 
 #include "common/core/number_text.h"
 #include "common/core/run_time_error.h"
@@ -57,9 +57,16 @@ void Chart::setDescription(int onPage, const QString &text)
     if (Row *row = rowAt(chartRow(onPage))) row->description = text;
 }
 
-void Chart::setDistance(int onPage, const QString &text)
+bool Chart::setDistance(int onPage, const QString &text)
 {
-    if (Row *row = rowAt(chartRow(onPage))) row->distance = numtext::lenientValue(text);
+    Row *row = rowAt(chartRow(onPage));
+    if (!row) return true;
+    try {
+        row->distance = numtext::checkedLenientValue(text);
+    } catch (const RunTimeError &) {
+        return false;
+    }
+    return true;
 }
 
 bool Chart::setTime(int onPage, const QString &text)
@@ -105,7 +112,7 @@ void Chart::deleteRow(int r)
     for (int k = r + 1; k <= rowCount; ++k) m_rows[k - 1] = m_rows[k];
     // The count of pages drops only when the rows in use did not even fill
     // the pages before the last one.
-    if (rowCount < RowsPerPage * (pageCount - 1)) --pageCount;
+    if (rowCount < page(pageCount - 1).lastRow()) --pageCount;
     m_rows[rowCount] = Row{};
     m_rows[rowCount].description = QString();
     --rowCount;
@@ -144,7 +151,7 @@ void Chart::previousPage()
     if (curPage <= 1) return;
     --curPage;
     // Trailing pages that hold no row in use drop out of the count.
-    if (rowCount <= RowsPerPage * curPage) pageCount = curPage;
+    if (rowCount <= page(curPage).lastRow()) pageCount = curPage;
 }
 
 QString Chart::pageLabel() const
@@ -155,7 +162,7 @@ QString Chart::pageLabel() const
 
 int Chart::pagesFor(int rowCount)
 {
-    return qMax(1, (rowCount + RowsPerPage - 1) / RowsPerPage);
+    return page(1).pageCount(rowCount);
 }
 
 void Chart::startAtFirstPage()

@@ -1,7 +1,7 @@
 // Where the bars, ticks and labels of an activity chart go: the gate on rows
 // and cycle time, the time scale, and the bar layouts for one worker with
 // several machines and for several workers at one machine.
-#include "methods/worker_machine_chart.h"
+#include "methods/core/worker_machine_chart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ constexpr double FarOut = 20000;
 int twipsOf(double v)
 {
     if (std::isnan(v)) return 0;
-    return static_cast<int>(std::lround(std::clamp(v, -FarOut, FarOut)));
+    return static_cast<int>(numtext::truncWhole64(std::round(std::clamp(v, -FarOut, FarOut))));
 }
 
 // Lays out the bars of one chart on the time axis x(t) = 20 + S U t.
@@ -136,9 +136,11 @@ Chart activityChart(const Inputs &in, const Solution &solution, int s)
 
     const double L = in.L() / 10, M = in.M() / 10, W = in.W() / 10;
     const double cycle = ct;
-    const int pitch = std::min(RowPitch, 10 * static_cast<int>(numtext::wholePart(200.0 / rows)));
+    const int pitch =
+        std::min(RowPitch, 10 * static_cast<int>(numtext::truncWhole64(numtext::wholePart(200.0 / rows))));
     const double span = static_cast<double>(chart.timeScale) * cycle;
-    chart.unit = std::min(2000, 10 * static_cast<int>(numtext::wholePart(420 / span)));
+    chart.unit =
+        static_cast<int>(std::min<qint64>(2000, 10 * numtext::truncWhole64(numtext::wholePart(420 / span))));
 
     BarLayout layout(chart, s, pitch);
     for (int r = 0; r < rows; ++r)

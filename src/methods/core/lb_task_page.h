@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-#include "methods/line_balancing_records.h"
+#include "methods/core/line_balancing_records.h"
 
 // One grid row as typed.
 struct TaskRowText {

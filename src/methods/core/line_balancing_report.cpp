@@ -1,5 +1,5 @@
 // The fixed-column lines of the line-balancing report.
-#include "methods/line_balancing_report.h"
+#include "methods/core/line_balancing_report.h"
 
 #include "common/core/number_text.h"
 
