@@ -12,7 +12,7 @@
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "economics/break_even_analysis.h"
+#include "economics/core/break_even_analysis.h"
 
 namespace {
 

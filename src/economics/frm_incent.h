@@ -6,7 +6,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "economics/incentive_graph.h"
+#include "economics/core/incentive_graph.h"
 
 class DrawingSurface;
 class LineControl;

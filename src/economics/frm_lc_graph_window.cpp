@@ -13,7 +13,7 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "common/drawing_surface.h"
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "economics/learning_curve_graph.h"
+#include "economics/core/learning_curve_graph.h"
 
 class DrawingSurface;
 class LineControl;

@@ -16,8 +16,8 @@
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "economics/learning_curve.h"
-#include "economics/learning_curve_regression.h"
+#include "economics/core/learning_curve.h"
+#include "economics/core/learning_curve_regression.h"
 
 using lc::learningCurve;
 

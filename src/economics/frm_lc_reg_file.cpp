@@ -5,8 +5,8 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "economics/frm_lc_reg.h"
-#include "economics/lcd_file.h"
-#include "economics/learning_curve_regression.h"
+#include "economics/core/lcd_file.h"
+#include "economics/core/learning_curve_regression.h"
 
 using lc::learningCurve;
 

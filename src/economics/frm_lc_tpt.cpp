@@ -11,7 +11,7 @@
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
 #include "common/core/program_state.h"
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "economics/value_engineering.h"
+#include "economics/core/value_engineering.h"
 
 class QLabel;
 

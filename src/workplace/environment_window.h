@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "workplace/environment_message.h"
+#include "workplace/core/environment_message.h"
 
 class Form;
 class QLabel;

@@ -6,7 +6,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "workplace/ctd_print_texts.h"
+#include "workplace/core/ctd_print_texts.h"
 #include "workplace/frm_ctd_choices.h"
 
 class QGroupBox;

@@ -12,7 +12,7 @@
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "workplace/environment_window.h"
-#include "workplace/heat_stress_allowance.h"
+#include "workplace/core/heat_stress_allowance.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
 #include "workplace/environment_window.h"
-#include "workplace/illumination_level.h"
+#include "workplace/core/illumination_level.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "workplace/noise_dose.h"
+#include "workplace/core/noise_dose.h"
 
 class QGroupBox;
 class QLabel;

@@ -13,7 +13,7 @@
 #include "common/core/program_state.h"
 #include "economics/economics_forms.h"
 #include "common/drawing_surface.h"
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
 #include "support/fake_platform.h"
 #include "support/ui.h"
 

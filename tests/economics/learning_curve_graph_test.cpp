@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/run_time_error.h"
-#include "economics/learning_curve_graph.h"
+#include "economics/core/learning_curve_graph.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "common/core/program_info.h"
 #include "common/core/run_time_error.h"
 #include "frm_ctd_fixture.h"
-#include "workplace/ctd_print_texts.h"
+#include "workplace/core/ctd_print_texts.h"
 
 namespace {
 

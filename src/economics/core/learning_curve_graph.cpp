@@ -1,11 +1,11 @@
 // The learning-curve graphs' axis scaling, plot coordinates and the cycles
 // and working time needed to reach a standard time.
-#include "economics/learning_curve_graph.h"
+#include "economics/core/learning_curve_graph.h"
 
 #include <cmath>
 
 #include "common/core/number_text.h"
-#include "economics/learning_curve_arithmetic.h"
+#include "economics/core/learning_curve_arithmetic.h"
 
 namespace lc {
 

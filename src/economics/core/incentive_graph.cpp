@@ -1,6 +1,6 @@
 // Works out the incentive graph: which lines are drawn, in which colours and
 // where, and what the graph's labels read and where they stand.
-#include "economics/incentive_graph.h"
+#include "economics/core/incentive_graph.h"
 
 #include <algorithm>
 #include <cmath>

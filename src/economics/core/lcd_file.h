@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
 
 namespace lc {
 

@@ -2,7 +2,7 @@
 // The regression method: the least-squares fit of y = K * x^b to the
 // leading points of rows 1 to 100, on the logarithms of both.
 
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
 
 namespace lc {
 

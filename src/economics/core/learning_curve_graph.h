@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
 
 namespace lc {
 

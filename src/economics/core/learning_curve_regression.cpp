@@ -1,8 +1,8 @@
 // The least-squares fit of the regression method.
-#include "economics/learning_curve_regression.h"
+#include "economics/core/learning_curve_regression.h"
 
 #include "common/core/number_text.h"
-#include "economics/learning_curve_arithmetic.h"
+#include "economics/core/learning_curve_arithmetic.h"
 
 namespace lc {
 

@@ -1,5 +1,5 @@
 // Writing and reading learning-curve data files.
-#include "economics/lcd_file.h"
+#include "economics/core/lcd_file.h"
 
 #include "common/core/file_lines.h"
 #include "common/core/run_time_error.h"
