@@ -57,7 +57,7 @@ QFrame *frameOfGraph(QWidget *parent, const QString &name)
 
 }  // namespace
 
-frmBreakEven::frmBreakEven() : Form(QStringLiteral("frmBreakEven"))
+frmBreakEven::frmBreakEven() : Form(name())
 {
     setWindowTitle(QStringLiteral("Break-Even Analysis"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

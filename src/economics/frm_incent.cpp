@@ -54,7 +54,7 @@ QLabel *caption(QLabel *l, const QString &text, int left, int top, int width)
 
 }  // namespace
 
-frmIncent::frmIncent() : Form(QStringLiteral("frmIncent"))
+frmIncent::frmIncent() : Form(name())
 {
     setWindowTitle(QStringLiteral(" Incentives"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -23,6 +23,7 @@ class frmIncent : public Form {
     Q_OBJECT
 public:
     frmIncent();
+    static QString name() { return QStringLiteral("frmIncent"); }
 
     // The plan-input view.
     QGroupBox *fraInData = nullptr;

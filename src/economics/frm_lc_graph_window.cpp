@@ -24,15 +24,6 @@ constexpr int CurveWidth = 1;
 constexpr int EquationTop = 3960;
 constexpr int EquationHeight = 375;
 
-// The two-point window's standard time, for a two-point graph that has none
-// of its own yet.
-double twoPointStandardTime()
-{
-    Form *owner = forms::find(QStringLiteral("frmLCTpt"));
-    const QLineEdit *box = owner ? owner->findChild<QLineEdit *>(QStringLiteral("TxtStdTime")) : nullptr;
-    return box ? numtext::lenientValue(box->text()) : 0.0;
-}
-
 void showErrorBox(int error)
 {
     showMessage(errorBoxText(error, ErrorTextForm::Blank));
@@ -73,8 +64,8 @@ void LearningCurveGraphWindow::placeEquation()
 
 void LearningCurveGraphWindow::DrawGraph()
 {
-    const double typed = m_kind == lc::GraphKind::TwoPoint ? twoPointStandardTime() : 0.0;
-    const lc::GraphOpening opening = lc::openGraph(m_kind, lc::learningCurve(), typed);
+    const lc::GraphOpening opening =
+        lc::openGraph(m_kind, lc::learningCurve(), m_memory, offeredStandardTime());
     m_canvas->clearDrawing();
     LblOverflow->setVisible(opening.axisCapped);
     if (opening.cycleAxis) {
@@ -107,7 +98,7 @@ void LearningCurveGraphWindow::enterStandardTime()
 {
     if (isUnloading()) return;
     const lc::StandardTimeAnswer answer =
-        lc::enterStandardTime(m_kind, lc::learningCurve(), numtext::lenientValue(txtStTime->text()));
+        lc::enterStandardTime(m_kind, lc::learningCurve(), m_memory, numtext::lenientValue(txtStTime->text()));
     const QString warning = QStringLiteral("Warning");
     switch (answer.check) {
     case lc::EntryCheck::AboveLimit:

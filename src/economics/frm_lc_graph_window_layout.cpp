@@ -39,8 +39,8 @@ QFont garamondTitle()
 
 LearningCurveGraphWindow::LearningCurveGraphWindow(const QString &name, const QString &caption,
                                                    lc::GraphKind kind, const QString &owner,
-                                                   const Placement &placement)
-    : Form(name), m_kind(kind), m_owner(owner)
+                                                   lc::GraphMemory &memory, const Placement &placement)
+    : Form(name), m_kind(kind), m_owner(owner), m_memory(memory)
 {
     setWindowTitle(caption);
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));

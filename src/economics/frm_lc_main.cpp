@@ -11,6 +11,9 @@
 #include "common/controls.h"
 #include "common/form_events.h"
 #include "common/hand_off.h"
+#include "economics/help_windows.h"
+#include "economics/frm_lc_reg.h"
+#include "economics/frm_lc_tpt.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ QLabel *note(QWidget *parent, const QString &name, const QString &text, int left
 
 }  // namespace
 
-frmLCMain::frmLCMain() : Form(QStringLiteral("frmLCMain"))
+frmLCMain::frmLCMain() : Form(name())
 {
     setWindowTitle(QStringLiteral("Learning Curve"));
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -65,15 +68,15 @@ frmLCMain::frmLCMain() : Form(QStringLiteral("frmLCMain"))
     // A top-level item without sub-items: choosing it opens the help at once.
     mnuHlp = addMenuBarItem(menuBar(), QStringLiteral("mnuHlp"), QStringLiteral("&Help"));
 
-    const QString twoPoint = QStringLiteral("frmLCTpt");
-    const QString regression = QStringLiteral("frmLCReg");
+    const QString twoPoint = frmLCTpt::name();
+    const QString regression = frmLCReg::name();
     formEvents::onClick(cmdTPT, [this, twoPoint] { openMethod(twoPoint); });
     formEvents::onClick(mnuTP, [this, twoPoint] { openMethod(twoPoint); });
     formEvents::onClick(cmdLCRG, [this, regression] { openMethod(regression); });
     formEvents::onClick(mnuReg, [this, regression] { openMethod(regression); });
     formEvents::onClick(cmdGoBack, [this] { forms::unload(this); });
     formEvents::onClick(mnuGoBack, [this] { forms::unload(this); });
-    formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpLC")); });
+    formEvents::onClick(mnuHlp, [] { forms::show(economicsHelp::LearningCurve); });
 }
 
 void frmLCMain::openMethod(const QString &window)

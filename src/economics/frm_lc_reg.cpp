@@ -13,18 +13,19 @@
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
+#include "economics/help_windows.h"
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "economics/core/learning_curve.h"
 #include "economics/core/learning_curve_regression.h"
+#include "economics/frm_lc_main.h"
+#include "economics/frm_lc_re_graph.h"
 
 using lc::learningCurve;
 
 namespace {
 
-const QString Hub = QStringLiteral("frmLCMain");
-const QString Graph = QStringLiteral("frmLCReGraph");
 constexpr int RowHeight = 285;
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
@@ -37,7 +38,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
 
 }  // namespace
 
-frmLCReg::frmLCReg() : Form(QStringLiteral("frmLCReg"))
+frmLCReg::frmLCReg() : Form(name())
 {
     setWindowTitle(QStringLiteral("Learning Curve (Regression)"));
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -100,7 +101,7 @@ void frmLCReg::connectHandlers()
     formEvents::onClick(mnuSave, [this] { Save(); });
     formEvents::onClick(mnuReg, [this] { Regression(); });
     formEvents::onClick(mnuExit, [this] { forms::unload(this); });
-    formEvents::onClick(mnuhlp, [] { forms::show(QStringLiteral("frmhlpLC")); });
+    formEvents::onClick(mnuhlp, [] { forms::show(economicsHelp::LearningCurve); });
 }
 
 void frmLCReg::formLoad()
@@ -112,7 +113,7 @@ void frmLCReg::formLoad()
 
 void frmLCReg::formUnload()
 {
-    handOff::backToOwner(Hub, handOff::Enable);
+    handOff::backToOwner(frmLCMain::name(), handOff::Enable);
 }
 
 void frmLCReg::cycleChanged(int index)
@@ -196,6 +197,6 @@ void frmLCReg::Regression()
         return;
     }
     // A graph still open from an earlier fit is drawn afresh.
-    forms::unload(Graph);
-    forms::show(Graph);
+    forms::unload(frmLCReGraph::name());
+    forms::show(frmLCReGraph::name());
 }

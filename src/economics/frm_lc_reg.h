@@ -15,6 +15,7 @@ class frmLCReg : public Form {
     Q_OBJECT
 public:
     frmLCReg();
+    static QString name() { return QStringLiteral("frmLCReg"); }
 
     QLabel *Label9 = nullptr;
     QLabel *Label7 = nullptr;

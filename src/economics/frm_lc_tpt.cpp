@@ -12,11 +12,10 @@
 #include "common/platform/platform.h"
 #include "common/core/program_state.h"
 #include "economics/core/learning_curve.h"
+#include "economics/frm_lc_graph.h"
+#include "economics/frm_lc_main.h"
 
 namespace {
-
-const QString Graph = QStringLiteral("frmLCGraph");
-const QString Hub = QStringLiteral("frmLCMain");
 
 QLabel *heading(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                 bool bold)
@@ -74,7 +73,7 @@ void refuse(lc::TwoPointCheck check)
 
 }  // namespace
 
-frmLCTpt::frmLCTpt() : Form(QStringLiteral("frmLCTpt"))
+frmLCTpt::frmLCTpt() : Form(name())
 {
     setWindowTitle(QStringLiteral("Learning Curve (Two Point Calculation)"));
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -131,12 +130,11 @@ void frmLCTpt::calculate()
         refuse(curve.check);
         return;
     }
-    forms::unload(Graph);
-    forms::show(Graph);
+    frmLCGraph::openFresh(valueOf(TxtStdTime));
 }
 
 void frmLCTpt::formUnload()
 {
-    forms::setEnabled(Hub, true);
-    forms::show(Hub);
+    forms::setEnabled(frmLCMain::name(), true);
+    forms::show(frmLCMain::name());
 }

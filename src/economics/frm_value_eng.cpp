@@ -11,6 +11,7 @@
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
+#include "economics/help_windows.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "economics/frm_value_eng_pr.h"
@@ -20,7 +21,6 @@ namespace {
 using valueEngineering::AlternativeCount;
 using valueEngineering::FactorRows;
 
-const QString PrintLayout = QStringLiteral("frmValueEngPr");
 const QString NewLine = QStringLiteral("\r\n");
 const QString ChoiceMade = QStringLiteral("  Data Entry Mode");
 const QString LandscapeMessage = QStringLiteral(
@@ -51,7 +51,7 @@ void frmValueEng::connectHandlers()
     formEvents::onClick(mnuPrint, [this] { print(); });
     formEvents::onClick(cmdGoBack, [this] { forms::unload(this); });
     formEvents::onClick(mnuGB, [this] { forms::unload(this); });
-    formEvents::onClick(mnuHelp, [] { forms::show(QStringLiteral("frmhlpValueEng")); });
+    formEvents::onClick(mnuHelp, [] { forms::show(economicsHelp::ValueEngineering); });
 }
 
 void frmValueEng::formLoad()
@@ -66,7 +66,7 @@ void frmValueEng::formLoad()
 
 void frmValueEng::formUnload()
 {
-    forms::unload(PrintLayout);
+    forms::unload(frmValueEngPr::name());
     handOff::backToMainMenu(handOff::Enable);
 }
 
@@ -90,7 +90,7 @@ void frmValueEng::newSheet()
             clearList(lists[k]->at(row), QStringLiteral("Rt"));
         }
     }
-    if (auto *layout = forms::load<frmValueEngPr>(PrintLayout)) layout->clearSheet();
+    if (auto *layout = forms::load<frmValueEngPr>()) layout->clearSheet();
 }
 
 void frmValueEng::ratingChosen(int alternative, int row)
@@ -138,7 +138,7 @@ void frmValueEng::analyse()
     RatedAlternativeCount = result.ratedAlternativeCount;
     AlternativeActive = result.active;
     AlternativeTotal = result.totals;
-    if (auto *layout = forms::load<frmValueEngPr>(PrintLayout)) {
+    if (auto *layout = forms::load<frmValueEngPr>()) {
         for (int k = 0; k < AlternativeCount; ++k)
             if (result.totalCells[k]) layout->txtTotals[k]->setText(*result.totalCells[k]);
     }
@@ -147,7 +147,7 @@ void frmValueEng::analyse()
 
 void frmValueEng::copyToLayout()
 {
-    auto *layout = forms::load<frmValueEngPr>(PrintLayout);
+    auto *layout = forms::load<frmValueEngPr>();
     if (!layout) return;
     layout->txtPlant->setText(txtPlant->text());
     layout->txtproj->setText(txtProj->text());
@@ -179,7 +179,7 @@ void frmValueEng::print()
         MsgAnswer::Cancel)
         return;
     copyToLayout();
-    auto *layout = forms::find<frmValueEngPr>(PrintLayout);
+    auto *layout = forms::find<frmValueEngPr>();
     const int error = layout ? platform().printer->printImage(layout->pageImage()) : err::PrinterError;
     if (error) showMessage(errorBoxText(error));
 }

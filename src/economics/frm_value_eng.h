@@ -20,6 +20,7 @@ class frmValueEng : public Form {
     Q_OBJECT
 public:
     frmValueEng();
+    static QString name() { return QStringLiteral("frmValueEng"); }
 
     QLineEdit *txtPlant = nullptr;
     QLineEdit *txtProj = nullptr;

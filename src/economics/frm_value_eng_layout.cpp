@@ -51,7 +51,7 @@ void fillList(QComboBox *list, int items, int first)
 
 }  // namespace
 
-frmValueEng::frmValueEng() : Form(QStringLiteral("frmValueEng"))
+frmValueEng::frmValueEng() : Form(name())
 {
     setWindowTitle(QStringLiteral("Value Engineering"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

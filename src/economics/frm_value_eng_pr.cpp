@@ -37,7 +37,7 @@ QLabel *arrayCell(ControlArray<QLabel> &array, QWidget *page, int index, int lef
 
 }  // namespace
 
-frmValueEngPr::frmValueEngPr() : Form(QStringLiteral("frmValueEngPr"))
+frmValueEngPr::frmValueEngPr() : Form(name())
 {
     setWindowTitle(QStringLiteral("Value Engineering"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

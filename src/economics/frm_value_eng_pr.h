@@ -15,6 +15,7 @@ class frmValueEngPr : public Form {
     Q_OBJECT
 public:
     frmValueEngPr();
+    static QString name() { return QStringLiteral("frmValueEngPr"); }
 
     QLabel *Label2 = nullptr;
     ControlArray<QLabel> lblTable{QStringLiteral("lblTable")};

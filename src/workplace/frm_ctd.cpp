@@ -86,7 +86,7 @@ void frmCTD::formUnload()
 
 frmCTDP *frmCTD::layout()
 {
-    return forms::load<frmCTDP>(QStringLiteral("frmCTDP"));
+    return forms::load<frmCTDP>();
 }
 
 void frmCTD::showSection(int index)

@@ -19,6 +19,7 @@ class frmCTD : public Form {
     Q_OBJECT
 public:
     frmCTD();
+    static QString name() { return QStringLiteral("frmCTD"); }
 
     ControlArray<QPushButton> cmdCTD{QStringLiteral("cmdCTD")};
     QPushButton *cmdPrint = nullptr;

@@ -25,7 +25,7 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
 
 }  // namespace
 
-frmCTD::frmCTD() : Form(QStringLiteral("frmCTD"))
+frmCTD::frmCTD() : Form(name())
 {
     setWindowTitle(QStringLiteral("CTD Checklist"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

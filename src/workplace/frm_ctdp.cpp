@@ -28,7 +28,7 @@ QLabel *label(QWidget *parent, const QString &text, int left, int top, int width
 
 }  // namespace
 
-frmCTDP::frmCTDP() : Form(QStringLiteral("frmCTDP"))
+frmCTDP::frmCTDP() : Form(name())
 {
     setWindowTitle(QStringLiteral("CTD Checklist"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

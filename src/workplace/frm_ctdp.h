@@ -17,6 +17,7 @@ class frmCTDP : public Form {
     Q_OBJECT
 public:
     frmCTDP();
+    static QString name() { return QStringLiteral("frmCTDP"); }
 
     // Fills the texts that only printing puts on the page.
     void fillForPrint(const QString &date, const ctd::FactorTexts &factors, const QString &versionLine);

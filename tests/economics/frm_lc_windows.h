@@ -12,6 +12,8 @@
 #include "common/hand_off.h"
 #include "common/core/program_state.h"
 #include "economics/economics_forms.h"
+#include "economics/frm_lc_graph.h"
+#include "economics/frm_lc_re_graph.h"
 #include "common/drawing_surface.h"
 #include "economics/core/learning_curve.h"
 #include "support/fake_platform.h"
@@ -30,6 +32,8 @@ protected:
     void SetUp() override
     {
         lc::learningCurve() = lc::LearningCurve();
+        frmLCGraph::memory() = {};
+        frmLCReGraph::memory() = {};
         programState().NumCycles = 0;
         registerLearningCurveForms();
         ui::registerPlainWindow(Main);
