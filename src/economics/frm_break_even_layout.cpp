@@ -90,7 +90,7 @@ void frmBreakEven::buildPanelAndButtons(QWidget *central)
     };
     cmdDataInput = button(QStringLiteral("cmdDataInput"), QStringLiteral("Data Input"), 120, 4320, 1335, 975);
     cmdCalBE =
-        button(QStringLiteral("cmdCalBE"), QStringLiteral("Calculate Break-Even"), 1560, 4320, 1335, 975);
+        button(QStringLiteral("cmdCalBE"), QStringLiteral("Calculate\nBreak-Even"), 1560, 4320, 1335, 975);
     cmdPrintGr = button(QStringLiteral("cmdPrintGr"), QStringLiteral("Print Graph"), 3000, 4320, 1335, 975);
     cmdGoBack = button(QStringLiteral("cmdGoBack"), QStringLiteral("Go Back to Main"), 120, 5520, 4215, 495);
     for (QPushButton *b : {cmdDataInput, cmdCalBE, cmdPrintGr}) b->hide();

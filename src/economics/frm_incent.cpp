@@ -88,17 +88,17 @@ void frmIncent::buildInputs(QWidget *central)
     Shape2->setPalette(cover);
 
     fraInData = frame(central, QStringLiteral("fraInData"), QString(), 600, 840, 6255, 4215);
-    caption(Label1.add(fraInData, 0), QStringLiteral("Hourly Base Rate ($)"), 360, 285, 1575);
+    caption(Label1.add(fraInData, 0), QStringLiteral("Hourly Base Rate ($)"), 270, 285, 1755);
     txtBWage = box(makeControl<QLineEdit>(fraInData, QStringLiteral("txtBWage")), QString(), 2040, 240, 1215);
 
     fraDay =
-        frame(fraInData, QStringLiteral("fraDay"), QStringLiteral("SELECT Wage Plan"), 240, 720, 3495, 1095);
+        frame(fraInData, QStringLiteral("fraDay"), QStringLiteral("SELECT Wage Plan"), 240, 720, 3975, 1095);
     const QString plans[] = {QStringLiteral("DAYWORK Plans"), QStringLiteral("STANDARD HOUR Plans"),
                              QStringLiteral("Incentive with Variable Participation")};
     for (int i = 0; i < 3; ++i) {
         QRadioButton *option = optPlan.add(fraDay, i);
         option->setText(plans[i]);
-        placeTwips(option, 480, 240 + 240 * i, 2895, 255);
+        placeTwips(option, 480, 240 + 240 * i, 3375, 255);
     }
     optPlan[0]->setChecked(true);
 

@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "common/controls.h"
 #include "economics/frm_incent.h"
 #include "common/drawing_surface.h"
 #include "common/line_control.h"
+#include "common/core/number_text.h"
 
 namespace {
 
@@ -46,9 +49,11 @@ void line(LineControl *l, int x1, int y1, int x2, int y2, Qt::PenStyle style = Q
     l->setPoints(x1, y1, x2, y2);
 }
 
+// A place the graph worked out, in whole twips (halves away from zero); an
+// overflow beyond the window's coordinates ends the drawing.
 int at(double t)
 {
-    return twips(qRound(t));
+    return twips(numtext::toWhole32(std::round(t)));
 }
 
 // A label the graph writes, moved to its place and, unless given a width,
@@ -72,6 +77,13 @@ void showPlaced(QLabel *l, const std::optional<incentive::PlacedLabel> &placed)
         place(l, *placed);
     else
         l->hide();
+}
+
+// A label sized to its text in its own font.
+void fitted(QLabel *l, const QFont &font)
+{
+    l->setFont(font);
+    l->adjustSize();
 }
 
 QFont formulaFont()
@@ -125,12 +137,15 @@ void frmIncent::buildGraph(QWidget *central)
     Label2->setWordWrap(true);
     Label7 = label(central, QStringLiteral("Label7"), QStringLiteral("($)"), 840, 3360);
     Label7->setFont(namedFont(QStringLiteral("MS Sans Serif"), 9.75));
+    Label7->adjustSize();
 
     // The rules across the top are not part of the plot: the cover leaves them.
-    line(Line1.add(central, 1), 0, 0, 8745, 0);
-    Line1[1]->setPen(QColor(128, 128, 128), 2);
-    line(Line1.add(central, 2), 0, 30, 8745, 30);
-    Line1[2]->setPen(Qt::white, 2);
+    // Drawn over the whole window, so their pen stays inside it.
+    for (int i : {1, 2}) {
+        line(Line1.add(central, i), 0, 30 * (i - 1), 8745, 30 * (i - 1));
+        Line1[i]->setExtent(LineControl::Extent::WholeParent);
+        Line1[i]->setPen(i == 1 ? QColor(128, 128, 128) : QColor(Qt::white), 2);
+    }
 }
 
 void frmIncent::buildFormulas(QWidget *central)
@@ -145,12 +160,12 @@ void frmIncent::buildFormulas(QWidget *central)
                           {5, QStringLiteral("Yc ="), 4800, 2760},  {7, QStringLiteral("Yw = "), 4920, 2040},
                           {8, QStringLiteral("Yc ="), 2160, 1680}};
     for (const Text &t : heads)
-        label(Label4.add(central, t.index), t.text, t.left, t.top)->setFont(formulaFont());
+        fitted(label(Label4.add(central, t.index), t.text, t.left, t.top), formulaFont());
     const Text xs[] = {{2, QStringLiteral("x"), 3780, 1410},
                        {6, QStringLiteral("x"), 5280, 1995},
                        {9, QStringLiteral("x"), 2580, 1800}};
     for (const Text &t : xs)
-        label(Label4.add(central, t.index), t.text, t.left, t.top)->setFont(timesXFont());
+        fitted(label(Label4.add(central, t.index), t.text, t.left, t.top), timesXFont());
 
     const Text values[] = {{0, QString(), 2565, 2800},
                            {1, QString(), 3780, 1200},

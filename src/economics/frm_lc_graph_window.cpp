@@ -57,6 +57,10 @@ void LearningCurveGraphWindow::placeEquation()
     const lc::EquationLabels labels = lc::equationLabels(m_kind, lc::learningCurve());
     LblLCk->setText(labels.coefficient);
     placeTwips(LblLCk, labels.coefficientLeft, EquationTop, labels.coefficientWidth, EquationHeight);
+    // The digits of the stand-in font run wider than the place allows: the
+    // label grows to the left, so its right-aligned text ends where it would.
+    const int needed = LblLCk->fontMetrics().horizontalAdvance(labels.coefficient) + 1;
+    if (needed > LblLCk->width()) LblLCk->setGeometry(LblLCk->geometry().adjusted(LblLCk->width() - needed, 0, 0, 0));
     LblLCx->move(twips(labels.xLeft), LblLCx->y());
     LblLCpower->setText(labels.exponent);
     LblLCpower->move(twips(labels.exponentLeft), LblLCpower->y());

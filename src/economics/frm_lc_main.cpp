@@ -40,11 +40,14 @@ frmLCMain::frmLCMain() : Form(name())
     FrameLCDef = makeControl<QGroupBox>(central, QStringLiteral("FrameLCDef"));
     FrameLCDef->setTitle(QStringLiteral("Definition"));
     FrameLCDef->setFont(namedFont(QStringLiteral("Garamond"), 9.75, true));
-    placeTwips(FrameLCDef, 120, 360, 5775, 615);
+    // The frame is taller than designed: the definition takes two lines in
+    // the stand-in font.
+    placeTwips(FrameLCDef, 120, 360, 5775, 975);
     LblLCDef = makeTextControl<QLabel>(
         FrameLCDef, QStringLiteral("LblLCDef"),
         QStringLiteral("The more a worker performs a task, the quicker the worker becomes"), 120, 240, 5535,
-        315);
+        675);
+    LblLCDef->setWordWrap(true);
 
     cmdTPT = makeTextControl<QPushButton>(central, QStringLiteral("cmdTPT"),
                                           QStringLiteral("Two-Point Method"), 480, 1560, 2175, 495);

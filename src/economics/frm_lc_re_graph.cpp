@@ -9,7 +9,7 @@ frmLCReGraph::frmLCReGraph()
     : LearningCurveGraphWindow(
           name(), QStringLiteral("Learning Curve (Regression Graph)"), lc::GraphKind::Regression,
           frmLCReg::name(), memory(),
-          {990, 1080, 3480, 4680, 1080, 3480, 6720, QStringLiteral("Learning Curve Regression Equation")})
+          {990, 1080, 3480, 4500, 1080, 3480, 6720, QStringLiteral("Learning Curve Regression Equation")})
 {
     txtStTime->setToolTip(QStringLiteral("You can change this standard time"));
 }

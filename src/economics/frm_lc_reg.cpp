@@ -46,7 +46,9 @@ frmLCReg::frmLCReg() : Form(name())
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(twips(2085), twips(1335));
     auto *central = new QWidget(this);
-    central->setFixedSize(twips(5535 - 90), twips(5385 - 750));
+    // Taller than designed, so the paging buttons and the note below them
+    // stay inside the window.
+    central->setFixedSize(twips(5535 - 90), twips(5415));
     setCentralWidget(central);
 
     Label9 = label(central, QStringLiteral("Label9"), QStringLiteral("Data No."), 1080, 360, 975);
@@ -69,7 +71,7 @@ frmLCReg::frmLCReg() : Form(name())
                                            QStringLiteral("Next 10 Entries"), 3240, 4560, 1695, 375);
     cmdNext->hide();
     Label1 = label(central, QStringLiteral("Label1"),
-                   QStringLiteral("(Total Number of Data should be no more than 100)"), 720, 5040, 3855);
+                   QStringLiteral("(Total Number of Data should be no more than 100)"), 480, 5040, 4455);
     buildMenus();
     connectHandlers();
 }

@@ -81,7 +81,8 @@ frmLCTpt::frmLCTpt() : Form(name())
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(twips(4425), twips(1860));
     auto *central = new QWidget(this);
-    central->setFixedSize(twips(5325 - 90), twips(4455 - 400));
+    // Room for the buttons, which the designed height leaves under the border.
+    central->setFixedSize(twips(5325 - 90), twips(4215));
     setCentralWidget(central);
 
     LblCycleNo = heading(central, QStringLiteral("LblCycleNo"), QStringLiteral("Cycle Number"), 2040, 480,
@@ -98,6 +99,7 @@ frmLCTpt::frmLCTpt() : Form(name())
     TxtSecTime = box(central, QStringLiteral("TxtSecTime"), QStringLiteral("15"), 3360, 1440, 615);
     LblScale = heading(central, QStringLiteral("LblScale"), QStringLiteral("X-axis Scale (# of Cycles)"), 480,
                        2160, 1900, true);
+    LblScale->resize(LblScale->width(), twips(540));
     LblScale->setWordWrap(true);
     TxtNoCycles = box(central, QStringLiteral("TxtNoCycles"), QStringLiteral("100"), 2400, 2160, 1095);
     LblScaleUnit =

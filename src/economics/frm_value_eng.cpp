@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
@@ -126,7 +127,7 @@ void frmValueEng::analyse()
             sheet.weightedRatingCells[k][row] = cells[k]->at(row)->text();
         }
     }
-    for (int k = 0; k < AlternativeCount; ++k) sheet.names[k] = txtAlter[k]->text();
+    for (int k = 0; k < AlternativeCount; ++k) sheet.names[k] = txtAlter[k]->toPlainText();
 
     const valueEngineering::Analysis result = valueEngineering::analyse(sheet);
     if (result.refused) {
@@ -153,7 +154,7 @@ void frmValueEng::copyToLayout()
     layout->txtproj->setText(txtProj->text());
     layout->txtDate->setText(txtDate->text());
     layout->txtAnalyst->setText(txtAnalyst->text());
-    for (int k = 0; k < AlternativeCount; ++k) layout->txtAlter[k]->setText(txtAlter[k]->text());
+    for (int k = 0; k < AlternativeCount; ++k) layout->txtAlter[k]->setText(txtAlter[k]->toPlainText());
 
     const auto lists = ratingLists();
     const auto cells = weightedRatingCells();

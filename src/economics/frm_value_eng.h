@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextEdit;
 
 class frmValueEng : public Form {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     QLineEdit *txtDate = nullptr;
     QLineEdit *txtAnalyst = nullptr;
     ControlArray<QLabel> lblTable{QStringLiteral("lblTable")};
-    ControlArray<QLineEdit> txtAlter{QStringLiteral("txtAlter")};
+    ControlArray<QTextEdit> txtAlter{QStringLiteral("txtAlter")};  // names, several lines each
     ControlArray<QLineEdit> txtFactor{QStringLiteral("txtFactor")};
     ControlArray<QComboBox> Combo1{QStringLiteral("Combo1")};  // weights
     ControlArray<QComboBox> cmbRtA{QStringLiteral("cmbRtA")};  // ratings of A to E

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int PageWidth = 15360;
 constexpr int PageHeight = 9840;
+constexpr int WeightLeft = 5160;
 constexpr int ColumnLefts[valueEngineering::AlternativeCount] = {6000, 7080, 8160, 9240, 10320};
 
 int rowTop(int row)
@@ -79,12 +80,13 @@ frmValueEngPr::frmValueEngPr() : Form(name())
         const char *name, *text;
         int left, width;
     } headings[] = {{"lblFactorHeading", "Factor/Consideration", 1440, 3735},
-                    {"lblWtHeading", "Wt (1-10)", 5160, 855},
+                    {"lblWtHeading", "Wt (1-10)", WeightLeft, 855},
                     {"lblRatingsHeading", "Ratings (0-4) and Weighted Ratings ", 6000, 5415},
                     {"lblCommentsHeading", "Comments", 11400, 2775}};
     for (const auto &h : headings) {
         QLabel *l = cell(page, h.name, h.text, h.left, 2160, h.width, 255);
-        l->setFont(headingFont);
+        // The narrow weight column takes its heading in the page's own font.
+        l->setFont(h.left == WeightLeft ? font() : headingFont);
         l->setAlignment(Qt::AlignCenter);
     }
 

@@ -115,7 +115,7 @@ TEST_F(BreakEvenWindow, OpensEmptyForDataEntryWithTheMainMenuHiddenAndDisabled)
         EXPECT_EQ(ui::text(Tool, arrayName("txtMethod2", row)), "");
     }
     const std::pair<const char *, const char *> buttons[] = {{"cmdDataInput", "Data Input"},
-                                                             {"cmdCalBE", "Calculate Break-Even"},
+                                                             {"cmdCalBE", "Calculate\nBreak-Even"},
                                                              {"cmdPrintGr", "Print Graph"},
                                                              {"cmdGoBack", "Go Back to Main"}};
     for (const auto &[name, caption] : buttons) {
@@ -237,7 +237,7 @@ TEST_F(BreakEvenWindow, PrintsTheWindowsImageAndReportsAFailure)
     fakePrinter().failWith = err::PrinterError;
     ui::click(Tool, "cmdPrintGr");
     ASSERT_EQ(fakeMessages().shown.size(), 1);
-    EXPECT_EQ(fakeMessages().shown[0].text, errorBoxText(err::PrinterError));
+    EXPECT_EQ(fakeMessages().shown[0].text, "Error:482 Printer error");
     expectGraphMode();
 }
 

@@ -13,6 +13,7 @@
 
 #include "common/form.h"
 #include "common/hand_off.h"
+#include "common/core/program_info.h"
 #include "support/fake_platform.h"
 #include "support/ui.h"
 #include "workplace/workplace_forms.h"
@@ -29,6 +30,8 @@ protected:
 
     void SetUp() override
     {
+        m_program = programInfo();
+        setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
         registerCtdForms();
         ui::registerPlainWindow(Main);
         forms::show(Main);
@@ -97,5 +100,8 @@ protected:
         return texts.join('\n').toStdString();
     }
 
+    void TearDown() override { setProgramInfo(m_program); }
+
+    ProgramInfo m_program;
     WindowsCleanup cleanup;
 };
