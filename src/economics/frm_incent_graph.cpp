@@ -56,6 +56,17 @@ int at(double t)
     return twips(numtext::toWhole32(std::round(t)));
 }
 
+// A label given a width the stand-in font overruns grows to hold its text,
+// away from the side its text is aligned to.
+void growToText(QLabel *l)
+{
+    const int needed = l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + 1;
+    if (needed <= l->width()) return;
+    const int extra = needed - l->width();
+    l->setGeometry(l->geometry().adjusted(l->alignment() & Qt::AlignRight ? -extra : 0, 0,
+                                          l->alignment() & Qt::AlignRight ? 0 : extra, 0));
+}
+
 // A label the graph writes, moved to its place and, unless given a width,
 // sized to its text.
 void place(QLabel *l, const incentive::PlacedLabel &placed)
@@ -67,6 +78,7 @@ void place(QLabel *l, const incentive::PlacedLabel &placed)
         l->adjustSize();
     } else {
         l->setGeometry(left, at(placed.top), at(placed.width), l->height());
+        growToText(l);
     }
     l->show();
 }
@@ -120,7 +132,10 @@ void frmIncent::buildGraph(QWidget *central)
     label(LblY.add(central, 0), QStringLiteral("0"), 1695, 4900);
     const QString axisDesign[] = {QStringLiteral("0.5"), QStringLiteral("1.0"), QStringLiteral("1.5"),
                                   QStringLiteral("2.0")};
-    for (int i = 1; i <= 4; ++i) label(LblY.add(central, i), axisDesign[i - 1], 1695, 1000 * (5 - i) - 100);
+    // The values stand against the axis: a longer one reaches further left.
+    for (int i = 1; i <= 4; ++i)
+        label(LblY.add(central, i), axisDesign[i - 1], 1695, 1000 * (5 - i) - 100)
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const std::pair<int, int> performanceLabels[] = {{8, 2925}, {5, 3915}, {7, 4920}, {6, 5925}};
     for (int k = 0; k < 4; ++k)
         label(Label3.add(central, performanceLabels[k].first), axisDesign[k], performanceLabels[k].second,
@@ -182,7 +197,7 @@ void frmIncent::buildFormulas(QWidget *central)
 
 void frmIncent::buildLegends(QWidget *central)
 {
-    Label5 = label(central, QStringLiteral("Label5"), QString(), 1560, 360, 4695, 375);
+    Label5 = label(central, QStringLiteral("Label5"), QString(), 120, 360, 7575, 375);
     Label5->setFont(titleFont());
     Label5->setAlignment(Qt::AlignCenter);
     Label8 = label(central, QStringLiteral("Label8"), QString(), 6120, 1800);
@@ -190,7 +205,7 @@ void frmIncent::buildLegends(QWidget *central)
     Label13 = label(central, QStringLiteral("Label13"), QString(), 6120, 3720);
     Label14 = label(central, QStringLiteral("Label14"), QString(), 6120, 4320);
     label(LblY.add(central, 5), QString(), 1575, 2400)->hide();
-    Label9 = label(central, QStringLiteral("Label9"), QString(), 120, 4440, 1815, 1455);
+    Label9 = label(central, QStringLiteral("Label9"), QString(), 120, 4440, 2100, 1455);
     Label9->setFont(titleFont());
     Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label9->setWordWrap(true);
@@ -254,6 +269,7 @@ void frmIncent::writeGraph(const incentive::Graph &graph)
         value->setText(graph.axis[i].text);
         value->setGeometry(at(graph.axis[i].left), at(graph.axis[i].top), at(graph.axis[i].width),
                            value->height());
+        growToText(value);
     }
     for (int i = 0; i <= 3; ++i) LblYwVal[i]->setText(graph.baseRateText);
     placeFormulas(graph.formulasSwapped);

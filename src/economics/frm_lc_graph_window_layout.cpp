@@ -40,20 +40,14 @@ QFont garamondTitle()
 LearningCurveGraphWindow::LearningCurveGraphWindow(const QString &name, const QString &caption,
                                                    lc::GraphKind kind, const QString &owner,
                                                    lc::GraphMemory &memory, const Placement &placement)
-    : Form(name), m_kind(kind), m_owner(owner), m_memory(memory)
+    : Form(name, FormBorder::FixedMinimize), m_kind(kind), m_owner(owner), m_memory(memory)
 {
     setWindowTitle(caption);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(twips(placement.windowLeft), twips(570));
     m_canvas = new DrawingSurface(this);
     m_canvas->setObjectName(QStringLiteral("picGraph"));
     m_canvas->setFixedSize(twips(5790), twips(7200));
-    m_canvas->setAutoFillBackground(true);
-    QPalette p = m_canvas->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Base));
-    m_canvas->setPalette(p);
+    setBackgroundColour(m_canvas, m_canvas->palette().color(QPalette::Base));
     setCentralWidget(m_canvas);
 
     buildPlot();

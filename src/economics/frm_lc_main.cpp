@@ -26,12 +26,9 @@ QLabel *note(QWidget *parent, const QString &name, const QString &text, int left
 
 }  // namespace
 
-frmLCMain::frmLCMain() : Form(name())
+frmLCMain::frmLCMain() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("Learning Curve"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     move(twips(3855), twips(1770));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(6495 - 90), twips(5205 - 750));

@@ -38,12 +38,9 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
 
 }  // namespace
 
-frmLCReg::frmLCReg() : Form(name())
+frmLCReg::frmLCReg() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("Learning Curve (Regression)"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(twips(2085), twips(1335));
     auto *central = new QWidget(this);
     // Taller than designed, so the paging buttons and the note below them
@@ -108,7 +105,7 @@ void frmLCReg::connectHandlers()
 
 void frmLCReg::formLoad()
 {
-    PageNo = 1;
+    PageNo.page = 1;
     cmdPrev->hide();
     New();
 }
@@ -120,19 +117,19 @@ void frmLCReg::formUnload()
 
 void frmLCReg::cycleChanged(int index)
 {
-    learningCurve().LCCycles[lc::pageRow(PageNo, index)] = numtext::lenientValue(Text2[index]->text());
+    learningCurve().LCCycles[PageNo.firstRow() + index] = numtext::lenientValue(Text2[index]->text());
 }
 
 void frmLCReg::timeChanged(int index)
 {
-    learningCurve().LCTimes[lc::pageRow(PageNo, index)] = numtext::lenientValue(Text3[index]->text());
+    learningCurve().LCTimes[PageNo.firstRow() + index] = numtext::lenientValue(Text3[index]->text());
 }
 
 // Page 1 with its row numbers; the boxes keep their text.
 void frmLCReg::firstPage()
 {
-    PageNo = 1;
-    for (int j = 0; j < lc::RowsPerPage; ++j) Label10[j]->setText(numtext::strWhole(lc::pageRow(PageNo, j)));
+    PageNo.page = 1;
+    for (int j = 0; j < lc::RowsPerPage; ++j) Label10[j]->setText(numtext::strWhole(PageNo.firstRow() + j));
     cmdPrev->hide();
     cmdNext->show();
 }
@@ -144,16 +141,14 @@ void frmLCReg::New()
         Text2[j]->clear();
         Text3[j]->clear();
     }
-    lc::LearningCurve &curve = learningCurve();
-    curve.LCCycles.fill(0.0);
-    curve.LCTimes.fill(0.0);
+    lc::clearPoints(learningCurve());
 }
 
 void frmLCReg::fillPage()
 {
     const lc::LearningCurve &curve = learningCurve();
     for (int j = 0; j < lc::RowsPerPage; ++j) {
-        const int row = lc::pageRow(PageNo, j);
+        const int row = PageNo.firstRow() + j;
         Label10[j]->setText(numtext::strWhole(row));
         // Setting a box stores its number back into the row.
         if (curve.LCCycles[row] > 0.0) {
@@ -169,20 +164,21 @@ void frmLCReg::fillPage()
 
 void frmLCReg::NextPage()
 {
-    if (PageNo >= lc::PageCount) return;
-    ++PageNo;
+    const int lastPage = PageNo.pageCount(lc::MaxRows);
+    if (PageNo.page >= lastPage) return;
+    ++PageNo.page;
     fillPage();
-    if (PageNo > 1) cmdPrev->show();
-    if (PageNo == lc::PageCount) cmdNext->hide();
+    if (PageNo.page > 1) cmdPrev->show();
+    if (PageNo.page == lastPage) cmdNext->hide();
 }
 
 void frmLCReg::PreviousPage()
 {
-    if (PageNo <= 1) return;
-    --PageNo;
+    if (PageNo.page <= 1) return;
+    --PageNo.page;
     fillPage();
-    if (PageNo == 1) cmdPrev->hide();
-    if (PageNo < lc::PageCount) cmdNext->show();
+    if (PageNo.page == 1) cmdPrev->hide();
+    if (PageNo.page < PageNo.pageCount(lc::MaxRows)) cmdNext->show();
 }
 
 void frmLCReg::Regression()

@@ -27,20 +27,9 @@ void frmLCReg::Open()
         Text2[j]->clear();
         Text3[j]->clear();
     }
-    lc::LearningCurve &curve = learningCurve();
-    curve.LCCycles.fill(0.0);
-    curve.LCTimes.fill(0.0);
+    lc::takeReadRows(read, learningCurve());
     RowCount = read.rowCount;
-    for (int i = 1; i <= read.rows.size(); ++i) {
-        const lc::LcdPoint &point = read.rows[i - 1];
-        curve.LCCycles[i] = point.cycle;
-        curve.LCTimes[i] = point.time;
-        if (!(point.cycle > 0.0)) break;
-        if (i <= lc::RowsPerPage) {
-            Text2[i - 1]->setText(numtext::strDouble(point.cycle));
-            Text3[i - 1]->setText(numtext::strDouble(point.time));
-        }
-    }
+    fillPage();
     if (read.error) showMessage(errorBoxText(read.error));
 }
 

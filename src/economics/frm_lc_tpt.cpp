@@ -73,12 +73,9 @@ void refuse(lc::TwoPointCheck check)
 
 }  // namespace
 
-frmLCTpt::frmLCTpt() : Form(name())
+frmLCTpt::frmLCTpt() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("Learning Curve (Two Point Calculation)"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(twips(4425), twips(1860));
     auto *central = new QWidget(this);
     // Room for the buttons, which the designed height leaves under the border.

@@ -46,12 +46,9 @@ void fillList(QComboBox *list, int items, int first)
 
 }  // namespace
 
-frmValueEng::frmValueEng() : Form(name())
+frmValueEng::frmValueEng() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("Value Engineering"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(WindowWidth), twips(WindowHeight));
     setCentralWidget(central);
@@ -154,7 +151,7 @@ void frmValueEng::buildPanelAndButtons(QWidget *central)
 
 void frmValueEng::buildMenus()
 {
-    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu *tools = addNamedMenu(menuBar(), QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
     auto item = [tools](const QString &name, const QString &text) { return addMenuItem(tools, name, text); };
     mnuNew = item(QStringLiteral("mnuNew"), QStringLiteral("&New"));
     tools->addSeparator();

@@ -38,17 +38,12 @@ QLabel *arrayCell(ControlArray<QLabel> &array, QWidget *page, int index, int lef
 
 }  // namespace
 
-frmValueEngPr::frmValueEngPr() : Form(name())
+frmValueEngPr::frmValueEngPr() : Form(name(), FormBorder::None)
 {
     setWindowTitle(QStringLiteral("Value Engineering"));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *page = new QWidget(this);
     page->setFixedSize(twips(PageWidth), twips(PageHeight));
-    QPalette p = page->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Base));
-    page->setPalette(p);
-    page->setAutoFillBackground(true);
+    setBackgroundColour(page, page->palette().color(QPalette::Base));
     setCentralWidget(page);
 
     Label2 = cell(page, QStringLiteral("Label2"), QStringLiteral("Evaluating Alternatives"), 1440, 240, 6135,

@@ -48,7 +48,7 @@ QComboBox *unitList(QWidget *parent, const QString &name, const QStringList &ent
 
 }  // namespace
 
-frmHeatStress::frmHeatStress() : Form(name())
+frmHeatStress::frmHeatStress() : Form(name(), FormBorder::Fixed)
 {
     QWidget *client =
         makeFixedEnvironmentWindow(this, QStringLiteral("Environmental Design - Heat Stress"), 9165, 5640);

@@ -39,7 +39,7 @@ QComboBox *selectOnlyList(QWidget *parent, const QString &name, const QStringLis
 
 }  // namespace
 
-frmIllumination::frmIllumination() : Form(name())
+frmIllumination::frmIllumination() : Form(name(), FormBorder::Fixed)
 {
     QWidget *client =
         makeFixedEnvironmentWindow(this, QStringLiteral("Environmental Design - Illumination"), 9210, 5955);

@@ -52,4 +52,16 @@ LcdFileRead readLcdFile(const QString &path)
     return read;
 }
 
+void takeReadRows(const LcdFileRead &read, LearningCurve &curve)
+{
+    curve.LCCycles.fill(0.0);
+    curve.LCTimes.fill(0.0);
+    for (int i = 1; i <= read.rows.size() && i <= MaxRows; ++i) {
+        const LcdPoint &point = read.rows[i - 1];
+        curve.LCCycles[i] = point.cycle;
+        curve.LCTimes[i] = point.time;
+        if (!(point.cycle > 0.0)) break;
+    }
+}
+
 }  // namespace lc

@@ -35,4 +35,8 @@ struct LcdFileRead {
 // A point past row 100 is error 9; the rows before it stay read.
 LcdFileRead readLcdFile(const QString &path);
 
+// The rows a read gave, into rows 1 on, in place of every earlier point:
+// the end row is stored too, so the regression and Save stop there.
+void takeReadRows(const LcdFileRead &read, LearningCurve &curve);
+
 }  // namespace lc

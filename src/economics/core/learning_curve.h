@@ -12,7 +12,6 @@ namespace lc {
 // Rows 1 to 100 of the regression's points are used; row 0 never is.
 constexpr int MaxRows = 100;
 constexpr int RowsPerPage = 10;
-constexpr int PageCount = MaxRows / RowsPerPage;
 
 struct LearningCurve {
     double LCExponent = 0.0;     // b

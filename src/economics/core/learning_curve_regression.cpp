@@ -6,6 +6,12 @@
 
 namespace lc {
 
+void clearPoints(LearningCurve &curve)
+{
+    curve.LCCycles.fill(0.0);
+    curve.LCTimes.fill(0.0);
+}
+
 int regressionPointCount(const LearningCurve &curve)
 {
     int n = 0;
