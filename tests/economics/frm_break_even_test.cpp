@@ -16,6 +16,7 @@
 #include "economics/economics_forms.h"
 #include "common/line_control.h"
 #include "support/fake_platform.h"
+#include "support/tool_window_test.h"
 #include "support/ui.h"
 
 namespace {
@@ -31,14 +32,13 @@ const QString RateMessage = QStringLiteral("Production Rate for Both Methods sho
 using Data = std::pair<QStringList, QStringList>;
 const Data Example = {{"1000", "10", "1", "5"}, {"3000", "5", "0.5", "10"}};
 
-class BreakEvenWindow : public ::testing::Test {
+class BreakEvenWindow : public ToolWindowTest {
 protected:
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
         registerBreakEvenForms();
-        ui::registerPlainWindow(Main);
         ui::registerPlainWindow(Help);
-        forms::show(Main);
         handOff::openTool(Tool, handOff::Order::ShowDisableHide);
     }
 
@@ -94,8 +94,6 @@ protected:
         EXPECT_TRUE(control("cmdPrintGr")->isEnabled());
         EXPECT_TRUE(itemEnabled("mnuPrint"));
     }
-
-    WindowsCleanup cleanup;
 };
 
 TEST_F(BreakEvenWindow, OpensEmptyForDataEntryWithTheMainMenuHiddenAndDisabled)

@@ -17,6 +17,7 @@
 #include "common/core/run_time_error.h"
 #include "economics/economics_forms.h"
 #include "support/fake_platform.h"
+#include "support/tool_window_test.h"
 #include "support/ui.h"
 
 namespace {
@@ -28,14 +29,13 @@ const QString Help = QStringLiteral("frmhlpValueEng");
 const QString NoWeight = QStringLiteral("No Factor Weight was selected !!");
 const QString Letters = QStringLiteral("ABCDE");
 
-class ValueEngWindow : public ::testing::Test {
+class ValueEngWindow : public ToolWindowTest {
 protected:
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
         registerValueEngineeringForms();
-        ui::registerPlainWindow(Main);
         ui::registerPlainWindow(Help);
-        forms::show(Main);
         handOff::openTool(Tool, handOff::Order::ShowDisableHide);
     }
 
@@ -87,8 +87,6 @@ protected:
         for (int row = 0; row < 2; ++row)
             for (int k = 0; k < 3; ++k) chooseRating(k, row, ratings[row][k]);
     }
-
-    WindowsCleanup cleanup;
 };
 
 const QString ExampleResult = QStringLiteral(
