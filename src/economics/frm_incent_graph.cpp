@@ -179,8 +179,7 @@ void frmIncent::buildFormulas(QWidget *central)
     const Text xs[] = {{2, QStringLiteral("x"), 3780, 1410},
                        {6, QStringLiteral("x"), 5280, 1995},
                        {9, QStringLiteral("x"), 2580, 1800}};
-    for (const Text &t : xs)
-        fitted(label(Label4.add(central, t.index), t.text, t.left, t.top), timesXFont());
+    for (const Text &t : xs) fitted(label(Label4.add(central, t.index), t.text, t.left, t.top), timesXFont());
 
     const Text values[] = {{0, QString(), 2565, 2800},
                            {1, QString(), 3780, 1200},

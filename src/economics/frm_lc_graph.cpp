@@ -15,8 +15,8 @@ double &typedByOpener()
 
 frmLCGraph::frmLCGraph()
     : LearningCurveGraphWindow(
-          name(), QStringLiteral("Learning Curve (Graph)"), lc::GraphKind::TwoPoint, frmLCTpt::name(), memory(),
-          {1980, 960, 3360, 4500, 960, 3720, 6600, QStringLiteral("Learning Curve Equation")})
+          name(), QStringLiteral("Learning Curve (Graph)"), lc::GraphKind::TwoPoint, frmLCTpt::name(),
+          memory(), {1980, 960, 3360, 4500, 960, 3720, 6600, QStringLiteral("Learning Curve Equation")})
 {
 }
 

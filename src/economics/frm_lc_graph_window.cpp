@@ -60,7 +60,8 @@ void LearningCurveGraphWindow::placeEquation()
     // The digits of the stand-in font run wider than the place allows: the
     // label grows to the left, so its right-aligned text ends where it would.
     const int needed = LblLCk->fontMetrics().horizontalAdvance(labels.coefficient) + 1;
-    if (needed > LblLCk->width()) LblLCk->setGeometry(LblLCk->geometry().adjusted(LblLCk->width() - needed, 0, 0, 0));
+    if (needed > LblLCk->width())
+        LblLCk->setGeometry(LblLCk->geometry().adjusted(LblLCk->width() - needed, 0, 0, 0));
     LblLCx->move(twips(labels.xLeft), LblLCx->y());
     LblLCpower->setText(labels.exponent);
     LblLCpower->move(twips(labels.exponentLeft), LblLCpower->y());
@@ -101,8 +102,8 @@ void LearningCurveGraphWindow::showAnswer(const std::optional<double> &cycles,
 void LearningCurveGraphWindow::enterStandardTime()
 {
     if (isUnloading()) return;
-    const lc::StandardTimeAnswer answer =
-        lc::enterStandardTime(m_kind, lc::learningCurve(), m_memory, numtext::lenientValue(txtStTime->text()));
+    const lc::StandardTimeAnswer answer = lc::enterStandardTime(m_kind, lc::learningCurve(), m_memory,
+                                                                numtext::lenientValue(txtStTime->text()));
     const QString warning = QStringLiteral("Warning");
     switch (answer.check) {
     case lc::EntryCheck::AboveLimit:

@@ -25,8 +25,8 @@ protected:
         frmLCGraph::memory() = {};
         frmLCReGraph::memory() = {};
         registerEconomicsForms();
-        for (const QString &help : {economicsHelp::BreakEven, economicsHelp::LearningCurve,
-                                    economicsHelp::ValueEngineering})
+        for (const QString &help :
+             {economicsHelp::BreakEven, economicsHelp::LearningCurve, economicsHelp::ValueEngineering})
             ui::registerPlainWindow(help);
     }
 
@@ -87,7 +87,8 @@ TEST_F(EconomicsWindowsFit, RegressionOnBothPagesAndItsGraph)
     open(QStringLiteral("frmLCMain"));
     click(QStringLiteral("cmdLCRG"));
     const QString regression = QStringLiteral("frmLCReg");
-    const std::pair<const char *, const char *> points[] = {{"1", "20"}, {"2", "17"}, {"4", "13"}, {"8", "11"}};
+    const std::pair<const char *, const char *> points[] = {
+        {"1", "20"}, {"2", "17"}, {"4", "13"}, {"8", "11"}};
     for (int j = 0; j < 4; ++j) {
         ui::typeInto(regression, arrayName(QStringLiteral("Text2"), j), points[j].first);
         ui::typeInto(regression, arrayName(QStringLiteral("Text3"), j), points[j].second);
@@ -119,11 +120,13 @@ TEST_F(EconomicsWindowsFit, ValueEngineeringSheetAndItsPrintedPage)
     for (int row = 0; row < 2; ++row) {
         control<QComboBox>(arrayName(QStringLiteral("Combo1"), row))->setCurrentIndex(weights[row] - 1);
         for (int k = 0; k < 3; ++k)
-            control<QComboBox>(arrayName(QString::fromLatin1(letters[k]), row))->setCurrentIndex(ratings[row][k]);
+            control<QComboBox>(arrayName(QString::fromLatin1(letters[k]), row))
+                ->setCurrentIndex(ratings[row][k]);
     }
     click(QStringLiteral("cmdAnalyze"));
-    EXPECT_EQ(text(QStringLiteral("lblMsgPanel")),
-              "Total Scores:     A= 30    B= 50    C= 45\r\nAlternative B, Semi-automatic, has the highest score.");
+    EXPECT_EQ(
+        text(QStringLiteral("lblMsgPanel")),
+        "Total Scores:     A= 30    B= 50    C= 45\r\nAlternative B, Semi-automatic, has the highest score.");
     expectWholeAndReadable();
 
     // The whole of a long name shows: it runs onto a second line.

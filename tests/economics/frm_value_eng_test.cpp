@@ -163,7 +163,8 @@ TEST_F(ValueEngWindow, TheListsTakeNoTyping)
     chooseRating(0, 0, 1);
     chooseWeight(0, 1);
     ui::click(Tool, "cmdAnalyze");
-    EXPECT_TRUE(ui::text(Tool, "lblMsgPanel").startsWith("Total Scores:     A= 11")) << ui::text(Tool, "lblMsgPanel").toStdString();
+    EXPECT_TRUE(ui::text(Tool, "lblMsgPanel").startsWith("Total Scores:     A= 11"))
+        << ui::text(Tool, "lblMsgPanel").toStdString();
 }
 
 TEST_F(ValueEngWindow, AnalysisShowsTheTotalsAndWritesThemIntoTheLayout)
@@ -209,7 +210,8 @@ TEST_F(ValueEngWindow, NewEmptiesTheSheetAndTheLayout)
     ui::click(Tool, "cmdPrint");
     ui::choose(Tool, "mnuNew");
     EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), "Data Entry Mode");
-    for (const char *box : {"txtPlant", "txtFactor(0)", "txtComm(1)"}) EXPECT_EQ(ui::text(Tool, box), "") << box;
+    for (const char *box : {"txtPlant", "txtFactor(0)", "txtComm(1)"})
+        EXPECT_EQ(ui::text(Tool, box), "") << box;
     EXPECT_EQ(nameBox(1)->toPlainText(), "");
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(list("Combo1(1)")->currentIndex(), -1);

@@ -32,7 +32,8 @@ TEST_F(WorkplaceWindowsFit, CtdChecklistEverySectionAndThePrintedPage)
                           "12"};
     for (int i = 0; i < 5; ++i) type(arrayName(QStringLiteral("txtGen"), i), task[i]);
     const char *frequency[] = {"20", "8", "30", "", "10"};
-    for (int i = 0; i < 5; ++i) control<QLineEdit>(arrayName(QStringLiteral("txtFreq"), i))->setText(frequency[i]);
+    for (int i = 0; i < 5; ++i)
+        control<QLineEdit>(arrayName(QStringLiteral("txtFreq"), i))->setText(frequency[i]);
     for (int section = 0; section < 6; ++section) {
         SCOPED_TRACE(section);
         click(arrayName(QStringLiteral("cmdCTD"), section));

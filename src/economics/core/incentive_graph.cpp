@@ -227,7 +227,8 @@ private:
         const double x0 = PlotOriginX + PlotUnit * S / 100;
         const double right = PlotOriginX + PlotUnit * E / 100.0;
         const double K = (E - S) / 100 * PlotUnit / CurveStep;
-        const qint64 vertices = numtext::truncWhole64(std::clamp(std::floor(K), 0.0, double(MaxCurveVertices)));
+        const qint64 vertices =
+            numtext::truncWhole64(std::clamp(std::floor(K), 0.0, double(MaxCurveVertices)));
         double px = x0;
         double py = PlotTop;
         for (int k = 1; k <= vertices; ++k) {
