@@ -1,5 +1,5 @@
 // The noise dose and TWA arithmetic and the texts that judge them.
-#include "workplace/noise_dose.h"
+#include "workplace/core/noise_dose.h"
 
 #include <cmath>
 #include <limits>

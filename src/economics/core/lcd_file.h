@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
 
 namespace lc {
 
@@ -34,5 +34,9 @@ struct LcdFileRead {
 
 // A point past row 100 is error 9; the rows before it stay read.
 LcdFileRead readLcdFile(const QString &path);
+
+// The rows a read gave, into rows 1 on, in place of every earlier point:
+// the end row is stored too, so the regression and Save stop there.
+void takeReadRows(const LcdFileRead &read, LearningCurve &curve);
 
 }  // namespace lc

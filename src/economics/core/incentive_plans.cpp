@@ -1,6 +1,6 @@
 // The plan arithmetic of the incentives window, kept free of widgets so the
 // wages, checks and break-even are tested on their own.
-#include "economics/incentive_plans.h"
+#include "economics/core/incentive_plans.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The break-even calculation: slopes, the case, the quantity and cost at the
 // centre of the graph and the message panel's result text.
-#include "economics/break_even_analysis.h"
+#include "economics/core/break_even_analysis.h"
 
 #include <cmath>
 #include <limits>

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "economics/incentive_plans.h"
+#include "economics/core/incentive_plans.h"
 
 namespace incentive {
 

@@ -12,19 +12,6 @@ namespace lc {
 // Rows 1 to 100 of the regression's points are used; row 0 never is.
 constexpr int MaxRows = 100;
 constexpr int RowsPerPage = 10;
-constexpr int PageCount = MaxRows / RowsPerPage;
-
-// What a graph window keeps from one opening to the next: the standard time
-// as last typed and as in use, the curve's time at cycle 10000, the cycles
-// required, and (regression graph) whether a typed standard time was ever
-// accepted.
-struct GraphMemory {
-    double sttime = 0.0;
-    double lowtime = 0.0;
-    float TiLit = 0.0f;
-    double stCycle = 0.0;
-    qint16 iFlag = 0;
-};
 
 struct LearningCurve {
     double LCExponent = 0.0;     // b
@@ -34,9 +21,6 @@ struct LearningCurve {
     qint16 LCPointCount = 0;
     std::array<double, MaxRows + 1> LCCycles{};
     std::array<double, MaxRows + 1> LCTimes{};
-
-    GraphMemory twoPointGraph;
-    GraphMemory regressionGraph;
 };
 
 // The one set of learning-curve values of the running program.

@@ -1,5 +1,5 @@
 // Axis steps, labels and cost lines of the break-even graph.
-#include "economics/break_even_graph.h"
+#include "economics/core/break_even_graph.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "workplace/environment_message.h"
+#include "workplace/core/environment_message.h"
 
 namespace heatStress {
 

@@ -1,6 +1,6 @@
 // Works out the incentive graph: which lines are drawn, in which colours and
 // where, and what the graph's labels read and where they stand.
-#include "economics/incentive_graph.h"
+#include "economics/core/incentive_graph.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,7 +227,8 @@ private:
         const double x0 = PlotOriginX + PlotUnit * S / 100;
         const double right = PlotOriginX + PlotUnit * E / 100.0;
         const double K = (E - S) / 100 * PlotUnit / CurveStep;
-        const int vertices = int(std::clamp(std::floor(K), 0.0, double(MaxCurveVertices)));
+        const qint64 vertices =
+            numtext::truncWhole64(std::clamp(std::floor(K), 0.0, double(MaxCurveVertices)));
         double px = x0;
         double py = PlotTop;
         for (int k = 1; k <= vertices; ++k) {

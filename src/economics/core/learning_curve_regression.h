@@ -2,15 +2,12 @@
 // The regression method: the least-squares fit of y = K * x^b to the
 // leading points of rows 1 to 100, on the logarithms of both.
 
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
 
 namespace lc {
 
-// The row that box `index` (0 to 9) of entry page `page` (1 to 10) shows.
-inline int pageRow(int page, int index)
-{
-    return index + 1 + RowsPerPage * (page - 1);
-}
+// New: every row without a point (cycle 0, time 0).
+void clearPoints(LearningCurve &curve);
 
 // Leading rows that the regression fits: up to the first row whose cycle
 // number is below 1 or whose time is not above zero.

@@ -1,10 +1,10 @@
 // The program-wide learning-curve values and the two-point method.
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
 
 #include <optional>
 
 #include "common/core/number_text.h"
-#include "economics/learning_curve_arithmetic.h"
+#include "economics/core/learning_curve_arithmetic.h"
 
 namespace lc {
 

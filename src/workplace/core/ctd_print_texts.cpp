@@ -1,8 +1,8 @@
 // The factor values, date and version line of the printed CTD checklist.
-#include "workplace/ctd_print_texts.h"
+#include "workplace/core/ctd_print_texts.h"
 
 #include "common/core/number_text.h"
-#include "workplace/ctd_risk_index.h"
+#include "workplace/core/ctd_risk_index.h"
 
 namespace ctd {
 

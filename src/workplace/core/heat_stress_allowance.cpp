@@ -1,5 +1,5 @@
 // The WBGT, the rest allowance and the work-rest cycle, and their texts.
-#include "workplace/heat_stress_allowance.h"
+#include "workplace/core/heat_stress_allowance.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,6 +1,6 @@
 // The value-engineering analysis: counts, totals, the best alternative and
 // the ties, and the texts they are reported in.
-#include "economics/value_engineering.h"
+#include "economics/core/value_engineering.h"
 
 #include "common/core/number_text.h"
 

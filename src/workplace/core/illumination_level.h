@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "workplace/environment_message.h"
+#include "workplace/core/environment_message.h"
 
 namespace illumination {
 

@@ -11,11 +11,23 @@
 
 #include <optional>
 
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
 
 namespace lc {
 
 enum class GraphKind { TwoPoint, Regression };
+
+// What a graph window keeps from one opening to the next: the standard time
+// as last typed and as in use, the curve's time at cycle 10000, the cycles
+// required, and (regression graph) whether a typed standard time was ever
+// accepted. The window holds it; the engine reads and updates it.
+struct GraphMemory {
+    double sttime = 0.0;
+    double lowtime = 0.0;
+    float TiLit = 0.0f;
+    double stCycle = 0.0;
+    qint16 iFlag = 0;
+};
 
 // Plot geometry in twips.
 constexpr int AxisX = 1320;       // the y axis
@@ -54,7 +66,7 @@ struct GraphOpening {
 // The two-point graph takes `typedStandardTime` (its method window's box)
 // when it has none of its own. Updates the x and y axis maxima and the
 // graph's memory as it goes.
-GraphOpening openGraph(GraphKind kind, LearningCurve &curve, double typedStandardTime);
+GraphOpening openGraph(GraphKind kind, LearningCurve &curve, GraphMemory &memory, double typedStandardTime);
 
 enum class EntryCheck { Accepted, AboveLimit, CannotBeAchieved };
 
@@ -69,7 +81,8 @@ struct StandardTimeAnswer {
 // A standard time typed in the graph window: cut to two decimals and kept
 // even when refused; too high (above the axis, or row 1's time) or below
 // what the curve reaches by cycle 10000 is refused.
-StandardTimeAnswer enterStandardTime(GraphKind kind, LearningCurve &curve, double typed);
+StandardTimeAnswer enterStandardTime(GraphKind kind, const LearningCurve &curve, GraphMemory &memory,
+                                     double typed);
 
 // The equation y = K x^b as the graph writes it, with the places of its
 // labels in twips.

@@ -1,11 +1,11 @@
 // The learning-curve graphs' axis scaling, plot coordinates and the cycles
 // and working time needed to reach a standard time.
-#include "economics/learning_curve_graph.h"
+#include "economics/core/learning_curve_graph.h"
 
 #include <cmath>
 
 #include "common/core/number_text.h"
-#include "economics/learning_curve_arithmetic.h"
+#include "economics/core/learning_curve_arithmetic.h"
 
 namespace lc {
 
@@ -20,11 +20,6 @@ constexpr int LabelCharacterWidth = 110;
 constexpr int CoefficientLeft = 3120;
 constexpr int XAfterCoefficient = 3220;
 constexpr int ExponentAfterX = 135;
-
-GraphMemory &memoryOf(GraphKind kind, LearningCurve &curve)
-{
-    return kind == GraphKind::TwoPoint ? curve.twoPointGraph : curve.regressionGraph;
-}
 
 // The cycle number at which the curve comes down (or up) to `time`.
 double cycleReaching(double time, double K, double b)
@@ -81,11 +76,10 @@ int timeToY(double t, float timeAxisMax)
     return twipPosition(AxisY - wholePart(quotient(product(PlotHeight, t), timeAxisMax)));
 }
 
-GraphOpening openGraph(GraphKind kind, LearningCurve &curve, double typedStandardTime)
+GraphOpening openGraph(GraphKind kind, LearningCurve &curve, GraphMemory &memory, double typedStandardTime)
 {
     using namespace checked;
     GraphOpening out;
-    GraphMemory &memory = memoryOf(kind, curve);
     const double K = curve.LCCoefficient;
     const double b = curve.LCExponent;
     try {
@@ -159,10 +153,10 @@ GraphOpening openGraph(GraphKind kind, LearningCurve &curve, double typedStandar
     return out;
 }
 
-StandardTimeAnswer enterStandardTime(GraphKind kind, LearningCurve &curve, double typed)
+StandardTimeAnswer enterStandardTime(GraphKind kind, const LearningCurve &curve, GraphMemory &memory,
+                                     double typed)
 {
     StandardTimeAnswer answer;
-    GraphMemory &memory = memoryOf(kind, curve);
     memory.sttime = typed;
     memory.lowtime = cutTo(typed, 2);
 

@@ -1,5 +1,5 @@
 // The CTD risk index and the figures it is made of.
-#include "workplace/ctd_risk_index.h"
+#include "workplace/core/ctd_risk_index.h"
 
 #include <cmath>
 

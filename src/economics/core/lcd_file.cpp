@@ -1,5 +1,5 @@
 // Writing and reading learning-curve data files.
-#include "economics/lcd_file.h"
+#include "economics/core/lcd_file.h"
 
 #include "common/core/file_lines.h"
 #include "common/core/run_time_error.h"
@@ -50,6 +50,18 @@ LcdFileRead readLcdFile(const QString &path)
         read.error = e.number();
     }
     return read;
+}
+
+void takeReadRows(const LcdFileRead &read, LearningCurve &curve)
+{
+    curve.LCCycles.fill(0.0);
+    curve.LCTimes.fill(0.0);
+    for (int i = 1; i <= read.rows.size() && i <= MaxRows; ++i) {
+        const LcdPoint &point = read.rows[i - 1];
+        curve.LCCycles[i] = point.cycle;
+        curve.LCTimes[i] = point.time;
+        if (!(point.cycle > 0.0)) break;
+    }
 }
 
 }  // namespace lc

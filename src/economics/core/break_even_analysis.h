@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "economics/break_even_graph.h"
+#include "economics/core/break_even_graph.h"
 
 namespace breakEven {
 

@@ -1,5 +1,5 @@
 // The illuminance table, its weights and the verdict texts.
-#include "workplace/illumination_level.h"
+#include "workplace/core/illumination_level.h"
 
 #include "common/core/number_text.h"
 

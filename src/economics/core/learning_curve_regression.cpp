@@ -1,10 +1,16 @@
 // The least-squares fit of the regression method.
-#include "economics/learning_curve_regression.h"
+#include "economics/core/learning_curve_regression.h"
 
 #include "common/core/number_text.h"
-#include "economics/learning_curve_arithmetic.h"
+#include "economics/core/learning_curve_arithmetic.h"
 
 namespace lc {
+
+void clearPoints(LearningCurve &curve)
+{
+    curve.LCCycles.fill(0.0);
+    curve.LCTimes.fill(0.0);
+}
 
 int regressionPointCount(const LearningCurve &curve)
 {
