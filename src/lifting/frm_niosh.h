@@ -176,9 +176,8 @@ private:
     // Data entry and units.
     void weightBarChange(QScrollBar *bar);
     void frequencyBarChange();
-    void horizChange(int index);
-    void vertChange(int index);
-    void assyChange(int index);
+    enum class PairedBar { Horizontal, Vertical, Angle };
+    void pairedBarChange(PairedBar which, int index);
     void durationChange(bool dragging);
     void chkDestClick();
     void optCoupClick(int index);

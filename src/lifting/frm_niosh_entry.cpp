@@ -58,9 +58,9 @@ void frmNIOSH::connectEntryHandlers()
     barEvents(vsbfreq, [this](bool) { frequencyBarChange(); });
     barEvents(vsbdura, [this](bool scrolling) { durationChange(scrolling); });
     for (int i = 0; i < 2; ++i) {
-        barEvents(vsbhoriz[i], [this, i](bool) { horizChange(i); });
-        barEvents(vsbvert[i], [this, i](bool) { vertChange(i); });
-        barEvents(vsbassy[i], [this, i](bool) { assyChange(i); });
+        barEvents(vsbhoriz[i], [this, i](bool) { pairedBarChange(PairedBar::Horizontal, i); });
+        barEvents(vsbvert[i], [this, i](bool) { pairedBarChange(PairedBar::Vertical, i); });
+        barEvents(vsbassy[i], [this, i](bool) { pairedBarChange(PairedBar::Angle, i); });
         formEvents::onOptionClick(optUnit[i], [this, i] { optUnitClick(i); });
     }
     for (int i = 0; i < 3; ++i) formEvents::onOptionClick(optCoup[i], [this, i] { optCoupClick(i); });
@@ -89,34 +89,26 @@ void frmNIOSH::frequencyBarChange()
     currentRecord().setFrequency(frequency);
 }
 
-void frmNIOSH::horizChange(int index)
+// The origin (index 0) and destination bars of H, V and A: the label of
+// the same index, then the record's field of that end.
+void frmNIOSH::pairedBarChange(PairedBar which, int index)
 {
-    const int value = vsbhoriz[index]->value();
-    lblhoriz[index]->setText(numtext::strWhole(value) + LengthLabel);
-    if (index == 0)
-        currentRecord().setHorizDistOri(value);
-    else
-        currentRecord().setHorizDistDest(value);
-}
-
-void frmNIOSH::vertChange(int index)
-{
-    const int value = vsbvert[index]->value();
-    lblvert[index]->setText(numtext::strWhole(value) + LengthLabel);
-    if (index == 0)
-        currentRecord().setVertDistOri(value);
-    else
-        currentRecord().setVertDistDest(value);
-}
-
-void frmNIOSH::assyChange(int index)
-{
-    const int value = vsbassy[index]->value();
-    lblassy[index]->setText(numtext::strWhole(value));
-    if (index == 0)
-        currentRecord().setAngleOri(value);
-    else
-        currentRecord().setAngleDest(value);
+    using Setter = void (lifting::TaskItems::*)(float);
+    struct Pair {
+        ControlArray<QScrollBar> &bars;
+        ControlArray<QLabel> &labels;
+        Setter origin, destination;
+        bool length;
+    };
+    const Pair pairs[] = {
+        {vsbhoriz, lblhoriz, &lifting::TaskItems::setHorizDistOri, &lifting::TaskItems::setHorizDistDest, true},
+        {vsbvert, lblvert, &lifting::TaskItems::setVertDistOri, &lifting::TaskItems::setVertDistDest, true},
+        {vsbassy, lblassy, &lifting::TaskItems::setAngleOri, &lifting::TaskItems::setAngleDest, false},
+    };
+    const Pair &pair = pairs[static_cast<int>(which)];
+    const int value = pair.bars[index]->value();
+    pair.labels[index]->setText(numtext::strWhole(value) + (pair.length ? LengthLabel : QString()));
+    (currentRecord().*(index == 0 ? pair.origin : pair.destination))(value);
 }
 
 void frmNIOSH::durationChange(bool scrolling)

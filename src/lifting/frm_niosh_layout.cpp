@@ -24,18 +24,21 @@ constexpr int ScreenTop = 120;
 constexpr int ScreenWidth = 6615;
 constexpr int ScreenHeight = 6120;
 
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                 int height)
+// A frame with its caption and, where the frame explains its controls, a
+// tool tip.
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QRect &twipsPlace,
+                 const QString &tip = QString())
 {
     auto *box = makeControl<QGroupBox>(parent, name);
     box->setTitle(caption);
-    placeTwips(box, left, top, width, height);
+    box->setToolTip(tip);
+    placeTwips(box, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
     return box;
 }
 
 QGroupBox *screenFrame(QWidget *parent, const QString &name, const QString &caption)
 {
-    return frame(parent, name, caption, ScreenLeft, ScreenTop, ScreenWidth, ScreenHeight);
+    return frame(parent, name, caption, QRect(ScreenLeft, ScreenTop, ScreenWidth, ScreenHeight));
 }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
@@ -100,7 +103,7 @@ void frmNIOSH::buildMenus()
 void frmNIOSH::buildTaskEntryScreen(QWidget *client)
 {
     frametasks = frame(client, QStringLiteral("frametasks"), QStringLiteral("Enter the task name(s) to be analyzed"),
-                       ScreenLeft, ScreenTop, 3960, ScreenHeight);
+                       QRect(ScreenLeft, ScreenTop, 3960, ScreenHeight));
     label(frametasks, QStringLiteral("lblNames"), QStringLiteral("Analyst Name(s)"), 240, 360, 3480);
     txtNames = makeControl<QLineEdit>(frametasks, QStringLiteral("txtNames"));
     placeTwips(txtNames, 240, 630, 3480, 315);
@@ -126,8 +129,8 @@ void frmNIOSH::buildTaskEntryScreen(QWidget *client)
     cmdCalJob->setToolTip(QStringLiteral("Calculate CLI for the JOB"));
     for (QPushButton *b : {cmdAddTasks, cmdDel, cmdEditTask, cmdCalJob}) b->setEnabled(false);
 
-    frameunits = frame(client, QStringLiteral("frameunits"), QStringLiteral("Select Measurement Units"), 4200,
-                       ScreenTop, 2535, 1215);
+    frameunits = frame(client, QStringLiteral("frameunits"), QStringLiteral("Select Measurement Units"),
+                       QRect(4200, ScreenTop, 2535, 1215));
     for (int i = 0; i < 2; ++i) {
         QRadioButton *option = optUnit.add(frameunits, i);
         option->setText(i == 0 ? QStringLiteral("English") : QStringLiteral("Metric"));
@@ -136,8 +139,8 @@ void frmNIOSH::buildTaskEntryScreen(QWidget *client)
     optUnit[0]->setChecked(true);
 
     const QString durationTip = QStringLiteral("Total exposure time to lifting tasks per shift");
-    frameduration = frame(client, QStringLiteral("frameduration"), QStringLiteral("Duration"), 4200, 1440, 2535, 4800);
-    frameduration->setToolTip(durationTip);
+    frameduration = frame(client, QStringLiteral("frameduration"), QStringLiteral("Duration"),
+                          QRect(4200, 1440, 2535, 4800), durationTip);
     vsbdura = bar(frameduration, QStringLiteral("vsbdura"), 360, 360, 3600, 1);
     vsbdura->setRange(0, 2);
     vsbdura->setValue(2);
@@ -180,8 +183,7 @@ void frmNIOSH::buildDataScreen(QWidget *client)
          "lblfreqmax", freqBottom, "lblfreqmin", lblfreq, "lblfreq", 4710, 1845, 10},
     };
     for (SingleBar &s : singles) {
-        QGroupBox *box = frame(framedata, s.frameName, s.caption, s.left, 660, s.width, 2400);
-        box->setToolTip(s.tip);
+        QGroupBox *box = frame(framedata, s.frameName, s.caption, QRect(s.left, 660, s.width, 2400), s.tip);
         s.bar = bar(box, s.barName, 180, 300, 1620, s.largeStep);
         s.top = label(box, s.topName, QString(), 540, 300, 1260);
         s.bottom = label(box, s.bottomName, QString(), 540, 1665, 1260);
@@ -211,8 +213,7 @@ void frmNIOSH::buildDataScreen(QWidget *client)
     };
     QList<QGroupBox *> pairFrames;
     for (PairedBars &p : pairs) {
-        QGroupBox *box = frame(framedata, p.frameName, p.caption, p.left, 3120, p.width, 2040);
-        box->setToolTip(p.tip);
+        QGroupBox *box = frame(framedata, p.frameName, p.caption, QRect(p.left, 3120, p.width, 2040), p.tip);
         pairFrames << box;
         const int half = p.width / 2;
         label(box, p.frameName + QStringLiteral("Origin"), QStringLiteral("Origin"), 60, 270, half - 60);
@@ -248,8 +249,8 @@ void frmNIOSH::buildDataScreen(QWidget *client)
               195);
     }
 
-    QGroupBox *coupling = frame(framedata, QStringLiteral("fraCoup"), QStringLiteral("Coupling"), 120, 5220, 2760, 780);
-    coupling->setToolTip(QStringLiteral("Adequacy of object handles"));
+    QGroupBox *coupling = frame(framedata, QStringLiteral("fraCoup"), QStringLiteral("Coupling"),
+                                QRect(120, 5220, 2760, 780), QStringLiteral("Adequacy of object handles"));
     const QString words[] = {QStringLiteral("Good"), QStringLiteral("Fair"), QStringLiteral("Poor")};
     for (int i = 0; i < 3; ++i) {
         QRadioButton *option = optCoup.add(coupling, i);
