@@ -44,10 +44,9 @@ QString frmNIOSH::name()
     return QStringLiteral("frmNIOSH");
 }
 
-frmNIOSH::frmNIOSH() : Form(name())
+frmNIOSH::frmNIOSH() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("NIOSH Lifting Calculator"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_client = new QWidget(this);
     setCentralWidget(m_client);
 

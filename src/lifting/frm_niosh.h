@@ -178,7 +178,7 @@ private:
     void frequencyBarChange();
     enum class PairedBar { Horizontal, Vertical, Angle };
     void pairedBarChange(PairedBar which, int index);
-    void durationChange(bool dragging);
+    void durationChange();
     void chkDestClick();
     void optCoupClick(int index);
     void optUnitClick(int index);

@@ -34,14 +34,6 @@ const UnitTexts &unitTexts(int unitIndex)
     return unitIndex == lifting::English ? english : metric;
 }
 
-// Until the shared adapter: a bar's change (settled) and scroll (dragging)
-// events through one handler.
-void barEvents(QScrollBar *bar, std::function<void(bool scrolling)> handler)
-{
-    QObject::connect(bar, &QScrollBar::valueChanged, bar, [bar, handler] { handler(bar->isSliderDown()); });
-    QObject::connect(bar, &QScrollBar::sliderReleased, bar, [handler] { handler(false); });
-}
-
 void setRange(QScrollBar *bar, const lifting::BarRange &range)
 {
     bar->setRange(range.bottom, range.top);
@@ -53,18 +45,21 @@ void frmNIOSH::connectEntryHandlers()
 {
     refuseDoubleQuotes(txtNames);
     refuseDoubleQuotes(txttasks);
-    barEvents(vsbload, [this](bool) { weightBarChange(vsbload); });
-    barEvents(vsbmaxload, [this](bool) { weightBarChange(vsbmaxload); });
-    barEvents(vsbfreq, [this](bool) { frequencyBarChange(); });
-    barEvents(vsbdura, [this](bool scrolling) { durationChange(scrolling); });
+    formEvents::onScrollChange(vsbload, [this] { weightBarChange(vsbload); });
+    formEvents::onScrollChange(vsbmaxload, [this] { weightBarChange(vsbmaxload); });
+    formEvents::onScrollChange(vsbfreq, [this] { frequencyBarChange(); });
+    formEvents::onScrollChange(vsbdura, [this] { durationChange(); });
+    // The end of a drag settles the duration label even where the value
+    // stays.
+    QObject::connect(vsbdura, &QScrollBar::sliderReleased, this, [this] { durationChange(); });
     for (int i = 0; i < 2; ++i) {
-        barEvents(vsbhoriz[i], [this, i](bool) { pairedBarChange(PairedBar::Horizontal, i); });
-        barEvents(vsbvert[i], [this, i](bool) { pairedBarChange(PairedBar::Vertical, i); });
-        barEvents(vsbassy[i], [this, i](bool) { pairedBarChange(PairedBar::Angle, i); });
+        formEvents::onScrollChange(vsbhoriz[i], [this, i] { pairedBarChange(PairedBar::Horizontal, i); });
+        formEvents::onScrollChange(vsbvert[i], [this, i] { pairedBarChange(PairedBar::Vertical, i); });
+        formEvents::onScrollChange(vsbassy[i], [this, i] { pairedBarChange(PairedBar::Angle, i); });
         formEvents::onOptionClick(optUnit[i], [this, i] { optUnitClick(i); });
     }
     for (int i = 0; i < 3; ++i) formEvents::onOptionClick(optCoup[i], [this, i] { optCoupClick(i); });
-    QObject::connect(chkDest, &QCheckBox::toggled, this, [this] { chkDestClick(); });
+    formEvents::onCheckedChange(chkDest, [this] { chkDestClick(); });
 }
 
 lifting::TaskItems &frmNIOSH::currentRecord()
@@ -111,8 +106,9 @@ void frmNIOSH::pairedBarChange(PairedBar which, int index)
     (currentRecord().*(index == 0 ? pair.origin : pair.destination))(value);
 }
 
-void frmNIOSH::durationChange(bool scrolling)
+void frmNIOSH::durationChange()
 {
+    const bool scrolling = vsbdura->isSliderDown();
     const int code = lifting::durationCodeOfBar(vsbdura->value());
     const QString text = lifting::durationText(code);
     // While the thumb is dragged to the top the label says so.

@@ -317,11 +317,11 @@ void frmNIOSH::buildJobResultsScreen(QWidget *client)
         int left, width;
         int weightHead;
     };
-    Column columns[] = {{"Task", lblTask, 240, 1440, -1},
-                        {"STRWL", lblRWL, 1800, 1080, 0},
-                        {"STLI", lblLI, 2880, 960, -1},
-                        {"FIRWL", lblFIRWL, 3840, 1080, 1},
-                        {"FILI", lbFILI, 4920, 960, -1}};
+    Column columns[] = {{"Task", lblTask, 180, 2040, -1},
+                        {"STRWL", lblRWL, 2280, 1080, 0},
+                        {"STLI", lblLI, 3420, 900, -1},
+                        {"FIRWL", lblFIRWL, 4380, 1080, 1},
+                        {"FILI", lbFILI, 5520, 900, -1}};
     constexpr int FirstRow = 900;
     constexpr int RowHeight = 285;
     for (Column &c : columns) {

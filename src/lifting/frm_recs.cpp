@@ -22,10 +22,9 @@ QString frmrecs::name()
     return QStringLiteral("frmrecs");
 }
 
-frmrecs::frmrecs() : Form(name())
+frmrecs::frmrecs() : Form(name(), FormBorder::Dialog)
 {
     setWindowTitle(QStringLiteral("How to Lower the CLI"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *client = new QWidget(this);
     setCentralWidget(client);
     client->setFixedSize(twips(ClientWidth), twips(ClientHeight));

@@ -137,6 +137,8 @@ QLabel *liftingFigure(QWidget *parent)
 QPushButton *sideButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font)
 {
     QPushButton *button = makeControl<WrappingButton>(parent, name);
+    // Tells a reader of the caption that it may take several lines.
+    button->setProperty("wordWrap", true);
     button->setText(caption);
     button->setFont(font);
     return button;
