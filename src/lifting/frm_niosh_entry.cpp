@@ -194,6 +194,10 @@ void frmNIOSH::InitTaskDefaults()
         return;
     }
     lifting::initTaskDefaults(m_analysis);
+    // A task that takes the first task's weights shows them on the bars
+    // too, so the bars, the labels and what is computed agree.
+    positionBar(vsbload, lifting::barPosition(currentRecord().Loads(), 10));
+    positionBar(vsbmaxload, lifting::barPosition(currentRecord().MaxLoads(), 10));
     ShowTaskLabels();
 }
 
