@@ -47,13 +47,10 @@ QString frmCogExp::name()
     return handOff::ExperimentHub;
 }
 
-frmCogExp::frmCogExp() : Form(name())
+frmCogExp::frmCogExp() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("Cognitive Module "));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     auto *central = new QWidget(this);
-    central->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     setBackgroundColour(central, QColor(0, 0, 255));
     setCentralWidget(central);
 

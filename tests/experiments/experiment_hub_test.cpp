@@ -11,6 +11,7 @@
 #include "experiments/experiment_window.h"
 #include "experiments/frm_cog_exp.h"
 #include "support/fake_platform.h"
+#include "support/fit_check.h"
 #include "support/ui.h"
 
 namespace {
@@ -163,6 +164,7 @@ TEST_F(ExperimentHubTest, ButtonsAndDescriptionsAsDesigned)
               "a line judgment paradigm to demonstrate just-noticeable differences");
     EXPECT_EQ(ui::control<QLabel>(Hub, "Label1(6)")->text(),
               "a relatively real-life example to integrate a variety of above issues");
+    expectFits(hubWindow);
 }
 
 TEST_F(ExperimentHubTest, ExperimentWindowsReseedWhereTheyShould)

@@ -8,6 +8,7 @@
 
 #include "experiments/results_windows.h"
 #include "support/fake_platform.h"
+#include "support/fit_check.h"
 #include "support/temp_files.h"
 #include "support/ui.h"
 
@@ -74,6 +75,7 @@ TEST_F(ResultsWindowsTest, EachShowsItsReportUnderItsCaption)
         const bool fixed = c.which == Experiment::Stroop;
         EXPECT_EQ(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), !fixed) << c.window;
         EXPECT_EQ(w->minimumSize() == w->maximumSize(), fixed) << c.window;
+        expectFits(w);
     }
 }
 
