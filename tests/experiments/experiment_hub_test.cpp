@@ -158,7 +158,8 @@ TEST_F(ExperimentHubTest, ButtonsAndDescriptionsAsDesigned)
     const QStringList names = {"cmdSR",         "cmdCR",         "cmdPsychoPhysics", "cmdFittsTask",
                                "cmdMemorySpan", "cmdStroopTest", "cmdInspection",    "cmdBack"};
     for (int i = 0; i < names.size(); ++i)
-        EXPECT_EQ(ui::control<QPushButton>(Hub, names[i])->text(), captions[i]) << names[i].toStdString();
+        EXPECT_EQ(ui::control<QPushButton>(Hub, names[i])->text().replace('\n', ' '), captions[i])
+            << names[i].toStdString();
     EXPECT_EQ(ui::control<QPushButton>(Hub, "cmdBack")->palette().color(QPalette::Button), QColor(128, 255, 255));
     EXPECT_EQ(ui::control<QLabel>(Hub, "Label1(2)")->text(),
               "a line judgment paradigm to demonstrate just-noticeable differences");
