@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
 #include <memory>
@@ -28,12 +29,60 @@ struct FormLife {
     static void runLoad(Form *f) { f->formLoad(); }
     static void runUnload(Form *f) { f->formUnload(); }
     static bool &unloading(Form *f) { return f->m_unloading; }
+    static void stopTimers(Form *f) { f->stopTimers(); }
 };
 
 Form::Form(const QString &name, QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form()
+{
+    if (m_keyPreview) qApp->removeEventFilter(this);
+}
+
+Timer *Form::addTimer(Timer::Kind kind, std::function<void()> onTimeout)
+{
+    m_timers.push_back(platform().timers->create(kind));
+    Timer *timer = m_timers.back().get();
+    timer->onTimeout = std::move(onTimeout);
+    return timer;
+}
+
+void Form::stopTimers()
+{
+    for (const auto &timer : m_timers) timer->stop();
+}
+
+void Form::setKeyPreview(bool on)
+{
+    if (on == m_keyPreview) return;
+    m_keyPreview = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+// Key preview sees a key press once, at the control it is meant for, before
+// that control. A key the window lets pass is sent on to that control with
+// the preview stepped aside, so the usual passing up to the parents cannot
+// bring it back here a second time.
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !m_keyPreview || m_passingKeyOn || m_unloading)
+        return QMainWindow::eventFilter(watched, event);
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || target->window() != this || !isEnabled()) return QMainWindow::eventFilter(watched, event);
+    const QPointer<QWidget> guarded(target);
+    if (formKeyPress(static_cast<QKeyEvent *>(event))) return true;
+    if (!m_keyPreview || m_unloading || !guarded) return false;
+    m_passingKeyOn = true;
+    QCoreApplication::sendEvent(guarded, event);
+    m_passingKeyOn = false;
+    return true;
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -131,6 +180,8 @@ void unload(Form *form)
     const QString name = form->objectName();
     if (loaded().value(name) == form) loaded().remove(name);
     FormLife::runUnload(form);
+    FormLife::stopTimers(form);
+    form->setKeyPreview(false);
     form->hide();
     form->deleteLater();
 }
@@ -142,6 +193,7 @@ void discardAll()
     for (const QPointer<Form> &f : windows) {
         if (!f) continue;
         FormLife::unloading(f) = true;
+        FormLife::stopTimers(f);
         f->hide();
         f->deleteLater();
     }

@@ -5,18 +5,37 @@
 // afresh. Each window class names itself once, in a static name(), and is
 // registered by type; other subsystems reach it by that name through this
 // registry without linking to its code.
+//
+// A window's timers come from addTimer(): they belong to the window and are
+// stopped when it unloads, so none fires after its unload handler. Key
+// preview, switched on and off at run time with setKeyPreview(), hands every
+// key press meant for a control of the window to formKeyPress() first.
 
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <stdexcept>
+#include <vector>
+
+#include "common/platform/platform.h"
+
+class QKeyEvent;
 
 class Form : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form(const QString &name, QWidget *parent = nullptr);
+    ~Form() override;
 
     bool isUnloading() const { return m_unloading; }
+
+    // A timer owned by the window, not started yet; stopped when the window
+    // unloads (after its unload handler ran).
+    Timer *addTimer(Timer::Kind kind, std::function<void()> onTimeout);
+
+    void setKeyPreview(bool on);
+    bool keyPreview() const { return m_keyPreview; }
 
 protected:
     // Runs once, right after the window was created on first use.
@@ -25,13 +44,22 @@ protected:
     virtual void formUnload() {}
     virtual void formActivate() {}
     virtual void formDeactivate() {}
+    // With key preview on: a key pressed in the window, before the control
+    // with the focus gets it. Return true to keep it from the control.
+    virtual bool formKeyPress(QKeyEvent *) { return false; }
 
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend struct FormLife;
+    void stopTimers();
+
     bool m_unloading = false;
+    bool m_keyPreview = false;
+    bool m_passingKeyOn = false;
+    std::vector<std::unique_ptr<Timer>> m_timers;
 };
 
 namespace forms {

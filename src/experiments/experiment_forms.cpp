@@ -2,5 +2,11 @@
 #include "experiments/experiment_forms.h"
 
 #include "common/form.h"
+#include "experiments/frm_cog_exp.h"
+#include "experiments/results_windows.h"
 
-void registerExperimentForms() {}
+void registerExperimentForms()
+{
+    forms::registerForm<frmCogExp>();
+    registerResultsWindows();
+}

@@ -58,6 +58,65 @@ std::optional<RegistryValue> FakeRegistry::read(const QString &key, const QStrin
     return it->second;
 }
 
+qint64 FakeClock::monotonicNanoseconds()
+{
+    qint64 reading;
+    if (!script.isEmpty()) {
+        reading = script.takeFirst();
+        nanoseconds = reading + stepNanoseconds;
+    } else {
+        reading = nanoseconds;
+        nanoseconds += stepNanoseconds;
+    }
+    ++reads;
+    if (onRead) onRead(reading, reads);
+    return reading;
+}
+
+FakeTimer::FakeTimer(Kind k) : kind(k) {}
+
+FakeTimer::~FakeTimer()
+{
+    if (platform().timers) static_cast<FakeTimers &>(*platform().timers).live.removeAll(this);
+}
+
+void FakeTimer::start(std::chrono::nanoseconds i)
+{
+    interval = i;
+    active = true;
+    ++starts;
+}
+
+bool FakeTimer::fire()
+{
+    if (!active) return false;
+    if (kind == OneShot) active = false;
+    if (onTimeout) onTimeout();
+    return true;
+}
+
+std::unique_ptr<Timer> FakeTimers::create(Timer::Kind kind)
+{
+    auto timer = std::make_unique<FakeTimer>(kind);
+    live << timer.get();
+    return timer;
+}
+
+QList<FakeTimer *> FakeTimers::active() const
+{
+    QList<FakeTimer *> result;
+    for (FakeTimer *t : live)
+        if (t->active) result << t;
+    return result;
+}
+
+bool FakeTimers::fireNext()
+{
+    for (FakeTimer *t : live)
+        if (t->active) return t->fire();
+    return false;
+}
+
 bool FakeDesktop::fileExists(const QString &path)
 {
     return existingFiles.contains(path) || QFileInfo(path).isFile();
@@ -73,6 +132,7 @@ void installFakePlatform()
     services().processes = std::make_unique<FakeProcessStarter>();
     services().registry = std::make_unique<FakeRegistry>();
     p.desktop = std::make_unique<FakeDesktop>();
+    p.timers = std::make_unique<FakeTimers>();
 }
 
 FakeMessageBoxes &fakeMessages()
@@ -98,6 +158,10 @@ FakeProcessStarter &fakeProcesses()
 FakeRegistry &fakeRegistry()
 {
     return static_cast<FakeRegistry &>(*services().registry);
+}
+FakeTimers &fakeTimers()
+{
+    return static_cast<FakeTimers &>(*platform().timers);
 }
 FakeDesktop &fakeDesktop()
 {

@@ -54,13 +54,53 @@ private:
     QString m_font = QStringLiteral("Arial");
 };
 
+// The monotonic reading is scripted: each read returns the next entry of
+// `script` while there is one, else `nanoseconds`, which then steps on by
+// `stepNanoseconds`. After every read `onRead` runs with the reading and
+// the number of reads so far; it may post input (a key press) that the
+// window gets between two readings, as a user's key would.
 class FakeClock : public Clock {
 public:
     float secondsSinceMidnight() override { return seconds; }
     QDate today() override { return date; }
+    qint64 monotonicNanoseconds() override;
 
     float seconds = 36000.0f;
     QDate date = QDate(2026, 3, 7);
+
+    qint64 nanoseconds = 1'000'000'000;
+    qint64 stepNanoseconds = 0;
+    QList<qint64> script;
+    std::function<void(qint64 reading, int reads)> onRead;
+    int reads = 0;
+};
+
+// Timers that fire only when a test fires them.
+class FakeTimer : public Timer {
+public:
+    explicit FakeTimer(Kind kind);
+    ~FakeTimer() override;
+    void start(std::chrono::nanoseconds interval) override;
+    void stop() override { active = false; }
+    bool isActive() const override { return active; }
+    // Fires as the event loop would when the interval is over; an inactive
+    // timer does nothing. Returns whether it fired.
+    bool fire();
+
+    Kind kind;
+    bool active = false;
+    std::chrono::nanoseconds interval{0};
+    int starts = 0;
+};
+
+class FakeTimers : public Timers {
+public:
+    std::unique_ptr<Timer> create(Timer::Kind kind) override;
+
+    QList<FakeTimer *> live;  // every timer not destroyed yet, in creation order
+    QList<FakeTimer *> active() const;
+    // Fires the first active timer; false when none is active.
+    bool fireNext();
 };
 
 class FakeProcessStarter : public ProcessStarter {
@@ -103,3 +143,4 @@ FakeClock &fakeClock();
 FakeProcessStarter &fakeProcesses();
 FakeRegistry &fakeRegistry();
 FakeDesktop &fakeDesktop();
+FakeTimers &fakeTimers();

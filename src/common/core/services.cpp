@@ -21,6 +21,7 @@ public:
         return static_cast<float>(m_anchor + m_timer.nsecsElapsed() / 1e9);
     }
     QDate today() override { return QDate::currentDate(); }
+    qint64 monotonicNanoseconds() override { return m_timer.nsecsElapsed(); }
 
 private:
     double m_anchor;

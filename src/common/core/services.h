@@ -14,6 +14,10 @@ public:
     virtual ~Clock() = default;
     virtual float secondsSinceMidnight() = 0;
     virtual QDate today() = 0;
+    // A monotonic reading in nanoseconds from an arbitrary start: it never
+    // goes back and never jumps at midnight. Timed measurements (the
+    // experiments' response times) are differences of two such readings.
+    virtual qint64 monotonicNanoseconds() = 0;
 };
 
 // Starts a program file directly (no shell), without waiting. Returns 0 or

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -57,11 +59,38 @@ public:
     virtual bool fileExists(const QString &path) = 0;
 };
 
+// A timer of the window system: one-shot or repeating, run by the event
+// loop, so windows keep painting while it runs. Windows get theirs through
+// Form::addTimer, which stops them when the window unloads; tests fire the
+// fake ones by hand.
+class Timer {
+public:
+    enum Kind { OneShot, Repeating };
+
+    virtual ~Timer() = default;
+    // Starts, or restarts, the timer: a one-shot fires once after the
+    // interval, a repeating one every interval until stopped. The real timer
+    // is precise to the millisecond and never fires before the interval.
+    virtual void start(std::chrono::nanoseconds interval) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+
+    // Runs on every firing; a one-shot is no longer active when it runs.
+    std::function<void()> onTimeout;
+};
+
+class Timers {
+public:
+    virtual ~Timers() = default;
+    virtual std::unique_ptr<Timer> create(Timer::Kind kind) = 0;
+};
+
 struct Platform {
     std::unique_ptr<MessageBoxes> messages;
     std::unique_ptr<FileDialogs> files;
     std::unique_ptr<Printer> printer;
     std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<Timers> timers;
 };
 
 Platform &platform();

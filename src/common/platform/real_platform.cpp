@@ -1,5 +1,5 @@
 // The real desktop services: Qt message boxes and file dialogs, the default
-// printer, the beep and the hourglass.
+// printer, the beep, the hourglass and the event loop's timers.
 #include "common/platform/platform.h"
 #include "common/core/file_filter.h"
 #include "common/core/program_info.h"
@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
+#include <limits>
 
 namespace {
 
@@ -154,6 +156,36 @@ public:
     bool fileExists(const QString &path) override { return QFileInfo(path).isFile(); }
 };
 
+// Precise timers count whole milliseconds; rounding the interval up keeps
+// them from firing early.
+class EventLoopTimer : public Timer {
+public:
+    explicit EventLoopTimer(Kind kind)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setSingleShot(kind == OneShot);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (onTimeout) onTimeout();
+        });
+    }
+    void start(std::chrono::nanoseconds interval) override
+    {
+        const qint64 ns = qMax<qint64>(0, interval.count());
+        const qint64 ms = qMin<qint64>((ns + 999'999) / 1'000'000, std::numeric_limits<int>::max());
+        m_timer.start(static_cast<int>(ms));
+    }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+};
+
+class EventLoopTimers : public Timers {
+public:
+    std::unique_ptr<Timer> create(Timer::Kind kind) override { return std::make_unique<EventLoopTimer>(kind); }
+};
+
 }  // namespace
 
 Platform &platform()
@@ -170,6 +202,7 @@ void installRealPlatform()
     p.files = std::make_unique<QtFileDialogs>();
     p.printer = std::make_unique<DefaultPrinter>();
     p.desktop = std::make_unique<QtDesktop>();
+    p.timers = std::make_unique<EventLoopTimers>();
 }
 
 MsgAnswer showMessage(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)

@@ -1,0 +1,93 @@
+#pragma once
+// The timing of one trial, shared by the experiment windows: the
+// foreperiod as a precise timer (the window keeps painting), the stimulus
+// onset read after the stimulus was painted, responses timed from their
+// arrival, and responses made during the foreperiod held and handled at
+// onset with a time of exactly 0.
+//
+// Usage in an experiment window (TrialTiming m_timing{this}):
+//     // start of a trial, e.g. in the Start handler or after a response:
+//     m_timing.startForeperiod(3.0f + programRandom::next(), [this] { lblStimulus->show(); });
+//     // first thing in the input handler (formKeyPress, a button's click):
+//     m_timing.receive([this](qint64 at) {
+//         if (!m_timing.awaitingResponse()) return;
+//         const float time = m_timing.takeResponse(at);   // AwaitingResponse 0
+//         lblStimulus->hide();
+//         m_timing.redraw();
+//         ResponseTimes[++TrialsDone] = time;
+//         if (!m_timing.checkResponse(time, ResponseCheck::Plain)) { --TrialsDone; ...; repeat trial; return; }
+//         ...next trial or completion...
+//     });
+// The response handler may start the next foreperiod itself. A rejected
+// response (checkResponse false) drops the other held responses; after an
+// accepted one they stay queued and reach the next onset, in order.
+
+#include <QList>
+#include <QPointer>
+#include <QtGlobal>
+#include <functional>
+
+#include "experiments/core/response_timing.h"
+
+class Form;
+class Timer;
+
+class TrialTiming {
+public:
+    explicit TrialTiming(Form *window);
+    TrialTiming(const TrialTiming &) = delete;
+    TrialTiming &operator=(const TrialTiming &) = delete;
+
+    using Onset = std::function<void()>;
+    using Input = std::function<void(qint64 reading)>;
+
+    // Reads the clock as the start and waits until a reading lies beyond
+    // start + seconds. Then `showStimulus` runs (everything the user is to
+    // see at onset), the window is repainted, the onset is read, a response
+    // is awaited and the held responses are handled at the onset reading.
+    void startForeperiod(float seconds, Onset showStimulus);
+    // For a stimulus shown without a foreperiod: repaints, reads the onset
+    // and awaits a response from now.
+    void beginAtOnset();
+    // Stops a running foreperiod, drops held responses, awaits nothing.
+    void cancel();
+
+    bool inForeperiod() const { return m_state == State::Foreperiod; }
+    bool awaitingResponse() const { return m_state == State::Awaiting; }
+    // The onset reading of the stimulus now shown (the start reading while
+    // the foreperiod runs).
+    qint64 onset() const { return m_onset; }
+
+    // Takes an input: the clock is read at once and `handle` runs with the
+    // reading; during the foreperiod the input is held instead, and
+    // `handle` runs at onset with the onset reading itself.
+    void receive(Input handle);
+    // Takes the awaited response: no response is awaited any more. Returns
+    // its time since onset in seconds, single precision, never negative.
+    float takeResponse(qint64 reading);
+    // The check with its box (OK only). On rejection the held responses are
+    // dropped and false is returned; the caller repeats the trial.
+    bool checkResponse(float seconds, ResponseCheck check);
+    void dropHeldResponses() { m_held.clear(); }
+    int heldResponses() const { return int(m_held.size()); }
+
+    // Repaints the window at once (a hidden stimulus disappears now).
+    void redraw();
+    // A clock reading, for experiments that time more than one reading.
+    static qint64 now();
+
+private:
+    enum class State { Idle, Foreperiod, Awaiting };
+    void onTimer();
+    void reachOnset();
+    void armFor(qint64 remainingNanoseconds);
+
+    QPointer<Form> m_window;
+    Timer *m_timer = nullptr;
+    State m_state = State::Idle;
+    qint64 m_onset = 0;
+    qint64 m_end = 0;
+    Onset m_showStimulus;
+    QList<Input> m_held;
+    quint64 m_generation = 0;
+};

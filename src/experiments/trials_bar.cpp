@@ -1,0 +1,27 @@
+// The experiments' trials scroll bar.
+#include "experiments/trials_bar.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+
+#include "common/controls.h"
+#include "common/core/number_text.h"
+#include "experiments/core/response_timing.h"
+
+QScrollBar *makeTrialsBar(QWidget *parent, const TrialsBarRange &range, QLabel *lblNTrials, QLabel *trialsLeft)
+{
+    auto *bar = makeControl<QScrollBar>(parent, QStringLiteral("HSBNTrials"));
+    bar->setOrientation(Qt::Horizontal);
+    bar->setRange(range.minimum, range.maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(range.largeChange);
+    bar->setValue(range.start);
+    QPointer<QLabel> count(lblNTrials), left(trialsLeft);
+    QObject::connect(bar, &QScrollBar::valueChanged, bar, [count, left](int value) {
+        const QString text = numtext::plainDouble(value);
+        if (count) count->setText(text);
+        if (left) left->setText(trialsLeftText(text));
+    });
+    return bar;
+}

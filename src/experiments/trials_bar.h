@@ -1,0 +1,34 @@
+#pragma once
+// The trials scroll bar HSBNTrials of the experiments: its range per
+// experiment, and its change showing the value in lblNTrials (and, where
+// the window has one, in the "Number of Trials Left: " label).
+//
+// Usage:
+//     HSBNTrials = makeTrialsBar(central, ReactionTrials, lblNTrials, lblTrialsLeft);
+//     placeTwips(HSBNTrials, ...);
+// The value is read only when a run starts: TrialCount = HSBNTrials->value().
+
+class QLabel;
+class QScrollBar;
+class QWidget;
+
+struct TrialsBarRange {
+    int minimum;
+    int maximum;
+    int start;
+    int largeChange;
+};
+
+// Simple and choice reaction time, psychophysics.
+inline constexpr TrialsBarRange ReactionTrials{2, 100, 10, 10};
+inline constexpr TrialsBarRange FittsTrials{1, 100, 10, 10};
+// Trials for each list length.
+inline constexpr TrialsBarRange MemorySpanTrials{1, 10, 5, 5};
+inline constexpr TrialsBarRange StroopTrials{10, 100, 40, 10};
+inline constexpr TrialsBarRange InspectionTrials{10, 100, 10, 10};
+
+// A horizontal bar named HSBNTrials, small change 1. lblNTrials and
+// trialsLeft (may be null) follow each change; they are not written when
+// the bar is made.
+QScrollBar *makeTrialsBar(QWidget *parent, const TrialsBarRange &range, QLabel *lblNTrials,
+                          QLabel *trialsLeft = nullptr);
