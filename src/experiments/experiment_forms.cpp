@@ -3,10 +3,16 @@
 
 #include "common/form.h"
 #include "experiments/frm_cog_exp.h"
+#include "experiments/frm_crt_exp.h"
+#include "experiments/frm_psycho_exp.h"
+#include "experiments/frm_srt_exp.h"
 #include "experiments/results_windows.h"
 
 void registerExperimentForms()
 {
     forms::registerForm<frmCogExp>();
     registerResultsWindows();
+    forms::registerForm<frmSRTExp>();
+    forms::registerForm<frmCRTExp>();
+    forms::registerForm<frmPsychoExp>();
 }

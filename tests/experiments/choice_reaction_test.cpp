@@ -58,16 +58,14 @@ TEST(ChoiceReaction, ShownDigitRoundsHalvesToEvenAndRedrawsAboveTheRange)
         int drawsTaken;
     };
     const Case cases[] = {
-        {0, {0.0f}, 4, 1},
-        {0, {0.25f}, 4, 1},    // 4.5 goes to the even 4
-        {0, {0.26f}, 5, 1},
-        {0, {0.75f, 0.1f}, 4, 2},  // 5.5 goes to 6, above the range: drawn again
-        {1, {0.125f}, 4, 1},   // 3.5 goes to 4
-        {1, {0.375f}, 4, 1},   // 4.5 goes to 4
-        {1, {0.625f}, 6, 1},   // 5.5 goes to 6
-        {2, {0.0625f}, 2, 1},  // 1.5 goes to 2
-        {2, {0.9375f}, 8, 1},        // 8.5 goes to the even 8
-        {2, {0.99f, 0.1f}, 2, 2},    // 8.92 gives 9: drawn again
+        {0, {0.0f}, 4, 1},        {0, {0.25f}, 4, 1},        // 4.5 goes to the even 4
+        {0, {0.26f}, 5, 1},       {0, {0.75f, 0.1f}, 4, 2},  // 5.5 goes to 6, above the range: drawn again
+        {1, {0.125f}, 4, 1},                                 // 3.5 goes to 4
+        {1, {0.375f}, 4, 1},                                 // 4.5 goes to 4
+        {1, {0.625f}, 6, 1},                                 // 5.5 goes to 6
+        {2, {0.0625f}, 2, 1},                                // 1.5 goes to 2
+        {2, {0.9375f}, 8, 1},                                // 8.5 goes to the even 8
+        {2, {0.99f, 0.1f}, 2, 2},                            // 8.92 gives 9: drawn again
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.option << " " << c.draws.first());

@@ -67,7 +67,8 @@ TEST(LineLength, UAndBInEitherCaseNameALineAndOtherKeysNone)
         QString typed;
         int line;
     };
-    const Case cases[] = {{"U", 0}, {"u", 0}, {"B", 1}, {"b", 1}, {"1", -1}, {"x", -1}, {" ", -1}, {"\r", -1}};
+    const Case cases[] = {{"U", 0},  {"u", 0},  {"B", 1},  {"b", 1},
+                          {"1", -1}, {"x", -1}, {" ", -1}, {"\r", -1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         EXPECT_EQ(answeredLine(c.typed), c.line);
@@ -85,7 +86,8 @@ TEST(LineLength, ScoreLinesCountAndGiveThePercentage)
     const Case cases[] = {
         {7, 3, 10, "     Correct Response:  7     Incorrect Response:  3\r\n     % Correct:    70.0 %\r\n"},
         {0, 2, 2, "     Correct Response:  0     Incorrect Response:  2\r\n     % Correct:    0.0 %\r\n"},
-        {100, 0, 100, "     Correct Response:  100     Incorrect Response:  0\r\n     % Correct:    100.0 %\r\n"},
+        {100, 0, 100,
+         "     Correct Response:  100     Incorrect Response:  0\r\n     % Correct:    100.0 %\r\n"},
         {2, 1, 3, "     Correct Response:  2     Incorrect Response:  1\r\n     % Correct:    66.7 %\r\n"},
     };
     for (const Case &c : cases) {

@@ -57,7 +57,14 @@ double answeredDigit(const QString &typed)
 
 QString responseWord(double answered, int shown)
 {
-    return answered == shown ? QStringLiteral("Correct") : QStringLiteral("Wrong");
+    return scoredResponseWord(answered == shown);
+}
+
+QString report(const ResponseTimes &times, const TrialWords &words, int trialCount)
+{
+    const int n = qBound(0, trialCount, MostTrials);
+    return scoredTrialRows(times, words, n) + reportGap() +
+           meanAndDeviationLines(AverageResponseTime, responseStatistics(times, n));
 }
 
 }  // namespace choiceReaction

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "experiments/core/scored_trials.h"
+
 namespace choiceReaction {
 
 struct DigitRange {
@@ -37,5 +39,8 @@ double answeredDigit(const QString &typed);
 
 // "Correct" when the answer names the shown digit, else "Wrong".
 QString responseWord(double answered, int shown);
+
+// The trial rows with their words, the mean and the standard deviation.
+QString report(const ResponseTimes &times, const TrialWords &words, int trialCount);
 
 }  // namespace choiceReaction

@@ -51,7 +51,7 @@ int answeredLine(const QString &typed)
 
 QString responseWord(int answered, int longer)
 {
-    return answered == longer ? QStringLiteral("Correct") : QStringLiteral("Wrong");
+    return scoredResponseWord(answered == longer);
 }
 
 QString percentCaption(int percent)
@@ -66,6 +66,13 @@ QString scoreLines(int correct, int wrong, int trials)
            QStringLiteral("     Incorrect Response: ") + numtext::strWhole(wrong) + Eol +
            QStringLiteral("     % Correct:    ") + numtext::format(percent, QStringLiteral("#0.0")) +
            QStringLiteral(" %") + Eol;
+}
+
+QString report(const ResponseTimes &times, const TrialWords &words, int trialCount, int correct, int wrong)
+{
+    const int n = qBound(0, trialCount, MostTrials);
+    return scoredTrialRows(times, words, n) + reportGap() + scoreLines(correct, wrong, n) +
+           meanAndDeviationLines(AverageResponseTime, responseStatistics(times, n));
 }
 
 }  // namespace lineLength

@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+#include "experiments/core/scored_trials.h"
+
 namespace lineLength {
 
 constexpr double LongLength = 2000;  // twips
@@ -46,5 +48,9 @@ QString percentCaption(int percent);
 // The two score lines of the report: correct and incorrect counts, then the
 // percentage correct of the run's trials.
 QString scoreLines(int correct, int wrong, int trials);
+
+// The trial rows with their words, the score lines, the mean and the
+// standard deviation.
+QString report(const ResponseTimes &times, const TrialWords &words, int trialCount, int correct, int wrong);
 
 }  // namespace lineLength
