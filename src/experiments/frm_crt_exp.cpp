@@ -95,13 +95,7 @@ void frmCRTExp::answer(double digit)
         if (!timing.awaitingResponse()) return;
         lblDisplay->hide();
         const float time = timing.takeResponse(reading);
-        ++m_trialsDone;
-        m_responseTimes[m_trialsDone] = time;
-        Label4->setText(trialsDoneText(m_trialsDone));
-        if (!timing.checkResponse(time, ResponseCheck::PressSpace)) {
-            --m_trialsDone;
-            Label4->setText(trialsDoneText(m_trialsDone));
-            timing.redraw();
+        if (!countTrial(timing, Label4, m_trialsDone, m_responseTimes, time, ResponseCheck::PressSpace)) {
             presentTrial();
             return;
         }

@@ -29,23 +29,17 @@ void frmCRTExp::buildLayout(QWidget *client)
         placeTwips(button, 360, 720 + 360 * option, 1815, 315);
     }
 
-    Shape3 = makePanel(client, QStringLiteral("Shape3"), 120, 1920, 2175, 1335, inactiveBorderColour());
-    Label2 = makeCentredLabel(client, QStringLiteral("Label2"), QStringLiteral("Number of Trials"), 240, 2040,
-                              1935, 375);
-    lblNTrials = makeCentredLabel(client, QStringLiteral("lblNTrials"), QStringLiteral("10"), 600, 2880, 1215,
-                                  300, large);
-    Label4 = makeTextControl<QLabel>(client, QStringLiteral("Label4"), QString(), 120, 3360, 2175, 615);
-    Label4->setWordWrap(true);
-    HSBNTrials = makeTrialsBar(client, ReactionTrials, lblNTrials, Label4);
-    placeTwips(HSBNTrials, 240, 2400, 1935, 375);
-
-    cmdStart = makeTextControl<QPushButton>(client, QStringLiteral("cmdStart"), QStringLiteral("Start"), 240,
-                                            4200, 1815, 495);
-    cmdResults = makeTextControl<QPushButton>(client, QStringLiteral("cmdResults"),
-                                              QStringLiteral("View Results"), 240, 4800, 1815, 495);
-    cmdEndSR = makeTextControl<QPushButton>(client, QStringLiteral("cmdEndSR"), QStringLiteral("Exit"), 240,
-                                            5400, 1815, 495);
-    for (QPushButton *b : {cmdStart, cmdResults, cmdEndSR}) b->setFont(large);
+    const TrialsPanel trials =
+        makeTrialsPanel(client, {1920, 1335, 2880, 300, QStringLiteral("Label4"), QString(), 3360, 615, {}});
+    Shape3 = trials.shape;
+    Label2 = trials.caption;
+    HSBNTrials = trials.bar;
+    lblNTrials = trials.count;
+    Label4 = trials.trialsLabel;
+    const RunButtons run = makeRunButtons(client, QStringLiteral("cmdEndSR"), 4200, 600);
+    cmdStart = run.start;
+    cmdResults = run.results;
+    cmdEndSR = run.exit;
 
     // The display panel lies beneath everything in it; the shown digit
     // covers the fixation cross.

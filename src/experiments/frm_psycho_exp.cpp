@@ -133,13 +133,7 @@ void frmPsychoExp::checkResponse(qint64 reading, int line)
     const float time = timing.takeResponse(reading);
     setLinesVisible(false);
     timing.redraw();
-    ++m_trialsDone;
-    Label4->setText(trialsDoneText(m_trialsDone));
-    m_responseTimes[m_trialsDone] = time;
-    if (!timing.checkResponse(time, ResponseCheck::PressSpace)) {
-        --m_trialsDone;
-        Label4->setText(trialsDoneText(m_trialsDone));
-        timing.redraw();
+    if (!countTrial(timing, Label4, m_trialsDone, m_responseTimes, time, ResponseCheck::PressSpace)) {
         presentTrial();
         return;
     }

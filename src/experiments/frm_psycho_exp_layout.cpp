@@ -42,23 +42,17 @@ void frmPsychoExp::buildLayout(QWidget *client)
                                   1215, 300, large);
     setTextColour(lblPercent, QColor(0, 0, 192));
 
-    Shape3 = makePanel(client, QStringLiteral("Shape3"), 120, 2040, 2175, 1335, inactiveBorderColour());
-    Label2 = makeCentredLabel(client, QStringLiteral("Label2"), QStringLiteral("Number of Trials"), 240, 2160,
-                              1935, 375);
-    lblNTrials = makeCentredLabel(client, QStringLiteral("lblNTrials"), QStringLiteral("10"), 600, 3000, 1215,
-                                  300, large);
-    Label4 = makeTextControl<QLabel>(client, QStringLiteral("Label4"), QString(), 120, 3600, 2175, 615);
-    Label4->setWordWrap(true);
-    HSBNTrials = makeTrialsBar(client, ReactionTrials, lblNTrials, Label4);
-    placeTwips(HSBNTrials, 240, 2520, 1935, 375);
-
-    cmdStart = makeTextControl<QPushButton>(client, QStringLiteral("cmdStart"), QStringLiteral("Start"), 240,
-                                            4560, 1815, 495);
-    cmdResults = makeTextControl<QPushButton>(client, QStringLiteral("cmdResults"),
-                                              QStringLiteral("View Results"), 240, 5160, 1815, 495);
-    cmdEndPP = makeTextControl<QPushButton>(client, QStringLiteral("cmdEndPP"), QStringLiteral("Exit"), 240,
-                                            5760, 1815, 495);
-    for (QPushButton *b : {cmdStart, cmdResults, cmdEndPP}) b->setFont(large);
+    const TrialsPanel trials =
+        makeTrialsPanel(client, {2040, 1335, 3000, 300, QStringLiteral("Label4"), QString(), 3600, 615, {}});
+    Shape3 = trials.shape;
+    Label2 = trials.caption;
+    HSBNTrials = trials.bar;
+    lblNTrials = trials.count;
+    Label4 = trials.trialsLabel;
+    const RunButtons run = makeRunButtons(client, QStringLiteral("cmdEndPP"), 4560, 600);
+    cmdStart = run.start;
+    cmdResults = run.results;
+    cmdEndPP = run.exit;
 
     const lineLength::LinePair start = lineLength::startingPair();
     const int lineY[2] = {840, 960};

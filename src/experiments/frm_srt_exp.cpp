@@ -83,15 +83,9 @@ void frmSRTExp::respond()
     timing.receive([this](qint64 reading) {
         if (!timing.awaitingResponse()) return;
         const float time = timing.takeResponse(reading);
-        ++m_trialsDone;
-        Label3->setText(trialsDoneText(m_trialsDone));
         Shape1->hide();
         timing.redraw();
-        m_responseTimes[m_trialsDone] = time;
-        if (!timing.checkResponse(time, ResponseCheck::Plain)) {
-            --m_trialsDone;
-            Label3->setText(trialsDoneText(m_trialsDone));
-            timing.redraw();
+        if (!countTrial(timing, Label3, m_trialsDone, m_responseTimes, time, ResponseCheck::Plain)) {
             presentTrial();
             return;
         }

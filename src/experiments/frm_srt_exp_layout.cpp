@@ -25,11 +25,13 @@ void frmSRTExp::buildLayout(QWidget *client)
     const QFont caption = namedFont(QStringLiteral("MS Sans Serif"), 9.75);
     const QFont large = namedFont(QStringLiteral("MS Sans Serif"), 12);
 
-    Shape3 = makePanel(client, QStringLiteral("Shape3"), 120, 240, 2175, 1215, inactiveBorderColour());
-    Label2 = makeCentredLabel(client, QStringLiteral("Label2"), QStringLiteral("Number of Trials"), 240, 360,
-                              1935, 375, caption);
-    lblNTrials = makeCentredLabel(client, QStringLiteral("lblNTrials"), QStringLiteral("10"), 600, 1080, 1215,
-                                  375, large);
+    const TrialsPanel trials = makeTrialsPanel(client, {240, 1215, 1080, 375, QStringLiteral("Label3"),
+                                                        QStringLiteral("Trials Left:"), 2760, 495, caption});
+    Shape3 = trials.shape;
+    Label2 = trials.caption;
+    HSBNTrials = trials.bar;
+    lblNTrials = trials.count;
+    Label3 = trials.trialsLabel;
 
     Shape4 = makePanel(client, QStringLiteral("Shape4"), 120, 1560, 2175, 1095, inactiveBorderColour());
     Label4 = makeCentredLabel(client, QStringLiteral("Label4"), QStringLiteral("Select Color"), 240, 1680,
@@ -41,18 +43,10 @@ void frmSRTExp::buildLayout(QWidget *client)
         setButtonColour(button, circleColour(i));
     }
 
-    Label3 = makeTextControl<QLabel>(client, QStringLiteral("Label3"), QStringLiteral("Trials Left:"), 120,
-                                     2760, 2175, 495);
-    Label3->setWordWrap(true);
-    HSBNTrials = makeTrialsBar(client, ReactionTrials, lblNTrials, Label3);
-    placeTwips(HSBNTrials, 240, 720, 1935, 375);
-    cmdStart = makeTextControl<QPushButton>(client, QStringLiteral("cmdStart"), QStringLiteral("Start"), 240,
-                                            3360, 1815, 495);
-    cmdResults = makeTextControl<QPushButton>(client, QStringLiteral("cmdResults"),
-                                              QStringLiteral("View Results"), 240, 4080, 1815, 495);
-    cmdEndSR = makeTextControl<QPushButton>(client, QStringLiteral("cmdEndSR"), QStringLiteral("Exit"), 240,
-                                            4800, 1815, 495);
-    for (QPushButton *b : {cmdStart, cmdResults, cmdEndSR}) b->setFont(large);
+    const RunButtons run = makeRunButtons(client, QStringLiteral("cmdEndSR"), 3360, 720);
+    cmdStart = run.start;
+    cmdResults = run.results;
+    cmdEndSR = run.exit;
 
     // The stimulus panel lies beneath the cross, the circle and Label5.
     Shape2 = makePanel(client, QStringLiteral("Shape2"), 2400, 240, 5895, 4455, windowBackgroundColour());

@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/line_control.h"
+#include "experiments/trial_timing.h"
+#include "experiments/trials_bar.h"
 
 namespace {
 
@@ -127,6 +130,51 @@ void makeInstruction(QLabel *label, const QString &text, int left, int top, int 
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     setTextColour(label, QColor(255, 255, 0));
     setBackgroundColour(label, background);
+}
+
+TrialsPanel makeTrialsPanel(QWidget *client, const TrialsPanelDesign &design)
+{
+    TrialsPanel panel;
+    panel.shape = makePanel(client, QStringLiteral("Shape3"), 120, design.top, 2175, design.height,
+                            inactiveBorderColour());
+    panel.caption = makeCentredLabel(client, QStringLiteral("Label2"), QStringLiteral("Number of Trials"),
+                                     240, design.top + 120, 1935, 375, design.captionFont);
+    panel.count =
+        makeCentredLabel(client, QStringLiteral("lblNTrials"), QStringLiteral("10"), 600, design.countTop,
+                         1215, design.countHeight, namedFont(QStringLiteral("MS Sans Serif"), 12));
+    panel.trialsLabel = makeTextControl<QLabel>(client, design.trialsLabelName, design.trialsLabelCaption,
+                                                120, design.trialsLabelTop, 2175, design.trialsLabelHeight);
+    panel.trialsLabel->setWordWrap(true);
+    panel.bar = makeTrialsBar(client, ReactionTrials, panel.count, panel.trialsLabel);
+    placeTwips(panel.bar, 240, design.top + 480, 1935, 375);
+    return panel;
+}
+
+RunButtons makeRunButtons(QWidget *client, const QString &exitName, int top, int step)
+{
+    RunButtons buttons;
+    buttons.start = makeTextControl<QPushButton>(client, QStringLiteral("cmdStart"), QStringLiteral("Start"),
+                                                 240, top, 1815, 495);
+    buttons.results = makeTextControl<QPushButton>(
+        client, QStringLiteral("cmdResults"), QStringLiteral("View Results"), 240, top + step, 1815, 495);
+    buttons.exit = makeTextControl<QPushButton>(client, exitName, QStringLiteral("Exit"), 240, top + 2 * step,
+                                                1815, 495);
+    for (QPushButton *b : {buttons.start, buttons.results, buttons.exit})
+        b->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
+    return buttons;
+}
+
+bool countTrial(TrialTiming &timing, QLabel *trialsLabel, int &trialsDone, ResponseTimes &times, float time,
+                ResponseCheck check)
+{
+    ++trialsDone;
+    trialsLabel->setText(trialsDoneText(trialsDone));
+    if (trialsDone >= 1 && trialsDone <= MostTrials) times[trialsDone] = time;
+    if (timing.checkResponse(time, check)) return true;
+    --trialsDone;
+    trialsLabel->setText(trialsDoneText(trialsDone));
+    timing.redraw();
+    return false;
 }
 
 void setButtonColour(QPushButton *button, const QColor &colour)

@@ -128,7 +128,9 @@ TEST_F(PsychophysicsWindow, AnswerKeysAndButtonsAreScored)
         c.act();
         ++trial;
         EXPECT_EQ(ui::text(Tool, "Label4"), trialsDoneText(trial));
-        if (trial < static_cast<int>(longer.size())) EXPECT_EQ(ui::text(Tool, "lblRespMsg"), c.word);
+        if (trial < static_cast<int>(longer.size())) {
+            EXPECT_EQ(ui::text(Tool, "lblRespMsg"), c.word);
+        }
     }
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
     ui::click(Tool, "cmdResults");
