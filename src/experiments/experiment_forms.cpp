@@ -6,6 +6,7 @@
 #include "experiments/frm_crt_exp.h"
 #include "experiments/frm_psycho_exp.h"
 #include "experiments/frm_srt_exp.h"
+#include "experiments/frm_visual_insp.h"
 #include "experiments/results_windows.h"
 
 void registerExperimentForms()
@@ -15,4 +16,5 @@ void registerExperimentForms()
     forms::registerForm<frmSRTExp>();
     forms::registerForm<frmCRTExp>();
     forms::registerForm<frmPsychoExp>();
+    forms::registerForm<frmVisualInsp>();
 }
