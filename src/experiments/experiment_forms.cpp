@@ -3,6 +3,9 @@
 
 #include "common/form.h"
 #include "experiments/frm_cog_exp.h"
+#include "experiments/frm_crt_exp.h"
+#include "experiments/frm_psycho_exp.h"
+#include "experiments/frm_srt_exp.h"
 #include "experiments/frm_visual_insp.h"
 #include "experiments/results_windows.h"
 
@@ -10,5 +13,8 @@ void registerExperimentForms()
 {
     forms::registerForm<frmCogExp>();
     registerResultsWindows();
+    forms::registerForm<frmSRTExp>();
+    forms::registerForm<frmCRTExp>();
+    forms::registerForm<frmPsychoExp>();
     forms::registerForm<frmVisualInsp>();
 }
