@@ -1,6 +1,8 @@
 // The window registry and the life of a window.
 #include "common/form.h"
 
+#include "common/controls.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
@@ -83,6 +85,37 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     QCoreApplication::sendEvent(guarded, event);
     m_passingKeyOn = false;
     return true;
+}
+
+namespace {
+
+Qt::WindowFlags borderFlags(FormBorder border)
+{
+    const Qt::WindowFlags titled = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    switch (border) {
+    case FormBorder::Fixed:
+        return Qt::Window | titled | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    case FormBorder::FixedMinimize:
+        return Qt::Window | titled | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowCloseButtonHint;
+    case FormBorder::FixedNoMenu:
+        return Qt::Window | titled | Qt::WindowCloseButtonHint;
+    case FormBorder::Dialog:
+        return Qt::Dialog | titled | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    case FormBorder::Tool:
+        return Qt::Tool | titled | Qt::WindowCloseButtonHint;
+    case FormBorder::None:
+        break;
+    }
+    return Qt::Tool | Qt::FramelessWindowHint;
+}
+
+}  // namespace
+
+Form::Form(const QString &name, FormBorder border, QWidget *parent) : Form(name, parent)
+{
+    setWindowFlags(borderFlags(border));
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 void Form::closeEvent(QCloseEvent *event)

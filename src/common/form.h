@@ -22,11 +22,24 @@
 
 class QKeyEvent;
 
+// The borders the windows are drawn with. Each comes with the base font the
+// windows share ("MS Sans Serif" 8.25).
+enum class FormBorder {
+    Fixed,          // title bar with system menu and close box
+    FixedMinimize,  // the same with a minimize button
+    FixedNoMenu,    // title bar and close box, no system menu
+    Dialog,         // a dialog frame with system menu and close box
+    Tool,           // a small tool-window title with a close box
+    None,           // no border at all (print layouts)
+};
+
 class Form : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form(const QString &name, QWidget *parent = nullptr);
     ~Form() override;
+    // The same with a border and the base font.
+    Form(const QString &name, FormBorder border, QWidget *parent = nullptr);
 
     bool isUnloading() const { return m_unloading; }
 

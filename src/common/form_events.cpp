@@ -2,6 +2,7 @@
 #include "common/form_events.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -61,6 +62,40 @@ void onListClick(QComboBox *list, std::function<void()> handler)
 {
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [handler](int index) {
         if (index >= 0) handler();
+    });
+}
+
+void onCheckedChange(QAbstractButton *checkBox, std::function<void()> handler)
+{
+    QObject::connect(checkBox, &QAbstractButton::toggled, checkBox, [handler](bool) { handler(); });
+}
+
+void onScrollChange(QAbstractSlider *bar, std::function<void()> handler)
+{
+    // valueChanged comes only for a new value, whoever sets it.
+    QObject::connect(bar, &QAbstractSlider::valueChanged, bar, [handler](int) { handler(); });
+}
+
+void onChangeTaking(QLineEdit *box, std::function<bool()> takes, std::function<void()> taken,
+                    std::function<void()> refused)
+{
+    struct State {
+        QString lastTaken;
+        bool restoring = false;
+    };
+    auto state = std::make_shared<State>();
+    state->lastTaken = box->text();
+    onChange(box, [box, state, takes, taken, refused] {
+        if (state->restoring) return;
+        if (takes()) {
+            state->lastTaken = box->text();
+            if (taken) taken();
+            return;
+        }
+        state->restoring = true;
+        box->setText(state->lastTaken);
+        state->restoring = false;
+        if (refused) refused();
     });
 }
 

@@ -186,6 +186,19 @@ TEST(WholeNumbers, OutOfRangeIsOverflow)
     EXPECT_EQ(tryWhole16(-32768.0), std::optional<qint16>(-32768));
 }
 
+TEST(WholeNumbers, TruncationTowardZeroIsChecked)
+{
+    EXPECT_EQ(truncWhole64(-4149.87), -4149);
+    EXPECT_EQ(truncWhole64(7.99), 7);
+    EXPECT_EQ(truncWhole64(-9223372036854775808.0), std::numeric_limits<qint64>::min());
+    const double bad[] = {9223372036854775808.0, -1e19, 3.4e38, std::nan(""),
+                          -std::numeric_limits<double>::infinity()};
+    for (double v : bad) {
+        EXPECT_EQ(errorOf([v] { truncWhole64(v); }), err::Overflow) << v;
+        EXPECT_FALSE(tryTruncWhole64(v).has_value()) << v;
+    }
+}
+
 TEST(WholeNumbers, SingleRange)
 {
     EXPECT_FLOAT_EQ(toSingle(52.8), 52.8f);

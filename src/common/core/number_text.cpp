@@ -264,6 +264,23 @@ qint32 toWhole32(double v)
     return *r;
 }
 
+std::optional<qint64> tryTruncWhole64(double v)
+{
+    if (!std::isfinite(v)) return std::nullopt;
+    const double t = std::trunc(v);
+    // 2^63 is exactly representable; the largest qint64 is not.
+    constexpr double limit = 9223372036854775808.0;
+    if (t < -limit || t >= limit) return std::nullopt;
+    return static_cast<qint64>(t);
+}
+
+qint64 truncWhole64(double v)
+{
+    const auto r = tryTruncWhole64(v);
+    if (!r) throw RunTimeError(err::Overflow);
+    return *r;
+}
+
 float toSingle(double v)
 {
     if (std::isnan(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))

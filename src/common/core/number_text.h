@@ -80,6 +80,11 @@ qint32 toWhole32(double v);
 // For boxes that must refuse a value rather than fail a command.
 std::optional<qint16> tryWhole16(double v);
 std::optional<qint32> tryWhole32(double v);
+// The whole part toward zero, as a cast would take it, but checked:
+// RunTimeError(6) (or nothing) for NaN, infinities and values beyond 64 bits.
+// Every float-to-whole conversion that is not a rounding goes through these.
+qint64 truncWhole64(double v);
+std::optional<qint64> tryTruncWhole64(double v);
 // Nearest whole number, an exact half to the even neighbour, as a double.
 double roundHalfEven(double v);
 

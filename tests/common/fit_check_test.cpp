@@ -1,0 +1,80 @@
+// The fit check finds what a user would see cut off, and nothing else.
+#include "common/controls.h"
+#include "common/form.h"
+#include "support/fit_check.h"
+#include "support/ui.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Sample : public Form {
+public:
+    Sample() : Form(QStringLiteral("frmFitSample"), FormBorder::Fixed)
+    {
+        auto *central = new QWidget(this);
+        central->setObjectName(QStringLiteral("central"));
+        setCentralWidget(central);
+        lblShort = makeTextControl<QLabel>(central, QStringLiteral("lblShort"), QStringLiteral("Rate"), 120, 120,
+                                           1200, 255);
+        cmdGo = makeTextControl<QPushButton>(central, QStringLiteral("cmdGo"), QStringLiteral("&Go"), 120, 480,
+                                             1200, 375);
+        setFixedSize(twips(4000), twips(2000));
+    }
+    QLabel *lblShort;
+    QPushButton *cmdGo;
+};
+
+class FitCheck : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = new Sample;
+        window->show();
+        ui::settle();
+    }
+    void TearDown() override { delete window; }
+    Sample *window = nullptr;
+};
+
+TEST_F(FitCheck, WholeWindowHasNoProblems)
+{
+    EXPECT_EQ(fitProblems(window), QStringList());
+}
+
+TEST_F(FitCheck, CutCaptionsAreNamed)
+{
+    window->lblShort->setText(QStringLiteral("Calculate Break-Even Point Now"));
+    window->cmdGo->setText(QStringLiteral("Calculate Break-Even Point Now"));
+    const QStringList problems = fitProblems(window);
+    ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith("lblShort: caption")) << problems[0].toStdString();
+    EXPECT_TRUE(problems[1].startsWith("cmdGo: caption")) << problems[1].toStdString();
+}
+
+TEST_F(FitCheck, WrappedLabelFitsWhenItsLinesHaveRoom)
+{
+    window->lblShort->setWordWrap(true);
+    window->lblShort->setText(QStringLiteral("Total Expected Cost"));
+    placeTwips(window->lblShort, 120, 120, 1200, 600);
+    EXPECT_EQ(fitProblems(window), QStringList());
+}
+
+TEST_F(FitCheck, ControlOutsideTheClientAreaIsNamed)
+{
+    placeTwips(window->cmdGo, 3000, 1800, 1200, 375);
+    const QStringList problems = fitProblems(window);
+    ASSERT_FALSE(problems.isEmpty());
+    EXPECT_TRUE(problems[0].startsWith("cmdGo lies outside")) << problems[0].toStdString();
+}
+
+TEST_F(FitCheck, HiddenControlsDoNotCount)
+{
+    placeTwips(window->cmdGo, 3000, 1800, 1200, 375);
+    window->cmdGo->hide();
+    EXPECT_EQ(fitProblems(window), QStringList());
+}
+
+}  // namespace

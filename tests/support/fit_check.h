@@ -1,0 +1,15 @@
+#pragma once
+// What a user would see cut off in a window: a visible named control that
+// lies (partly) outside its parent or outside the window's client area, or
+// a caption (label, button, check box, option button, frame title) that does
+// not fit its control. The window must be shown so its layout is final.
+
+#include <QStringList>
+
+class QWidget;
+
+// One line per problem; empty when everything is whole and readable.
+QStringList fitProblems(QWidget *window);
+
+// A test failure for each problem, naming the window.
+void expectFits(QWidget *window);
