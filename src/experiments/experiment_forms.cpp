@@ -3,10 +3,12 @@
 
 #include "common/form.h"
 #include "experiments/frm_cog_exp.h"
+#include "experiments/frm_stroop.h"
 #include "experiments/results_windows.h"
 
 void registerExperimentForms()
 {
     forms::registerForm<frmCogExp>();
     registerResultsWindows();
+    forms::registerForm<frmStroop>();
 }
