@@ -3,6 +3,7 @@
 
 #include "common/form.h"
 #include "experiments/frm_cog_exp.h"
+#include "experiments/frm_memory_span.h"
 #include "experiments/frm_stroop.h"
 #include "experiments/results_windows.h"
 
@@ -11,4 +12,5 @@ void registerExperimentForms()
     forms::registerForm<frmCogExp>();
     registerResultsWindows();
     forms::registerForm<frmStroop>();
+    forms::registerForm<frmMemorySpan>();
 }

@@ -68,7 +68,8 @@ void frmStroop::buildConditionFrame(QWidget *central)
     fraCondition = makeControl<QFrame>(central, QStringLiteral("fraCondition"));
     placeTwips(fraCondition, 120, 240, 3495, 2775);
     setBackgroundColour(fraCondition, QColor(0xE0, 0xE0, 0xE0));
-    Label1 = borderedLabel(fraCondition, QStringLiteral("Label1"), QStringLiteral("Select Condition"), 0, 0, 3495, 375);
+    Label1 = borderedLabel(fraCondition, QStringLiteral("Label1"), QStringLiteral("Select Condition"), 0, 0,
+                           3495, 375);
     Label1->setFont(namedFont(Arial, 9.75, true));
     Label1->setAlignment(Qt::AlignCenter);
 
@@ -90,17 +91,19 @@ void frmStroop::buildConditionFrame(QWidget *central)
 
 void frmStroop::buildResponseArea(QWidget *central)
 {
-    Label4 = borderedLabel(central, QStringLiteral("Label4"),
-                           QStringLiteral("In all conditions, a correct response should be the color corresponding "
-                                          "to what the written word indicates."),
-                           3840, 240, 4575, 975);
+    Label4 = borderedLabel(
+        central, QStringLiteral("Label4"),
+        QStringLiteral("In all conditions, a correct response should be the color corresponding "
+                       "to what the written word indicates."),
+        3840, 240, 4575, 975);
     Label4->setFont(namedFont(Arial, 12));
     setBackgroundColour(Label4, QColor(0xC0, 0xFF, 0xC0));
 
     Shape1 = makeControl<QFrame>(central, QStringLiteral("Shape1"));
     placeTwips(Shape1, 3840, 1320, 4575, 2655);
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: white; border: 2px solid red; }"));
-    lblStimulus = makeTextControl<QLabel>(central, QStringLiteral("lblStimulus"), QString(), 4560, 2040, 3015, 615);
+    lblStimulus =
+        makeTextControl<QLabel>(central, QStringLiteral("lblStimulus"), QString(), 4560, 2040, 3015, 615);
     lblStimulus->setAlignment(Qt::AlignCenter);
     lblStimulus->setFont(namedFont(Sans, 13.5));
 
@@ -115,23 +118,23 @@ void frmStroop::buildResponseArea(QWidget *central)
     Shape3 = makeControl<QFrame>(central, QStringLiteral("Shape3"));
     placeTwips(Shape3, 120, 3120, 3495, 960);
     setBackgroundColour(Shape3, QColor(0xC0, 0xC0, 0xC0));
-    Label2 = makeTextControl<QLabel>(central, QStringLiteral("Label2"), QStringLiteral("No. Trials"), 360, 3240, 1215,
-                                     255);
-    lblNTrials = makeTextControl<QLabel>(central, QStringLiteral("lblNTrials"), QStringLiteral("40"), 1800, 3210, 735,
-                                         315);
+    Label2 = makeTextControl<QLabel>(central, QStringLiteral("Label2"), QStringLiteral("No. Trials"), 360,
+                                     3240, 1215, 255);
+    lblNTrials = makeTextControl<QLabel>(central, QStringLiteral("lblNTrials"), QStringLiteral("40"), 1800,
+                                         3210, 735, 315);
     lblNTrials->setFont(namedFont(Sans, 12));
     HSBNTrials = makeTrialsBar(central, StroopTrials, lblNTrials);
     placeTwips(HSBNTrials, 360, 3600, 2895, 255);
 
-    cmdResults = makeTextControl<QPushButton>(central, QStringLiteral("cmdResults"), QStringLiteral("View Results"),
-                                              3840, 4200, 1935, 495);
-    cmdEndST = makeTextControl<QPushButton>(central, QStringLiteral("cmdEndST"), QStringLiteral("Exit"), 3840, 4800,
-                                            1935, 495);
-    cmdStart = makeTextControl<QPushButton>(central, QStringLiteral("cmdStart"), QStringLiteral("Start"), 6480, 4440,
-                                            1935, 615);
+    cmdResults = makeTextControl<QPushButton>(central, QStringLiteral("cmdResults"),
+                                              QStringLiteral("View Results"), 3840, 4200, 1935, 495);
+    cmdEndST = makeTextControl<QPushButton>(central, QStringLiteral("cmdEndST"), QStringLiteral("Exit"), 3840,
+                                            4800, 1935, 495);
+    cmdStart = makeTextControl<QPushButton>(central, QStringLiteral("cmdStart"), QStringLiteral("Start"),
+                                            6480, 4440, 1935, 615);
     cmdStart->setFont(namedFont(Sans, 12));
-    lblMsgPanel = borderedLabel(central, QStringLiteral("lblMsgPanel"), QStringLiteral("  Click Start"), 120, 4200,
-                                3495, 1095);
+    lblMsgPanel = borderedLabel(central, QStringLiteral("lblMsgPanel"), QStringLiteral("  Click Start"), 120,
+                                4200, 3495, 1095);
     lblMsgPanel->setFont(namedFont(Arial, 12));
     setBackgroundColour(lblMsgPanel, QColor(0xFF, 0xFF, 0xC0));
 
@@ -167,7 +170,8 @@ void frmStroop::setResponseButtonsEnabled(bool on)
 
 void frmStroop::startRun()
 {
-    lblMsgPanel->setText(QStringLiteral("There is a 2-second interval between your response and the next stimulus."));
+    lblMsgPanel->setText(
+        QStringLiteral("There is a 2-second interval between your response and the next stimulus."));
     for (int i = 0; i < stroop::ColourCount; ++i) {
         if (optCond[i]->isChecked()) ConditionIndex = i;
         setButtonColour(cmdResp[i], inkOf(i));
@@ -193,9 +197,11 @@ void frmStroop::presentNextStimulus(bool newTrial)
 
 void frmStroop::showStimulus(bool newTrial)
 {
-    const stroop::Stimulus stimulus = stroop::drawStimulus(ConditionIndex, [] { return programRandom::next(); });
+    const stroop::Stimulus stimulus =
+        stroop::drawStimulus(ConditionIndex, [] { return programRandom::next(); });
     StimulusColour = stimulus.colour;
-    lblMsgPanel->setText(QStringLiteral("Click or Press a key with the same color that the written word indicates."));
+    lblMsgPanel->setText(
+        QStringLiteral("Click or Press a key with the same color that the written word indicates."));
     if (newTrial) ++CurrentTrial;
     m_run.stimuli[CurrentTrial] = StimulusColour;
     setTextColour(lblStimulus, inkOf(stimulus.ink));

@@ -76,7 +76,8 @@ TEST_F(StroopWindow, ARunOfTenPresentsTenWordsAndReportsEveryTrial)
     ui::click(control("optCond(1)"));
     for (int run = 0; run < 2; ++run) {
         click("cmdStart");
-        EXPECT_EQ(text("lblMsgPanel"), "There is a 2-second interval between your response and the next stimulus.");
+        EXPECT_EQ(text("lblMsgPanel"),
+                  "There is a 2-second interval between your response and the next stimulus.");
         EXPECT_FALSE(control("fraCondition")->isEnabled());
         EXPECT_FALSE(control("cmdStart")->isEnabled());
         for (int trial = 1; trial <= 10; ++trial) {
@@ -106,7 +107,8 @@ TEST_F(StroopWindow, ARunOfTenPresentsTenWordsAndReportsEveryTrial)
         EXPECT_EQ(lines[0], "Condition: Color-Words, Interference");
         EXPECT_TRUE(lines[3].startsWith("    1        "));
         EXPECT_TRUE(lines[12].startsWith("   10        "));
-        for (int row = 3; row <= 12; ++row) EXPECT_TRUE(lines[row].endsWith("0.5000")) << lines[row].toStdString();
+        for (int row = 3; row <= 12; ++row)
+            EXPECT_TRUE(lines[row].endsWith("0.5000")) << lines[row].toStdString();
         // Odd trials answered BLUE by key, even trials the right button.
         EXPECT_EQ(lines[4].mid(50, 1), "N");
         EXPECT_EQ(lines[3].mid(29, 4), "BLUE");
@@ -124,7 +126,8 @@ TEST_F(StroopWindow, AKeyDuringTheWaitIsAnErrorAndTheTrialIsRepeatedWithANewWord
             typeKey(Qt::Key_C, "c");
             fakeMessages().shown.clear();
             ASSERT_TRUE(passSeconds(2.0));
-            expectMessage("You responded before the stimulus showed. Please try again", MsgIcon::None, "Error");
+            expectMessage("You responded before the stimulus showed. Please try again", MsgIcon::None,
+                          "Error");
             EXPECT_EQ(window->currentTrial(), trial);
             EXPECT_FALSE(control("lblStimulus")->isVisible());
             fakeMessages().shown.clear();
@@ -136,7 +139,8 @@ TEST_F(StroopWindow, AKeyDuringTheWaitIsAnErrorAndTheTrialIsRepeatedWithANewWord
     click("cmdResults");
     const QStringList lines = report().split("\r\n");
     ASSERT_EQ(lines.size(), 27);
-    for (int row = 3; row <= 12; ++row) EXPECT_TRUE(lines[row].endsWith("0.2500")) << lines[row].toStdString();
+    for (int row = 3; row <= 12; ++row)
+        EXPECT_TRUE(lines[row].endsWith("0.2500")) << lines[row].toStdString();
 }
 
 TEST_F(StroopWindow, KeysBeforeStartAndAfterTheRunAreNoResponses)

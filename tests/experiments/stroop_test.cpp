@@ -1,17 +1,13 @@
 // The Stroop test's colour and nonword rules, its key answers and its report.
 #include <gtest/gtest.h>
 
+#include "report_line_print.h"
+
 #include <QStringList>
 
 #include "experiments/core/stroop.h"
 
 using namespace stroop;
-
-// Report lines shown as text when they differ.
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -41,7 +37,7 @@ TEST(StroopStimulus, DrawsColourInkAndWordAsTheConditionSays)
     } const cases[] = {
         {0, {0.0f}, 0, 0, "RED"},
         {0, {0.99f}, 3, 3, "BLUE"},
-        {1, {0.30f, 0.30f, 0.80f}, 1, 3, "AQUA"},  // the ink draw equal to the colour is drawn again
+        {1, {0.30f, 0.30f, 0.80f}, 1, 3, "AQUA"},   // the ink draw equal to the colour is drawn again
         {1, {0.999f, 0.999f, 0.0f}, 3, 0, "BLUE"},  // 0.999 x 3.99 is 3, BLUE itself: drawn again
         {2, {0.55f, 0.25f}, 2, 2, "ENGRE"},
         {3, {0.0f, 0.5f, 0.99f}, 0, 1, "DRE"},
@@ -99,8 +95,8 @@ TEST(StroopReport, ListsEveryTrialInItsColumnsAndSummarisesEachColour)
     const struct {
         int colour, answer;
         float time;
-    } trials[] = {{0, 0, 0.5f},  {2, 2, 0.75f}, {0, 1, 1.0f},  {2, 2, 0.25f}, {1, 1, 0.625f},
-                  {0, 0, 0.5f},  {2, 2, 0.5f},  {2, 2, 0.5f},  {2, 2, 0.5f},  {0, 0, 1.0f}};
+    } trials[] = {{0, 0, 0.5f}, {2, 2, 0.75f}, {0, 1, 1.0f}, {2, 2, 0.25f}, {1, 1, 0.625f},
+                  {0, 0, 0.5f}, {2, 2, 0.5f},  {2, 2, 0.5f}, {2, 2, 0.5f},  {0, 0, 1.0f}};
     for (int i = 0; i < 10; ++i) run.record(i + 1, trials[i].colour, trials[i].answer, trials[i].time);
 
     const QStringList lines = report(run, 10, 3).split(QStringLiteral("\r\n"));

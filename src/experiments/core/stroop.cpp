@@ -97,8 +97,7 @@ Stimulus drawStimulus(int condition, const Draw &draw)
     s.ink = s.colour;
     if (interference(condition)) {
         // 3.99 makes BLUE a little rarer as the other ink, as the test always did.
-        do
-            s.ink = pick(draw, 3.99);
+        do s.ink = pick(draw, 3.99);
         while (s.ink == s.colour);
     }
     s.text = nonwords(condition) ? nonword(s.colour, pick(draw, 4.0)) : colourName(s.colour);
@@ -137,16 +136,17 @@ QString report(const Run &run, int trialCount, int condition)
     for (int i = 1; i <= n; ++i) {
         const QString stimulus = colourName(run.stimuli[i]);
         const QString answer = colourName(run.answers[i]);
-        text += blanks(4 - digits(i)) + numtext::strWhole(i) + blanks(8) + stimulus + blanks(16 - stimulus.size()) +
-                answer + blanks(21 - answer.size()) + QString(run.errorFlags[i]) + blanks(12) +
-                reportSeconds(run.times[i]) + CrLf;
+        text += blanks(4 - digits(i)) + numtext::strWhole(i) + blanks(8) + stimulus +
+                blanks(16 - stimulus.size()) + answer + blanks(21 - answer.size()) +
+                QString(run.errorFlags[i]) + blanks(12) + reportSeconds(run.times[i]) + CrLf;
         sum += run.times[i];
     }
     const float mean = n > 0 ? sum / float(n) : 0.0f;
     text += CrLf + blanks(10) + QStringLiteral("Average RT") + blanks(43) + reportSeconds(mean) + CrLf;
     text += CrLf + CrLf + blanks(5) + QStringLiteral("=== SUMMARY ===") + CrLf + CrLf + CrLf;
-    text += QStringLiteral("Stimulus Color       No of RTs       No of Errors     Mean RT (sec)    Std Dev RT") + CrLf +
-            CrLf;
+    text +=
+        QStringLiteral("Stimulus Color       No of RTs       No of Errors     Mean RT (sec)    Std Dev RT") +
+        CrLf + CrLf;
     for (int c = 0; c < ColourCount; ++c) {
         const int count = run.counts[c];
         const float colourMean = count > 0 ? run.timeSums[c] / float(count) : 0.0f;
