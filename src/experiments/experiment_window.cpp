@@ -4,7 +4,10 @@
 #include "common/core/program_random.h"
 #include "common/hand_off.h"
 
-ExperimentWindow::ExperimentWindow(Experiment which) : Form(experimentWindowName(which)), m_experiment(which) {}
+ExperimentWindow::ExperimentWindow(Experiment which, FormBorder border)
+    : Form(experimentWindowName(which), border), m_experiment(which)
+{
+}
 
 void ExperimentWindow::formLoad()
 {

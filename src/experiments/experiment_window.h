@@ -8,7 +8,7 @@
 //     class frmSRTExp : public ExperimentWindow {
 //     public:
 //         static QString name() { return experimentWindowName(Experiment::SimpleReaction); }
-//         frmSRTExp() : ExperimentWindow(Experiment::SimpleReaction) { ...controls... }
+//         frmSRTExp() : ExperimentWindow(Experiment::SimpleReaction, FormBorder::Fixed) { ...controls... }
 //     protected:
 //         void experimentLoad() override;     // the window's own load steps
 //         void experimentUnload() override;   // its own unload steps, if any
@@ -30,7 +30,7 @@ public:
     TrialTiming timing{this};
 
 protected:
-    explicit ExperimentWindow(Experiment which);
+    explicit ExperimentWindow(Experiment which, FormBorder border = FormBorder::Fixed);
 
     virtual void experimentLoad() {}
     virtual void experimentUnload() {}

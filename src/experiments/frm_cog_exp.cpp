@@ -2,6 +2,8 @@
 // main menu.
 #include "experiments/frm_cog_exp.h"
 
+#include <QFontMetrics>
+
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "experiments/core/experiments.h"
@@ -40,6 +42,31 @@ constexpr int ButtonWidth = 3015;
 constexpr int ButtonHeight = 495;
 constexpr int LabelLeft = 3480;
 
+// A caption wider than its button breaks onto a second line at the last
+// blank that lets the first line fit, as the buttons' captions wrap.
+void wrapCaption(QPushButton *button)
+{
+    const QFontMetrics metrics(button->font());
+    const int room = button->width() - 12;
+    const QString caption = button->text();
+    if (metrics.horizontalAdvance(caption) <= room) return;
+    for (qsizetype at = caption.lastIndexOf(QLatin1Char(' ')); at > 0;
+         at = caption.lastIndexOf(QLatin1Char(' '), at - 1)) {
+        if (metrics.horizontalAdvance(caption.left(at)) <= room) {
+            button->setText(caption.left(at) + QLatin1Char('\n') + caption.mid(at + 1));
+            return;
+        }
+    }
+}
+
+// A description keeps its place and width and grows downward to hold all
+// of its wrapped lines.
+void growToText(QLabel *label)
+{
+    const int needed = label->heightForWidth(label->width());
+    if (needed > label->height()) label->resize(label->width(), needed);
+}
+
 }  // namespace
 
 QString frmCogExp::name()
@@ -47,13 +74,10 @@ QString frmCogExp::name()
     return handOff::ExperimentHub;
 }
 
-frmCogExp::frmCogExp() : Form(name())
+frmCogExp::frmCogExp() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("Cognitive Module "));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     auto *central = new QWidget(this);
-    central->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     setBackgroundColour(central, QColor(0, 0, 255));
     setCentralWidget(central);
 
@@ -64,6 +88,7 @@ frmCogExp::frmCogExp() : Form(name())
                                                            QString::fromLatin1(row.caption), ButtonLeft, row.top,
                                                            ButtonWidth, ButtonHeight);
         this->*row.button = button;
+        wrapCaption(button);
         const QString experiment = experimentWindowName(row.opens);
         formEvents::onClick(button, [this, experiment] {
             hide();
@@ -77,6 +102,7 @@ frmCogExp::frmCogExp() : Form(name())
         label->setFont(namedFont(QStringLiteral("MS Sans Serif"), 9.75));
         setTextColour(label, descriptionColour);
         placeTwips(label, LabelLeft, row.labelTop, row.labelWidth, row.labelHeight);
+        growToText(label);
     }
 
     cmdBack = makeTextControl<QPushButton>(central, QStringLiteral("cmdBack"), QStringLiteral("Go Back To Main Screen"),

@@ -1,6 +1,10 @@
 // The seven results windows' designs and how an experiment shows one.
 #include "experiments/results_windows.h"
 
+#include <QEvent>
+#include <QFrame>
+
+#include "common/controls.h"
 #include "common/form.h"
 
 namespace {
@@ -46,9 +50,38 @@ QRect placeOf(Experiment which)
     }
 }
 
+// The etched rule under the menu bar is drawn across the top edge as far as
+// the window reaches; it never sticks out of a narrower window.
+class RuleToWindowWidth : public QObject {
+public:
+    explicit RuleToWindowWidth(ResultTextWindow *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+        fit();
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Resize) fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const int width = m_window->centralWidget() ? m_window->centralWidget()->width() : m_window->width();
+        for (int index : m_window->Line1.indexes()) {
+            QFrame *line = m_window->Line1[index];
+            line->resize(qMin(twips(RuleLength), width), line->height());
+        }
+    }
+    static constexpr int RuleLength = 11760;
+    ResultTextWindow *m_window;
+};
+
 ResultTextWindow *makeResultsWindow(Experiment which)
 {
     auto *window = new ResultTextWindow(resultsDesign(which));
+    new RuleToWindowWidth(window);
     if (which == Experiment::Stroop) {
         // Fixed single border: no resizing, minimizing or maximizing.
         window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

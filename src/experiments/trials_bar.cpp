@@ -7,6 +7,7 @@
 
 #include "common/controls.h"
 #include "common/core/number_text.h"
+#include "common/form_events.h"
 #include "experiments/core/response_timing.h"
 
 QScrollBar *makeTrialsBar(QWidget *parent, const TrialsBarRange &range, QLabel *lblNTrials, QLabel *trialsLeft)
@@ -18,8 +19,8 @@ QScrollBar *makeTrialsBar(QWidget *parent, const TrialsBarRange &range, QLabel *
     bar->setPageStep(range.largeChange);
     bar->setValue(range.start);
     QPointer<QLabel> count(lblNTrials), left(trialsLeft);
-    QObject::connect(bar, &QScrollBar::valueChanged, bar, [count, left](int value) {
-        const QString text = numtext::plainDouble(value);
+    formEvents::onScrollChange(bar, [bar, count, left] {
+        const QString text = numtext::plainDouble(bar->value());
         if (count) count->setText(text);
         if (left) left->setText(trialsLeftText(text));
     });
