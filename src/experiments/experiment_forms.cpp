@@ -3,6 +3,7 @@
 
 #include "common/form.h"
 #include "experiments/frm_cog_exp.h"
+#include "experiments/frm_fitts_test.h"
 #include "experiments/frm_memory_span.h"
 #include "experiments/frm_stroop.h"
 #include "experiments/results_windows.h"
@@ -13,4 +14,5 @@ void registerExperimentForms()
     registerResultsWindows();
     forms::registerForm<frmStroop>();
     forms::registerForm<frmMemorySpan>();
+    forms::registerForm<frmFittsTest>();
 }

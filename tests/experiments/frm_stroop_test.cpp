@@ -17,7 +17,6 @@ protected:
     {
         TimedExperimentTest::SetUp();
         setWindow(frmStroop::name());
-        fakeClock().stepNanoseconds = 1000;  // 1 microsecond a reading
     }
 
     frmStroop *open()

@@ -18,6 +18,7 @@ protected:
         ToolWindowTest::SetUp();
         registerExperimentForms();
         programRandom::reset();
+        fakeClock().stepNanoseconds = 1000;  // a microsecond a reading
     }
 
     // Moves the clock on by that many seconds and fires the window's timer,
