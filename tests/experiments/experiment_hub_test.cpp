@@ -38,8 +38,7 @@ public:
         for (Experiment which : AllExperiments) {
             // Stand-ins take the place of the experiments already built.
             if (forms::isRegistered(windowOf(which))) forms::unregisterForm(windowOf(which));
-            forms::registerForm(windowOf(which),
-                                [which]() -> Form * { return new StandInExperiment(which); });
+            forms::registerForm(windowOf(which), [which]() -> Form * { return new StandInExperiment(which); });
         }
         ui::registerPlainWindow(Main);
         forms::show(Main);
@@ -51,9 +50,9 @@ public:
     void fromHub(Experiment which)
     {
         static const QHash<Experiment, QString> buttons{
-            {Experiment::SimpleReaction, "cmdSR"},           {Experiment::ChoiceReaction, "cmdCR"},
+            {Experiment::SimpleReaction, "cmdSR"},      {Experiment::ChoiceReaction, "cmdCR"},
             {Experiment::Psychophysics, "cmdPsychoPhysics"}, {Experiment::Fitts, "cmdFittsTask"},
-            {Experiment::MemorySpan, "cmdMemorySpan"},       {Experiment::Stroop, "cmdStroopTest"},
+            {Experiment::MemorySpan, "cmdMemorySpan"},  {Experiment::Stroop, "cmdStroopTest"},
             {Experiment::VisualInspection, "cmdInspection"},
         };
         ui::click(Hub, buttons.value(which));
@@ -101,9 +100,7 @@ TEST_F(ExperimentHubTest, HandOverAsTheUserMovesAround)
     const auto closeHub = [](ExperimentHubTest &t) { t.close(Hub); };
     const std::vector<Case> cases = {
         {"simple reaction time from the menu, then back",
-         {{menu(E::SimpleReaction), "frmSRTExp"},
-          {closeExperiment(E::SimpleReaction), "hub"},
-          {back, "main"}}},
+         {{menu(E::SimpleReaction), "frmSRTExp"}, {closeExperiment(E::SimpleReaction), "hub"}, {back, "main"}}},
         {"visual inspection from the menu goes straight back to the menu",
          {{menu(E::VisualInspection), "frmVisualInsp"}, {closeExperiment(E::VisualInspection), "main"}}},
         {"visual inspection from the hub leaves the hub hidden",
@@ -156,17 +153,16 @@ TEST_F(ExperimentHubTest, ButtonsAndDescriptionsAsDesigned)
     EXPECT_FALSE(hubWindow->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(hubWindow->minimumSize(), hubWindow->maximumSize());
     EXPECT_EQ(hubWindow->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 255));
-    const QStringList captions = {"Simple Reaction Time ",  "Choice Reaction Time ",
-                                  "Psychophysics",          "Fitt's Tapping Task",
-                                  "Short Term Memory Span", "Stroop Test: Color-Word Concentration",
-                                  "Visual Inspection",      "Go Back To Main Screen"};
+    const QStringList captions = {"Simple Reaction Time ", "Choice Reaction Time ", "Psychophysics",
+                                  "Fitt's Tapping Task", "Short Term Memory Span",
+                                  "Stroop Test: Color-Word Concentration", "Visual Inspection",
+                                  "Go Back To Main Screen"};
     const QStringList names = {"cmdSR",         "cmdCR",         "cmdPsychoPhysics", "cmdFittsTask",
                                "cmdMemorySpan", "cmdStroopTest", "cmdInspection",    "cmdBack"};
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(ui::control<QPushButton>(Hub, names[i])->text().replace('\n', ' '), captions[i])
             << names[i].toStdString();
-    EXPECT_EQ(ui::control<QPushButton>(Hub, "cmdBack")->palette().color(QPalette::Button),
-              QColor(128, 255, 255));
+    EXPECT_EQ(ui::control<QPushButton>(Hub, "cmdBack")->palette().color(QPalette::Button), QColor(128, 255, 255));
     EXPECT_EQ(ui::control<QLabel>(Hub, "Label1(2)")->text(),
               "a line judgment paradigm to demonstrate just-noticeable differences");
     EXPECT_EQ(ui::control<QLabel>(Hub, "Label1(6)")->text(),
@@ -181,9 +177,8 @@ TEST_F(ExperimentHubTest, ExperimentWindowsReseedWhereTheyShould)
         bool reseeds;
     };
     const Case cases[] = {
-        {Experiment::SimpleReaction, true},    {Experiment::ChoiceReaction, true},
-        {Experiment::Psychophysics, true},     {Experiment::Fitts, false},
-        {Experiment::MemorySpan, true},        {Experiment::Stroop, true},
+        {Experiment::SimpleReaction, true}, {Experiment::ChoiceReaction, true}, {Experiment::Psychophysics, true},
+        {Experiment::Fitts, false},         {Experiment::MemorySpan, true},     {Experiment::Stroop, true},
         {Experiment::VisualInspection, false},
     };
     for (const Case &c : cases) {
