@@ -48,14 +48,11 @@ QFrame *rectangle(QWidget *parent, const QString &name, int left, int top, int w
     return shape;
 }
 
+// A setting bar made like the trials bar, under its own name.
 QScrollBar *settingBar(QWidget *parent, const QString &name, const TrialsBarRange &range, int top)
 {
-    auto *bar = makeControl<QScrollBar>(parent, name);
-    bar->setOrientation(Qt::Horizontal);
-    bar->setRange(range.minimum, range.maximum);
-    bar->setSingleStep(1);
-    bar->setPageStep(range.largeChange);
-    bar->setValue(range.start);
+    QScrollBar *bar = makeTrialsBar(parent, range, nullptr);
+    bar->setObjectName(name);
     placeTwips(bar, 240, top, 1935, 375);
     return bar;
 }

@@ -22,14 +22,11 @@ float draw()
     return programRandom::next();
 }
 
+// A setting bar made like the trials bar, under its own name.
 QScrollBar *settingBar(QWidget *parent, const QString &name, const TrialsBarRange &range, int top)
 {
-    auto *bar = makeControl<QScrollBar>(parent, name);
-    bar->setOrientation(Qt::Horizontal);
-    bar->setRange(range.minimum, range.maximum);
-    bar->setSingleStep(1);
-    bar->setPageStep(range.largeChange);
-    bar->setValue(range.start);
+    QScrollBar *bar = makeTrialsBar(parent, range, nullptr);
+    bar->setObjectName(name);
     placeTwips(bar, 240, top, 1935, 375);
     return bar;
 }

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "experiments/core/fitts_targets.h"
-#include "report_line_print.h"
+#include "stroop_span_fitts_support.h"
 
 using namespace fitts;
 

@@ -2,7 +2,7 @@
 // of a trial and the report.
 #include <gtest/gtest.h>
 
-#include "report_line_print.h"
+#include "stroop_span_fitts_support.h"
 
 #include <QStringList>
 #include <map>
@@ -13,12 +13,6 @@
 using namespace memorySpan;
 
 namespace {
-
-Draw playing(QList<float> values)
-{
-    auto queue = std::make_shared<QList<float>>(std::move(values));
-    return [queue] { return queue->isEmpty() ? 0.0f : queue->takeFirst(); };
-}
 
 // A small generator of its own, so the orders below are shuffled.
 Draw shuffled()

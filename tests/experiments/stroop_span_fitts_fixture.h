@@ -8,7 +8,7 @@
 
 #include "common/core/program_random.h"
 #include "experiments/experiment_forms.h"
-#include "report_line_print.h"
+#include "stroop_span_fitts_support.h"
 #include "support/tool_window_test.h"
 
 class TimedExperimentTest : public ToolWindowTest {

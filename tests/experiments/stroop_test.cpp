@@ -1,7 +1,7 @@
 // The Stroop test's colour and nonword rules, its key answers and its report.
 #include <gtest/gtest.h>
 
-#include "report_line_print.h"
+#include "stroop_span_fitts_support.h"
 
 #include <QStringList>
 
@@ -10,13 +10,6 @@
 using namespace stroop;
 
 namespace {
-
-// A draw function that plays the given values in order.
-Draw playing(QList<float> values)
-{
-    auto queue = std::make_shared<QList<float>>(std::move(values));
-    return [queue] { return queue->isEmpty() ? 0.0f : queue->takeFirst(); };
-}
 
 // A long, even spread of draws, for the rules that must hold for every draw.
 Draw sweeping()
