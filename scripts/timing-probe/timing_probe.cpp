@@ -3,14 +3,12 @@
 // through the X test extension at a known clock reading after the onset.
 // Prints the recorded time minus the true interval, the foreperiod's
 // overshoot and the paint time before the onset reading.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +23,7 @@
 #include "common/core/services.h"
 #include "common/platform/platform.h"
 #include "experiments/experiment_window.h"
+#include "x_keys.h"
 
 namespace {
 
@@ -41,12 +40,27 @@ struct Exchange {
     bool finished = false;
 };
 
+// When the main thread first sees the key press of the window system,
+// before Qt turns it into a key event.
+struct NativeArrival : QAbstractNativeEventFilter {
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type == "xcb_generic_event_t" && (static_cast<const unsigned char *>(message)[0] & 0x7f) == 2)
+            last = clockNow();
+        return false;
+    }
+    qint64 last = 0;
+};
+NativeArrival nativeArrival;
+
 struct Trial {
     qint64 sent = 0;      // reading just before the key press went to the X server
     qint64 onset = 0;     // the onset reading
     qint64 deadline = 0;  // the foreperiod's end
     qint64 painted = 0;   // reading at the end of the stimulus's paint
     float recorded = 0;   // the response time the trial recorded
+    qint64 native = 0;    // the main thread's first sight of the key press
+    qint64 taken = 0;     // the reading the response was timed with
 };
 
 class ProbeWindow : public ExperimentWindow {
@@ -67,7 +81,7 @@ public:
         setKeyPreview(true);
         next();
     }
-    std::vector<qint64> sendTimes;  // filled by the sender, read at the end
+    QLabel *stimulus;
 
 protected:
     bool formKeyPress(QKeyEvent *event) override
@@ -78,7 +92,7 @@ protected:
             const float time = timing.takeResponse(at);
             stimulus->hide();
             timing.redraw();
-            m_log.push_back({0, timing.onset(), m_deadline, m_painted, time});
+            m_log.push_back({0, timing.onset(), m_deadline, m_painted, time, nativeArrival.last, at});
             if (int(m_log.size()) < m_trials)
                 next();
             else
@@ -89,13 +103,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const bool result = ExperimentWindow::eventFilter(watched, event);
-        if (watched == stimulus && event->type() == QEvent::Paint) m_painted = clockNow();
+        // The stimulus's first paint of the trial, the one before the onset.
+        if (watched == stimulus && event->type() == QEvent::Paint && m_painted == 0) m_painted = clockNow();
         return result;
     }
 
 private:
     void next()
     {
+        m_painted = 0;
         const float wait = 0.25f + 0.1f * float(m_random() % 100) / 100.0f;
         m_deadline = clockNow();  // the foreperiod reads its start right after this
         m_deadline += qint64(double(wait) * 1e9);
@@ -130,14 +146,12 @@ void waitUntil(qint64 target)
 
 void sendKeys(Exchange &exchange, std::vector<qint64> &sent, unsigned long window, int trials)
 {
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
+    XKeys *keys = openXKeys();
+    if (!keys) {
         std::fprintf(stderr, "timing probe: no X display\n");
         std::exit(2);
     }
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
-    XSync(display, False);
-    const KeyCode space = XKeysymToKeycode(display, XK_space);
+    focusXWindow(keys, window);
     std::minstd_rand random(11);
     qint64 lastOnset = -1;
     for (int i = 0; i < trials; ++i) {
@@ -151,13 +165,11 @@ void sendKeys(Exchange &exchange, std::vector<qint64> &sent, unsigned long windo
         const qint64 delay = 150'000'000 + qint64(random() % 250) * 1'000'000;
         waitUntil(onset + delay);
         const qint64 at = clockNow();
-        XTestFakeKeyEvent(display, space, True, CurrentTime);
-        XFlush(display);
+        pressSpace(keys);
         sent.push_back(at);
-        XTestFakeKeyEvent(display, space, False, CurrentTime);
-        XSync(display, False);
+        releaseSpace(keys);
     }
-    XCloseDisplay(display);
+    closeXKeys(keys);
 }
 
 struct Figures {
@@ -190,16 +202,18 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     installRealPlatform();
+    app.installNativeEventFilter(&nativeArrival);
     const int trials = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 
     Exchange exchange;
     std::vector<Trial> log;
     std::vector<qint64> sent;
-    ProbeWindow window(trials, exchange, log);
-    window.show();
-    window.activateWindow();
-    std::thread sender(sendKeys, std::ref(exchange), std::ref(sent), (unsigned long)window.winId(), trials);
-    QTimer::singleShot(500, &window, [&window] { window.run(); });
+    // Quitting closes the window, and closing unloads (deletes) it.
+    auto *window = new ProbeWindow(trials, exchange, log);
+    window->show();
+    window->activateWindow();
+    std::thread sender(sendKeys, std::ref(exchange), std::ref(sent), (unsigned long)window->winId(), trials);
+    QTimer::singleShot(500, window, [window] { window->run(); });
     QTimer::singleShot(trials * 2000 + 10000, &app, [] {
         std::fprintf(stderr, "timing probe: gave up waiting for key presses\n");
         QApplication::exit(3);
@@ -216,16 +230,20 @@ int main(int argc, char **argv)
         return rc ? rc : 4;
     }
 
-    std::vector<double> added, overshoot, paintToOnset;
+    std::vector<double> added, overshoot, paintToOnset, sentToNative, nativeToTaken;
     for (size_t i = 0; i < log.size(); ++i) {
         const double trueInterval = double(sent[i] - log[i].onset) / 1e6;
         added.push_back(double(log[i].recorded) * 1e3 - trueInterval);
         overshoot.push_back(double(log[i].onset - log[i].deadline) / 1e6);
         paintToOnset.push_back(double(log[i].onset - log[i].painted) / 1e6);
+        sentToNative.push_back(double(log[i].native - sent[i]) / 1e6);
+        nativeToTaken.push_back(double(log[i].taken - log[i].native) / 1e6);
     }
     std::printf("%zu trials through the X server\n", log.size());
     print("recorded minus true interval", added);
     print("foreperiod end to onset reading (painted)", overshoot);
     print("stimulus painted to onset reading", paintToOnset);
+    print("  of the added time: X server to the main thread", sentToNative);
+    print("  of the added time: main thread to the reading", nativeToTaken);
     return 0;
 }
