@@ -6,5 +6,5 @@
 
 void registerAnthropometryForms()
 {
-    forms::registerForm(QStringLiteral("frmanthro"), [] { return new frmanthro; });
+    forms::registerForm<frmanthro>();
 }

@@ -40,6 +40,37 @@ Form::Form(const QString &name, QWidget *parent) : QMainWindow(parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
+namespace {
+
+Qt::WindowFlags borderFlags(FormBorder border)
+{
+    const Qt::WindowFlags titled = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    switch (border) {
+    case FormBorder::Fixed:
+        return Qt::Window | titled | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    case FormBorder::FixedMinimize:
+        return Qt::Window | titled | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowCloseButtonHint;
+    case FormBorder::FixedNoMenu:
+        return Qt::Window | titled | Qt::WindowCloseButtonHint;
+    case FormBorder::Dialog:
+        return Qt::Dialog | titled | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    case FormBorder::Tool:
+        return Qt::Tool | titled | Qt::WindowCloseButtonHint;
+    case FormBorder::None:
+        break;
+    }
+    return Qt::Tool | Qt::FramelessWindowHint;
+}
+
+}  // namespace
+
+Form::Form(const QString &name, FormBorder border, QWidget *parent) : Form(name, parent)
+{
+    setWindowFlags(borderFlags(border));
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+}
+
 Form::~Form()
 {
     if (m_keyPreview) qApp->removeEventFilter(this);
@@ -85,37 +116,6 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     QCoreApplication::sendEvent(guarded, event);
     m_passingKeyOn = false;
     return true;
-}
-
-namespace {
-
-Qt::WindowFlags borderFlags(FormBorder border)
-{
-    const Qt::WindowFlags titled = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    switch (border) {
-    case FormBorder::Fixed:
-        return Qt::Window | titled | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    case FormBorder::FixedMinimize:
-        return Qt::Window | titled | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-               Qt::WindowCloseButtonHint;
-    case FormBorder::FixedNoMenu:
-        return Qt::Window | titled | Qt::WindowCloseButtonHint;
-    case FormBorder::Dialog:
-        return Qt::Dialog | titled | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    case FormBorder::Tool:
-        return Qt::Tool | titled | Qt::WindowCloseButtonHint;
-    case FormBorder::None:
-        break;
-    }
-    return Qt::Tool | Qt::FramelessWindowHint;
-}
-
-}  // namespace
-
-Form::Form(const QString &name, FormBorder border, QWidget *parent) : Form(name, parent)
-{
-    setWindowFlags(borderFlags(border));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -237,6 +237,13 @@ QStringList loadedNames()
     QStringList names;
     for (auto it = loaded().cbegin(); it != loaded().cend(); ++it)
         if (it.value()) names << it.key();
+    return names;
+}
+
+QStringList registeredNames()
+{
+    QStringList names = factories().keys();
+    names.sort();
     return names;
 }
 

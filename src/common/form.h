@@ -37,9 +37,9 @@ class Form : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form(const QString &name, QWidget *parent = nullptr);
-    ~Form() override;
     // The same with a border and the base font.
     Form(const QString &name, FormBorder border, QWidget *parent = nullptr);
+    ~Form() override;
 
     bool isUnloading() const { return m_unloading; }
 
@@ -148,6 +148,8 @@ void discardAll();
 
 // Names of the windows loaded now (for tests and program end).
 QStringList loadedNames();
+// Names of every registered window, sorted.
+QStringList registeredNames();
 
 }  // namespace forms
 

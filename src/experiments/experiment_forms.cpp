@@ -6,6 +6,7 @@
 #include "experiments/frm_fitts_test.h"
 #include "experiments/frm_memory_span.h"
 #include "experiments/frm_stroop.h"
+#include "experiments/frm_visual_insp.h"
 #include "experiments/results_windows.h"
 
 void registerExperimentForms()
@@ -15,4 +16,5 @@ void registerExperimentForms()
     forms::registerForm<frmStroop>();
     forms::registerForm<frmMemorySpan>();
     forms::registerForm<frmFittsTest>();
+    forms::registerForm<frmVisualInsp>();
 }

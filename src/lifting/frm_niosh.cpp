@@ -1,40 +1,105 @@
-// The calculator window: the request dispatch at its load, and its exit.
+// The calculator window: its building, its load (the request dispatch and
+// the calculator's own start), the reset of the analysis with File New, the
+// widths it gives itself and its frame, and the switch to the other tool.
 #include "lifting/frm_niosh.h"
 
-#include "common/controls.h"
 #include "common/form_events.h"
 #include "common/platform/platform.h"
 #include "common/program_life.h"
-#include "lifting/tool_request_reader.h"
+#include "lifting/core/nio_file.h"
+#include "lifting/core/tool_request_reader.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 
-frmNIOSH::frmNIOSH() : Form(QStringLiteral("frmNIOSH"))
+namespace {
+
+constexpr int NormalWidth = 8400;
+constexpr int FigureWidth = 11790;
+// Room for the screens below the menu bar.
+constexpr int ClientHeight = 6420;
+// The frame is always this much wider than the calculator.
+constexpr int FrameMargin = 180;
+constexpr int NormalButtonLeft = 6840;
+constexpr int FigureButtonLeft = 10300;
+
+}  // namespace
+
+QString frmNIOSH::name()
+{
+    return QStringLiteral("frmNIOSH");
+}
+
+frmNIOSH::frmNIOSH() : Form(name())
 {
     setWindowTitle(QStringLiteral("NIOSH Lifting Calculator"));
-    QMenu *file = addNamedMenu(menuBar(), QStringLiteral("mnufile"), QStringLiteral("&File"));
-    mnuexit = file->addAction(QStringLiteral("E&xit"));
-    mnuexit->setObjectName(QStringLiteral("mnuexit"));
-    formEvents::onClick(mnuexit, [] { programLife::endProgram(); });
+    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    m_client = new QWidget(this);
+    setCentralWidget(m_client);
 
-    auto *central = new QWidget(this);
-    setCentralWidget(central);
-    auto *title = makeControl<QLabel>(central, QStringLiteral("lblTitle"));
-    title->setText(QStringLiteral("NIOSH Lifting Calculator"));
-    title->setFont(namedFont(QStringLiteral("Arial"), 14, true));
-    title->setAlignment(Qt::AlignCenter);
-    placeTwips(title, 120, 240, 8040, 480);
-    setFixedSize(twips(8400), twips(6800));
+    buildMenus();
+    buildTaskEntryScreen(m_client);
+    buildDataScreen(m_client);
+    buildSingleResultsScreen(m_client);
+    buildJobResultsScreen(m_client);
+    buildSideButtons(m_client);
+    for (QGroupBox *hidden : {framedata, frameSRes, FrameResults}) hidden->hide();
+    setWidths(false);
+    connectHandlers();
+}
+
+void frmNIOSH::connectHandlers()
+{
+    formEvents::onClick(mnuNew, [this] { mnuNewClick(); });
+    formEvents::onClick(mnuOpen, [this] { mnuOpenClick(); });
+    formEvents::onClick(mnuSave, [this] { mnuSaveClick(); });
+    formEvents::onClick(mnuexit, [] { programLife::endProgram(); });
+    formEvents::onClick(mnuworkstation, [this] { switchToAnthropometry(); });
+    formEvents::onClick(mnuabout, [] { forms::show(QStringLiteral("frmERAbout")); });
+
+    formEvents::onChange(txtNames, [this] { m_analysis.AnalystNames = txtNames->text(); });
+    formEvents::onChange(txttasks, [this] { cmdAddTasks->setEnabled(true); });
+    QObject::connect(lsttasks, &QListWidget::itemSelectionChanged, this, [this] { lsttasksClick(); });
+    formEvents::onClick(cmdAddTasks, [this] { cmdAddTasksClick(); });
+    formEvents::onClick(cmdDel, [this] { cmdDelClick(); });
+    formEvents::onClick(cmdEditTask, [this] { cmdEditTaskClick(); });
+    formEvents::onClick(cmdCalJob, [this] { cmdCalJobClick(); });
+    formEvents::onClick(cmdNext, [this] { cmdNextClick(); });
+    formEvents::onClick(cmdPrev, [this] { cmdPrevClick(); });
+    formEvents::onClick(cmdTop, [this] { cmdTopClick(); });
+    formEvents::onClick(cmdSTOK, [this] { cmdSTOKClick(); });
+    formEvents::onClick(cmdfigure, [this] { cmdfigureClick(); });
+    formEvents::onClick(cmdPrint, [this] { cmdPrintClick(); });
+    formEvents::onClick(cmdCalTask, [this] { cmdCalTaskClick(); });
+    formEvents::onClick(cmdRec, [this] { cmdRecClick(); });
+    formEvents::onClick(cmdDetRes, [this] { cmdDetResClick(); });
+    formEvents::onClick(cmdSeeMul, [this] { cmdSeeMulClick(); });
+
+    connectEntryHandlers();
 }
 
 void frmNIOSH::formLoad()
 {
     if (DispatchToolRequest()) return;
+    m_filter = lifting::NioFileFilter;
+    FigureShown = 0;
+    ResetAnalysis();
+    WeightLabel = m_analysis.weightLabel();
+    LengthLabel = m_analysis.lengthLabel();
+    cmdPrint->hide();
     // The calculator's own start ends any hourglass a switch left on.
     platform().desktop->setHourglass(false);
+    lblassy[0]->setText(QStringLiteral("0"));
 }
 
 bool frmNIOSH::DispatchToolRequest()
@@ -51,4 +116,72 @@ bool frmNIOSH::DispatchToolRequest()
     forms::show(QStringLiteral("frmanthro"));
     forms::unload(this);
     return true;
+}
+
+void frmNIOSH::switchToAnthropometry()
+{
+    platform().desktop->setHourglass(true);
+    ResetAnalysis();
+    forms::show(QStringLiteral("frmanthro"));
+    forms::unload(this);
+}
+
+void frmNIOSH::mnuNewClick()
+{
+    ResetAnalysis();
+}
+
+void frmNIOSH::ResetAnalysis()
+{
+    lsttasks->clear();
+    // English through the unit switch, as a click on "English" does.
+    selectUnit(0);
+    m_analysis.ResetAnalysis();
+    positionBar(vsbdura, lifting::durationBarPosition(m_analysis.DurationCode));
+    lbldura->setText(lifting::durationText(m_analysis.DurationCode));
+    for (int row = 0; row < 10; ++row)
+        for (auto *cells : {&lblTask, &lblRWL, &lblLI, &lblFIRWL, &lbFILI}) (*cells)[row]->clear();
+
+    showTaskEntryScreen();
+    txttasks->setEnabled(true);
+    cmdDel->setEnabled(false);
+    cmdEditTask->setEnabled(false);
+    for (QPushButton *side : {cmdTop, cmdNext, cmdPrev, cmdCalTask}) side->setEnabled(false);
+    setDestinationBarsEnabled(false);
+    for (int i = 0; i < 2; ++i) optUnit[i]->setEnabled(true);
+    frameSRes->hide();
+    frameunits->setEnabled(true);
+}
+
+// The task entry screen as "Task Entry" and a reset leave it.
+void frmNIOSH::showTaskEntryScreen()
+{
+    cmdPrint->hide();
+    cmdRec->hide();
+    framedata->hide();
+    FrameResults->hide();
+    frameSRes->hide();
+    for (QGroupBox *shown : {frametasks, frameunits, frameduration}) shown->show();
+    for (QPushButton *side : {cmdPrev, cmdNext, cmdTop, cmdCalTask}) side->hide();
+    FigureShown = 0;
+    cmdfigure->setText(QStringLiteral("Show &Figure"));
+    setWidths(false);
+}
+
+void frmNIOSH::setWidths(bool figure)
+{
+    const int width = figure ? FigureWidth : NormalWidth;
+    pictniosh->setVisible(figure);
+    for (QPushButton *side : {cmdTop, cmdPrev, cmdNext, cmdCalTask}) {
+        QRect at = side->geometry();
+        at.moveLeft(twips(figure ? FigureButtonLeft : NormalButtonLeft));
+        side->setGeometry(at);
+    }
+    m_client->setFixedSize(twips(width), twips(ClientHeight));
+    setFixedSize(twips(width), twips(ClientHeight) + menuBar()->sizeHint().height());
+    auto *place = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!place) return;
+    place->adjustSize();
+    // The frame around the calculator follows its width.
+    if (QWidget *frame = place->window(); frame && frame != this) frame->resize(twips(width + FrameMargin), frame->height());
 }

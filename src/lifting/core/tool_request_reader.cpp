@@ -1,6 +1,6 @@
 // Reading and resetting the request file with the toolkit's text-file
 // reader and writer.
-#include "lifting/tool_request_reader.h"
+#include "lifting/core/tool_request_reader.h"
 
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"

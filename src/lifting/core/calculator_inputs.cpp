@@ -1,0 +1,83 @@
+// Task records as the calculator's data screen and task list change them.
+#include "lifting/core/calculator_inputs.h"
+
+#include "common/core/number_text.h"
+
+namespace lifting {
+
+namespace {
+
+constexpr float DefaultWeight = 20.0f;
+constexpr float DefaultFrequency = 0.2f;
+
+float tenTimesLengthFactor(int unitIndex)
+{
+    return static_cast<float>(10 * lengthFactor(unitIndex));
+}
+
+}  // namespace
+
+float fromTenths(int position)
+{
+    return static_cast<float>(position / 10.0);
+}
+
+int barPosition(double value, int scale)
+{
+    return numtext::tryWhole32(value * scale).value_or(0);
+}
+
+void claimTaskSlot(NioshAnalysis &analysis, int slot, const QString &name)
+{
+    if (slot < 0 || slot >= TaskSlots) return;
+    analysis.Tasks[slot] = TaskItems();
+    analysis.Tasks[slot].setName(name);
+}
+
+void removeTaskSlot(NioshAnalysis &analysis, int slot, int listCount)
+{
+    if (slot < 0 || listCount < 0 || listCount >= TaskSlots) return;
+    for (int j = slot; j < listCount; ++j) analysis.Tasks[j] = analysis.Tasks[j + 1];
+    analysis.Tasks[listCount].setCheckInput(0);
+}
+
+void initTaskDefaults(NioshAnalysis &analysis)
+{
+    const int current = analysis.CurrentTask;
+    if (current < 0 || current >= TaskSlots) return;
+    float loads = DefaultWeight;
+    float maxLoads = DefaultWeight;
+    const TaskItems &first = analysis.Tasks[0];
+    if (first.Loads() > 0 && current > 1) {
+        loads = first.Loads();
+        maxLoads = first.MaxLoads();
+    }
+    const float h = tenTimesLengthFactor(analysis.UnitIndex);
+    TaskItems &task = analysis.Tasks[current];
+    task.setLoads(loads);
+    task.setMaxLoads(maxLoads);
+    for (auto set : {&TaskItems::setLIDST, &TaskItems::setLIOST, &TaskItems::setLIDFI, &TaskItems::setLIOFI,
+                     &TaskItems::setRWLDST, &TaskItems::setRWLOST, &TaskItems::setRWLDFI, &TaskItems::setRWLOFI,
+                     &TaskItems::setAngleDest, &TaskItems::setAngleOri, &TaskItems::setVertDistDest,
+                     &TaskItems::setVertDistOri})
+        (task.*set)(0);
+    task.setCheckDest(0);
+    task.setCheckInput(0);
+    task.setCoupling(CouplingFair);
+    task.setFrequency(DefaultFrequency);
+    task.setHorizDistDest(h);
+    task.setHorizDistOri(h);
+}
+
+void raiseToBarFloors(NioshAnalysis &analysis)
+{
+    const int current = analysis.CurrentTask;
+    if (current < 0 || current >= TaskSlots) return;
+    TaskItems &task = analysis.Tasks[current];
+    const float h = tenTimesLengthFactor(analysis.UnitIndex);
+    if (task.HorizDistOri() < h) task.setHorizDistOri(h);
+    if (task.CheckDest() == 1 && task.HorizDistDest() < h) task.setHorizDistDest(h);
+    if (task.Frequency() < DefaultFrequency) task.setFrequency(DefaultFrequency);
+}
+
+}  // namespace lifting

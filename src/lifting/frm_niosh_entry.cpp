@@ -1,0 +1,235 @@
+// The calculator's inputs: every bar, option and box writes its value
+// straight into the current task's record (or the job's duration and the
+// analyst names) as it changes; the unit switch; and the three procedures
+// that put a task on the data screen.
+#include "lifting/frm_niosh.h"
+
+#include "common/core/number_text.h"
+#include "common/form_events.h"
+#include "lifting/core/calculator_inputs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+
+namespace {
+
+// A double quote would end a name early in the data file.
+void refuseDoubleQuotes(QLineEdit *box)
+{
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), box));
+}
+
+// The texts the unit switch writes, English then Metric.
+struct UnitTexts {
+    QString hmax, hmin, vmax, vmin, wmax, wmin;
+};
+const UnitTexts &unitTexts(int unitIndex)
+{
+    static const UnitTexts english{"25 inches", "10 inches", "70 inches", "0 inches", "100 pounds", "0 pounds"};
+    static const UnitTexts metric{"635 mm", "254 mm", "1778 mm", "0 mm", "50 kgs", "0 kgs"};
+    return unitIndex == lifting::English ? english : metric;
+}
+
+// Until the shared adapter: a bar's change (settled) and scroll (dragging)
+// events through one handler.
+void barEvents(QScrollBar *bar, std::function<void(bool scrolling)> handler)
+{
+    QObject::connect(bar, &QScrollBar::valueChanged, bar, [bar, handler] { handler(bar->isSliderDown()); });
+    QObject::connect(bar, &QScrollBar::sliderReleased, bar, [handler] { handler(false); });
+}
+
+void setRange(QScrollBar *bar, const lifting::BarRange &range)
+{
+    bar->setRange(range.bottom, range.top);
+}
+
+}  // namespace
+
+void frmNIOSH::connectEntryHandlers()
+{
+    refuseDoubleQuotes(txtNames);
+    refuseDoubleQuotes(txttasks);
+    barEvents(vsbload, [this](bool) { weightBarChange(vsbload); });
+    barEvents(vsbmaxload, [this](bool) { weightBarChange(vsbmaxload); });
+    barEvents(vsbfreq, [this](bool) { frequencyBarChange(); });
+    barEvents(vsbdura, [this](bool scrolling) { durationChange(scrolling); });
+    for (int i = 0; i < 2; ++i) {
+        barEvents(vsbhoriz[i], [this, i](bool) { horizChange(i); });
+        barEvents(vsbvert[i], [this, i](bool) { vertChange(i); });
+        barEvents(vsbassy[i], [this, i](bool) { assyChange(i); });
+        formEvents::onOptionClick(optUnit[i], [this, i] { optUnitClick(i); });
+    }
+    for (int i = 0; i < 3; ++i) formEvents::onOptionClick(optCoup[i], [this, i] { optCoupClick(i); });
+    QObject::connect(chkDest, &QCheckBox::toggled, this, [this] { chkDestClick(); });
+}
+
+lifting::TaskItems &frmNIOSH::currentRecord()
+{
+    return m_analysis.Tasks[qBound(0, m_analysis.CurrentTask, lifting::TaskSlots - 1)];
+}
+
+void frmNIOSH::weightBarChange(QScrollBar *bar)
+{
+    const float weight = lifting::fromTenths(bar->value());
+    (bar == vsbload ? lblload : lblmaxload)->setText(numtext::formatSingle(weight, QStringLiteral("0.0")) + WeightLabel);
+    if (bar == vsbload)
+        currentRecord().setLoads(weight);
+    else
+        currentRecord().setMaxLoads(weight);
+}
+
+void frmNIOSH::frequencyBarChange()
+{
+    const float frequency = lifting::fromTenths(vsbfreq->value());
+    lblfreq->setText(numtext::formatSingle(frequency, QStringLiteral("0.0")) + QStringLiteral(" lifts/min"));
+    currentRecord().setFrequency(frequency);
+}
+
+void frmNIOSH::horizChange(int index)
+{
+    const int value = vsbhoriz[index]->value();
+    lblhoriz[index]->setText(numtext::strWhole(value) + LengthLabel);
+    if (index == 0)
+        currentRecord().setHorizDistOri(value);
+    else
+        currentRecord().setHorizDistDest(value);
+}
+
+void frmNIOSH::vertChange(int index)
+{
+    const int value = vsbvert[index]->value();
+    lblvert[index]->setText(numtext::strWhole(value) + LengthLabel);
+    if (index == 0)
+        currentRecord().setVertDistOri(value);
+    else
+        currentRecord().setVertDistDest(value);
+}
+
+void frmNIOSH::assyChange(int index)
+{
+    const int value = vsbassy[index]->value();
+    lblassy[index]->setText(numtext::strWhole(value));
+    if (index == 0)
+        currentRecord().setAngleOri(value);
+    else
+        currentRecord().setAngleDest(value);
+}
+
+void frmNIOSH::durationChange(bool scrolling)
+{
+    const int code = lifting::durationCodeOfBar(vsbdura->value());
+    const QString text = lifting::durationText(code);
+    // While the thumb is dragged to the top the label says so.
+    const bool draggedToTop = scrolling && vsbdura->value() == vsbdura->maximum();
+    lbldura->setText(draggedToTop ? QStringLiteral("> ") + text : text);
+    m_analysis.DurationCode = code;
+}
+
+void frmNIOSH::chkDestClick()
+{
+    const qint16 destination = chkDest->isChecked() ? 1 : 0;
+    currentRecord().setCheckDest(destination);
+    setDestinationBarsEnabled(destination == 1);
+}
+
+void frmNIOSH::setDestinationBarsEnabled(bool enabled)
+{
+    for (auto *bars : {&vsbhoriz, &vsbvert, &vsbassy}) (*bars)[1]->setEnabled(enabled);
+}
+
+void frmNIOSH::optCoupClick(int index)
+{
+    currentRecord().setCoupling(static_cast<qint16>(index));
+}
+
+// Selects the option of a unit; its click runs the unit switch, once.
+void frmNIOSH::selectUnit(int index)
+{
+    if (optUnit[index]->isChecked())
+        optUnitClick(index);
+    else
+        optUnit[index]->setChecked(true);
+}
+
+void frmNIOSH::optUnitClick(int index)
+{
+    const int unit = index == lifting::English ? lifting::English : lifting::Metric;
+    for (int i = 0; i < 2; ++i) lblweight[i]->setText(lifting::UnitNames[unit + 2]);
+    WeightLabel = lifting::weightLabel(unit);
+    LengthLabel = lifting::lengthLabel(unit);
+    m_analysis.CurrentTask = 0;
+
+    const UnitTexts &texts = unitTexts(unit);
+    lblhmax->setText(texts.hmax);
+    lblhmin->setText(texts.hmin);
+    lblvmax->setText(texts.vmax);
+    lblvmin->setText(texts.vmin);
+    for (QScrollBar *weight : {vsbload, vsbmaxload}) {
+        setRange(weight, lifting::weightBarRange(unit));
+        positionBar(weight, lifting::presetWeightTenths(unit));
+        weightBarChange(weight);
+    }
+    for (QLabel *top : {lbllmax, lblmlmax}) top->setText(texts.wmax);
+    for (QLabel *bottom : {lbllmin, lblmlmin}) bottom->setText(texts.wmin);
+    for (int i = 0; i < 2; ++i) setRange(vsbhoriz[i], lifting::horizontalBarRange(unit));
+    for (int i = 0; i < 2; ++i) setRange(vsbvert[i], lifting::verticalBarRange(unit));
+    m_analysis.UnitIndex = unit;
+}
+
+void frmNIOSH::positionBar(QScrollBar *bar, double value)
+{
+    bar->setValue(qBound(bar->minimum(), lifting::barPosition(value), bar->maximum()));
+}
+
+void frmNIOSH::ShowDefaultInputs()
+{
+    chkDest->setChecked(false);
+    positionBar(vsbload, 200);
+    positionBar(vsbmaxload, 200);
+    positionBar(vsbhoriz[0], lifting::horizontalBarRange(m_analysis.UnitIndex).bottom);
+    positionBar(vsbvert[0], 0);
+    positionBar(vsbassy[0], 0);
+    positionBar(vsbfreq, 2);
+    optCoup[lifting::CouplingFair]->setChecked(true);
+    setDestinationBarsEnabled(false);
+    ShowTaskLabels();
+}
+
+void frmNIOSH::InitTaskDefaults()
+{
+    if (currentRecord().isEntered()) {
+        ShowTaskInputs();
+        return;
+    }
+    lifting::initTaskDefaults(m_analysis);
+    ShowTaskLabels();
+}
+
+void frmNIOSH::ShowTaskInputs()
+{
+    lifting::raiseToBarFloors(m_analysis);
+    // Copied first: every positioning below writes into the record.
+    const lifting::TaskItems task = currentRecord();
+    positionBar(vsbload, lifting::barPosition(task.Loads(), 10));
+    positionBar(vsbmaxload, lifting::barPosition(task.MaxLoads(), 10));
+    positionBar(vsbhoriz[0], task.HorizDistOri());
+    positionBar(vsbvert[0], task.VertDistOri());
+    positionBar(vsbassy[0], task.AngleOri());
+    chkDest->setChecked(task.CheckDest() == 1);
+    if (chkDest->isChecked()) {
+        positionBar(vsbhoriz[1], task.HorizDistDest());
+        positionBar(vsbvert[1], task.VertDistDest());
+        positionBar(vsbassy[1], task.AngleDest());
+    } else {
+        positionBar(vsbhoriz[1], lifting::horizontalBarRange(m_analysis.UnitIndex).bottom);
+        positionBar(vsbvert[1], 0);
+        positionBar(vsbassy[1], 0);
+    }
+    if (optCoup.contains(task.Coupling())) optCoup[task.Coupling()]->setChecked(true);
+    positionBar(vsbfreq, lifting::barPosition(task.Frequency(), 10));
+    ShowTaskLabels();
+}

@@ -1,0 +1,68 @@
+// Every window of both programs, opened as it first shows, is whole and
+// readable: no visible control outside the window, no caption cut off.
+// Windows with example data are checked filled as well in their own tests.
+#include "anthropometry/anthropometry_forms.h"
+#include "common/core/program_info.h"
+#include "economics/economics_forms.h"
+#include "experiments/experiment_forms.h"
+#include "lifting/lifting_forms.h"
+#include "methods/methods_forms.h"
+#include "shell/shell_forms.h"
+#include "shell/tool_placeholders.h"
+#include "support/fake_platform.h"
+#include "support/fit_check.h"
+#include "support/ui.h"
+#include "workplace/workplace_forms.h"
+#include "worktime/worktime_forms.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void registerMainProgram()
+{
+    shell::registerShellForms();
+    registerWorktimeForms();
+    registerMethodsForms();
+    registerEconomicsForms();
+    registerWorkplaceForms();
+    registerExperimentForms();
+    shell::registerToolPlaceholders();
+}
+
+void registerErgonomicsProgram()
+{
+    registerLiftingForms();
+    registerAnthropometryForms();
+}
+
+// Opens each registered window on its own and checks it.
+void expectEveryWindowFits()
+{
+    const QStringList names = forms::registeredNames();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        Form *window = forms::show(name);
+        ui::settle();
+        if (window && window->isVisible()) expectFits(window);
+        forms::discardAll();
+        ui::settle();
+    }
+}
+
+TEST(EveryWindow, OfTheMainProgramIsWholeAndReadable)
+{
+    setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
+    registerMainProgram();
+    expectEveryWindowFits();
+}
+
+TEST(EveryWindow, OfTheErgonomicsProgramIsWholeAndReadable)
+{
+    setProgramInfo({QStringLiteral("Vostrik"), 2, 0, 0});
+    registerErgonomicsProgram();
+    expectEveryWindowFits();
+}
+
+}  // namespace
