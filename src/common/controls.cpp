@@ -2,6 +2,7 @@
 #include "common/controls.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
@@ -22,6 +23,16 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Garamond"), QStringLiteral("Liberation Serif"));
+}
+
+QColor windowBackgroundColour()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+QColor highlightTextColour()
+{
+    return QApplication::palette().color(QPalette::HighlightedText);
 }
 
 void setTextColour(QWidget *w, const QColor &colour)

@@ -52,6 +52,10 @@ W *makeTextControl(QWidget *parent, const QString &name, const QString &text, in
 // label or caption, and a filled background.
 void setTextColour(QWidget *w, const QColor &colour);
 void setBackgroundColour(QWidget *w, const QColor &colour);
+// The system colours the designs name: the window background (of boxes)
+// and the highlighted-text colour (white).
+QColor windowBackgroundColour();
+QColor highlightTextColour();
 
 // A menu item named as the windows name it (mnuSave), with its caption; a
 // menu of the menu bar, and a menu-bar item without sub-items, the same way.

@@ -61,16 +61,6 @@ QColor inactiveBorderColour()
     return QColor(192, 192, 192);
 }
 
-QColor windowBackgroundColour()
-{
-    return QApplication::palette().color(QPalette::Base);
-}
-
-QColor highlightTextColour()
-{
-    return QApplication::palette().color(QPalette::HighlightedText);
-}
-
 QFrame *makePanel(QWidget *parent, const QString &name, int left, int top, int width, int height,
                   const QColor &fill, const QColor &border)
 {

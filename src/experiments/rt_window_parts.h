@@ -32,8 +32,6 @@ void growAroundControls(QWidget *client);
 
 // System colours by their names.
 QColor inactiveBorderColour();
-QColor windowBackgroundColour();
-QColor highlightTextColour();
 
 // A rectangle with its border, filled with the colour (an invalid colour:
 // transparent), beneath what is made after it.

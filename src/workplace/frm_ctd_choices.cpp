@@ -5,19 +5,9 @@
 #include <QApplication>
 #include <QPalette>
 
-QColor highlightTextColour()
-{
-    return QApplication::palette().color(QPalette::HighlightedText);
-}
-
 QColor buttonFaceColour()
 {
     return QApplication::palette().color(QPalette::Button);
-}
-
-QColor windowBackgroundColour()
-{
-    return QApplication::palette().color(QPalette::Base);
 }
 
 std::array<ControlArray<ClickableLabel> *, ctd::ItemCount> CtdChoiceLabels::inItemOrder()

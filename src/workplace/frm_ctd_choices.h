@@ -11,10 +11,9 @@
 #include "common/controls.h"
 #include "workplace/core/ctd_checklist.h"
 
-// The system colours the checklist marks its answers with.
-QColor highlightTextColour();
+// The system colour the checklist marks its buttons with (the others are in
+// common/controls.h).
 QColor buttonFaceColour();
-QColor windowBackgroundColour();
 
 // Where the rows of one section go inside its frame, in twips.
 struct ChoiceRowGeometry {
