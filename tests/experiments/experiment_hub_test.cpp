@@ -36,6 +36,8 @@ public:
     {
         registerExperimentForms();
         for (Experiment which : AllExperiments) {
+            // Stand-ins take the place of the experiments already built.
+            if (forms::isRegistered(windowOf(which))) forms::unregisterForm(windowOf(which));
             forms::registerForm(windowOf(which), [which]() -> Form * { return new StandInExperiment(which); });
         }
         ui::registerPlainWindow(Main);
