@@ -6,5 +6,5 @@
 
 void registerBreakEvenForms()
 {
-    forms::registerForm(QStringLiteral("frmBreakEven"), [] { return new frmBreakEven; });
+    forms::registerForm<frmBreakEven>();
 }

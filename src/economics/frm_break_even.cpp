@@ -10,9 +10,10 @@
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
+#include "economics/help_windows.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "economics/break_even_analysis.h"
+#include "economics/core/break_even_analysis.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void frmBreakEven::connectHandlers()
     formEvents::onClick(mnuPrint, [this] { printGraph(); });
     formEvents::onClick(cmdGoBack, [this] { forms::unload(this); });
     formEvents::onClick(mnuGB, [this] { forms::unload(this); });
-    formEvents::onClick(mnuhlpBreakEven, [] { forms::show(QStringLiteral("frmhlpBreakEven")); });
+    formEvents::onClick(mnuhlpBreakEven, [] { forms::show(economicsHelp::BreakEven); });
 }
 
 void frmBreakEven::formLoad()

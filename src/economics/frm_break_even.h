@@ -17,6 +17,7 @@ class frmBreakEven : public Form {
     Q_OBJECT
 public:
     frmBreakEven();
+    static QString name() { return QStringLiteral("frmBreakEven"); }
 
     QLabel *lblMsgPanel = nullptr;
     QPushButton *cmdDataInput = nullptr;

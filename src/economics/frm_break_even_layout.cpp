@@ -57,12 +57,9 @@ QFrame *frameOfGraph(QWidget *parent, const QString &name)
 
 }  // namespace
 
-frmBreakEven::frmBreakEven() : Form(QStringLiteral("frmBreakEven"))
+frmBreakEven::frmBreakEven() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("Break-Even Analysis"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(WindowWidth), twips(WindowHeight));
     setCentralWidget(central);
@@ -90,7 +87,7 @@ void frmBreakEven::buildPanelAndButtons(QWidget *central)
     };
     cmdDataInput = button(QStringLiteral("cmdDataInput"), QStringLiteral("Data Input"), 120, 4320, 1335, 975);
     cmdCalBE =
-        button(QStringLiteral("cmdCalBE"), QStringLiteral("Calculate Break-Even"), 1560, 4320, 1335, 975);
+        button(QStringLiteral("cmdCalBE"), QStringLiteral("Calculate\nBreak-Even"), 1560, 4320, 1335, 975);
     cmdPrintGr = button(QStringLiteral("cmdPrintGr"), QStringLiteral("Print Graph"), 3000, 4320, 1335, 975);
     cmdGoBack = button(QStringLiteral("cmdGoBack"), QStringLiteral("Go Back to Main"), 120, 5520, 4215, 495);
     for (QPushButton *b : {cmdDataInput, cmdCalBE, cmdPrintGr}) b->hide();
@@ -137,7 +134,7 @@ void frmBreakEven::buildGraph(QWidget *central)
     setTextColour(Shape1, Qt::black);
 
     const QFont titleFont = namedFont(QStringLiteral("Garamond"), 12, true);
-    label(fraDrawing, QStringLiteral("lblTotalCost"), QStringLiteral("Total Cost($)"), 120, 1200, 975, 1215,
+    label(fraDrawing, QStringLiteral("lblTotalCost"), QStringLiteral("Total Cost($)"), 120, 1200, 1080, 1215,
           Qt::AlignCenter)
         ->setFont(titleFont);
     label(fraDrawing, QStringLiteral("lblUnit"), QStringLiteral("Product Units"), 2040, 5100, 3615, 375,
@@ -202,7 +199,7 @@ void frmBreakEven::buildFrameLines(QWidget *central)
 
 void frmBreakEven::buildMenus()
 {
-    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu *tools = addNamedMenu(menuBar(), QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
     auto item = [tools](const QString &name, const QString &text) { return addMenuItem(tools, name, text); };
     mnuDataIn = item(QStringLiteral("mnuDataIn"), QStringLiteral("Data Input"));
     tools->addSeparator();

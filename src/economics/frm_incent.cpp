@@ -54,12 +54,9 @@ QLabel *caption(QLabel *l, const QString &text, int left, int top, int width)
 
 }  // namespace
 
-frmIncent::frmIncent() : Form(QStringLiteral("frmIncent"))
+frmIncent::frmIncent() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral(" Incentives"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     move(twips(405), twips(975));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(8745), twips(6105));
@@ -82,30 +79,27 @@ void frmIncent::buildInputs(QWidget *central)
 {
     Shape2 = makeControl<QFrame>(central, QStringLiteral("Shape2"));
     placeTwips(Shape2, 480, 360, 6495, 5655);
-    Shape2->setAutoFillBackground(true);
-    QPalette cover = Shape2->palette();
-    cover.setColor(QPalette::Window, cover.color(QPalette::Button));
-    Shape2->setPalette(cover);
+    setBackgroundColour(Shape2, Shape2->palette().color(QPalette::Button));
 
     fraInData = frame(central, QStringLiteral("fraInData"), QString(), 600, 840, 6255, 4215);
-    caption(Label1.add(fraInData, 0), QStringLiteral("Hourly Base Rate ($)"), 360, 285, 1575);
+    caption(Label1.add(fraInData, 0), QStringLiteral("Hourly Base Rate ($)"), 270, 285, 1755);
     txtBWage = box(makeControl<QLineEdit>(fraInData, QStringLiteral("txtBWage")), QString(), 2040, 240, 1215);
 
     fraDay =
-        frame(fraInData, QStringLiteral("fraDay"), QStringLiteral("SELECT Wage Plan"), 240, 720, 3495, 1095);
+        frame(fraInData, QStringLiteral("fraDay"), QStringLiteral("SELECT Wage Plan"), 240, 720, 3975, 1095);
     const QString plans[] = {QStringLiteral("DAYWORK Plans"), QStringLiteral("STANDARD HOUR Plans"),
                              QStringLiteral("Incentive with Variable Participation")};
     for (int i = 0; i < 3; ++i) {
         QRadioButton *option = optPlan.add(fraDay, i);
         option->setText(plans[i]);
-        placeTwips(option, 480, 240 + 240 * i, 2895, 255);
+        placeTwips(option, 480, 240 + 240 * i, 3375, 255);
     }
     optPlan[0]->setChecked(true);
 
     Frame2 = frame(fraInData, QStringLiteral("Frame2"),
                    QStringLiteral("Incentive with Various Participation"), 240, 2280, 5535, 1575);
-    caption(Label1.add(Frame2, 3), QStringLiteral("Hourly Base Rate ($)"), 1200, 360, 1695);
-    caption(Label1.add(Frame2, 1), QStringLiteral("Worker Participation (%)"), 3000, 360, 1935);
+    caption(Label1.add(Frame2, 3), QStringLiteral("Hourly Base Rate ($)"), 1200, 360, 1755);
+    caption(Label1.add(Frame2, 1), QStringLiteral("Worker Participation (%)"), 3000, 360, 2055);
     caption(Label1.add(Frame2, 4), QStringLiteral("Plan 1"), 480, 720, 615);
     caption(Label1.add(Frame2, 2), QStringLiteral("Plan 2"), 480, 1080, 615);
     box(txtPlan.add(Frame2, 0), QString(), 1440, 720, 855);

@@ -6,7 +6,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "economics/incentive_graph.h"
+#include "economics/core/incentive_graph.h"
 
 class DrawingSurface;
 class LineControl;
@@ -23,6 +23,7 @@ class frmIncent : public Form {
     Q_OBJECT
 public:
     frmIncent();
+    static QString name() { return QStringLiteral("frmIncent"); }
 
     // The plan-input view.
     QGroupBox *fraInData = nullptr;

@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "common/controls.h"
 #include "economics/frm_incent.h"
 #include "common/drawing_surface.h"
 #include "common/line_control.h"
+#include "common/core/number_text.h"
 
 namespace {
 
@@ -46,9 +49,22 @@ void line(LineControl *l, int x1, int y1, int x2, int y2, Qt::PenStyle style = Q
     l->setPoints(x1, y1, x2, y2);
 }
 
+// A place the graph worked out, in whole twips (halves away from zero); an
+// overflow beyond the window's coordinates ends the drawing.
 int at(double t)
 {
-    return twips(qRound(t));
+    return twips(numtext::toWhole32(std::round(t)));
+}
+
+// A label given a width the stand-in font overruns grows to hold its text,
+// away from the side its text is aligned to.
+void growToText(QLabel *l)
+{
+    const int needed = l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + 1;
+    if (needed <= l->width()) return;
+    const int extra = needed - l->width();
+    l->setGeometry(l->geometry().adjusted(l->alignment() & Qt::AlignRight ? -extra : 0, 0,
+                                          l->alignment() & Qt::AlignRight ? 0 : extra, 0));
 }
 
 // A label the graph writes, moved to its place and, unless given a width,
@@ -62,6 +78,7 @@ void place(QLabel *l, const incentive::PlacedLabel &placed)
         l->adjustSize();
     } else {
         l->setGeometry(left, at(placed.top), at(placed.width), l->height());
+        growToText(l);
     }
     l->show();
 }
@@ -72,6 +89,13 @@ void showPlaced(QLabel *l, const std::optional<incentive::PlacedLabel> &placed)
         place(l, *placed);
     else
         l->hide();
+}
+
+// A label sized to its text in its own font.
+void fitted(QLabel *l, const QFont &font)
+{
+    l->setFont(font);
+    l->adjustSize();
 }
 
 QFont formulaFont()
@@ -108,7 +132,10 @@ void frmIncent::buildGraph(QWidget *central)
     label(LblY.add(central, 0), QStringLiteral("0"), 1695, 4900);
     const QString axisDesign[] = {QStringLiteral("0.5"), QStringLiteral("1.0"), QStringLiteral("1.5"),
                                   QStringLiteral("2.0")};
-    for (int i = 1; i <= 4; ++i) label(LblY.add(central, i), axisDesign[i - 1], 1695, 1000 * (5 - i) - 100);
+    // The values stand against the axis: a longer one reaches further left.
+    for (int i = 1; i <= 4; ++i)
+        label(LblY.add(central, i), axisDesign[i - 1], 1695, 1000 * (5 - i) - 100)
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const std::pair<int, int> performanceLabels[] = {{8, 2925}, {5, 3915}, {7, 4920}, {6, 5925}};
     for (int k = 0; k < 4; ++k)
         label(Label3.add(central, performanceLabels[k].first), axisDesign[k], performanceLabels[k].second,
@@ -125,12 +152,15 @@ void frmIncent::buildGraph(QWidget *central)
     Label2->setWordWrap(true);
     Label7 = label(central, QStringLiteral("Label7"), QStringLiteral("($)"), 840, 3360);
     Label7->setFont(namedFont(QStringLiteral("MS Sans Serif"), 9.75));
+    Label7->adjustSize();
 
     // The rules across the top are not part of the plot: the cover leaves them.
-    line(Line1.add(central, 1), 0, 0, 8745, 0);
-    Line1[1]->setPen(QColor(128, 128, 128), 2);
-    line(Line1.add(central, 2), 0, 30, 8745, 30);
-    Line1[2]->setPen(Qt::white, 2);
+    // Drawn over the whole window, so their pen stays inside it.
+    for (int i : {1, 2}) {
+        line(Line1.add(central, i), 0, 30 * (i - 1), 8745, 30 * (i - 1));
+        Line1[i]->setExtent(LineControl::Extent::WholeParent);
+        Line1[i]->setPen(i == 1 ? QColor(128, 128, 128) : QColor(Qt::white), 2);
+    }
 }
 
 void frmIncent::buildFormulas(QWidget *central)
@@ -145,12 +175,11 @@ void frmIncent::buildFormulas(QWidget *central)
                           {5, QStringLiteral("Yc ="), 4800, 2760},  {7, QStringLiteral("Yw = "), 4920, 2040},
                           {8, QStringLiteral("Yc ="), 2160, 1680}};
     for (const Text &t : heads)
-        label(Label4.add(central, t.index), t.text, t.left, t.top)->setFont(formulaFont());
+        fitted(label(Label4.add(central, t.index), t.text, t.left, t.top), formulaFont());
     const Text xs[] = {{2, QStringLiteral("x"), 3780, 1410},
                        {6, QStringLiteral("x"), 5280, 1995},
                        {9, QStringLiteral("x"), 2580, 1800}};
-    for (const Text &t : xs)
-        label(Label4.add(central, t.index), t.text, t.left, t.top)->setFont(timesXFont());
+    for (const Text &t : xs) fitted(label(Label4.add(central, t.index), t.text, t.left, t.top), timesXFont());
 
     const Text values[] = {{0, QString(), 2565, 2800},
                            {1, QString(), 3780, 1200},
@@ -167,7 +196,7 @@ void frmIncent::buildFormulas(QWidget *central)
 
 void frmIncent::buildLegends(QWidget *central)
 {
-    Label5 = label(central, QStringLiteral("Label5"), QString(), 1560, 360, 4695, 375);
+    Label5 = label(central, QStringLiteral("Label5"), QString(), 120, 360, 7575, 375);
     Label5->setFont(titleFont());
     Label5->setAlignment(Qt::AlignCenter);
     Label8 = label(central, QStringLiteral("Label8"), QString(), 6120, 1800);
@@ -175,7 +204,7 @@ void frmIncent::buildLegends(QWidget *central)
     Label13 = label(central, QStringLiteral("Label13"), QString(), 6120, 3720);
     Label14 = label(central, QStringLiteral("Label14"), QString(), 6120, 4320);
     label(LblY.add(central, 5), QString(), 1575, 2400)->hide();
-    Label9 = label(central, QStringLiteral("Label9"), QString(), 120, 4440, 1815, 1455);
+    Label9 = label(central, QStringLiteral("Label9"), QString(), 120, 4440, 2100, 1455);
     Label9->setFont(titleFont());
     Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label9->setWordWrap(true);
@@ -239,6 +268,7 @@ void frmIncent::writeGraph(const incentive::Graph &graph)
         value->setText(graph.axis[i].text);
         value->setGeometry(at(graph.axis[i].left), at(graph.axis[i].top), at(graph.axis[i].width),
                            value->height());
+        growToText(value);
     }
     for (int i = 0; i <= 3; ++i) LblYwVal[i]->setText(graph.baseRateText);
     placeFormulas(graph.formulasSwapped);

@@ -13,7 +13,7 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "common/drawing_surface.h"
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
 
 namespace {
 
@@ -23,15 +23,6 @@ constexpr int PointWidth = 3;
 constexpr int CurveWidth = 1;
 constexpr int EquationTop = 3960;
 constexpr int EquationHeight = 375;
-
-// The two-point window's standard time, for a two-point graph that has none
-// of its own yet.
-double twoPointStandardTime()
-{
-    Form *owner = forms::find(QStringLiteral("frmLCTpt"));
-    const QLineEdit *box = owner ? owner->findChild<QLineEdit *>(QStringLiteral("TxtStdTime")) : nullptr;
-    return box ? numtext::lenientValue(box->text()) : 0.0;
-}
 
 void showErrorBox(int error)
 {
@@ -66,6 +57,11 @@ void LearningCurveGraphWindow::placeEquation()
     const lc::EquationLabels labels = lc::equationLabels(m_kind, lc::learningCurve());
     LblLCk->setText(labels.coefficient);
     placeTwips(LblLCk, labels.coefficientLeft, EquationTop, labels.coefficientWidth, EquationHeight);
+    // The digits of the stand-in font run wider than the place allows: the
+    // label grows to the left, so its right-aligned text ends where it would.
+    const int needed = LblLCk->fontMetrics().horizontalAdvance(labels.coefficient) + 1;
+    if (needed > LblLCk->width())
+        LblLCk->setGeometry(LblLCk->geometry().adjusted(LblLCk->width() - needed, 0, 0, 0));
     LblLCx->move(twips(labels.xLeft), LblLCx->y());
     LblLCpower->setText(labels.exponent);
     LblLCpower->move(twips(labels.exponentLeft), LblLCpower->y());
@@ -73,8 +69,8 @@ void LearningCurveGraphWindow::placeEquation()
 
 void LearningCurveGraphWindow::DrawGraph()
 {
-    const double typed = m_kind == lc::GraphKind::TwoPoint ? twoPointStandardTime() : 0.0;
-    const lc::GraphOpening opening = lc::openGraph(m_kind, lc::learningCurve(), typed);
+    const lc::GraphOpening opening =
+        lc::openGraph(m_kind, lc::learningCurve(), m_memory, offeredStandardTime());
     m_canvas->clearDrawing();
     LblOverflow->setVisible(opening.axisCapped);
     if (opening.cycleAxis) {
@@ -106,8 +102,8 @@ void LearningCurveGraphWindow::showAnswer(const std::optional<double> &cycles,
 void LearningCurveGraphWindow::enterStandardTime()
 {
     if (isUnloading()) return;
-    const lc::StandardTimeAnswer answer =
-        lc::enterStandardTime(m_kind, lc::learningCurve(), numtext::lenientValue(txtStTime->text()));
+    const lc::StandardTimeAnswer answer = lc::enterStandardTime(m_kind, lc::learningCurve(), m_memory,
+                                                                numtext::lenientValue(txtStTime->text()));
     const QString warning = QStringLiteral("Warning");
     switch (answer.check) {
     case lc::EntryCheck::AboveLimit:

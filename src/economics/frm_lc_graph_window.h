@@ -7,7 +7,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "economics/learning_curve_graph.h"
+#include "economics/core/learning_curve_graph.h"
 
 class DrawingSurface;
 class LineControl;
@@ -62,8 +62,13 @@ protected:
         QString equationTitle;
     };
 
+    // `memory` outlives the window: what the graph remembers between openings.
     LearningCurveGraphWindow(const QString &name, const QString &caption, lc::GraphKind kind,
-                             const QString &owner, const Placement &placement);
+                             const QString &owner, lc::GraphMemory &memory, const Placement &placement);
+
+    // The standard time the opener offers for a graph that has none of its
+    // own yet.
+    virtual double offeredStandardTime() const { return 0.0; }
 
     void formLoad() override;
     void formUnload() override;
@@ -82,5 +87,6 @@ private:
 
     lc::GraphKind m_kind;
     QString m_owner;
+    lc::GraphMemory &m_memory;
     DrawingSurface *m_canvas = nullptr;
 };

@@ -39,21 +39,15 @@ QFont garamondTitle()
 
 LearningCurveGraphWindow::LearningCurveGraphWindow(const QString &name, const QString &caption,
                                                    lc::GraphKind kind, const QString &owner,
-                                                   const Placement &placement)
-    : Form(name), m_kind(kind), m_owner(owner)
+                                                   lc::GraphMemory &memory, const Placement &placement)
+    : Form(name, FormBorder::FixedMinimize), m_kind(kind), m_owner(owner), m_memory(memory)
 {
     setWindowTitle(caption);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(twips(placement.windowLeft), twips(570));
     m_canvas = new DrawingSurface(this);
     m_canvas->setObjectName(QStringLiteral("picGraph"));
     m_canvas->setFixedSize(twips(5790), twips(7200));
-    m_canvas->setAutoFillBackground(true);
-    QPalette p = m_canvas->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Base));
-    m_canvas->setPalette(p);
+    setBackgroundColour(m_canvas, m_canvas->palette().color(QPalette::Base));
     setCentralWidget(m_canvas);
 
     buildPlot();
@@ -105,11 +99,11 @@ void LearningCurveGraphWindow::buildPlot()
     LblX2 = label(m_canvas, QStringLiteral("LblX2"), QString(), 4920, 3120, 735, 255, Qt::AlignCenter);
     for (QLabel *l : {LblY2, LblY1, LblX1, LblX2}) setTextColour(l, Blue);
 
-    LblYAxis = label(m_canvas, QStringLiteral("LblYAxis"), QStringLiteral("Time (min)"), 120, 840, 735, 615,
+    LblYAxis = label(m_canvas, QStringLiteral("LblYAxis"), QStringLiteral("Time (min)"), 120, 840, 780, 615,
                      Qt::AlignLeft | Qt::AlignVCenter);
     LblYAxis->setWordWrap(true);
-    LblXAxis = label(m_canvas, QStringLiteral("LblXAxis"), QStringLiteral("Number of Cycles"), 2160, 3360,
-                     2175, 375, Qt::AlignCenter);
+    LblXAxis = label(m_canvas, QStringLiteral("LblXAxis"), QStringLiteral("Number of Cycles"), 2010, 3360,
+                     2475, 375, Qt::AlignCenter);
     for (QLabel *l : {LblYAxis, LblXAxis}) {
         l->setFont(garamondTitle());
         setTextColour(l, Blue);
@@ -118,8 +112,9 @@ void LearningCurveGraphWindow::buildPlot()
 
 void LearningCurveGraphWindow::buildEquation(const Placement &placement)
 {
+    // Two lines, as the stand-in font needs for the longer title.
     LblLCResult1 =
-        label(m_canvas, QStringLiteral("LblLCResult1"), placement.equationTitle, 360, 3960, 2280, 375);
+        label(m_canvas, QStringLiteral("LblLCResult1"), placement.equationTitle, 120, 3960, 2520, 510);
     LblLCResult1->setWordWrap(true);
     LblLCResult1->setFont(namedFont(QStringLiteral("Garamond"), 9.75, true));
     LblLCy = label(m_canvas, QStringLiteral("LblLCy"), QStringLiteral("y = "), 2640, 3960, 495, 375);
@@ -127,7 +122,7 @@ void LearningCurveGraphWindow::buildEquation(const Placement &placement)
     LblLCk = label(m_canvas, QStringLiteral("LblLCk"), QString(), 3120, 3960, 0, 375,
                    Qt::AlignRight | Qt::AlignVCenter);
     LblLCk->setFont(namedFont(QStringLiteral("Times New Roman"), 12));
-    LblLCx = label(m_canvas, QStringLiteral("LblLCx"), QStringLiteral("x"), 3220, 3960, 135, 375);
+    LblLCx = label(m_canvas, QStringLiteral("LblLCx"), QStringLiteral("x"), 3220, 3960, 165, 375);
     LblLCx->setFont(namedFont(QStringLiteral("Times New Roman"), 14.25, false, true));
     LblLCpower = label(m_canvas, QStringLiteral("LblLCpower"), QString(), 3355, 3915, 615, 255);
     LblLCpower->setFont(namedFont(QStringLiteral("Times New Roman"), 8.25));
@@ -139,7 +134,7 @@ void LearningCurveGraphWindow::buildResults(const Placement &placement)
         label(m_canvas, QStringLiteral("Label5"),
               QStringLiteral("Enter the desired standard time of yours at the box below and find how many "
                              "cycles are required for it."),
-              120, placement.label5Top, 5535, 495);
+              120, placement.label5Top, 5535, 735);
     Label5->setWordWrap(true);
     Label5->setFont(namedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 

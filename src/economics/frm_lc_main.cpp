@@ -11,6 +11,9 @@
 #include "common/controls.h"
 #include "common/form_events.h"
 #include "common/hand_off.h"
+#include "economics/help_windows.h"
+#include "economics/frm_lc_reg.h"
+#include "economics/frm_lc_tpt.h"
 
 namespace {
 
@@ -23,12 +26,9 @@ QLabel *note(QWidget *parent, const QString &name, const QString &text, int left
 
 }  // namespace
 
-frmLCMain::frmLCMain() : Form(QStringLiteral("frmLCMain"))
+frmLCMain::frmLCMain() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("Learning Curve"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     move(twips(3855), twips(1770));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(6495 - 90), twips(5205 - 750));
@@ -37,11 +37,14 @@ frmLCMain::frmLCMain() : Form(QStringLiteral("frmLCMain"))
     FrameLCDef = makeControl<QGroupBox>(central, QStringLiteral("FrameLCDef"));
     FrameLCDef->setTitle(QStringLiteral("Definition"));
     FrameLCDef->setFont(namedFont(QStringLiteral("Garamond"), 9.75, true));
-    placeTwips(FrameLCDef, 120, 360, 5775, 615);
+    // The frame is taller than designed: the definition takes two lines in
+    // the stand-in font.
+    placeTwips(FrameLCDef, 120, 360, 5775, 975);
     LblLCDef = makeTextControl<QLabel>(
         FrameLCDef, QStringLiteral("LblLCDef"),
         QStringLiteral("The more a worker performs a task, the quicker the worker becomes"), 120, 240, 5535,
-        315);
+        675);
+    LblLCDef->setWordWrap(true);
 
     cmdTPT = makeTextControl<QPushButton>(central, QStringLiteral("cmdTPT"),
                                           QStringLiteral("Two-Point Method"), 480, 1560, 2175, 495);
@@ -65,15 +68,15 @@ frmLCMain::frmLCMain() : Form(QStringLiteral("frmLCMain"))
     // A top-level item without sub-items: choosing it opens the help at once.
     mnuHlp = addMenuBarItem(menuBar(), QStringLiteral("mnuHlp"), QStringLiteral("&Help"));
 
-    const QString twoPoint = QStringLiteral("frmLCTpt");
-    const QString regression = QStringLiteral("frmLCReg");
+    const QString twoPoint = frmLCTpt::name();
+    const QString regression = frmLCReg::name();
     formEvents::onClick(cmdTPT, [this, twoPoint] { openMethod(twoPoint); });
     formEvents::onClick(mnuTP, [this, twoPoint] { openMethod(twoPoint); });
     formEvents::onClick(cmdLCRG, [this, regression] { openMethod(regression); });
     formEvents::onClick(mnuReg, [this, regression] { openMethod(regression); });
     formEvents::onClick(cmdGoBack, [this] { forms::unload(this); });
     formEvents::onClick(mnuGoBack, [this] { forms::unload(this); });
-    formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpLC")); });
+    formEvents::onClick(mnuHlp, [] { forms::show(economicsHelp::LearningCurve); });
 }
 
 void frmLCMain::openMethod(const QString &window)

@@ -14,6 +14,7 @@ class frmLCMain : public Form {
     Q_OBJECT
 public:
     frmLCMain();
+    static QString name() { return QStringLiteral("frmLCMain"); }
 
     QGroupBox *FrameLCDef = nullptr;
     QLabel *LblLCDef = nullptr;

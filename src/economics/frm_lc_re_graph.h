@@ -8,4 +8,8 @@ class frmLCReGraph : public LearningCurveGraphWindow {
     Q_OBJECT
 public:
     frmLCReGraph();
+    static QString name() { return QStringLiteral("frmLCReGraph"); }
+
+    // What the graph remembers from one opening to the next, for the run.
+    static lc::GraphMemory &memory();
 };

@@ -13,18 +13,19 @@
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
+#include "economics/help_windows.h"
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "economics/learning_curve.h"
-#include "economics/learning_curve_regression.h"
+#include "economics/core/learning_curve.h"
+#include "economics/core/learning_curve_regression.h"
+#include "economics/frm_lc_main.h"
+#include "economics/frm_lc_re_graph.h"
 
 using lc::learningCurve;
 
 namespace {
 
-const QString Hub = QStringLiteral("frmLCMain");
-const QString Graph = QStringLiteral("frmLCReGraph");
 constexpr int RowHeight = 285;
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
@@ -37,15 +38,14 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
 
 }  // namespace
 
-frmLCReg::frmLCReg() : Form(QStringLiteral("frmLCReg"))
+frmLCReg::frmLCReg() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("Learning Curve (Regression)"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(twips(2085), twips(1335));
     auto *central = new QWidget(this);
-    central->setFixedSize(twips(5535 - 90), twips(5385 - 750));
+    // Taller than designed, so the paging buttons and the note below them
+    // stay inside the window.
+    central->setFixedSize(twips(5535 - 90), twips(5415));
     setCentralWidget(central);
 
     Label9 = label(central, QStringLiteral("Label9"), QStringLiteral("Data No."), 1080, 360, 975);
@@ -68,7 +68,7 @@ frmLCReg::frmLCReg() : Form(QStringLiteral("frmLCReg"))
                                            QStringLiteral("Next 10 Entries"), 3240, 4560, 1695, 375);
     cmdNext->hide();
     Label1 = label(central, QStringLiteral("Label1"),
-                   QStringLiteral("(Total Number of Data should be no more than 100)"), 720, 5040, 3855);
+                   QStringLiteral("(Total Number of Data should be no more than 100)"), 480, 5040, 4455);
     buildMenus();
     connectHandlers();
 }
@@ -100,36 +100,36 @@ void frmLCReg::connectHandlers()
     formEvents::onClick(mnuSave, [this] { Save(); });
     formEvents::onClick(mnuReg, [this] { Regression(); });
     formEvents::onClick(mnuExit, [this] { forms::unload(this); });
-    formEvents::onClick(mnuhlp, [] { forms::show(QStringLiteral("frmhlpLC")); });
+    formEvents::onClick(mnuhlp, [] { forms::show(economicsHelp::LearningCurve); });
 }
 
 void frmLCReg::formLoad()
 {
-    PageNo = 1;
+    PageNo.page = 1;
     cmdPrev->hide();
     New();
 }
 
 void frmLCReg::formUnload()
 {
-    handOff::backToOwner(Hub, handOff::Enable);
+    handOff::backToOwner(frmLCMain::name(), handOff::Enable);
 }
 
 void frmLCReg::cycleChanged(int index)
 {
-    learningCurve().LCCycles[lc::pageRow(PageNo, index)] = numtext::lenientValue(Text2[index]->text());
+    learningCurve().LCCycles[PageNo.firstRow() + index] = numtext::lenientValue(Text2[index]->text());
 }
 
 void frmLCReg::timeChanged(int index)
 {
-    learningCurve().LCTimes[lc::pageRow(PageNo, index)] = numtext::lenientValue(Text3[index]->text());
+    learningCurve().LCTimes[PageNo.firstRow() + index] = numtext::lenientValue(Text3[index]->text());
 }
 
 // Page 1 with its row numbers; the boxes keep their text.
 void frmLCReg::firstPage()
 {
-    PageNo = 1;
-    for (int j = 0; j < lc::RowsPerPage; ++j) Label10[j]->setText(numtext::strWhole(lc::pageRow(PageNo, j)));
+    PageNo.page = 1;
+    for (int j = 0; j < lc::RowsPerPage; ++j) Label10[j]->setText(numtext::strWhole(PageNo.firstRow() + j));
     cmdPrev->hide();
     cmdNext->show();
 }
@@ -141,16 +141,14 @@ void frmLCReg::New()
         Text2[j]->clear();
         Text3[j]->clear();
     }
-    lc::LearningCurve &curve = learningCurve();
-    curve.LCCycles.fill(0.0);
-    curve.LCTimes.fill(0.0);
+    lc::clearPoints(learningCurve());
 }
 
 void frmLCReg::fillPage()
 {
     const lc::LearningCurve &curve = learningCurve();
     for (int j = 0; j < lc::RowsPerPage; ++j) {
-        const int row = lc::pageRow(PageNo, j);
+        const int row = PageNo.firstRow() + j;
         Label10[j]->setText(numtext::strWhole(row));
         // Setting a box stores its number back into the row.
         if (curve.LCCycles[row] > 0.0) {
@@ -166,20 +164,21 @@ void frmLCReg::fillPage()
 
 void frmLCReg::NextPage()
 {
-    if (PageNo >= lc::PageCount) return;
-    ++PageNo;
+    const int lastPage = PageNo.pageCount(lc::MaxRows);
+    if (PageNo.page >= lastPage) return;
+    ++PageNo.page;
     fillPage();
-    if (PageNo > 1) cmdPrev->show();
-    if (PageNo == lc::PageCount) cmdNext->hide();
+    if (PageNo.page > 1) cmdPrev->show();
+    if (PageNo.page == lastPage) cmdNext->hide();
 }
 
 void frmLCReg::PreviousPage()
 {
-    if (PageNo <= 1) return;
-    --PageNo;
+    if (PageNo.page <= 1) return;
+    --PageNo.page;
     fillPage();
-    if (PageNo == 1) cmdPrev->hide();
-    if (PageNo < lc::PageCount) cmdNext->show();
+    if (PageNo.page == 1) cmdPrev->hide();
+    if (PageNo.page < PageNo.pageCount(lc::MaxRows)) cmdNext->show();
 }
 
 void frmLCReg::Regression()
@@ -196,6 +195,6 @@ void frmLCReg::Regression()
         return;
     }
     // A graph still open from an earlier fit is drawn afresh.
-    forms::unload(Graph);
-    forms::show(Graph);
+    forms::unload(frmLCReGraph::name());
+    forms::show(frmLCReGraph::name());
 }

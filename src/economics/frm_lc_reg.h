@@ -3,7 +3,9 @@
 // to a page, the fit that opens the regression graph, and the .lcd files.
 
 #include "common/controls.h"
+#include "common/core/paged_rows.h"
 #include "common/form.h"
+#include "economics/core/learning_curve.h"
 
 class QAction;
 class QLabel;
@@ -15,6 +17,7 @@ class frmLCReg : public Form {
     Q_OBJECT
 public:
     frmLCReg();
+    static QString name() { return QStringLiteral("frmLCReg"); }
 
     QLabel *Label9 = nullptr;
     QLabel *Label7 = nullptr;
@@ -34,7 +37,7 @@ public:
     QAction *mnuExit = nullptr;
     QAction *mnuhlp = nullptr;
 
-    int PageNo = 1;
+    PagedRows PageNo{lc::RowsPerPage};  // the page shown: PageNo.page
     double RowCount = 0.0;
 
 protected:

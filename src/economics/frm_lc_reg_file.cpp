@@ -5,8 +5,8 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "economics/frm_lc_reg.h"
-#include "economics/lcd_file.h"
-#include "economics/learning_curve_regression.h"
+#include "economics/core/lcd_file.h"
+#include "economics/core/learning_curve_regression.h"
 
 using lc::learningCurve;
 
@@ -27,20 +27,9 @@ void frmLCReg::Open()
         Text2[j]->clear();
         Text3[j]->clear();
     }
-    lc::LearningCurve &curve = learningCurve();
-    curve.LCCycles.fill(0.0);
-    curve.LCTimes.fill(0.0);
+    lc::takeReadRows(read, learningCurve());
     RowCount = read.rowCount;
-    for (int i = 1; i <= read.rows.size(); ++i) {
-        const lc::LcdPoint &point = read.rows[i - 1];
-        curve.LCCycles[i] = point.cycle;
-        curve.LCTimes[i] = point.time;
-        if (!(point.cycle > 0.0)) break;
-        if (i <= lc::RowsPerPage) {
-            Text2[i - 1]->setText(numtext::strDouble(point.cycle));
-            Text3[i - 1]->setText(numtext::strDouble(point.time));
-        }
-    }
+    fillPage();
     if (read.error) showMessage(errorBoxText(read.error));
 }
 

@@ -11,12 +11,11 @@
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
 #include "common/core/program_state.h"
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
+#include "economics/frm_lc_graph.h"
+#include "economics/frm_lc_main.h"
 
 namespace {
-
-const QString Graph = QStringLiteral("frmLCGraph");
-const QString Hub = QStringLiteral("frmLCMain");
 
 QLabel *heading(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                 bool bold)
@@ -74,15 +73,13 @@ void refuse(lc::TwoPointCheck check)
 
 }  // namespace
 
-frmLCTpt::frmLCTpt() : Form(QStringLiteral("frmLCTpt"))
+frmLCTpt::frmLCTpt() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("Learning Curve (Two Point Calculation)"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(twips(4425), twips(1860));
     auto *central = new QWidget(this);
-    central->setFixedSize(twips(5325 - 90), twips(4455 - 400));
+    // Room for the buttons, which the designed height leaves under the border.
+    central->setFixedSize(twips(5325 - 90), twips(4215));
     setCentralWidget(central);
 
     LblCycleNo = heading(central, QStringLiteral("LblCycleNo"), QStringLiteral("Cycle Number"), 2040, 480,
@@ -99,6 +96,7 @@ frmLCTpt::frmLCTpt() : Form(QStringLiteral("frmLCTpt"))
     TxtSecTime = box(central, QStringLiteral("TxtSecTime"), QStringLiteral("15"), 3360, 1440, 615);
     LblScale = heading(central, QStringLiteral("LblScale"), QStringLiteral("X-axis Scale (# of Cycles)"), 480,
                        2160, 1900, true);
+    LblScale->resize(LblScale->width(), twips(540));
     LblScale->setWordWrap(true);
     TxtNoCycles = box(central, QStringLiteral("TxtNoCycles"), QStringLiteral("100"), 2400, 2160, 1095);
     LblScaleUnit =
@@ -131,12 +129,11 @@ void frmLCTpt::calculate()
         refuse(curve.check);
         return;
     }
-    forms::unload(Graph);
-    forms::show(Graph);
+    frmLCGraph::openFresh(valueOf(TxtStdTime));
 }
 
 void frmLCTpt::formUnload()
 {
-    forms::setEnabled(Hub, true);
-    forms::show(Hub);
+    forms::setEnabled(frmLCMain::name(), true);
+    forms::show(frmLCMain::name());
 }

@@ -13,6 +13,7 @@ class frmLCTpt : public Form {
     Q_OBJECT
 public:
     frmLCTpt();
+    static QString name() { return QStringLiteral("frmLCTpt"); }
 
     QLabel *LblCycleNo = nullptr;
     QLabel *LblCycleTime = nullptr;

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
+#include "economics/help_windows.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "economics/frm_value_eng_pr.h"
@@ -20,7 +22,6 @@ namespace {
 using valueEngineering::AlternativeCount;
 using valueEngineering::FactorRows;
 
-const QString PrintLayout = QStringLiteral("frmValueEngPr");
 const QString NewLine = QStringLiteral("\r\n");
 const QString ChoiceMade = QStringLiteral("  Data Entry Mode");
 const QString LandscapeMessage = QStringLiteral(
@@ -51,7 +52,7 @@ void frmValueEng::connectHandlers()
     formEvents::onClick(mnuPrint, [this] { print(); });
     formEvents::onClick(cmdGoBack, [this] { forms::unload(this); });
     formEvents::onClick(mnuGB, [this] { forms::unload(this); });
-    formEvents::onClick(mnuHelp, [] { forms::show(QStringLiteral("frmhlpValueEng")); });
+    formEvents::onClick(mnuHelp, [] { forms::show(economicsHelp::ValueEngineering); });
 }
 
 void frmValueEng::formLoad()
@@ -66,7 +67,7 @@ void frmValueEng::formLoad()
 
 void frmValueEng::formUnload()
 {
-    forms::unload(PrintLayout);
+    forms::unload(frmValueEngPr::name());
     handOff::backToMainMenu(handOff::Enable);
 }
 
@@ -90,7 +91,7 @@ void frmValueEng::newSheet()
             clearList(lists[k]->at(row), QStringLiteral("Rt"));
         }
     }
-    if (auto *layout = forms::load<frmValueEngPr>(PrintLayout)) layout->clearSheet();
+    if (auto *layout = forms::load<frmValueEngPr>()) layout->clearSheet();
 }
 
 void frmValueEng::ratingChosen(int alternative, int row)
@@ -126,7 +127,7 @@ void frmValueEng::analyse()
             sheet.weightedRatingCells[k][row] = cells[k]->at(row)->text();
         }
     }
-    for (int k = 0; k < AlternativeCount; ++k) sheet.names[k] = txtAlter[k]->text();
+    for (int k = 0; k < AlternativeCount; ++k) sheet.names[k] = txtAlter[k]->toPlainText();
 
     const valueEngineering::Analysis result = valueEngineering::analyse(sheet);
     if (result.refused) {
@@ -138,7 +139,7 @@ void frmValueEng::analyse()
     RatedAlternativeCount = result.ratedAlternativeCount;
     AlternativeActive = result.active;
     AlternativeTotal = result.totals;
-    if (auto *layout = forms::load<frmValueEngPr>(PrintLayout)) {
+    if (auto *layout = forms::load<frmValueEngPr>()) {
         for (int k = 0; k < AlternativeCount; ++k)
             if (result.totalCells[k]) layout->txtTotals[k]->setText(*result.totalCells[k]);
     }
@@ -147,13 +148,13 @@ void frmValueEng::analyse()
 
 void frmValueEng::copyToLayout()
 {
-    auto *layout = forms::load<frmValueEngPr>(PrintLayout);
+    auto *layout = forms::load<frmValueEngPr>();
     if (!layout) return;
     layout->txtPlant->setText(txtPlant->text());
     layout->txtproj->setText(txtProj->text());
     layout->txtDate->setText(txtDate->text());
     layout->txtAnalyst->setText(txtAnalyst->text());
-    for (int k = 0; k < AlternativeCount; ++k) layout->txtAlter[k]->setText(txtAlter[k]->text());
+    for (int k = 0; k < AlternativeCount; ++k) layout->txtAlter[k]->setText(txtAlter[k]->toPlainText());
 
     const auto lists = ratingLists();
     const auto cells = weightedRatingCells();
@@ -179,7 +180,7 @@ void frmValueEng::print()
         MsgAnswer::Cancel)
         return;
     copyToLayout();
-    auto *layout = forms::find<frmValueEngPr>(PrintLayout);
+    auto *layout = forms::find<frmValueEngPr>();
     const int error = layout ? platform().printer->printImage(layout->pageImage()) : err::PrinterError;
     if (error) showMessage(errorBoxText(error));
 }

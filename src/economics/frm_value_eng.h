@@ -8,25 +8,27 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "economics/value_engineering.h"
+#include "economics/core/value_engineering.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextEdit;
 
 class frmValueEng : public Form {
     Q_OBJECT
 public:
     frmValueEng();
+    static QString name() { return QStringLiteral("frmValueEng"); }
 
     QLineEdit *txtPlant = nullptr;
     QLineEdit *txtProj = nullptr;
     QLineEdit *txtDate = nullptr;
     QLineEdit *txtAnalyst = nullptr;
     ControlArray<QLabel> lblTable{QStringLiteral("lblTable")};
-    ControlArray<QLineEdit> txtAlter{QStringLiteral("txtAlter")};
+    ControlArray<QTextEdit> txtAlter{QStringLiteral("txtAlter")};  // names, several lines each
     ControlArray<QLineEdit> txtFactor{QStringLiteral("txtFactor")};
     ControlArray<QComboBox> Combo1{QStringLiteral("Combo1")};  // weights
     ControlArray<QComboBox> cmbRtA{QStringLiteral("cmbRtA")};  // ratings of A to E

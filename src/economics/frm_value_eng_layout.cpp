@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSignalBlocker>
+#include <QTextEdit>
 
 namespace {
 
@@ -33,30 +33,22 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text, int l
     return l;
 }
 
-// An editable drop-down list of the given items that shows its placeholder
-// while nothing is selected. Typing in it drops the selection, so a value is
-// only ever taken from an item chosen in the list.
+// A drop-down list of the given items that shows its placeholder while
+// nothing is selected. Its box takes no typing: a weight or rating is only
+// ever one chosen in the list, so what the box shows always counts.
 void fillList(QComboBox *list, int items, int first)
 {
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
+    list->lineEdit()->setReadOnly(true);
     for (int i = 0; i < items; ++i) list->addItem(QString::number(first + i));
-    QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list, [list](const QString &typed) {
-        if (list->currentIndex() < 0) return;
-        const QSignalBlocker quiet(list);
-        list->setCurrentIndex(-1);
-        list->setEditText(typed);
-    });
 }
 
 }  // namespace
 
-frmValueEng::frmValueEng() : Form(QStringLiteral("frmValueEng"))
+frmValueEng::frmValueEng() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("Value Engineering"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(WindowWidth), twips(WindowHeight));
     setCentralWidget(central);
@@ -89,9 +81,15 @@ void frmValueEng::buildHeader(QWidget *central)
     for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
         caption(central, QStringLiteral("lblLetter%1").arg(k), valueEngineering::letter(k), ColumnLefts[k],
                 120, 1095, 315);
-        QLineEdit *name = txtAlter.add(central, k);
+        // A name runs on over several lines, a long word broken where it
+        // meets the edge, so all of it shows.
+        QTextEdit *name = txtAlter.add(central, k);
         placeTwips(name, ColumnLefts[k], 435, 1095, 1035);
-        name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        name->setAcceptRichText(false);
+        name->setTabChangesFocus(true);
+        QTextOption centred(Qt::AlignHCenter);
+        centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        name->document()->setDefaultTextOption(centred);
     }
 }
 
@@ -105,8 +103,10 @@ void frmValueEng::buildFactorRows(QWidget *central)
                     {"lblWtHeading", "Wt (1-10)", WeightLeft, 855},
                     {"lblRatingsHeading", "Ratings (0-4) and Weighted Ratings ", ColumnLefts[0], 5415},
                     {"lblCommentsHeading", "Comments", CommentLeft, 2775}};
+    // The narrow weight column takes its heading in the window's own font.
     for (const auto &h : headings)
-        caption(central, h.name, h.text, h.left, 1560, h.width, 255)->setFont(headingFont);
+        caption(central, h.name, h.text, h.left, 1560, h.width, 255)
+            ->setFont(h.left == WeightLeft ? font() : headingFont);
     for (int k = 0; k < valueEngineering::AlternativeCount; ++k)
         caption(central, QStringLiteral("lblRatingLetter%1").arg(k), valueEngineering::letter(k),
                 ColumnLefts[k], 1800, 1095, 255);
@@ -151,7 +151,7 @@ void frmValueEng::buildPanelAndButtons(QWidget *central)
 
 void frmValueEng::buildMenus()
 {
-    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu *tools = addNamedMenu(menuBar(), QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
     auto item = [tools](const QString &name, const QString &text) { return addMenuItem(tools, name, text); };
     mnuNew = item(QStringLiteral("mnuNew"), QStringLiteral("&New"));
     tools->addSeparator();

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int PageWidth = 15360;
 constexpr int PageHeight = 9840;
+constexpr int WeightLeft = 5160;
 constexpr int ColumnLefts[valueEngineering::AlternativeCount] = {6000, 7080, 8160, 9240, 10320};
 
 int rowTop(int row)
@@ -37,17 +38,12 @@ QLabel *arrayCell(ControlArray<QLabel> &array, QWidget *page, int index, int lef
 
 }  // namespace
 
-frmValueEngPr::frmValueEngPr() : Form(QStringLiteral("frmValueEngPr"))
+frmValueEngPr::frmValueEngPr() : Form(name(), FormBorder::None)
 {
     setWindowTitle(QStringLiteral("Value Engineering"));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *page = new QWidget(this);
     page->setFixedSize(twips(PageWidth), twips(PageHeight));
-    QPalette p = page->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Base));
-    page->setPalette(p);
-    page->setAutoFillBackground(true);
+    setBackgroundColour(page, page->palette().color(QPalette::Base));
     setCentralWidget(page);
 
     Label2 = cell(page, QStringLiteral("Label2"), QStringLiteral("Evaluating Alternatives"), 1440, 240, 6135,
@@ -79,12 +75,13 @@ frmValueEngPr::frmValueEngPr() : Form(QStringLiteral("frmValueEngPr"))
         const char *name, *text;
         int left, width;
     } headings[] = {{"lblFactorHeading", "Factor/Consideration", 1440, 3735},
-                    {"lblWtHeading", "Wt (1-10)", 5160, 855},
+                    {"lblWtHeading", "Wt (1-10)", WeightLeft, 855},
                     {"lblRatingsHeading", "Ratings (0-4) and Weighted Ratings ", 6000, 5415},
                     {"lblCommentsHeading", "Comments", 11400, 2775}};
     for (const auto &h : headings) {
         QLabel *l = cell(page, h.name, h.text, h.left, 2160, h.width, 255);
-        l->setFont(headingFont);
+        // The narrow weight column takes its heading in the page's own font.
+        l->setFont(h.left == WeightLeft ? font() : headingFont);
         l->setAlignment(Qt::AlignCenter);
     }
 

@@ -7,7 +7,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "economics/value_engineering.h"
+#include "economics/core/value_engineering.h"
 
 class QLabel;
 
@@ -15,6 +15,7 @@ class frmValueEngPr : public Form {
     Q_OBJECT
 public:
     frmValueEngPr();
+    static QString name() { return QStringLiteral("frmValueEngPr"); }
 
     QLabel *Label2 = nullptr;
     ControlArray<QLabel> lblTable{QStringLiteral("lblTable")};

@@ -5,5 +5,5 @@
 
 void registerIncentiveForms()
 {
-    forms::registerForm(QStringLiteral("frmIncent"), [] { return new frmIncent; });
+    forms::registerForm<frmIncent>();
 }

@@ -9,9 +9,9 @@
 
 void registerLearningCurveForms()
 {
-    forms::registerForm(QStringLiteral("frmLCMain"), [] { return new frmLCMain; });
-    forms::registerForm(QStringLiteral("frmLCTpt"), [] { return new frmLCTpt; });
-    forms::registerForm(QStringLiteral("frmLCReg"), [] { return new frmLCReg; });
-    forms::registerForm(QStringLiteral("frmLCGraph"), [] { return new frmLCGraph; });
-    forms::registerForm(QStringLiteral("frmLCReGraph"), [] { return new frmLCReGraph; });
+    forms::registerForm<frmLCMain>();
+    forms::registerForm<frmLCTpt>();
+    forms::registerForm<frmLCReg>();
+    forms::registerForm<frmLCGraph>();
+    forms::registerForm<frmLCReGraph>();
 }

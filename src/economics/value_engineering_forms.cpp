@@ -7,6 +7,6 @@
 
 void registerValueEngineeringForms()
 {
-    forms::registerForm(QStringLiteral("frmValueEng"), [] { return new frmValueEng; });
-    forms::registerForm(QStringLiteral("frmValueEngPr"), [] { return new frmValueEngPr; });
+    forms::registerForm<frmValueEng>();
+    forms::registerForm<frmValueEngPr>();
 }

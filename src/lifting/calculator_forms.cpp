@@ -22,8 +22,14 @@ void unloadWhenLeft(Form *child, QMdiSubWindow *place)
 {
     QPointer<Form> guarded(child);
     auto wasActive = std::make_shared<bool>(false);
+    // Not inside the area's own activation: the window goes once it is over.
     auto leave = [guarded] {
-        if (guarded && !guarded->isUnloading()) forms::unload(guarded.data());
+        QMetaObject::invokeMethod(
+            qApp,
+            [guarded] {
+                if (guarded && !guarded->isUnloading()) forms::unload(guarded.data());
+            },
+            Qt::QueuedConnection);
     };
     QObject::connect(place->mdiArea(), &QMdiArea::subWindowActivated, child,
                      [place, wasActive, leave](QMdiSubWindow *now) {

@@ -8,6 +8,8 @@
 #include "common/program_life.h"
 #include "lifting/core/nio_file.h"
 #include "lifting/core/tool_request_reader.h"
+#include "lifting/frm_er_about.h"
+#include "lifting/mdi_frm_ergo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,6 +35,8 @@ constexpr int FrameMargin = 180;
 constexpr int NormalButtonLeft = 6840;
 constexpr int FigureButtonLeft = 10300;
 
+const QString AnthropometryWindow = QStringLiteral("frmanthro");
+
 }  // namespace
 
 QString frmNIOSH::name()
@@ -40,10 +44,9 @@ QString frmNIOSH::name()
     return QStringLiteral("frmNIOSH");
 }
 
-frmNIOSH::frmNIOSH() : Form(name())
+frmNIOSH::frmNIOSH() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("NIOSH Lifting Calculator"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_client = new QWidget(this);
     setCentralWidget(m_client);
 
@@ -65,7 +68,7 @@ void frmNIOSH::connectHandlers()
     formEvents::onClick(mnuSave, [this] { mnuSaveClick(); });
     formEvents::onClick(mnuexit, [] { programLife::endProgram(); });
     formEvents::onClick(mnuworkstation, [this] { switchToAnthropometry(); });
-    formEvents::onClick(mnuabout, [] { forms::show(QStringLiteral("frmERAbout")); });
+    formEvents::onClick(mnuabout, [] { forms::show(frmERAbout::name()); });
 
     formEvents::onChange(txtNames, [this] { m_analysis.AnalystNames = txtNames->text(); });
     formEvents::onChange(txttasks, [this] { cmdAddTasks->setEnabled(true); });
@@ -93,6 +96,7 @@ void frmNIOSH::formLoad()
     if (DispatchToolRequest()) return;
     m_filter = lifting::NioFileFilter;
     FigureShown = 0;
+    setWidths(false);
     ResetAnalysis();
     WeightLabel = m_analysis.weightLabel();
     LengthLabel = m_analysis.lengthLabel();
@@ -113,7 +117,7 @@ bool frmNIOSH::DispatchToolRequest()
     // from opening.
     lifting::resetToolRequest(folder);
     platform().desktop->setHourglass(true);
-    forms::show(QStringLiteral("frmanthro"));
+    forms::show(AnthropometryWindow);
     forms::unload(this);
     return true;
 }
@@ -122,7 +126,7 @@ void frmNIOSH::switchToAnthropometry()
 {
     platform().desktop->setHourglass(true);
     ResetAnalysis();
-    forms::show(QStringLiteral("frmanthro"));
+    forms::show(AnthropometryWindow);
     forms::unload(this);
 }
 
@@ -178,10 +182,10 @@ void frmNIOSH::setWidths(bool figure)
         side->setGeometry(at);
     }
     m_client->setFixedSize(twips(width), twips(ClientHeight));
-    setFixedSize(twips(width), twips(ClientHeight) + menuBar()->sizeHint().height());
-    auto *place = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (!place) return;
-    place->adjustSize();
+    // Inside the frame the menus stand in the frame's own menu bar.
+    const int bar = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
+    setFixedSize(twips(width), twips(ClientHeight) + bar);
+    if (auto *place = qobject_cast<QMdiSubWindow *>(parentWidget())) place->adjustSize();
     // The frame around the calculator follows its width.
-    if (QWidget *frame = place->window(); frame && frame != this) frame->resize(twips(width + FrameMargin), frame->height());
+    if (mdifrmergo *frame = mdifrmergo::frameOf(this)) frame->resize(twips(width + FrameMargin), frame->height());
 }

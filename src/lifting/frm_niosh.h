@@ -176,10 +176,9 @@ private:
     // Data entry and units.
     void weightBarChange(QScrollBar *bar);
     void frequencyBarChange();
-    void horizChange(int index);
-    void vertChange(int index);
-    void assyChange(int index);
-    void durationChange(bool dragging);
+    enum class PairedBar { Horizontal, Vertical, Angle };
+    void pairedBarChange(PairedBar which, int index);
+    void durationChange();
     void chkDestClick();
     void optCoupClick(int index);
     void optUnitClick(int index);

@@ -34,14 +34,6 @@ const UnitTexts &unitTexts(int unitIndex)
     return unitIndex == lifting::English ? english : metric;
 }
 
-// Until the shared adapter: a bar's change (settled) and scroll (dragging)
-// events through one handler.
-void barEvents(QScrollBar *bar, std::function<void(bool scrolling)> handler)
-{
-    QObject::connect(bar, &QScrollBar::valueChanged, bar, [bar, handler] { handler(bar->isSliderDown()); });
-    QObject::connect(bar, &QScrollBar::sliderReleased, bar, [handler] { handler(false); });
-}
-
 void setRange(QScrollBar *bar, const lifting::BarRange &range)
 {
     bar->setRange(range.bottom, range.top);
@@ -53,18 +45,21 @@ void frmNIOSH::connectEntryHandlers()
 {
     refuseDoubleQuotes(txtNames);
     refuseDoubleQuotes(txttasks);
-    barEvents(vsbload, [this](bool) { weightBarChange(vsbload); });
-    barEvents(vsbmaxload, [this](bool) { weightBarChange(vsbmaxload); });
-    barEvents(vsbfreq, [this](bool) { frequencyBarChange(); });
-    barEvents(vsbdura, [this](bool scrolling) { durationChange(scrolling); });
+    formEvents::onScrollChange(vsbload, [this] { weightBarChange(vsbload); });
+    formEvents::onScrollChange(vsbmaxload, [this] { weightBarChange(vsbmaxload); });
+    formEvents::onScrollChange(vsbfreq, [this] { frequencyBarChange(); });
+    formEvents::onScrollChange(vsbdura, [this] { durationChange(); });
+    // The end of a drag settles the duration label even where the value
+    // stays.
+    QObject::connect(vsbdura, &QScrollBar::sliderReleased, this, [this] { durationChange(); });
     for (int i = 0; i < 2; ++i) {
-        barEvents(vsbhoriz[i], [this, i](bool) { horizChange(i); });
-        barEvents(vsbvert[i], [this, i](bool) { vertChange(i); });
-        barEvents(vsbassy[i], [this, i](bool) { assyChange(i); });
+        formEvents::onScrollChange(vsbhoriz[i], [this, i] { pairedBarChange(PairedBar::Horizontal, i); });
+        formEvents::onScrollChange(vsbvert[i], [this, i] { pairedBarChange(PairedBar::Vertical, i); });
+        formEvents::onScrollChange(vsbassy[i], [this, i] { pairedBarChange(PairedBar::Angle, i); });
         formEvents::onOptionClick(optUnit[i], [this, i] { optUnitClick(i); });
     }
     for (int i = 0; i < 3; ++i) formEvents::onOptionClick(optCoup[i], [this, i] { optCoupClick(i); });
-    QObject::connect(chkDest, &QCheckBox::toggled, this, [this] { chkDestClick(); });
+    formEvents::onCheckedChange(chkDest, [this] { chkDestClick(); });
 }
 
 lifting::TaskItems &frmNIOSH::currentRecord()
@@ -89,38 +84,31 @@ void frmNIOSH::frequencyBarChange()
     currentRecord().setFrequency(frequency);
 }
 
-void frmNIOSH::horizChange(int index)
+// The origin (index 0) and destination bars of H, V and A: the label of
+// the same index, then the record's field of that end.
+void frmNIOSH::pairedBarChange(PairedBar which, int index)
 {
-    const int value = vsbhoriz[index]->value();
-    lblhoriz[index]->setText(numtext::strWhole(value) + LengthLabel);
-    if (index == 0)
-        currentRecord().setHorizDistOri(value);
-    else
-        currentRecord().setHorizDistDest(value);
+    using Setter = void (lifting::TaskItems::*)(float);
+    struct Pair {
+        ControlArray<QScrollBar> &bars;
+        ControlArray<QLabel> &labels;
+        Setter origin, destination;
+        bool length;
+    };
+    const Pair pairs[] = {
+        {vsbhoriz, lblhoriz, &lifting::TaskItems::setHorizDistOri, &lifting::TaskItems::setHorizDistDest, true},
+        {vsbvert, lblvert, &lifting::TaskItems::setVertDistOri, &lifting::TaskItems::setVertDistDest, true},
+        {vsbassy, lblassy, &lifting::TaskItems::setAngleOri, &lifting::TaskItems::setAngleDest, false},
+    };
+    const Pair &pair = pairs[static_cast<int>(which)];
+    const int value = pair.bars[index]->value();
+    pair.labels[index]->setText(numtext::strWhole(value) + (pair.length ? LengthLabel : QString()));
+    (currentRecord().*(index == 0 ? pair.origin : pair.destination))(value);
 }
 
-void frmNIOSH::vertChange(int index)
+void frmNIOSH::durationChange()
 {
-    const int value = vsbvert[index]->value();
-    lblvert[index]->setText(numtext::strWhole(value) + LengthLabel);
-    if (index == 0)
-        currentRecord().setVertDistOri(value);
-    else
-        currentRecord().setVertDistDest(value);
-}
-
-void frmNIOSH::assyChange(int index)
-{
-    const int value = vsbassy[index]->value();
-    lblassy[index]->setText(numtext::strWhole(value));
-    if (index == 0)
-        currentRecord().setAngleOri(value);
-    else
-        currentRecord().setAngleDest(value);
-}
-
-void frmNIOSH::durationChange(bool scrolling)
-{
+    const bool scrolling = vsbdura->isSliderDown();
     const int code = lifting::durationCodeOfBar(vsbdura->value());
     const QString text = lifting::durationText(code);
     // While the thumb is dragged to the top the label says so.
@@ -206,6 +194,10 @@ void frmNIOSH::InitTaskDefaults()
         return;
     }
     lifting::initTaskDefaults(m_analysis);
+    // A task that takes the first task's weights shows them on the bars
+    // too, so the bars, the labels and what is computed agree.
+    positionBar(vsbload, lifting::barPosition(currentRecord().Loads(), 10));
+    positionBar(vsbmaxload, lifting::barPosition(currentRecord().MaxLoads(), 10));
     ShowTaskLabels();
 }
 

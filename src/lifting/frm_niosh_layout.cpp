@@ -24,18 +24,21 @@ constexpr int ScreenTop = 120;
 constexpr int ScreenWidth = 6615;
 constexpr int ScreenHeight = 6120;
 
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                 int height)
+// A frame with its caption and, where the frame explains its controls, a
+// tool tip.
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QRect &twipsPlace,
+                 const QString &tip = QString())
 {
     auto *box = makeControl<QGroupBox>(parent, name);
     box->setTitle(caption);
-    placeTwips(box, left, top, width, height);
+    box->setToolTip(tip);
+    placeTwips(box, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
     return box;
 }
 
 QGroupBox *screenFrame(QWidget *parent, const QString &name, const QString &caption)
 {
-    return frame(parent, name, caption, ScreenLeft, ScreenTop, ScreenWidth, ScreenHeight);
+    return frame(parent, name, caption, QRect(ScreenLeft, ScreenTop, ScreenWidth, ScreenHeight));
 }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
@@ -100,34 +103,34 @@ void frmNIOSH::buildMenus()
 void frmNIOSH::buildTaskEntryScreen(QWidget *client)
 {
     frametasks = frame(client, QStringLiteral("frametasks"), QStringLiteral("Enter the task name(s) to be analyzed"),
-                       ScreenLeft, ScreenTop, 4200, ScreenHeight);
-    label(frametasks, QStringLiteral("lblNames"), QStringLiteral("Analyst Name(s)"), 240, 360, 3720);
+                       QRect(ScreenLeft, ScreenTop, 3960, ScreenHeight));
+    label(frametasks, QStringLiteral("lblNames"), QStringLiteral("Analyst Name(s)"), 240, 360, 3480);
     txtNames = makeControl<QLineEdit>(frametasks, QStringLiteral("txtNames"));
-    placeTwips(txtNames, 240, 630, 3720, 315);
+    placeTwips(txtNames, 240, 630, 3480, 315);
     txtNames->setToolTip(QStringLiteral("Enter Analyst Name(s)"));
 
-    label(frametasks, QStringLiteral("lblTaskName"), QStringLiteral("Task Name"), 240, 1140, 2280);
+    label(frametasks, QStringLiteral("lblTaskName"), QStringLiteral("Task Name"), 240, 1140, 1920);
     txttasks = makeControl<QLineEdit>(frametasks, QStringLiteral("txttasks"));
-    placeTwips(txttasks, 240, 1410, 2280, 315);
+    placeTwips(txttasks, 240, 1410, 1920, 315);
     txttasks->setMaxLength(12);
     txttasks->setToolTip(QStringLiteral("Enter the task name(s) to be analyzed"));
-    cmdAddTasks = button(frametasks, QStringLiteral("cmdAddTasks"), QStringLiteral("Add Task"), 2640, 1380, 1320, 375);
+    cmdAddTasks = button(frametasks, QStringLiteral("cmdAddTasks"), QStringLiteral("Add Task"), 2280, 1380, 1590, 375);
     cmdAddTasks->setToolTip(QStringLiteral("Click to add task"));
 
     lsttasks = makeControl<QListWidget>(frametasks, QStringLiteral("lsttasks"));
-    placeTwips(lsttasks, 240, 1920, 2280, 3960);
+    placeTwips(lsttasks, 240, 1920, 1920, 3960);
     // A click toggles a name's selection, so several can be chosen.
     lsttasks->setSelectionMode(QAbstractItemView::MultiSelection);
     lsttasks->setToolTip(QStringLiteral("Select item(s) first then click DELETE button"));
-    cmdDel = button(frametasks, QStringLiteral("cmdDel"), QStringLiteral("Delete Task(s)"), 2640, 1920, 1320, 495);
+    cmdDel = button(frametasks, QStringLiteral("cmdDel"), QStringLiteral("Delete Task(s)"), 2280, 1920, 1590, 495);
     cmdDel->setToolTip(QStringLiteral("Click to remove selected task(s)"));
-    cmdEditTask = button(frametasks, QStringLiteral("cmdEditTask"), QStringLiteral("Edit Task"), 2640, 2535, 1320, 495);
-    cmdCalJob = button(frametasks, QStringLiteral("cmdCalJob"), QStringLiteral("Calculate Job"), 2640, 5385, 1320, 495);
+    cmdEditTask = button(frametasks, QStringLiteral("cmdEditTask"), QStringLiteral("Edit Task"), 2280, 2535, 1590, 495);
+    cmdCalJob = button(frametasks, QStringLiteral("cmdCalJob"), QStringLiteral("Calculate Job"), 2280, 5385, 1590, 495);
     cmdCalJob->setToolTip(QStringLiteral("Calculate CLI for the JOB"));
     for (QPushButton *b : {cmdAddTasks, cmdDel, cmdEditTask, cmdCalJob}) b->setEnabled(false);
 
-    frameunits = frame(client, QStringLiteral("frameunits"), QStringLiteral("Select Measurement Units"), 4440,
-                       ScreenTop, 2295, 1215);
+    frameunits = frame(client, QStringLiteral("frameunits"), QStringLiteral("Select Measurement Units"),
+                       QRect(4200, ScreenTop, 2535, 1215));
     for (int i = 0; i < 2; ++i) {
         QRadioButton *option = optUnit.add(frameunits, i);
         option->setText(i == 0 ? QStringLiteral("English") : QStringLiteral("Metric"));
@@ -136,8 +139,8 @@ void frmNIOSH::buildTaskEntryScreen(QWidget *client)
     optUnit[0]->setChecked(true);
 
     const QString durationTip = QStringLiteral("Total exposure time to lifting tasks per shift");
-    frameduration = frame(client, QStringLiteral("frameduration"), QStringLiteral("Duration"), 4440, 1440, 2295, 4800);
-    frameduration->setToolTip(durationTip);
+    frameduration = frame(client, QStringLiteral("frameduration"), QStringLiteral("Duration"),
+                          QRect(4200, 1440, 2535, 4800), durationTip);
     vsbdura = bar(frameduration, QStringLiteral("vsbdura"), 360, 360, 3600, 1);
     vsbdura->setRange(0, 2);
     vsbdura->setValue(2);
@@ -166,26 +169,25 @@ void frmNIOSH::buildDataScreen(QWidget *client)
         QString bottomName;
         QLabel *&value;
         QString valueName;
-        int left;
+        int left, width;
         int largeStep;
     };
     QLabel *freqTop = nullptr;
     QLabel *freqBottom = nullptr;
     SingleBar singles[] = {
         {"fraload", "Average Object Weight", "Average weight of object being lifted", vsbload, "vsbload", lbllmax,
-         "lbllmax", lbllmin, "lbllmin", lblload, "lblload", 120, 50},
+         "lbllmax", lbllmin, "lbllmin", lblload, "lblload", 60, 2265, 50},
         {"framaxload", "Maximum Object Weight", "Maximum weight of object being lifted", vsbmaxload, "vsbmaxload",
-         lblmlmax, "lblmlmax", lblmlmin, "lblmlmin", lblmaxload, "lblmaxload", 2280, 50},
+         lblmlmax, "lblmlmax", lblmlmin, "lblmlmin", lblmaxload, "lblmaxload", 2385, 2265, 50},
         {"frafreq", "Frequency", "Number of lifts operator must perform each minute", vsbfreq, "vsbfreq", freqTop,
-         "lblfreqmax", freqBottom, "lblfreqmin", lblfreq, "lblfreq", 4440, 10},
+         "lblfreqmax", freqBottom, "lblfreqmin", lblfreq, "lblfreq", 4710, 1845, 10},
     };
     for (SingleBar &s : singles) {
-        QGroupBox *box = frame(framedata, s.frameName, s.caption, s.left, 660, s.left == 4440 ? 2055 : 2040, 2400);
-        box->setToolTip(s.tip);
-        s.bar = bar(box, s.barName, 240, 300, 1620, s.largeStep);
-        s.top = label(box, s.topName, QString(), 660, 300, 1320);
-        s.bottom = label(box, s.bottomName, QString(), 660, 1665, 1320);
-        s.value = label(box, s.valueName, QString(), 180, 2040, 1800);
+        QGroupBox *box = frame(framedata, s.frameName, s.caption, QRect(s.left, 660, s.width, 2400), s.tip);
+        s.bar = bar(box, s.barName, 180, 300, 1620, s.largeStep);
+        s.top = label(box, s.topName, QString(), 540, 300, 1260);
+        s.bottom = label(box, s.bottomName, QString(), 540, 1665, 1260);
+        s.value = label(box, s.valueName, QString(), 120, 2040, 1680);
     }
     freqTop->setText(QStringLiteral("15 lifts/minute"));
     freqBottom->setText(QStringLiteral("0.2 lifts/minute"));
@@ -203,20 +205,19 @@ void frmNIOSH::buildDataScreen(QWidget *client)
     };
     PairedBars pairs[] = {
         {"fraHoriz", "Horizontal Location (H)",
-         "Horizontal distance from object handle to midpoint of operator's ankles", vsbhoriz, lblhoriz, 120, 2040},
-        {"fraVert", "Vertical Height (V)", "Vertical height of object handle at lift origin", vsbvert, lblvert, 2220,
-         2040},
+         "Horizontal distance from object handle to midpoint of operator's ankles", vsbhoriz, lblhoriz, 60, 2160},
+        {"fraVert", "Vertical Height (V)", "Vertical height of object handle at lift origin", vsbvert, lblvert, 2280,
+         1995},
         {"fraAngle", "Angle of Asymmetry (A)", "Angle operator must twist torso to lift object", vsbassy, lblassy,
-         4320, 2175},
+         4335, 2250},
     };
     QList<QGroupBox *> pairFrames;
     for (PairedBars &p : pairs) {
-        QGroupBox *box = frame(framedata, p.frameName, p.caption, p.left, 3120, p.width, 2040);
-        box->setToolTip(p.tip);
+        QGroupBox *box = frame(framedata, p.frameName, p.caption, QRect(p.left, 3120, p.width, 2040), p.tip);
         pairFrames << box;
         const int half = p.width / 2;
         label(box, p.frameName + QStringLiteral("Origin"), QStringLiteral("Origin"), 60, 270, half - 60);
-        label(box, p.frameName + QStringLiteral("Destination"), QStringLiteral("Destination"), half, 270, half - 60);
+        label(box, p.frameName + QStringLiteral("Destination"), QStringLiteral("Destination"), half, 270, half - 30);
         for (int i = 0; i < 2; ++i) {
             upright(p.bars.add(box, i), i == 0 ? 180 : p.width - 555, 540, 1020, 5);
             QLabel *value = p.values.add(box, i);
@@ -224,14 +225,16 @@ void frmNIOSH::buildDataScreen(QWidget *client)
             value->setToolTip(p.tip);
         }
     }
+    // The range ends stand between the two bars of a frame.
     const int middle = 480;
-    lblhmax = label(pairFrames[0], QStringLiteral("lblhmax"), QString(), middle, 540, 960);
-    lblhmin = label(pairFrames[0], QStringLiteral("lblhmin"), QString(), middle, 1305, 960);
-    lblvmax = label(pairFrames[1], QStringLiteral("lblvmax"), QString(), middle, 540, 960);
-    lblvmin = label(pairFrames[1], QStringLiteral("lblvmin"), QString(), middle, 1305, 960);
-    label(pairFrames[2], QStringLiteral("lblassymax"), QStringLiteral("135 degrees"), middle, 540, 1140);
+    auto between = [&](int frame) { return pairs[frame].width - 555 - middle - 30; };
+    lblhmax = label(pairFrames[0], QStringLiteral("lblhmax"), QString(), middle, 540, between(0));
+    lblhmin = label(pairFrames[0], QStringLiteral("lblhmin"), QString(), middle, 1305, between(0));
+    lblvmax = label(pairFrames[1], QStringLiteral("lblvmax"), QString(), middle, 540, between(1));
+    lblvmin = label(pairFrames[1], QStringLiteral("lblvmin"), QString(), middle, 1305, between(1));
+    label(pairFrames[2], QStringLiteral("lblassymax"), QStringLiteral("135 degrees"), middle, 540, between(2));
     wrappedLabel(pairFrames[2], QStringLiteral("lblassymin"), QStringLiteral("0 degrees (No Twist)"), middle, 1080,
-                 1140, 480);
+                 between(2), 480);
     lblvert[1]->setToolTip(QStringLiteral("Vertical height of object handle at lift destination"));
     for (int i = 0; i < 2; ++i) {
         vsbhoriz[i]->setRange(10, 25);
@@ -240,13 +243,14 @@ void frmNIOSH::buildDataScreen(QWidget *client)
         vsbvert[i]->setValue(30);
         vsbassy[i]->setRange(0, 135);
         // The value label leaves room for the degree sign behind it.
-        placeTwips(lblassy[i], i == 0 ? 60 : 1087, 1680, 600, 255);
-        label(pairFrames[2], arrayName(QStringLiteral("lbldegree"), i), QStringLiteral(" o"),
-              i == 0 ? 660 : 1687, 1620, 240, 195);
+        const int left = i == 0 ? 60 : pairs[2].width / 2;
+        placeTwips(lblassy[i], left, 1680, 600, 255);
+        label(pairFrames[2], arrayName(QStringLiteral("lbldegree"), i), QStringLiteral(" o"), left + 600, 1620, 240,
+              195);
     }
 
-    QGroupBox *coupling = frame(framedata, QStringLiteral("fraCoup"), QStringLiteral("Coupling"), 120, 5220, 2760, 780);
-    coupling->setToolTip(QStringLiteral("Adequacy of object handles"));
+    QGroupBox *coupling = frame(framedata, QStringLiteral("fraCoup"), QStringLiteral("Coupling"),
+                                QRect(120, 5220, 2760, 780), QStringLiteral("Adequacy of object handles"));
     const QString words[] = {QStringLiteral("Good"), QStringLiteral("Fair"), QStringLiteral("Poor")};
     for (int i = 0; i < 3; ++i) {
         QRadioButton *option = optCoup.add(coupling, i);
@@ -313,11 +317,11 @@ void frmNIOSH::buildJobResultsScreen(QWidget *client)
         int left, width;
         int weightHead;
     };
-    Column columns[] = {{"Task", lblTask, 240, 1440, -1},
-                        {"STRWL", lblRWL, 1800, 1080, 0},
-                        {"STLI", lblLI, 2880, 960, -1},
-                        {"FIRWL", lblFIRWL, 3840, 1080, 1},
-                        {"FILI", lbFILI, 4920, 960, -1}};
+    Column columns[] = {{"Task", lblTask, 180, 2040, -1},
+                        {"STRWL", lblRWL, 2280, 1080, 0},
+                        {"STLI", lblLI, 3420, 900, -1},
+                        {"FIRWL", lblFIRWL, 4380, 1080, 1},
+                        {"FILI", lbFILI, 5520, 900, -1}};
     constexpr int FirstRow = 900;
     constexpr int RowHeight = 285;
     for (Column &c : columns) {
@@ -350,16 +354,16 @@ void frmNIOSH::buildSideButtons(QWidget *client)
     };
     Side sides[] = {
         {cmdTop, "cmdTop", "Task Entry", "Go to the Main Entry Screen", 360},
-        {cmdPrev, "cmdPrev", " Previous Task", "Go to the Previous TASK", 1440},
-        {cmdRec, "cmdRec", "Lowering the  CLI", QString(), 1440},
-        {cmdNext, "cmdNext", " Next Task", "Go to the NEXT TASK", 2520},
-        {cmdPrint, "cmdPrint", "Print Result", QString(), 2520},
+        {cmdPrev, "cmdPrev", " Previous Task", "Go to the Previous TASK", 1560},
+        {cmdRec, "cmdRec", "Lowering the  CLI", QString(), 1560},
+        {cmdNext, "cmdNext", " Next Task", "Go to the NEXT TASK", 2760},
+        {cmdPrint, "cmdPrint", "Print Result", QString(), 2760},
         {cmdCalTask, "cmdCalTask", "Calculate Task", "Calculate LI for this task ONLY", 5160},
     };
     const QFont font = namedFont(QStringLiteral("MS Sans Serif"), 12, true);
     for (Side &s : sides) {
         s.button = sideButton(client, s.name, s.caption, font);
-        placeTwips(s.button, 6840, s.top, 1335, 855);
+        placeTwips(s.button, 6840, s.top, 1470, 1005);
         if (!s.tip.isEmpty()) s.button->setToolTip(s.tip);
         s.button->hide();
     }

@@ -16,12 +16,9 @@ QString frmNioshRes::name()
     return QStringLiteral("frmNioshRes");
 }
 
-frmNioshRes::frmNioshRes() : Form(name())
+frmNioshRes::frmNioshRes() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("NIOSH Lifting Guidelines Results"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *client = new QWidget(this);
     setCentralWidget(client);
     client->setFixedSize(twips(8445), twips(6945));

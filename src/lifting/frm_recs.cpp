@@ -12,8 +12,8 @@ namespace {
 
 constexpr int ClientWidth = 6930;
 constexpr int ClientHeight = 3000;
-constexpr int AdviceLeft = 3480;
-constexpr int AdviceWidth = 3360;
+constexpr int AdviceLeft = 3510;
+constexpr int AdviceWidth = 3390;
 
 }  // namespace
 
@@ -22,10 +22,9 @@ QString frmrecs::name()
     return QStringLiteral("frmrecs");
 }
 
-frmrecs::frmrecs() : Form(name())
+frmrecs::frmrecs() : Form(name(), FormBorder::Dialog)
 {
     setWindowTitle(QStringLiteral("How to Lower the CLI"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *client = new QWidget(this);
     setCentralWidget(client);
     client->setFixedSize(twips(ClientWidth), twips(ClientHeight));
@@ -34,7 +33,7 @@ frmrecs::frmrecs() : Form(name())
     Frame1 = makeControl<QGroupBox>(client, QStringLiteral("Frame1"));
     Frame1->setTitle(QStringLiteral("NIOSH Lifting Factor"));
     Frame1->setToolTip(QStringLiteral("Select a lifting factor to display recommendation"));
-    placeTwips(Frame1, 120, 120, 3240, 2760);
+    placeTwips(Frame1, 45, 120, 3420, 2760);
     struct Option {
         QRadioButton *&option;
         QString name, caption;
@@ -47,7 +46,7 @@ frmrecs::frmrecs() : Form(name())
                         {optfreq, "optfreq", "Lifting Frequency and Task Duration"}};
     int top = 330;
     for (Option &o : options) {
-        o.option = makeTextControl<QRadioButton>(Frame1, o.name, o.caption, 120, top, 3060, 315);
+        o.option = makeTextControl<QRadioButton>(Frame1, o.name, o.caption, 60, top, 3345, 315);
         top += 390;
     }
     opthoriz->setChecked(true);

@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -93,6 +95,26 @@ QPixmap figure(int width, int height)
     return pixmap;
 }
 
+// The column of side buttons is narrow for their large bold captions, so
+// a caption breaks between words onto as many lines as it needs.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         text());
+    }
+};
+
 }  // namespace
 
 QLabel *goSign(QWidget *parent, const QString &name)
@@ -114,7 +136,9 @@ QLabel *liftingFigure(QWidget *parent)
 
 QPushButton *sideButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font)
 {
-    auto *button = makeControl<QPushButton>(parent, name);
+    QPushButton *button = makeControl<WrappingButton>(parent, name);
+    // Tells a reader of the caption that it may take several lines.
+    button->setProperty("wordWrap", true);
     button->setText(caption);
     button->setFont(font);
     return button;

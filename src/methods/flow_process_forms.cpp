@@ -5,6 +5,6 @@
 
 void registerFlowProcessForms()
 {
-    forms::registerForm(QStringLiteral("frmFPCInput"), [] { return new frmFPCInput; });
-    forms::registerForm(QStringLiteral("frmFPSum"), [] { return new frmFPSum; });
+    forms::registerForm<frmFPCInput>();
+    forms::registerForm<frmFPSum>();
 }

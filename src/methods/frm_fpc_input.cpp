@@ -12,21 +12,15 @@
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "methods/flow_process_summary.h"
+#include "methods/core/flow_process_summary.h"
 #include "methods/frm_fpc_summary.h"
 
 using flowProcess::Chart;
 
-namespace {
-
-const QString Recommendation = QStringLiteral("Recommendation");
-
-void recommend(const QString &text)
+void frmFPCInput::recommend(const QString &text)
 {
-    showMessage(text, Recommendation, MsgIcon::Information);
+    showMessage(text, QStringLiteral("Recommendation"), MsgIcon::Information);
 }
-
-}  // namespace
 
 void frmFPCInput::formLoad()
 {
@@ -37,7 +31,7 @@ void frmFPCInput::formLoad()
 void frmFPCInput::formUnload()
 {
     // The summary belongs to this window and goes with it.
-    forms::unload(QStringLiteral("frmFPSum"));
+    forms::unload(frmFPSum::name());
     handOff::backToMainMenu(handOff::Enable);
 }
 
@@ -164,14 +158,6 @@ void frmFPCInput::setUnit(int unit)
     Label2->setText(flowProcess::distanceHeading(unit));
 }
 
-void frmFPCInput::typedTime(int i)
-{
-    if (m_filling) return;
-    // A time the chart's single-precision times cannot hold is not stored.
-    if (!m_chart.setTime(i, txtTime[i]->text()))
-        recommend(QStringLiteral("This time is too large for the chart!!"));
-}
-
 void frmFPCInput::showSummary()
 {
     const std::optional<flowProcess::SummaryTexts> present = flowProcess::presentColumn(m_chart);
@@ -180,7 +166,7 @@ void frmFPCInput::showSummary()
         return;
     }
     setEnabled(false);
-    auto *summary = qobject_cast<frmFPSum *>(forms::show(QStringLiteral("frmFPSum")));
+    auto *summary = qobject_cast<frmFPSum *>(forms::show(frmFPSum::name()));
     if (!summary) {
         setEnabled(true);
         return;

@@ -5,7 +5,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "methods/flow_process_chart.h"
+#include "methods/core/flow_process_chart.h"
 
 class QAction;
 class QComboBox;
@@ -17,6 +17,7 @@ class frmFPCInput : public Form {
     Q_OBJECT
 public:
     frmFPCInput();
+    static QString name() { return QStringLiteral("frmFPCInput"); }
 
     ControlArray<QLineEdit> txtDesc{QStringLiteral("txtDesc")};
     ControlArray<QComboBox> lstFPC{QStringLiteral("lstFPC")};
@@ -76,7 +77,7 @@ private:
     void newChart();
     void setUnit(int unit);
     void showSummary();
-    void typedTime(int i);
+    static void recommend(const QString &text);
 
     // file and printer
     void openChart();

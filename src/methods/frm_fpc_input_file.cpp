@@ -4,28 +4,27 @@
 
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "methods/flow_process_file.h"
+#include "methods/core/flow_process_file.h"
 #include "methods/frm_fpc_input.h"
 
 void frmFPCInput::openChart()
 {
     const QString name = platform().files->openFileName(flowProcess::FileFilter);
     if (name.isEmpty()) return;
-    const flowProcess::ChartFileResult result = flowProcess::openChart(name, m_chart);
+    // The file is read into a copy: a refused or failed read leaves the
+    // chart, its page, the unit and the heading as they were, so nothing
+    // typed is lost.
+    flowProcess::Chart read = m_chart;
+    const flowProcess::ChartFileResult result = flowProcess::openChart(name, read);
     if (result.outcome == flowProcess::ChartFileResult::Foreign) {
         showMessage(flowProcess::ForeignFileMessage);
         return;
     }
     if (result.outcome == flowProcess::ChartFileResult::Failed) {
-        // What was done before the failure stays: the file's unit is in force
-        // and the page is cleared with the rows read so far stored, while the
-        // page number, the page count, the label and the heading stay as they
-        // were.
-        if (result.unitRead) flowProcess::unit() = result.unit;
-        if (result.rowsReplaced) ClearPage();
         showMessage(errorBoxText(result.error));
         return;
     }
+    m_chart = read;
     setUnit(result.unit == flowProcess::Metric ? flowProcess::Metric : flowProcess::English);
     m_chart.startAtFirstPage();
     setPreviousPage();

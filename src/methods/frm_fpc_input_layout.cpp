@@ -24,6 +24,8 @@ constexpr int RowTop = 715;
 constexpr int RowStep = 300;
 constexpr int RowHeight = 315;
 constexpr int ButtonTop = 5520;
+constexpr int PageLabelTop = 5250;
+constexpr int PageLabelHeight = 255;
 constexpr int ButtonHeight = 495;
 constexpr int SymbolSide = 300;
 
@@ -100,7 +102,7 @@ QLabel *hiddenSymbol(QWidget *parent, const QString &name, int code)
 
 }  // namespace
 
-frmFPCInput::frmFPCInput() : Form(QStringLiteral("frmFPCInput"))
+frmFPCInput::frmFPCInput() : Form(name(), FormBorder::Fixed)
 {
     buildWindow();
     buildMenus();
@@ -110,9 +112,6 @@ frmFPCInput::frmFPCInput() : Form(QStringLiteral("frmFPCInput"))
 void frmFPCInput::buildWindow()
 {
     setWindowTitle(QStringLiteral("Flow Process Chart"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     move(twips(2130), twips(1365));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(7800), twips(6120));
@@ -152,9 +151,10 @@ void frmFPCInput::buildWindow()
         placeTwips(txtTime.add(central, i), 6960, top, 615, RowHeight);
     }
 
-    // The page label lies under the Print button, where it has always been.
-    LblPage = makeTextControl<QLabel>(central, QStringLiteral("LblPage"), QString(), 6000, ButtonTop, 1455,
-                                      ButtonHeight);
+    // The page label stands over the Print button, between the last row and
+    // the buttons, so it is never hidden behind one.
+    LblPage = makeTextControl<QLabel>(central, QStringLiteral("LblPage"), QString(), 6000, PageLabelTop, 1455,
+                                      PageLabelHeight);
     cmdPrevi =
         makeTextControl<QPushButton>(central, QStringLiteral("cmdPrevi"), QStringLiteral("Previous Page"),
                                      480, ButtonTop, 1215, ButtonHeight);
@@ -191,10 +191,15 @@ void frmFPCInput::connectHandlers()
         formEvents::onChange(txtDesc[i], [this, i] {
             if (!m_filling) m_chart.setDescription(i, txtDesc[i]->text());
         });
-        formEvents::onChange(txtDist[i], [this, i] {
-            if (!m_filling) m_chart.setDistance(i, txtDist[i]->text());
-        });
-        formEvents::onChange(txtTime[i], [this, i] { typedTime(i); });
+        // A distance or time the chart cannot hold is refused and its box
+        // gets back the last text taken, so box and row always agree. The
+        // window's own filling is always taken and stores nothing.
+        formEvents::onChangeTaking(
+            txtDist[i], [this, i] { return m_filling || m_chart.setDistance(i, txtDist[i]->text()); },
+            nullptr, [] { recommend(QStringLiteral("This distance is too large for the chart!!")); });
+        formEvents::onChangeTaking(
+            txtTime[i], [this, i] { return m_filling || m_chart.setTime(i, txtTime[i]->text()); }, nullptr,
+            [] { recommend(QStringLiteral("This time is too large for the chart!!")); });
         formEvents::onListClick(lstFPC[i], [this, i] { listChoice(i); });
     }
     formEvents::onClick(cmdMore, [this] { nextPage(); });

@@ -11,11 +11,10 @@
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "methods/flow_process_file.h"
+#include "methods/core/flow_process_file.h"
+#include "methods/frm_fpc_input.h"
 
 namespace {
-
-const QString Owner = QStringLiteral("frmFPCInput");
 
 constexpr int CellWidth = 1215;
 constexpr int CellHeight = 300;
@@ -25,6 +24,8 @@ constexpr int ProposedLeft = 6240;
 constexpr int SavingsLeft = 7440;
 constexpr int FirstRowTop = 720;
 constexpr int CostRow = 7;
+// Wide enough for "Proposed" in the stand-in font.
+constexpr int MarkWidth = 795;
 
 QLabel *cell(ControlArray<QLabel> &array, QWidget *parent, int index, const QString &text, int left, int top,
              double points)
@@ -43,14 +44,14 @@ QLabel *markLabel(ControlArray<QLabel> &array, QWidget *parent, int index, const
 {
     QLabel *label = array.add(parent, index);
     label->setText(text);
-    placeTwips(label, left, top, 735, 300);
+    placeTwips(label, left, top, MarkWidth, 300);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
 }  // namespace
 
-frmFPSum::frmFPSum() : Form(QStringLiteral("frmFPSum"))
+frmFPSum::frmFPSum() : Form(name(), FormBorder::Fixed)
 {
     buildWindow();
 }
@@ -58,16 +59,11 @@ frmFPSum::frmFPSum() : Form(QStringLiteral("frmFPSum"))
 void frmFPSum::buildWindow()
 {
     setWindowTitle(QStringLiteral("  Flow Process Chart (Summary)"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     move(twips(1005), twips(2040));
     auto *central = new QWidget(this);
-    central->setFixedSize(twips(8895), twips(4320));
-    central->setAutoFillBackground(true);
-    QPalette background = central->palette();
-    background.setColor(QPalette::Window, background.color(QPalette::HighlightedText));
-    central->setPalette(background);
+    // Tall enough for the buttons at the foot of the design.
+    central->setFixedSize(twips(8895), twips(4485));
+    setBackgroundColour(central, central->palette().color(QPalette::HighlightedText));
     setCentralWidget(central);
 
     QLabel *title = cell(Label2, central, 0, QStringLiteral("Summary"), CaptionLeft, 120, 12);
@@ -131,19 +127,10 @@ void frmFPSum::buildWindow()
                                             240, 3960, 1695, 495);
     Command3 = makeTextControl<QPushButton>(central, QStringLiteral("Command3"), QStringLiteral("Print"),
                                             2520, 3960, 1575, 495);
+    // The caption wraps onto three lines, as the button shows it.
     Command2 = makeTextControl<QPushButton>(
         central, QStringLiteral("Command2"),
-        QStringLiteral("Click here to open other file for a Proposed Summary"), 5040, 3720, 2175, 735);
-    // Its caption is too long for one line; a word-wrapped label over the
-    // button shows it while the button keeps the caption as its text.
-    auto *wrapped = new QLabel(Command2->text(), Command2);
-    wrapped->setWordWrap(true);
-    wrapped->setAlignment(Qt::AlignCenter);
-    wrapped->setAttribute(Qt::WA_TransparentForMouseEvents);
-    wrapped->setGeometry(Command2->rect().adjusted(4, 2, -4, -2));
-    QPalette hidden = Command2->palette();
-    hidden.setColor(QPalette::ButtonText, Qt::transparent);
-    Command2->setPalette(hidden);
+        QStringLiteral("Click here to open\nother file for a\nProposed Summary"), 5040, 3720, 2175, 735);
 
     formEvents::onClick(Command1, [this] { forms::unload(this); });
     formEvents::onClick(Command2, [this] { ReadProposed(); });
@@ -158,8 +145,8 @@ void frmFPSum::formLoad()
 void frmFPSum::formUnload()
 {
     // When the entry window itself is going, there is nothing to return to.
-    if (Form *owner = forms::find(Owner); owner && !owner->isUnloading())
-        handOff::backToOwner(Owner, handOff::Enable);
+    if (Form *owner = forms::find(frmFPCInput::name()); owner && !owner->isUnloading())
+        handOff::backToOwner(frmFPCInput::name(), handOff::Enable);
 }
 
 void frmFPSum::showPresent(const flowProcess::SummaryTexts &present)

@@ -5,7 +5,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "methods/flow_process_summary.h"
+#include "methods/core/flow_process_summary.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,6 +15,7 @@ class frmFPSum : public Form {
     Q_OBJECT
 public:
     frmFPSum();
+    static QString name() { return QStringLiteral("frmFPSum"); }
 
     // Written by the entry window's "Show Summary" right after showing this.
     void showPresent(const flowProcess::SummaryTexts &present);

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
@@ -22,6 +21,11 @@ const QString ErrorTitle = QStringLiteral("Error");
 const QString CountMessage =
     QStringLiteral("Number of Activity should be greater than Zero and less than 13");
 const QString DurationMessage = QStringLiteral("Activity Time is out of BOUND!!");
+
+void refuse(const QString &message)
+{
+    showMessage(message, ErrorTitle, MsgIcon::Question);
+}
 
 QString projectMessage(ProjectCheck check)
 {
@@ -56,18 +60,22 @@ void frmGantt::formUnload()
 
 void frmGantt::connectHandlers()
 {
-    onCheckedChange(Text1[0], CountMessage, [this] { return activityCountOf(Text1[0]->text()).has_value(); });
+    // The count and period boxes never hold a value their fields cannot take:
+    // a refused text gives way to the last one taken.
+    formEvents::onChangeTaking(
+        Text1[0], [this] { return activityCountOf(Text1[0]->text()).has_value(); },
+        [this] { projectBoxChanged(); }, [] { refuse(CountMessage); });
     for (int i = 1; i < 4; ++i) formEvents::onChange(Text1[i], [this] { projectBoxChanged(); });
     for (int i = 0; i < GanttProject::MaxActivities; ++i) {
         formEvents::onChange(txtStTime[i],
                              [this, i] { m_project.GanttStart[i] = startOf(txtStTime[i]->text()); });
-        onCheckedChange(txtPeriod[i], DurationMessage, [this, i] {
-            const auto duration = durationOf(txtPeriod[i]->text());
-            if (!duration) return false;
-            m_project.GanttDuration[i] = *duration;
-            mnuRes->setEnabled(m_project.GanttDuration[0] > 0);
-            return true;
-        });
+        formEvents::onChangeTaking(
+            txtPeriod[i], [this, i] { return durationOf(txtPeriod[i]->text()).has_value(); },
+            [this, i] {
+                m_project.GanttDuration[i] = durationOf(txtPeriod[i]->text()).value_or(0);
+                mnuRes->setEnabled(m_project.GanttDuration[0] > 0);
+            },
+            [] { refuse(DurationMessage); });
         formEvents::onChange(txtPerc[i],
                              [this, i] { m_project.GanttPercent[i] = periodOf(txtPerc[i]->text()); });
     }
@@ -82,24 +90,6 @@ void frmGantt::connectHandlers()
     formEvents::onClick(mnuOpen, [this] { openFile(); });
     formEvents::onClick(mnuSave, [this] { saveFile(); });
     formEvents::onClick(mnuBack, [this] { forms::unload(this); });
-}
-
-void frmGantt::onCheckedChange(QLineEdit *box, const QString &refusal, std::function<bool()> takes)
-{
-    m_takenText.insert(box, box->text());
-    formEvents::onChange(box, [this, box, refusal, takes] {
-        if (m_restoring) return;
-        if (takes()) {
-            m_takenText.insert(box, box->text());
-            if (box == Text1[0]) projectBoxChanged();
-            return;
-        }
-        {
-            const QScopedValueRollback restoring(m_restoring, true);
-            box->setText(m_takenText.value(box));
-        }
-        showMessage(refusal, ErrorTitle, MsgIcon::Question);
-    });
 }
 
 void frmGantt::projectBoxChanged()
@@ -170,7 +160,7 @@ void frmGantt::setRowInUse(int row, bool inUse)
     const QColor colour = inUse ? ganttColours::inUse() : ganttColours::inactiveBorder();
     for (QLineEdit *b : {txtActName[row], txtStTime[row], txtPeriod[row], txtPerc[row]}) {
         b->setEnabled(inUse);
-        ganttColours::paintBackground(b, colour);
+        ganttColours::paintTextArea(b, colour);
     }
 }
 
@@ -182,7 +172,7 @@ bool frmGantt::ActivityEntry()
     for (int i = 0; i < GanttProject::MaxActivities; ++i) {
         setRowInUse(i, i < m_project.GanttActCount);
         LblAct[i]->clear();
-        ganttColours::paintBackground(LblAct[i], ganttColours::inactiveBorder());
+        setBackgroundColour(LblAct[i], ganttColours::inactiveBorder());
         LblFig[i]->hide();
         recSched[i]->hide();
         recComp[i]->hide();

@@ -4,14 +4,11 @@
 // and print the chart. Every box hands its value to the GanttProject record
 // through its change handler.
 
-#include <QHash>
-#include <functional>
-
 #include "common/controls.h"
 #include "common/form.h"
-#include "methods/gantt_chart.h"
-#include "methods/gantt_file.h"
-#include "methods/gantt_project.h"
+#include "methods/core/gantt_chart.h"
+#include "methods/core/gantt_file.h"
+#include "methods/core/gantt_project.h"
 
 class QAction;
 class QFrame;
@@ -26,6 +23,7 @@ class frmGantt : public Form {
     Q_OBJECT
 public:
     frmGantt();
+    static QString name() { return QStringLiteral("frmGantt"); }
 
     const GanttProject &project() const { return m_project; }
 
@@ -117,12 +115,6 @@ private:
     void showReadField(const GanttFile &file, GanttField field, int row);
     void saveFile();
 
-    // A box that refuses a text its field cannot hold: it gets its last
-    // taken text back and the message is shown.
-    void onCheckedChange(QLineEdit *box, const QString &refusal, std::function<bool()> takes);
-
     GanttProject m_project;
     Face m_face = Face::ProjectInfo;
-    QHash<QLineEdit *, QString> m_takenText;
-    bool m_restoring = false;
 };

@@ -30,13 +30,13 @@ inline QColor printButton()
     return QColor(128, 128, 255);
 }
 
-// The background of a label, or of a box's text area.
-inline void paintBackground(QWidget *w, const QColor &colour)
+// The background of a box's text area: a text box paints it in its base
+// colour, which the shared background helper leaves alone.
+inline void paintTextArea(QWidget *box, const QColor &colour)
 {
-    QPalette p = w->palette();
-    p.setColor(w->backgroundRole(), colour);
+    QPalette p = box->palette();
     p.setColor(QPalette::Base, colour);
-    w->setPalette(p);
+    box->setPalette(p);
 }
 
 }  // namespace ganttColours

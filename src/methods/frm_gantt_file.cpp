@@ -60,9 +60,9 @@ void frmGantt::saveFile()
     if (p.GanttActCount <= 0 || p.GanttPeriod <= 0 || p.GanttCheck < 1) {
         showMessage(QStringLiteral("Activity Information is INCOMPLETE"), QStringLiteral("Error"),
                     MsgIcon::Question);
-        // The refusal starts the project afresh: New clears it and every activity.
+        // Back to the project frame with everything typed kept, so the user
+        // can complete the project and save again.
         showFace(Face::ProjectInfo);
-        New();
         return;
     }
     const QString name = platform().files->saveFileName(GanttFileFilter);

@@ -60,16 +60,13 @@ QFrame *outline(QWidget *parent, const QString &name, int left, int top, int wid
 // A line control: a thin filled frame.
 QFrame *line(QFrame *l, const QColor &colour)
 {
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, colour);
-    l->setPalette(p);
+    setBackgroundColour(l, colour);
     return l;
 }
 
 }  // namespace
 
-frmGantt::frmGantt() : Form(QStringLiteral("frmGantt"))
+frmGantt::frmGantt() : Form(name(), FormBorder::Fixed)
 {
     buildWindow();
     buildMenus();
@@ -79,9 +76,6 @@ frmGantt::frmGantt() : Form(QStringLiteral("frmGantt"))
 void frmGantt::buildWindow()
 {
     setWindowTitle(QStringLiteral("GANTT Chart"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     move(twips(720), twips(2550));
     auto *central = new QWidget(this);
     // Tall enough to show the whole print button below the chart.
@@ -107,7 +101,10 @@ void frmGantt::buildProjectFrame(QWidget *central)
 {
     fraDatIn = frame(central, QStringLiteral("fraDatIn"), 120, 120, 5295, 3495);
     Label12 = label(fraDatIn, QStringLiteral("Label12"), QStringLiteral("Chart Title"), 240, 480);
-    Label1 = label(fraDatIn, QStringLiteral("Label1"), QStringLiteral("Number of Activities"), 240, 1080);
+    // Two lines, as the caption wraps in the room left of its box.
+    Label1 = label(fraDatIn, QStringLiteral("Label1"), QStringLiteral("Number of Activities"), 240, 1080,
+                   1455, 435);
+    Label1->setWordWrap(true);
     Label2 = label(fraDatIn, QStringLiteral("Label2"), QStringLiteral("Time Unit"), 240, 1560);
     Label3 = label(fraDatIn, QStringLiteral("Label3"), QStringLiteral("Project Period"), 240, 2160);
     Label4 = label(fraDatIn, QStringLiteral("Label4"), QStringLiteral("Check Period"), 240, 2760);
@@ -134,7 +131,8 @@ void frmGantt::buildActivityFrame(QWidget *central)
     Label8 = label(Frame1, QStringLiteral("Label8"), QStringLiteral("Activities"), 720, 240, 2295);
     Label8->setAlignment(Qt::AlignCenter);
     Label7 = label(Frame1, QStringLiteral("Label7"), QStringLiteral("Starting"), 3600, 285, 735);
-    Label6 = label(Frame1, QStringLiteral("Label6"), QStringLiteral("Activity Period"), 4320, 165, 615, 420);
+    // Wide enough for "Activity" on its line, up to the next heading.
+    Label6 = label(Frame1, QStringLiteral("Label6"), QStringLiteral("Activity Period"), 4275, 165, 645, 420);
     Label5 =
         label(Frame1, QStringLiteral("Label5"), QStringLiteral("Percent Completed"), 4920, 165, 975, 495);
     for (QLabel *heading : {Label6, Label5}) {
@@ -153,6 +151,9 @@ void frmGantt::buildActivityFrame(QWidget *central)
         QLabel *l = Label11.add(Frame1, index);
         l->setText(text);
         placeTwips(l, left, top, 6375 - left - 60, LabelHeight);
+        // The notes fill their lines; a smaller size keeps the stand-in
+        // font's wider letters on them.
+        l->setFont(namedFont(QStringLiteral("MS Sans Serif"), 7));
     };
     note(0, QStringLiteral("1. Starting Period starts from 1. For example, the 1st day of the 1st week"), 840,
          4920);
@@ -163,12 +164,13 @@ void frmGantt::buildActivityFrame(QWidget *central)
 void frmGantt::buildChartFrame(QWidget *central)
 {
     Frame2 = frame(central, QStringLiteral("Frame2"), 0, 120, 8895, 5415);
-    Label9 = label(Frame2, QStringLiteral("Label9"), QStringLiteral("Activities"), 480, 240, 2295);
+    Label9 = label(Frame2, QStringLiteral("Label9"), QStringLiteral("Activities"), 480, 240, 2295, 285);
     Label9->setAlignment(Qt::AlignCenter);
     Label9->setFont(namedFont(QStringLiteral("Times New Roman"), 12, true));
     QLabel *heading = LblUnit.add(Frame2, 2);
     heading->setText(QStringLiteral("UNIT"));
-    placeTwips(heading, 5280, 120, 1575, LabelHeight);
+    // Tall enough for its 14-point letters, ending on the label band.
+    placeTwips(heading, 5280, 75, 1575, 345);
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(namedFont(QStringLiteral("Courier New"), 14.25, true));
 
@@ -203,6 +205,8 @@ void frmGantt::buildChartFrame(QWidget *central)
         line(Line1.add(Frame2, i), palette().color(QPalette::WindowText))->hide();
         QLabel *figure = LblFig.add(Frame2, i);
         figure->setAlignment(Qt::AlignCenter);
+        // Two digits in the 100 twips a character gets.
+        figure->setFont(namedFont(QStringLiteral("MS Sans Serif"), 7));
         figure->hide();
     }
     LineToday = line(makeControl<QFrame>(Frame2, QStringLiteral("LineToday")), ganttColours::checkLine());

@@ -16,7 +16,7 @@
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
 #include "common/core/program_state.h"
-#include "methods/lbd_file.h"
+#include "methods/core/lbd_file.h"
 
 namespace {
 
@@ -41,12 +41,9 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
 
 }  // namespace
 
-frmLBInput::frmLBInput() : Form(QStringLiteral("frmLBInput"))
+frmLBInput::frmLBInput() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("Line Balancing Input"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(9000), twips(5700));
     setCentralWidget(central);
@@ -110,18 +107,13 @@ void frmLBInput::buildGrid(QWidget *central)
 void frmLBInput::buildMenus()
 {
     mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuNew = mnuFile->addAction(QStringLiteral("&New"));
-    mnuNew->setObjectName(QStringLiteral("mnuNew"));
-    mnuOpen = mnuFile->addAction(QStringLiteral("&Open"));
-    mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
-    mnuSave = mnuFile->addAction(QStringLiteral("&Save"));
-    mnuSave->setObjectName(QStringLiteral("mnuSave"));
+    mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
+    mnuOpen = addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+    mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
     mnuFile->addSeparator();
-    mnuGoBack = mnuFile->addAction(QStringLiteral("Go &Back"));
-    mnuGoBack->setObjectName(QStringLiteral("mnuGoBack"));
+    mnuGoBack = addMenuItem(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("Go &Back"));
     mnuCalc = addNamedMenu(menuBar(), QStringLiteral("mnuCalc"), QStringLiteral("&Calculate"));
-    mnuCal = mnuCalc->addAction(QStringLiteral("&Line Balancing"));
-    mnuCal->setObjectName(QStringLiteral("mnuCal"));
+    mnuCal = addMenuItem(mnuCalc, QStringLiteral("mnuCal"), QStringLiteral("&Line Balancing"));
     // A top-level command: choosing it opens the help at once.
     mnuHelp = addMenuBarItem(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
 }

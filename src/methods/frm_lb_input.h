@@ -5,8 +5,8 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "methods/lb_task_page.h"
-#include "methods/line_balancing_records.h"
+#include "methods/core/lb_task_page.h"
+#include "methods/core/line_balancing_records.h"
 
 class QAction;
 class QLabel;
@@ -18,6 +18,7 @@ class frmLBInput : public Form {
     Q_OBJECT
 public:
     frmLBInput();
+    static QString name() { return QStringLiteral("frmLBInput"); }
 
     QLineEdit *txtNoTask = nullptr;
     QLineEdit *txtCycleTime = nullptr;

@@ -7,7 +7,7 @@
 #include "common/platform/platform.h"
 #include "methods/frm_lb_input.h"
 #include "methods/frm_lb_res.h"
-#include "methods/line_balancing.h"
+#include "methods/core/line_balancing.h"
 
 namespace {
 
@@ -77,11 +77,11 @@ void frmLBInput::calculate()
         return;
     }
 
-    auto *results = forms::load<frmLBRes>(QStringLiteral("frmLBRes"));
+    auto *results = forms::load<frmLBRes>();
     if (!results) return;
     results->appendText(run.headText);
     results->txtLBRes->setEnabled(true);
-    forms::show(QStringLiteral("frmLBRes"));
+    forms::show(frmLBRes::name());
     results->appendText(run.bodyText);
 
     switch (run.outcome) {

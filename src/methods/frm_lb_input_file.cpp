@@ -6,8 +6,8 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "methods/frm_lb_input.h"
-#include "methods/lbd_file.h"
-#include "methods/line_balancing.h"
+#include "methods/core/lbd_file.h"
+#include "methods/core/line_balancing.h"
 
 void frmLBInput::openFile()
 {

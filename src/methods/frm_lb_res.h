@@ -8,6 +8,12 @@ class frmLBRes : public ResultTextWindow {
     Q_OBJECT
 public:
     frmLBRes();
+    static QString name() { return QStringLiteral("frmLBRes"); }
 
     static ResultTextDesign lineBalancingDesign();
+
+protected:
+    // The engraved rule under the menu bar spans the window, whatever its
+    // width, and no further.
+    void resizeEvent(QResizeEvent *event) override;
 };

@@ -18,6 +18,7 @@
 namespace {
 
 const QString ErrorTitle = QStringLiteral("Error");
+const QString TooManyMessage = QStringLiteral("Number of Machines or Workers is more than 54!!");
 constexpr int PanelRows = 5;
 
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
@@ -38,12 +39,9 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
 
 }  // namespace
 
-frmManMC::frmManMC() : Form(QStringLiteral("frmManMC"))
+frmManMC::frmManMC() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("Worker-Machine Relationship"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(9315), twips(6660));
     setCentralWidget(central);
@@ -99,7 +97,7 @@ void frmManMC::buildInputs(QWidget *central)
     cmdCancel = makeTextControl<QPushButton>(central, QStringLiteral("cmdCancel"), QStringLiteral("Go Back"),
                                              8160, 240, 975, 375);
     Command1 = makeTextControl<QPushButton>(central, QStringLiteral("Command1"),
-                                            QStringLiteral("Show Results"), 8160, 960, 975, 615);
+                                            QStringLiteral("Show\nResults"), 8160, 960, 975, 615);
     cmdPrint = makeTextControl<QPushButton>(central, QStringLiteral("cmdPrint"), QStringLiteral("Print"),
                                             8160, 1800, 975, 375);
 }
@@ -182,6 +180,9 @@ void frmManMC::showResults()
         showMessage(QStringLiteral("Worker's Wage or Machine Cost is invalid!!"), ErrorTitle,
                     MsgIcon::Question);
         return;
+    case workerMachine::Refusal::TooMany:
+        showMessage(TooManyMessage, ErrorTitle, MsgIcon::Question);
+        return;
     case workerMachine::Refusal::None:
         break;
     }
@@ -194,6 +195,7 @@ void frmManMC::showResults()
 
     for (int s = 0; s < static_cast<int>(analysis.solutions.size()); ++s)
         ShowSolution(analysis.solutions[s], s);
+    if (analysis.secondTooMany) showMessage(TooManyMessage, ErrorTitle, MsgIcon::Question);
     if (analysis.tooSimple)
         showMessage(ChartMessages[0], QStringLiteral("Too Simple"), MsgIcon::Information, MsgButtons::Ok);
 

@@ -7,7 +7,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "methods/worker_machine_analysis.h"
+#include "methods/core/worker_machine_analysis.h"
 
 class QFrame;
 class QGroupBox;
@@ -23,6 +23,7 @@ class frmManMC : public Form {
     Q_OBJECT
 public:
     frmManMC();
+    static QString name() { return QStringLiteral("frmManMC"); }
 
     QGroupBox *Frame1 = nullptr;                             // time data
     QGroupBox *Frame2 = nullptr;                             // wage and cost data

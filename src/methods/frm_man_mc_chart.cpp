@@ -7,7 +7,7 @@
 
 #include "common/platform/platform.h"
 #include "methods/frm_man_mc.h"
-#include "methods/worker_machine_chart.h"
+#include "methods/core/worker_machine_chart.h"
 
 using namespace workerMachine;
 
@@ -38,9 +38,7 @@ void fillLabels(ControlArray<QLabel> &pool, QWidget *central)
     for (int i = 0; i < TickPool; ++i) {
         QLabel *label = pool.add(central, i);
         label->setAlignment(Qt::AlignCenter);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, Qt::blue);
-        label->setPalette(p);
+        setTextColour(label, Qt::blue);
     }
 }
 
@@ -130,12 +128,24 @@ void frmManMC::drawChart(const Solution &solution, int s)
     placeChart(chart, s);
 }
 
+namespace {
+
+// A bar or tick in its chart frame, cut by the frame's edge as the frame
+// cuts what it draws; one wholly beyond the edge is not shown.
+void placeInFrame(QWidget *element, int left, int top, int width, int height)
+{
+    const QRect inFrame = twipsRect(left, top, width, height) & element->parentWidget()->rect();
+    element->setGeometry(inFrame);
+    element->setVisible(!inFrame.isEmpty());
+}
+
+}  // namespace
+
 void frmManMC::placeChart(const Chart &chart, int s)
 {
     for (const IdleBar &bar : chart.idleBars) {
         if (QFrame *shape = shpRecWht[bar.element]) {
-            placeTwips(shape, bar.left, bar.top, bar.width, BarHeight);
-            shape->show();
+            placeInFrame(shape, bar.left, bar.top, bar.width, BarHeight);
         }
     }
     Frame4[s]->show();
@@ -144,8 +154,7 @@ void frmManMC::placeChart(const Chart &chart, int s)
                                            : bar.colour == BarColour::Blue ? shpRecBlu
                                                                            : shpRecGrn;
         if (QFrame *shape = pool[bar.element]) {
-            placeTwips(shape, bar.left, bar.top, bar.width, BarHeight);
-            shape->show();
+            placeInFrame(shape, bar.left, bar.top, bar.width, BarHeight);
         }
     }
     for (const RowLabel &row : chart.rowLabels) {
@@ -157,8 +166,7 @@ void frmManMC::placeChart(const Chart &chart, int s)
     }
     for (const Tick &tick : chart.ticks) {
         if (QFrame *line = Line1[tick.element]) {
-            placeTwips(line, tick.x, tick.top, 15, tick.bottom - tick.top);
-            line->show();
+            placeInFrame(line, tick.x, tick.top, 15, tick.bottom - tick.top);
         }
     }
     for (const TickLabel &tick : chart.tickLabels) {

@@ -217,19 +217,14 @@ void frmPareto::ParetoShowPage(int p)
     }
 }
 
-// The page shown goes into the items, down to the first row with a negative
-// frequency. Storing a row past the count raises the count to it.
+// The page shown goes into the items; a count the page raises is shown in
+// the count box, whose change handling takes it.
 void frmPareto::ParetoStorePage()
 {
-    for (int i = 0; i < RowsPerPage; ++i) {
-        const double v = valueOf(Text2[i]);
-        if (v < 0.0) break;
-        const int k = itemNumber(ParetoPage, i);
-        if (!isItemNumber(k)) break;
-        if (k > m_items.ParetoItemCount) txtNoItem->setText(numtext::plainDouble(k));
-        m_items.ParetoFreq[k] = v;
-        m_items.ParetoDesc[k] = Text3[i]->text();
-    }
+    std::array<PageRow, RowsPerPage> rows;
+    for (int i = 0; i < RowsPerPage; ++i) rows[i] = {valueOf(Text2[i]), Text3[i]->text()};
+    if (storePage(m_items, ParetoPage, rows))
+        txtNoItem->setText(numtext::plainDouble(m_items.ParetoItemCount));
 }
 
 void frmPareto::NextPage()
@@ -322,17 +317,10 @@ void frmPareto::showChart(const ParetoChart &chart)
     cmdPrint->show();
 }
 
-void frmPareto::setChartBackground(const QColor &colour)
-{
-    QPalette p = Frame1->palette();
-    p.setColor(QPalette::Window, colour);
-    Frame1->setPalette(p);
-}
-
 void frmPareto::Print()
 {
-    setChartBackground(Qt::white);
+    setBackgroundColour(Frame1, Qt::white);
     const int error = platform().printer->printImage(grab().toImage());
-    setChartBackground(palette().color(QPalette::Button));
+    setBackgroundColour(Frame1, palette().color(QPalette::Button));
     if (error) showMessage(errorBoxText(error));
 }

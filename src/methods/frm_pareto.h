@@ -8,8 +8,8 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "methods/pareto_chart.h"
-#include "methods/pareto_items.h"
+#include "methods/core/pareto_chart.h"
+#include "methods/core/pareto_items.h"
 
 class QAction;
 class QFrame;
@@ -23,6 +23,7 @@ class frmPareto : public Form {
     Q_OBJECT
 public:
     frmPareto();
+    static QString name() { return QStringLiteral("frmPareto"); }
 
     ControlArray<QLabel> Label1{QStringLiteral("Label1")};
     QLineEdit *Text1 = nullptr;  // chart title
@@ -106,7 +107,6 @@ private:
     void ParetoResetEntry();
     void ParetoClearChart();
     void showChart(const pareto::ParetoChart &chart);
-    void setChartBackground(const QColor &colour);
 
     // File commands (frm_pareto_file.cpp).
     void Open();

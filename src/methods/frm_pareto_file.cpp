@@ -7,7 +7,7 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "methods/frm_pareto.h"
-#include "methods/pareto_file.h"
+#include "methods/core/pareto_file.h"
 
 using namespace pareto;
 

@@ -51,10 +51,7 @@ QFrame *frame(QWidget *parent, const QString &name, int left, int top, int width
     auto *box = makeControl<QFrame>(parent, name);
     box->setFrameStyle(QFrame::Box | QFrame::Sunken);
     placeTwips(box, left, top, width, height);
-    box->setAutoFillBackground(true);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Button));
-    box->setPalette(p);
+    setBackgroundColour(box, box->palette().color(QPalette::Button));
     return box;
 }
 
@@ -82,7 +79,7 @@ QFrame *bar(QFrame *shape, const QString &styleSheet)
 
 }  // namespace
 
-frmPareto::frmPareto() : Form(QStringLiteral("frmPareto"))
+frmPareto::frmPareto() : Form(name(), FormBorder::FixedMinimize)
 {
     buildWindow();
     buildMenus();
@@ -92,7 +89,7 @@ frmPareto::frmPareto() : Form(QStringLiteral("frmPareto"))
 void frmPareto::buildWindow()
 {
     setWindowTitle(QStringLiteral("PARETO Chart"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    move(twips(1035), twips(1905));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(10455), twips(6375));
     setCentralWidget(central);
@@ -193,6 +190,9 @@ void frmPareto::buildChartFrame()
     setTextColour(lblTitInd, Blue);
     for (QLabel *heading : {lblTitItem, lblTitCum, lblTitInd}) heading->hide();
 
+    // The rows stand 13 pixels apart; a smaller size keeps a line of the
+    // stand-in font inside each bordered row.
+    const QFont tableFont = namedFont(QStringLiteral("MS Sans Serif"), 6.75);
     for (int i = 0; i < MaxCharted; ++i) {
         const int top = TableTops[i];
         QLabel *item = lblResItem.add(Frame1, i);
@@ -205,6 +205,7 @@ void frmPareto::buildChartFrame()
         setTextColour(ind, Blue);
         for (QLabel *cell : {item, cum, ind}) {
             cell->setFrameStyle(QFrame::Box | QFrame::Plain);
+            cell->setFont(tableFont);
             cell->hide();
         }
     }

@@ -5,5 +5,5 @@
 
 void registerGanttForms()
 {
-    forms::registerForm(QStringLiteral("frmGantt"), [] { return new frmGantt; });
+    forms::registerForm<frmGantt>();
 }

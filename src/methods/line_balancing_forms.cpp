@@ -6,6 +6,6 @@
 
 void registerLineBalancingForms()
 {
-    forms::registerForm(QStringLiteral("frmLBInput"), [] { return new frmLBInput; });
-    forms::registerForm(QStringLiteral("frmLBRes"), [] { return new frmLBRes; });
+    forms::registerForm<frmLBInput>();
+    forms::registerForm<frmLBRes>();
 }

@@ -5,5 +5,5 @@
 
 void registerParetoForms()
 {
-    forms::registerForm(QStringLiteral("frmPareto"), [] { return new frmPareto; });
+    forms::registerForm<frmPareto>();
 }

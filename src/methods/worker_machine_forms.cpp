@@ -5,5 +5,5 @@
 
 void registerWorkerMachineForms()
 {
-    forms::registerForm(QStringLiteral("frmManMC"), [] { return new frmManMC; });
+    forms::registerForm<frmManMC>();
 }

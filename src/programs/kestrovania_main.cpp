@@ -3,11 +3,13 @@
 #include "common/form.h"
 #include "common/platform/platform.h"
 #include "common/core/program_info.h"
+#include "shell/frm_splash.h"
 #include "shell/shell_forms.h"
 #include "shell/tool_placeholders.h"
 #include "economics/economics_forms.h"
 #include "experiments/experiment_forms.h"
 #include "methods/methods_forms.h"
+#include "programs/kestrovania_windows.h"
 #include "workplace/workplace_forms.h"
 #include "worktime/worktime_forms.h"
 
@@ -30,7 +32,7 @@ int main(int argc, char **argv)
     // hidden (a tool handing back) must not end it.
     app.setQuitOnLastWindowClosed(false);
 
-    shell::registerShellForms();
+    shell::registerShellForms(kestrovaniaToolWindows());
     registerWorktimeForms();
     registerMethodsForms();
     registerEconomicsForms();
@@ -39,6 +41,6 @@ int main(int argc, char **argv)
     // Tools whose windows are not registered by now get their stand-ins.
     shell::registerToolPlaceholders();
 
-    forms::show(QStringLiteral("frmSplash"));
+    forms::show(frmSplash::name());
     return app.exec();
 }

@@ -3,9 +3,11 @@
 
 #include "common/controls.h"
 #include "common/form_events.h"
+#include "common/hand_off.h"
+#include "common/platform/platform.h"
 #include "common/core/program_info.h"
 #include "shell/artwork.h"
-#include "shell/system_info_lookup.h"
+#include "shell/core/system_info_lookup.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -34,21 +36,20 @@ QPixmap bannerPicture(const QSize &size)
 QFrame *ruleLine(QWidget *parent, const QColor &colour, int top)
 {
     auto *line = new QFrame(parent);
-    line->setAutoFillBackground(true);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, colour);
-    line->setPalette(pal);
+    setBackgroundColour(line, colour);
     line->setGeometry(twips(90), twips(top), twips(5310), 1);
     return line;
 }
 
 }  // namespace
 
-frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"))
+QString frmAbout::name()
 {
-    // Fixed dialog border, no minimise or maximise button, no task-bar button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    return QStringLiteral("frmAbout");
+}
+
+frmAbout::frmAbout() : Form(name(), FormBorder::Dialog)
+{
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(shell::programIcon());
     setFixedSize(twips(5730), twips(4155));
@@ -81,7 +82,7 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"))
     cmdOK = makeTextControl<QPushButton>(central, QStringLiteral("cmdOK"), QStringLiteral("OK"), 4245, 3000,
                                          1260, 345);
     cmdSysInfo = makeTextControl<QPushButton>(central, QStringLiteral("cmdSysInfo"),
-                                              QStringLiteral("&System Info..."), 4260, 3450, 1245, 345);
+                                              QStringLiteral("&System Info..."), 4110, 3450, 1395, 345);
 
     // Enter presses the button that has the focus, OK when none has it; a
     // main window has no dialog default button, so the keys are handled here.
@@ -91,7 +92,7 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"))
     setTabOrder(cmdOK, cmdSysInfo);
 
     formEvents::onClick(cmdOK, [this] { forms::unload(this); });
-    formEvents::onClick(cmdSysInfo, [] { shell::StartSysInfo(); });
+    formEvents::onClick(cmdSysInfo, [this] { StartSysInfo(); });
 
     unloadWhenAnotherWindowActivates(this);
 }
@@ -101,11 +102,17 @@ void frmAbout::formLoad()
     setWindowTitle(QStringLiteral("About "));
     lblVersion->setText(QStringLiteral("Version ") + programInfo().versionText());
     // Owned by the main menu, the box gets no task-bar button of its own.
-    if (Form *mainMenu = forms::find(QStringLiteral("frmGNMain"))) {
+    if (Form *mainMenu = forms::find(handOff::MainMenu)) {
         winId();
         mainMenu->winId();
         windowHandle()->setTransientParent(mainMenu->windowHandle());
     }
+}
+
+void frmAbout::StartSysInfo()
+{
+    if (!shell::startSystemInformationTool([](const QString &file) { return platform().desktop->fileExists(file); }))
+        showMessage(shell::SysInfoUnavailableText);
 }
 
 void frmAbout::showEvent(QShowEvent *event)

@@ -12,6 +12,11 @@ class frmAbout : public Form {
     Q_OBJECT
 public:
     frmAbout();
+    static QString name();
+
+    // "&System Info...": starts the system-information tool, or says it is
+    // unavailable.
+    void StartSysInfo();
 
     QLabel *picIcon;
     QLabel *Label2;

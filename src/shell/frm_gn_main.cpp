@@ -1,14 +1,17 @@
 // The main menu window: layout, menu tree and item handlers.
 #include "common/controls.h"
+#include "shell/frm_about.h"
 #include "shell/frm_gn_main.h"
 
 #include "common/form_events.h"
+#include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "shell/artwork.h"
 #include "shell/hand_off_table.h"
+#include "shell/help_topics.h"
 #include "common/program_life.h"
-#include "shell/tool_request_writer.h"
+#include "shell/core/tool_request_writer.h"
 
 #include <QDir>
 #include <QFrame>
@@ -29,10 +32,7 @@ QWidget *engravedRule(QWidget *parent)
     for (const QColor &colour : {QColor(128, 128, 128), QColor(255, 255, 255)}) {
         auto *line = new QFrame(rule);
         line->setFixedHeight(1);
-        line->setAutoFillBackground(true);
-        QPalette pal = line->palette();
-        pal.setColor(QPalette::Window, colour);
-        line->setPalette(pal);
+        setBackgroundColour(line, colour);
         layout->addWidget(line);
     }
     return rule;
@@ -40,21 +40,20 @@ QWidget *engravedRule(QWidget *parent)
 
 }  // namespace
 
-frmGNMain::frmGNMain() : Form(QStringLiteral("frmGNMain"))
+QString frmGNMain::name()
+{
+    return handOff::MainMenu;
+}
+
+frmGNMain::frmGNMain() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("Olvenmark"));
     setWindowIcon(shell::programIcon());
-    // Fixed single border without minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setFixedSize(twips(10335), twips(5460));
     move(twips(1365), twips(1635));
 
     auto *central = new QWidget(this);
-    central->setAutoFillBackground(true);
-    QPalette pal = central->palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 255));
-    central->setPalette(pal);
+    setBackgroundColour(central, QColor(0, 0, 255));
     setCentralWidget(central);
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -79,13 +78,6 @@ QMenu *frmGNMain::addSubmenu(QMenu *parent, const QString &caption, const QStrin
     return menu;
 }
 
-QAction *frmGNMain::addItem(QMenu *menu, const QString &caption, const QString &name)
-{
-    QAction *item = menu->addAction(caption);
-    item->setObjectName(name);
-    return item;
-}
-
 QAction *frmGNMain::addArrayItem(QMenu *menu, ControlArray<QAction> &array, int index, const QString &caption)
 {
     QAction *item = array.add(this, index);
@@ -96,32 +88,29 @@ QAction *frmGNMain::addArrayItem(QMenu *menu, ControlArray<QAction> &array, int 
 
 QAction *frmGNMain::addToolItem(QMenu *menu, const QString &caption, const QString &name)
 {
-    QAction *item = addItem(menu, caption, name);
+    QAction *item = addMenuItem(menu, name, caption);
     formEvents::onClick(item, [this, name] { openToolOfItem(name); });
     return item;
 }
 
 void frmGNMain::addHelpItem(const QString &caption, const QString &name, const QString &helpWindow)
 {
-    QAction *item = addItem(mnuHelp, caption, name);
+    QAction *item = addMenuItem(mnuHelp, name, caption);
     formEvents::onClick(item, [helpWindow] { forms::show(helpWindow); });
 }
 
 void frmGNMain::buildMenus()
 {
-    // The classic desktop menu font: wider fonts would push
-    // "&Help" off the fixed-width bar.
-    menuBar()->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     mnuGen = addMenu(QStringLiteral("&General"), QStringLiteral("mnuGen"));
-    mnuAbout = addItem(mnuGen, QStringLiteral("&About Kestrovania"), QStringLiteral("mnuAbout"));
+    mnuAbout = addMenuItem(mnuGen, QStringLiteral("mnuAbout"), QStringLiteral("&About Kestrovania"));
     mnuGen->addSeparator()->setObjectName(QStringLiteral("mnuBar"));
-    mnuQuit = addItem(mnuGen, QStringLiteral("e&Xit"), QStringLiteral("mnuQuit"));
-    formEvents::onClick(mnuAbout, [] { forms::show(QStringLiteral("frmAbout")); });
+    mnuQuit = addMenuItem(mnuGen, QStringLiteral("mnuQuit"), QStringLiteral("e&Xit"));
+    formEvents::onClick(mnuAbout, [] { forms::show(frmAbout::name()); });
     formEvents::onClick(mnuQuit, [] { programLife::endProgram(); });
 
     mnuErgo = addMenu(QStringLiteral("&Ergonomics"), QStringLiteral("mnuErgo"));
-    mnuNiosh = addItem(mnuErgo, QStringLiteral("&NIOSH Lifting Guide"), QStringLiteral("mnuNiosh"));
-    mnuAnthro = addItem(mnuErgo, QStringLiteral("&Anthropometry"), QStringLiteral("mnuAnthro"));
+    mnuNiosh = addMenuItem(mnuErgo, QStringLiteral("mnuNiosh"), QStringLiteral("&NIOSH Lifting Guide"));
+    mnuAnthro = addMenuItem(mnuErgo, QStringLiteral("mnuAnthro"), QStringLiteral("&Anthropometry"));
     formEvents::onClick(mnuNiosh, [this] { StartErgonomicsProgram(shell::NioshRequest); });
     formEvents::onClick(mnuAnthro, [this] { StartErgonomicsProgram(shell::AnthroRequest); });
     addToolItem(mnuErgo, QStringLiteral("&CTD Checklist"), QStringLiteral("mnuCTD"));
@@ -165,16 +154,16 @@ void frmGNMain::buildMenus()
 
     mnuHelp = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
     addHelpItem(QStringLiteral("Break-Even Analysis"), QStringLiteral("mnuhlpBreakEven"),
-                QStringLiteral("frmhlpBreakEven"));
+                shell::helpWindows::breakEven());
     addHelpItem(QStringLiteral("Flow Process Chart"), QStringLiteral("mnuHlpFPC"),
-                QStringLiteral("frmhlpFPC1"));
-    addHelpItem(QStringLiteral("Learning Curve"), QStringLiteral("mnuHlpLC"), QStringLiteral("frmhlpLC"));
-    addHelpItem(QStringLiteral("Line Balancing"), QStringLiteral("mnuhlpLB"), QStringLiteral("frmhlpLB"));
-    addHelpItem(QStringLiteral("Standard Data"), QStringLiteral("mnuHlpSd"), QStringLiteral("frmhlpStdd"));
-    addHelpItem(QStringLiteral("Time Study"), QStringLiteral("mnuhlpTSDE"), QStringLiteral("frmhlpTSDE"));
+                shell::helpWindows::flowProcessChart());
+    addHelpItem(QStringLiteral("Learning Curve"), QStringLiteral("mnuHlpLC"), shell::helpWindows::learningCurve());
+    addHelpItem(QStringLiteral("Line Balancing"), QStringLiteral("mnuhlpLB"), shell::helpWindows::lineBalancing());
+    addHelpItem(QStringLiteral("Standard Data"), QStringLiteral("mnuHlpSd"), shell::helpWindows::standardData());
+    addHelpItem(QStringLiteral("Time Study"), QStringLiteral("mnuhlpTSDE"), shell::helpWindows::timeStudy());
     addHelpItem(QStringLiteral("Value Engineering"), QStringLiteral("mnuhlpValeEng"),
-                QStringLiteral("frmhlpValueEng"));
-    addHelpItem(QStringLiteral("Work Sampling"), QStringLiteral("mnuHlpWs"), QStringLiteral("frmhlpWS"));
+                shell::helpWindows::valueEngineering());
+    addHelpItem(QStringLiteral("Work Sampling"), QStringLiteral("mnuHlpWs"), shell::helpWindows::workSampling());
 
     for (int index : mnuETItem.indexes())
         formEvents::onClick(mnuETItem[index], [this, index] { mnuETItemClick(index); });
@@ -218,7 +207,7 @@ void frmGNMain::mnuAppItemClick(int index)
 
 void frmGNMain::openToolOfItem(const QString &itemName)
 {
-    if (const shell::ToolEntry *entry = shell::toolEntryForMenuItem(itemName)) shell::openToolOfRow(*entry);
+    if (const auto entry = shell::toolEntryForMenuItem(itemName)) shell::openToolOfRow(*entry);
 }
 
 void frmGNMain::StartErgonomicsProgram(const QString &requestWord)

@@ -14,6 +14,7 @@ class frmGNMain : public Form {
     Q_OBJECT
 public:
     frmGNMain();
+    static QString name();
 
     // Folder of the program file and "Vostrik" in it, fixed by the load.
     QString ErgonomicsProgramPath() const { return m_ergonomicsProgramPath; }
@@ -45,7 +46,6 @@ private:
     void buildMenus();
     QMenu *addMenu(const QString &caption, const QString &name);
     QMenu *addSubmenu(QMenu *menu, const QString &caption, const QString &name);
-    QAction *addItem(QMenu *menu, const QString &caption, const QString &name);
     QAction *addArrayItem(QMenu *menu, ControlArray<QAction> &array, int index, const QString &caption);
     // A tool item of the hand-off table.
     QAction *addToolItem(QMenu *menu, const QString &caption, const QString &name);

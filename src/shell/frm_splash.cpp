@@ -1,7 +1,9 @@
 // The start-up window.
 #include "shell/frm_splash.h"
+#include "common/controls.h"
 
 #include "common/core/program_info.h"
+#include "common/hand_off.h"
 #include "shell/artwork.h"
 
 #include <QApplication>
@@ -10,10 +12,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"))
+QString frmSplash::name()
+{
+    return QStringLiteral("frmSplash");
+}
+
+frmSplash::frmSplash() : Form(name(), FormBorder::None)
 {
     // No caption bar and no task-bar button: it is only a greeting.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(twips(7980), twips(5250));
     move(twips(1935), twips(1740));
     setFocusPolicy(Qt::StrongFocus);
@@ -52,9 +58,7 @@ frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"))
     prompt->setText(QStringLiteral("CLICK mouse button or HIT any key to continue"));
     prompt->setFont(namedFont(QStringLiteral("Times New Roman"), 9.75, false, true));
     prompt->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette pal = prompt->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    prompt->setPalette(pal);
+    setTextColour(prompt, QColor(0, 0, 255));
     prompt->setAlignment(Qt::AlignCenter);
     placeTwips(prompt, 150, 4680, 7680, 300);
 
@@ -72,7 +76,7 @@ void frmSplash::formLoad()
 
 void frmSplash::formUnload()
 {
-    forms::show(QStringLiteral("frmGNMain"));
+    forms::show(handOff::MainMenu);
 }
 
 bool frmSplash::isCharacterKey(const QKeyEvent *event) const

@@ -13,6 +13,7 @@ class frmSplash : public Form {
     Q_OBJECT
 public:
     frmSplash();
+    static QString name();
 
     QFrame *Frame1;
     QLabel *imgLogo;

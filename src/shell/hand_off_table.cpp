@@ -19,7 +19,13 @@ ReturnCommand menuItem(const QString &menu, const QString &name, const QString &
     return {ReturnCommand::MenuItem, name, caption, menu};
 }
 
-QList<ToolEntry> buildTable()
+ToolWindows &handedIn()
+{
+    static ToolWindows windows;
+    return windows;
+}
+
+QList<ToolEntry> buildTable(const ToolWindows &w)
 {
     const QString file = QStringLiteral("&File");
     const QString tools = QStringLiteral("&Tools");
@@ -32,57 +38,57 @@ QList<ToolEntry> buildTable()
 
     // clang-format off
     return {
-        {1, "mnuCTD", "frmCTD", "CTD Checklist", Order::ShowDisableHide, false,
+        {1, "mnuCTD", w.ctdChecklist, "CTD Checklist", Order::ShowDisableHide, false,
          {button("cmdCancel", "Go Back To Main")}, ToolReturn::UnloadThenShowEnableMain, mainBack},
-        {2, "mnuNoise", "frmNoise", "Noise Dose Calculation", Order::ShowHide, false,
+        {2, "mnuNoise", w.noise, "Noise Dose Calculation", Order::ShowHide, false,
          {button("cmdExit", "Go Back to Main")}, unload, mainOnly},
-        {3, "mnuIllum", "frmIllumination", "Environmental Design - Illumination", Order::ShowHide, false,
+        {3, "mnuIllum", w.illumination, "Environmental Design - Illumination", Order::ShowHide, false,
          {}, unload, mainOnly},
-        {4, "mnuHeatStress", "frmHeatStress", "Environmental Design - Heat Stress", Order::ShowHide, false,
+        {4, "mnuHeatStress", w.heatStress, "Environmental Design - Heat Stress", Order::ShowHide, false,
          {button("cmdExit", "Exit")}, unload, mainOnly},
-        {5, "mnuETItem(0)", "frmPareto", "PARETO Chart", Order::DisableHideShow, false,
+        {5, "mnuETItem(0)", w.pareto, "PARETO Chart", Order::DisableHideShow, false,
          {menuItem(file, "mnuGoBack", "&Go Back to Main")}, unload, mainBack},
-        {6, "mnuETItem(1)", "frmGantt", "GANTT Chart", Order::DisableHideShow, false,
+        {6, "mnuETItem(1)", w.gantt, "GANTT Chart", Order::DisableHideShow, false,
          {menuItem(file, "mnuBack", "Go &back")}, unload, mainBack},
-        {7, "mnuFPC", "frmFPCInput", "Flow Process Chart", Order::ShowHide, false,
+        {7, "mnuFPC", w.flowProcessChart, "Flow Process Chart", Order::ShowHide, false,
          {menuItem(file, "mnuExit", "&Go Back to Main")}, unload, mainBack},
-        {8, "mnuManMC", "frmManMC", "Worker-Machine Relationship", Order::ShowDisableHide, false,
+        {8, "mnuManMC", w.workerMachine, "Worker-Machine Relationship", Order::ShowDisableHide, false,
          {button("cmdCancel", "Go Back")}, unload, mainBack},
-        {9, "mnuLB", "frmLBInput", "Line Balancing Input", Order::ShowDisableHide, true,
+        {9, "mnuLB", w.lineBalancing, "Line Balancing Input", Order::ShowDisableHide, true,
          {menuItem(file, "mnuGoBack", "Go &Back")}, unload, mainBack},
-        {10, "mnuWMItem(0)", "frmTimeStudy", "Time Study", Order::ShowDisableHide, false,
+        {10, "mnuWMItem(0)", w.timeStudy, "Time Study", Order::ShowDisableHide, false,
          {menuItem(file, "mnuFileItem(7)", "&Go Back to Main")}, ToolReturn::UnloadThenShowEnableMain, mainBack},
-        {11, "mnuDrill", "frmDrill", "Standard Data [Drill Press Work]", Order::ShowHide, false,
+        {11, "mnuDrill", w.drill, "Standard Data [Drill Press Work]", Order::ShowHide, false,
          {menuItem(window, "mnuWItem(4)", "Go &Back To Main")}, ToolReturn::ShowMainThenHide, mainBack},
-        {12, "mnuLathe", "frmLathe", "Standard Data [Lathe Work]", Order::ShowHide, false,
+        {12, "mnuLathe", w.lathe, "Standard Data [Lathe Work]", Order::ShowHide, false,
          {menuItem(window, "mnuWItem(4)", "Go &Back To Main")}, ToolReturn::HideThenShowMain, mainBack},
-        {13, "mnuMill", "frmMill", "Standard Data [Milling Work]", Order::ShowHide, false,
+        {13, "mnuMill", w.mill, "Standard Data [Milling Work]", Order::ShowHide, false,
          {menuItem(window, "mnuWItem(4)", "Go &Back To Main")}, ToolReturn::HideThenShowMain, mainBack},
-        {14, "mnuWMItem(2)", "frmWSMain", "Work Sampling", Order::ShowDisableHide, false,
+        {14, "mnuWMItem(2)", w.workSampling, "Work Sampling", Order::ShowDisableHide, false,
          {menuItem(file, "mnuGoBack", "Go &Back")}, unload, mainBack},
-        {15, "mnuSimple", "frmSRTExp", "Simple Reaction Time Experiment", Order::ShowHide, false,
+        {15, "mnuSimple", w.simpleReactionTime, "Simple Reaction Time Experiment", Order::ShowHide, false,
          {button("cmdEndSR", "Exit")}, ToolReturn::ShowHubThenUnload, hub},
-        {16, "mnuChoice", "frmCRTExp", "Choice Reaction Time Experiment", Order::ShowHide, false,
+        {16, "mnuChoice", w.choiceReactionTime, "Choice Reaction Time Experiment", Order::ShowHide, false,
          {button("cmdEndSR", "Exit")}, unload, hub},
-        {17, "mnuPsycho", "frmPsychoExp", "Psychophysics - Line Length Judgment", Order::ShowHide, false,
+        {17, "mnuPsycho", w.psychophysics, "Psychophysics - Line Length Judgment", Order::ShowHide, false,
          {button("cmdEndPP", "Exit")}, ToolReturn::ShowHubThenUnload, hub},
-        {18, "mnuFitts", "frmFittsTest", "Fitts Tapping Task", Order::ShowHide, false,
+        {18, "mnuFitts", w.fittsTapping, "Fitts Tapping Task", Order::ShowHide, false,
          {button("cmdEndPP", "Exit")}, unload, hub},
-        {19, "mnuMemorySpan", "frmMemorySpan", "Short Term Memory Span", Order::ShowHide, false,
+        {19, "mnuMemorySpan", w.memorySpan, "Short Term Memory Span", Order::ShowHide, false,
          {button("cmdEndSR", "Exit")}, unload, hub},
-        {20, "mnuStroop", "frmStroop", "Stroop Test", Order::ShowHide, false,
+        {20, "mnuStroop", w.stroopTest, "Stroop Test", Order::ShowHide, false,
          {button("cmdEndST", "Exit")}, unload, hub},
-        {21, "mnuInspection", "frmVisualInsp", "Visual Inspection - Resister Inspection", Order::ShowHide, false,
+        {21, "mnuInspection", w.visualInspection, "Visual Inspection - Resister Inspection", Order::ShowHide, false,
          {button("cmdEXIT", "EXIT")}, unload, mainOnly},
-        {22, "mnuAppItem(1)", "frmBreakEven", "Break-Even Analysis", Order::ShowDisableHide, false,
+        {22, "mnuAppItem(1)", w.breakEven, "Break-Even Analysis", Order::ShowDisableHide, false,
          {button("cmdGoBack", "Go Back to Main"), menuItem(tools, "mnuGB", goBackToMain)}, unload, mainBack},
-        {23, "mnuAppItem(2)", "frmIncent", " Incentives", Order::ShowDisableHide, false,
+        {23, "mnuAppItem(2)", w.incentives, " Incentives", Order::ShowDisableHide, false,
          {button("Command1", "GO Back to Main"), menuItem(tools, "mnuGB", goBackToMain)}, unload, mainBack},
-        {24, "mnuAppItem(3)", "frmLCMain", "Learning Curve", Order::ShowDisableHide, false,
+        {24, "mnuAppItem(3)", w.learningCurve, "Learning Curve", Order::ShowDisableHide, false,
          {button("cmdGoBack", "Go Back to Main Screen"),
           menuItem(QStringLiteral("&Methods"), "mnuGoBack", "&Go Back to Main")},
          unload, mainBack},
-        {25, "mnuAppItem(4)", "frmValueEng", "Value Engineering", Order::ShowDisableHide, false,
+        {25, "mnuAppItem(4)", w.valueEngineering, "Value Engineering", Order::ShowDisableHide, false,
          {button("cmdGoBack", "Go Back to Main"), menuItem(tools, "mnuGB", goBackToMain)}, unload,
          ToolUnload::UnloadPrintLayoutThenShowEnableMain},
     };
@@ -91,24 +97,33 @@ QList<ToolEntry> buildTable()
 
 }  // namespace
 
-const QList<ToolEntry> &toolHandOffTable()
+const ToolWindows &toolWindows()
 {
-    static const QList<ToolEntry> table = buildTable();
-    return table;
+    return handedIn();
 }
 
-const ToolEntry *toolEntryForWindow(const QString &windowName)
+void setToolWindows(const ToolWindows &windows)
 {
-    for (const ToolEntry &e : toolHandOffTable())
-        if (e.windowName == windowName) return &e;
-    return nullptr;
+    handedIn() = windows;
 }
 
-const ToolEntry *toolEntryForMenuItem(const QString &menuItemName)
+QList<ToolEntry> toolHandOffTable()
+{
+    return buildTable(toolWindows());
+}
+
+std::optional<ToolEntry> toolEntryForWindow(const QString &windowName)
 {
     for (const ToolEntry &e : toolHandOffTable())
-        if (e.menuItemName == menuItemName) return &e;
-    return nullptr;
+        if (e.windowName == windowName) return e;
+    return std::nullopt;
+}
+
+std::optional<ToolEntry> toolEntryForMenuItem(const QString &menuItemName)
+{
+    for (const ToolEntry &e : toolHandOffTable())
+        if (e.menuItemName == menuItemName) return e;
+    return std::nullopt;
 }
 
 void openToolOfRow(const ToolEntry &entry)

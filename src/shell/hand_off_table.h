@@ -5,9 +5,11 @@
 // so a placeholder returns exactly as the finished tool will.
 
 #include "common/hand_off.h"
+#include "shell/tool_windows.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace shell {
 
@@ -40,7 +42,7 @@ enum class ToolUnload {
 struct ToolEntry {
     int row;
     QString menuItemName;  // the main menu item that opens the tool
-    QString windowName;
+    QString windowName;    // from the names the program handed in
     QString caption;  // the tool window's caption
     handOff::Order order;
     bool clearsLineBalancingTasks;
@@ -49,18 +51,17 @@ struct ToolEntry {
     ToolUnload onUnload;
 };
 
-// The 25 rows, in menu order.
-const QList<ToolEntry> &toolHandOffTable();
+// The 25 rows, in menu order, for the tool windows the program handed in.
+QList<ToolEntry> toolHandOffTable();
+// Takes the program's tool windows (registerShellForms does).
+void setToolWindows(const ToolWindows &windows);
 
-// The row of a window or of a main menu item; nullptr when there is none.
-const ToolEntry *toolEntryForWindow(const QString &windowName);
-const ToolEntry *toolEntryForMenuItem(const QString &menuItemName);
+// The row of a window or of a main menu item; nothing when there is none.
+std::optional<ToolEntry> toolEntryForWindow(const QString &windowName);
+std::optional<ToolEntry> toolEntryForMenuItem(const QString &menuItemName);
 
 // What a main menu tool item does: clears LBKeepTasks before line
 // balancing, then opens the tool in the row's order.
 void openToolOfRow(const ToolEntry &entry);
-
-// The print layout window that value engineering unloads first.
-inline const QString ValueEngineeringPrintLayout = QStringLiteral("frmValueEngPr");
 
 }  // namespace shell

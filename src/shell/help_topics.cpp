@@ -5,10 +5,46 @@
 #include "common/controls.h"
 #include "common/help_topic_window.h"
 #include "shell/help_symbols.h"
+#include "shell/tool_windows.h"
 
 #include <QLabel>
 
 namespace shell {
+
+namespace helpWindows {
+QString timeStudy()
+{
+    return toolWindows().timeStudyHelp;
+}
+QString workSampling()
+{
+    return toolWindows().workSamplingHelp;
+}
+QString flowProcessChart()
+{
+    return QStringLiteral("frmhlpFPC1");
+}
+QString lineBalancing()
+{
+    return QStringLiteral("frmhlpLB");
+}
+QString standardData()
+{
+    return toolWindows().standardDataHelp;
+}
+QString breakEven()
+{
+    return QStringLiteral("frmhlpBreakEven");
+}
+QString learningCurve()
+{
+    return QStringLiteral("frmhlpLC");
+}
+QString valueEngineering()
+{
+    return QStringLiteral("frmhlpValueEng");
+}
+}  // namespace helpWindows
 
 namespace {
 
@@ -98,7 +134,7 @@ QFont raised()
 
 Form *timeStudyDataEntry()
 {
-    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpTSDE"), QStringLiteral("Time Study Data Entry"), 5880,
+    auto *w = new HelpTopicWindow(helpWindows::timeStudy(), QStringLiteral("Time Study Data Entry"), 5880,
                                   5070, Minimise::WithoutMinimise);
     Labels l(w);
     l.text(QStringLiteral("Each element has four columns:"), 240, 120, 5400, 360, heading());
@@ -109,20 +145,20 @@ Form *timeStudyDataEntry()
         QStringLiteral("NT: the normal time. Always computed from OT."),
     };
     addList(l, columns, 480, 570, 5160, 420, 450);
-    l.text(QStringLiteral("Each observation data can be marked as"), 240, 2520, 5400, 360, heading());
+    l.text(QStringLiteral("Each observation data can be marked as"), 240, 2520, 5400, 600, heading());
     l.text(QStringLiteral("a foreign element: when W includes ineffective time, such as talking with the "
                           "supervisor;"),
-           480, 2970, 5160, 630);
+           480, 3240, 5160, 630);
     l.text(
         QStringLiteral("an outlier: when the time is distorted, for example by a machine breakdown, or by a "
                        "defective or dropped part."),
-        480, 3660, 5160, 630);
+        480, 3930, 5160, 630);
     return w;
 }
 
 Form *workSampling()
 {
-    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpWS"), QStringLiteral("Work Sampling"), 7620, 5115,
+    auto *w = new HelpTopicWindow(helpWindows::workSampling(), QStringLiteral("Work Sampling"), 7620, 5115,
                                   Minimise::WithoutMinimise);
     Labels l(w);
     l.text(
@@ -156,7 +192,7 @@ Form *workSampling()
 
 Form *flowProcessChart()
 {
-    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpFPC1"), QStringLiteral("Flow Process Chart"), 6885,
+    auto *w = new HelpTopicWindow(helpWindows::flowProcessChart(), QStringLiteral("Flow Process Chart"), 6885,
                                   5580, Minimise::WithoutMinimise);
     Labels l(w);
     struct Row {
@@ -207,7 +243,7 @@ Form *flowProcessChart()
 
 Form *lineBalancing()
 {
-    auto *w = new HelpTopicWindow(QStringLiteral("frmhlpLB"), QStringLiteral("Line Balancing"), 6480, 5295);
+    auto *w = new HelpTopicWindow(helpWindows::lineBalancing(), QStringLiteral("Line Balancing"), 6480, 5295);
     Labels l(w);
     l.text(QStringLiteral("Line balancing finds the ideal number of workers on a production line and assigns "
                           "the work elements to the stations so that the line meets its cycle time."),
@@ -220,7 +256,7 @@ Form *lineBalancing()
            480, 1680, 5760, 480);
     l.text(QStringLiteral("2. Note the zoning restraints."), 480, 2160, 5760, 270);
     l.text(QStringLiteral("3. Find the production rate:"), 480, 2460, 5760, 270);
-    l.text(QStringLiteral("production per day ="), 960, 2880, 1740, 270)->setWordWrap(false);
+    l.text(QStringLiteral("production per day ="), 780, 2880, 1950, 270)->setWordWrap(false);
     l.text(QStringLiteral("working minutes per day"), 2820, 2730, 2400, 270)->setWordWrap(false);
     w->addLine(2760, 3030, 5040, 3030);
     l.text(QStringLiteral("cycle time"), 3480, 3090, 1200, 270)->setWordWrap(false);
@@ -240,7 +276,7 @@ Form *lineBalancing()
 QList<TextTopic> textTopics()
 {
     return {
-        {QStringLiteral("frmhlpStdd"),
+        {helpWindows::standardData(),
          QStringLiteral("Standard Data"),
          7110,
          4605,
@@ -263,7 +299,7 @@ QList<TextTopic> textTopics()
                   "time and the standard time."),
               240, 1980, 6600, 1500},
          }},
-        {QStringLiteral("frmhlpBreakEven"),
+        {helpWindows::breakEven(),
          QStringLiteral("Break Even Analysis"),
          5880,
          4725,
@@ -280,7 +316,7 @@ QList<TextTopic> textTopics()
                   "method is the better one in an interval of its own, both intervals are given."),
               240, 1560, 5400, 1200},
          }},
-        {QStringLiteral("frmhlpLC"),
+        {helpWindows::learningCurve(),
          QStringLiteral("Learning Curve"),
          6090,
          4725,
@@ -288,7 +324,7 @@ QList<TextTopic> textTopics()
          {
              {QStringLiteral("As a worker repeats a job the cycle time falls: each time the number of cycles "
                              "doubles, the cycle time falls by a constant percentage."),
-              240, 240, 5600, 600},
+              240, 240, 5600, 660},
              {QStringLiteral("Two ways are offered:"), 240, 960, 5600, 300, bold},
              {QStringLiteral("Two data points: the cycle times of two cycle numbers fix the curve."), 480,
               1320, 5360, 420},
@@ -299,9 +335,9 @@ QList<TextTopic> textTopics()
              {QStringLiteral(
                   "In the plot window the standard time can be changed: type the new time and press "
                   "the Enter key; the cycles needed to reach it follow."),
-              240, 2580, 5600, 600},
+              240, 2580, 5600, 660},
          }},
-        {QStringLiteral("frmhlpValueEng"),
+        {helpWindows::valueEngineering(),
          QStringLiteral("Value Engineering"),
          5880,
          4725,
@@ -312,7 +348,7 @@ QList<TextTopic> textTopics()
               240, 240, 5400, 600},
              {QStringLiteral("The analyst selects the factors that matter, weights each factor from 1 to 10, "
                              "and rates each alternative from 0 to 4 on every factor."),
-              240, 960, 5400, 600},
+              240, 960, 5400, 660},
              {QStringLiteral("The value of an alternative is the sum of the weights times its ratings; the "
                              "largest value determines the best method."),
               240, 1680, 5400, 600},
@@ -324,10 +360,10 @@ QList<TextTopic> textTopics()
 
 void registerHelpTopics()
 {
-    forms::registerForm(QStringLiteral("frmhlpTSDE"), timeStudyDataEntry);
-    forms::registerForm(QStringLiteral("frmhlpWS"), workSampling);
-    forms::registerForm(QStringLiteral("frmhlpFPC1"), flowProcessChart);
-    forms::registerForm(QStringLiteral("frmhlpLB"), lineBalancing);
+    forms::registerForm(helpWindows::timeStudy(), timeStudyDataEntry);
+    forms::registerForm(helpWindows::workSampling(), workSampling);
+    forms::registerForm(helpWindows::flowProcessChart(), flowProcessChart);
+    forms::registerForm(helpWindows::lineBalancing(), lineBalancing);
     for (const TextTopic &topic : textTopics())
         forms::registerForm(topic.name, [topic] { return textWindow(topic); });
 }

@@ -6,20 +6,22 @@
 #include "shell/frm_about.h"
 #include "shell/frm_gn_main.h"
 #include "shell/frm_splash.h"
+#include "shell/hand_off_table.h"
 #include "shell/help_topics.h"
 
 #include <QApplication>
 
 namespace shell {
 
-void registerShellForms()
+void registerShellForms(const ToolWindows &tools)
 {
+    setToolWindows(tools);
     // The program's icon: the help windows and any other window without an
     // icon of its own show it too.
     QApplication::setWindowIcon(programIcon());
-    forms::registerForm(QStringLiteral("frmSplash"), [] { return new frmSplash; });
-    forms::registerForm(QStringLiteral("frmGNMain"), [] { return new frmGNMain; });
-    forms::registerForm(QStringLiteral("frmAbout"), [] { return new frmAbout; });
+    forms::registerForm<frmSplash>();
+    forms::registerForm<frmGNMain>();
+    forms::registerForm<frmAbout>();
     registerHelpTopics();
 }
 

@@ -20,18 +20,18 @@ struct HubButton {
     QString experiment;
 };
 
-const QList<HubButton> &hubButtons()
+QList<HubButton> hubButtons()
 {
-    static const QList<HubButton> buttons = {
-        {"cmdSR", "Simple Reaction Time ", "frmSRTExp"},
-        {"cmdCR", "Choice Reaction Time ", "frmCRTExp"},
-        {"cmdPsychoPhysics", "Psychophysics", "frmPsychoExp"},
-        {"cmdFittsTask", "Fitt's Tapping Task", "frmFittsTest"},
-        {"cmdMemorySpan", "Short Term Memory Span", "frmMemorySpan"},
-        {"cmdStroopTest", "Stroop Test: Color-Word Concentration", "frmStroop"},
-        {"cmdInspection", "Visual Inspection", "frmVisualInsp"},
+    const ToolWindows &w = toolWindows();
+    return {
+        {"cmdSR", "Simple Reaction Time ", w.simpleReactionTime},
+        {"cmdCR", "Choice Reaction Time ", w.choiceReactionTime},
+        {"cmdPsychoPhysics", "Psychophysics", w.psychophysics},
+        {"cmdFittsTask", "Fitt's Tapping Task", w.fittsTapping},
+        {"cmdMemorySpan", "Short Term Memory Span", w.memorySpan},
+        {"cmdStroopTest", "Stroop Test: Color-Word Concentration", w.stroopTest},
+        {"cmdInspection", "Visual Inspection", w.visualInspection},
     };
-    return buttons;
 }
 
 QMenu *menuOf(QMenuBar *bar, const QString &caption)
@@ -108,7 +108,7 @@ void ToolPlaceholder::formUnload()
         handOff::backToExperimentHub();
         break;
     case ToolUnload::UnloadPrintLayoutThenShowEnableMain:
-        forms::unload(ValueEngineeringPrintLayout);
+        forms::unload(toolWindows().valueEngineeringPrintLayout);
         handOff::backToMainMenu(handOff::Enable);
         break;
     }
@@ -154,7 +154,7 @@ void ExperimentHubPlaceholder::formUnload()
 
 forms::Factory toolPlaceholderFactory(const ToolEntry &entry)
 {
-    return [&entry]() -> Form * { return new ToolPlaceholder(entry); };
+    return [entry]() -> Form * { return new ToolPlaceholder(entry); };
 }
 
 void registerToolPlaceholders()

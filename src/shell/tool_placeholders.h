@@ -21,7 +21,7 @@ protected:
 
 private:
     void returnCommand();
-    const ToolEntry &m_entry;
+    const ToolEntry m_entry;
 };
 
 // The experiment hub: seven buttons that hide it and show an experiment,

@@ -6,6 +6,6 @@
 
 void registerCtdForms()
 {
-    forms::registerForm(QStringLiteral("frmCTD"), [] { return new frmCTD; });
-    forms::registerForm(QStringLiteral("frmCTDP"), [] { return new frmCTDP; });
+    forms::registerForm<frmCTD>();
+    forms::registerForm<frmCTDP>();
 }

@@ -8,7 +8,7 @@
 
 void registerEnvironmentForms()
 {
-    forms::registerForm(QStringLiteral("frmNoise"), [] { return new frmNoise; });
-    forms::registerForm(QStringLiteral("frmIllumination"), [] { return new frmIllumination; });
-    forms::registerForm(QStringLiteral("frmHeatStress"), [] { return new frmHeatStress; });
+    forms::registerForm<frmNoise>();
+    forms::registerForm<frmIllumination>();
+    forms::registerForm<frmHeatStress>();
 }

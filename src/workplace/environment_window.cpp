@@ -36,9 +36,6 @@ QColor toneColour(MessageTone tone, const QLabel *label)
 QWidget *makeFixedEnvironmentWindow(Form *window, const QString &caption, int widthTwips, int heightTwips)
 {
     window->setWindowTitle(caption);
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *client = new QWidget(window);
     client->setFixedSize(twips(widthTwips - BorderWidth), twips(heightTwips - BorderHeight));
     window->setCentralWidget(client);
@@ -53,19 +50,14 @@ QLabel *makeMessageLabel(QWidget *parent, const QString &name, const QColor &bac
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, background);
-    label->setPalette(p);
+    setBackgroundColour(label, background);
     return label;
 }
 
 void showEnvironmentMessage(QLabel *label, const EnvironmentMessage &message)
 {
     if (!label) return;
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, toneColour(message.tone, label));
-    label->setPalette(p);
+    setTextColour(label, toneColour(message.tone, label));
     label->setText(message.text);
 }
 

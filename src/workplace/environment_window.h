@@ -1,18 +1,18 @@
 #pragma once
 // The frame and the coloured message labels that the noise, illumination
-// and heat-stress windows share: a fixed single border without minimise or
-// maximise button, and labels whose text colour follows a MessageTone.
+// and heat-stress windows share: a client area of the designed outer size,
+// labels whose text colour follows a MessageTone, and coloured button faces.
 
 #include <QColor>
 
-#include "workplace/environment_message.h"
+#include "workplace/core/environment_message.h"
 
 class Form;
 class QLabel;
 class QWidget;
 
-// Sets the caption and border of the window and gives it a client area of
-// the window's outer size in twips; the controls go onto the client area.
+// Sets the caption of the window and gives it a client area of the window's
+// outer size in twips; the controls go onto the client area.
 QWidget *makeFixedEnvironmentWindow(Form *window, const QString &caption, int widthTwips, int heightTwips);
 
 // A bordered label with a filled background, placed in twips.

@@ -16,8 +16,8 @@
 #include "common/platform/platform.h"
 #include "common/core/program_info.h"
 #include "common/core/run_time_error.h"
-#include "workplace/ctd_print_texts.h"
-#include "workplace/ctd_risk_index.h"
+#include "workplace/core/ctd_print_texts.h"
+#include "workplace/core/ctd_risk_index.h"
 #include "workplace/frm_ctdp.h"
 
 namespace {
@@ -86,7 +86,7 @@ void frmCTD::formUnload()
 
 frmCTDP *frmCTD::layout()
 {
-    return forms::load<frmCTDP>(QStringLiteral("frmCTDP"));
+    return forms::load<frmCTDP>();
 }
 
 void frmCTD::showSection(int index)

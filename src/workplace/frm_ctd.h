@@ -6,7 +6,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "workplace/ctd_checklist.h"
+#include "workplace/core/ctd_checklist.h"
 #include "workplace/frm_ctd_choices.h"
 
 class QGroupBox;
@@ -19,6 +19,7 @@ class frmCTD : public Form {
     Q_OBJECT
 public:
     frmCTD();
+    static QString name() { return QStringLiteral("frmCTD"); }
 
     ControlArray<QPushButton> cmdCTD{QStringLiteral("cmdCTD")};
     QPushButton *cmdPrint = nullptr;

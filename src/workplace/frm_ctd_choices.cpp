@@ -32,6 +32,22 @@ ControlArray<ClickableLabel> *CtdChoiceLabels::choicesOf(int item)
     return inItemOrder()[item];
 }
 
+namespace {
+
+// The stand-in font runs wider than the answers' cells allow for the longest
+// answers: those take a smaller size, so each reads whole in its cell.
+void shrinkToFit(QLabel *label)
+{
+    constexpr double SmallestSize = 6.0;
+    const int room = label->contentsRect().width();
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > SmallestSize)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    if (font != label->font()) label->setFont(font);
+}
+
+}  // namespace
+
 void CtdChoiceLabels::build(QWidget *frame, ctd::Scale scale, const ChoiceRowGeometry &g,
                             const QColor &colour)
 {
@@ -53,6 +69,7 @@ void CtdChoiceLabels::build(QWidget *frame, ctd::Scale scale, const ChoiceRowGeo
             label->setAlignment((c == item.centredChoice ? Qt::AlignHCenter : Qt::AlignLeft) |
                                 Qt::AlignVCenter);
             placeTwips(label, g.choiceLeft + g.choicePitch * c, top, 900, 255);
+            shrinkToFit(label);
             setBackgroundColour(label, colour);
         }
     }

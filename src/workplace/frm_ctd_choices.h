@@ -9,7 +9,7 @@
 
 #include "common/clickable_label.h"
 #include "common/controls.h"
-#include "workplace/ctd_checklist.h"
+#include "workplace/core/ctd_checklist.h"
 
 // The system colours the checklist marks its answers with.
 QColor highlightTextColour();

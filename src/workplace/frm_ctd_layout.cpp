@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "workplace/environment_window.h"
 #include "workplace/frm_ctd.h"
 
 namespace {
@@ -25,12 +26,9 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
 
 }  // namespace
 
-frmCTD::frmCTD() : Form(QStringLiteral("frmCTD"))
+frmCTD::frmCTD() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("CTD Checklist"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(9060), twips(6540));
     setCentralWidget(central);
@@ -43,10 +41,10 @@ frmCTD::frmCTD() : Form(QStringLiteral("frmCTD"))
     }
     buildTaskSection();
     buildFrequencySection();
-    choices.build(fraCTD[ctd::PostureSection], ctd::Scale::Posture, {120, 2340, 2520, 930, 300, 345},
+    choices.build(fraCTD[ctd::PostureSection], ctd::Scale::Posture, {120, 2400, 2520, 930, 300, 345},
                   buttonFaceColour());
     buildForceSection();
-    choices.build(fraCTD[ctd::MiscSection], ctd::Scale::Misc, {120, 2340, 2520, 930, 480, 480},
+    choices.build(fraCTD[ctd::MiscSection], ctd::Scale::Misc, {120, 2400, 2520, 930, 480, 480},
                   buttonFaceColour());
     buildIndexSection();
     connectHandlers();
@@ -62,9 +60,7 @@ void frmCTD::buildSectionButtons(QWidget *central)
     cmdPrint = makeTextControl<QPushButton>(central, QStringLiteral("cmdPrint"), QStringLiteral("PRINT"), 120,
                                             4200, 2400, 615);
     cmdPrint->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12, true));
-    QPalette cyan = cmdPrint->palette();
-    cyan.setColor(QPalette::Button, QColor(224, 255, 255));
-    cmdPrint->setPalette(cyan);
+    setButtonFace(cmdPrint, QColor(224, 255, 255));
     cmdCancel = makeTextControl<QPushButton>(central, QStringLiteral("cmdCancel"),
                                              QStringLiteral("Go Back To Main"), 120, 5040, 2400, 495);
 }

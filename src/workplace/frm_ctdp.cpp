@@ -28,11 +28,9 @@ QLabel *label(QWidget *parent, const QString &text, int left, int top, int width
 
 }  // namespace
 
-frmCTDP::frmCTDP() : Form(QStringLiteral("frmCTDP"))
+frmCTDP::frmCTDP() : Form(name(), FormBorder::Tool)
 {
     setWindowTitle(QStringLiteral("CTD Checklist"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(PageWidth), twips(PageHeight));
     setBackgroundColour(central, windowBackgroundColour());

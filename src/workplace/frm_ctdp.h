@@ -6,7 +6,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "workplace/ctd_print_texts.h"
+#include "workplace/core/ctd_print_texts.h"
 #include "workplace/frm_ctd_choices.h"
 
 class QGroupBox;
@@ -17,6 +17,7 @@ class frmCTDP : public Form {
     Q_OBJECT
 public:
     frmCTDP();
+    static QString name() { return QStringLiteral("frmCTDP"); }
 
     // Fills the texts that only printing puts on the page.
     void fillForPrint(const QString &date, const ctd::FactorTexts &factors, const QString &versionLine);

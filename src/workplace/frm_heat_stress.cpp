@@ -12,7 +12,7 @@
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "workplace/environment_window.h"
-#include "workplace/heat_stress_allowance.h"
+#include "workplace/core/heat_stress_allowance.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ QComboBox *unitList(QWidget *parent, const QString &name, const QStringList &ent
 
 }  // namespace
 
-frmHeatStress::frmHeatStress() : Form(QStringLiteral("frmHeatStress"))
+frmHeatStress::frmHeatStress() : Form(name(), FormBorder::Fixed)
 {
     QWidget *client =
         makeFixedEnvironmentWindow(this, QStringLiteral("Environmental Design - Heat Stress"), 9165, 5640);

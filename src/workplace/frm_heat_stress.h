@@ -15,6 +15,7 @@ class frmHeatStress : public Form {
     Q_OBJECT
 public:
     frmHeatStress();
+    static QString name() { return QStringLiteral("frmHeatStress"); }
 
     QGroupBox *fraWBGT = nullptr;
     QLineEdit *txtNWB = nullptr;

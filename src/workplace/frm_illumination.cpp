@@ -14,7 +14,7 @@
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
 #include "workplace/environment_window.h"
-#include "workplace/illumination_level.h"
+#include "workplace/core/illumination_level.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ QComboBox *selectOnlyList(QWidget *parent, const QString &name, const QStringLis
 
 }  // namespace
 
-frmIllumination::frmIllumination() : Form(QStringLiteral("frmIllumination"))
+frmIllumination::frmIllumination() : Form(name(), FormBorder::Fixed)
 {
     QWidget *client =
         makeFixedEnvironmentWindow(this, QStringLiteral("Environmental Design - Illumination"), 9210, 5955);

@@ -16,6 +16,7 @@ class frmIllumination : public Form {
     Q_OBJECT
 public:
     frmIllumination();
+    static QString name() { return QStringLiteral("frmIllumination"); }
 
     QLineEdit *Text1 = nullptr;  // the current illuminance in fc
     QGroupBox *fraActivity = nullptr;

@@ -27,7 +27,7 @@ QLabel *columnHead(QWidget *parent, const QString &text, int left, int width)
 
 }  // namespace
 
-frmNoise::frmNoise() : Form(QStringLiteral("frmNoise"))
+frmNoise::frmNoise() : Form(name(), FormBorder::Fixed)
 {
     QWidget *client = makeFixedEnvironmentWindow(this, QStringLiteral("Noise Dose Calculation"), 8790, 5610);
     buildExposureRows(client);

@@ -5,7 +5,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "workplace/noise_dose.h"
+#include "workplace/core/noise_dose.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,6 +16,7 @@ class frmNoise : public Form {
     Q_OBJECT
 public:
     frmNoise();
+    static QString name() { return QStringLiteral("frmNoise"); }
 
     QGroupBox *fraNoiseLevel = nullptr;
     ControlArray<QLabel> Label1{QStringLiteral("Label1")};  // the case numbers 1 to 8

@@ -1,6 +1,9 @@
 // The drill press window's layout and handlers. The equations and what a
 // box's focus loss changes come from standard_data.h.
 #include "common/controls.h"
+#include "worktime/frm_mill.h"
+#include "worktime/help_window_names.h"
+#include "worktime/frm_lathe.h"
 #include "worktime/frm_drill.h"
 
 #include <QAction>
@@ -32,8 +35,13 @@ const StandardDataRow Rows[standardData::TurningBoxCount] = {
 
 }  // namespace
 
+QString frmDrill::name()
+{
+    return QStringLiteral("frmDrill");
+}
+
 frmDrill::frmDrill()
-    : StandardDataWindow(QStringLiteral("frmDrill"), QStringLiteral("Standard Data [Drill Press Work]"), 6705,
+    : StandardDataWindow(name(), QStringLiteral("Standard Data [Drill Press Work]"), 6705,
                          5775, Leaving::ShowThenHide)
 {
     const StandardDataLabels labels{LblDrill, Label2, LblUnits};
@@ -48,11 +56,11 @@ frmDrill::frmDrill()
     addResultRow(labels, ResultRow, QStringLiteral("Standard Time for Drilling Work "),
                  namedFont(QStringLiteral("Courier New"), 9.75, true), Columns, 4140);
 
-    buildWindowMenu(QStringLiteral("&Lathe Work"), QStringLiteral("frmLathe"),
-                    QStringLiteral("&Milling Work"), QStringLiteral("frmMill"));
+    buildWindowMenu(QStringLiteral("&Lathe Work"), frmLathe::name(),
+                    QStringLiteral("&Milling Work"), frmMill::name());
     // A top-level item without sub-items: choosing it opens the help at once.
     mnuHlp = addMenuBarItem(menuBar(), QStringLiteral("mnuHlp"), QStringLiteral("&Help"));
-    formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpStdd")); });
+    formEvents::onClick(mnuHlp, [] { forms::show(worktimeHelp::standardData()); });
 
     mirrorValues(txtDrill);
     formEvents::onChange(txtLead, [this] { DrillLead = numtext::lenientValue(txtLead->text()); });

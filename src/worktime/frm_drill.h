@@ -14,6 +14,7 @@ class frmDrill : public StandardDataWindow {
     Q_OBJECT
 public:
     frmDrill();
+    static QString name();
 
     // "Operation Type": blind holes (0) or drilling through (1).
     QGroupBox *Frame1 = nullptr;

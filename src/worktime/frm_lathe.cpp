@@ -1,6 +1,8 @@
 // The lathe window's layout and handlers; the equations come from
 // standard_data.h.
 #include "worktime/frm_lathe.h"
+#include "worktime/frm_mill.h"
+#include "worktime/frm_drill.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,8 +26,13 @@ const StandardDataRow Rows[standardData::TurningBoxCount] = {
 
 }  // namespace
 
+QString frmLathe::name()
+{
+    return QStringLiteral("frmLathe");
+}
+
 frmLathe::frmLathe()
-    : StandardDataWindow(QStringLiteral("frmLathe"), QStringLiteral("Standard Data [Lathe Work]"), 6150, 4500,
+    : StandardDataWindow(name(), QStringLiteral("Standard Data [Lathe Work]"), 6150, 4500,
                          Leaving::HideThenShow)
 {
     const StandardDataLabels labels{LblLathe, Label2, LblUnits};
@@ -34,8 +41,8 @@ frmLathe::frmLathe()
     addResultRow(labels, ResultRow, QStringLiteral("Standard Time for Lathe Work"),
                  namedFont(QStringLiteral("Courier New"), 9.75, true), Columns, 3180);
 
-    buildWindowMenu(QStringLiteral("&Drill Press Work"), QStringLiteral("frmDrill"),
-                    QStringLiteral("&Milling Work"), QStringLiteral("frmMill"));
+    buildWindowMenu(QStringLiteral("&Drill Press Work"), frmDrill::name(),
+                    QStringLiteral("&Milling Work"), frmMill::name());
 
     mirrorValues(txtLathe);
     computeOnLeaving(txtLathe, [this](int k) {

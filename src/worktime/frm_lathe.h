@@ -8,6 +8,7 @@ class frmLathe : public StandardDataWindow {
     Q_OBJECT
 public:
     frmLathe();
+    static QString name();
 
     ControlArray<QLineEdit> txtLathe{QStringLiteral("txtLathe")};
     // Rows 0-6 are the boxes', 7 the result's.

@@ -1,6 +1,8 @@
 // The milling window's layout and handlers; the equations and the teeth
 // calculation come from standard_data.h.
 #include "worktime/frm_mill.h"
+#include "worktime/frm_lathe.h"
+#include "worktime/frm_drill.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,8 +36,13 @@ int rowTop(int row)
 
 }  // namespace
 
+QString frmMill::name()
+{
+    return QStringLiteral("frmMill");
+}
+
 frmMill::frmMill()
-    : StandardDataWindow(QStringLiteral("frmMill"), QStringLiteral("Standard Data [Milling Work]"), 6705,
+    : StandardDataWindow(name(), QStringLiteral("Standard Data [Milling Work]"), 6705,
                          6120, Leaving::HideThenShow)
 {
     using namespace standardData;
@@ -56,8 +63,8 @@ frmMill::frmMill()
     addResultRow(labels, ResultRow, QStringLiteral("Standard Time for Milling Work "),
                  namedFont(QStringLiteral("Courier New"), 9.75, true), Columns, 4380);
 
-    buildWindowMenu(QStringLiteral("&Drill Press Work"), QStringLiteral("frmDrill"),
-                    QStringLiteral("&Lathe Work"), QStringLiteral("frmLathe"));
+    buildWindowMenu(QStringLiteral("&Drill Press Work"), frmDrill::name(),
+                    QStringLiteral("&Lathe Work"), frmLathe::name());
 
     mirrorValues(txtMilling);
     formEvents::onChange(txtChip, [this] { ChipThickness = numtext::lenientValue(txtChip->text()); });

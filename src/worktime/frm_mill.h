@@ -10,6 +10,7 @@ class frmMill : public StandardDataWindow {
     Q_OBJECT
 public:
     frmMill();
+    static QString name();
 
     ControlArray<QLineEdit> txtMilling{QStringLiteral("txtMilling")};
     QLineEdit *txtChip = nullptr;

@@ -2,6 +2,11 @@
 // reads its boxes, asks the header arithmetic, and writes the record and the
 // captions back.
 #include "worktime/frm_time_study.h"
+#include "worktime/help_window_names.h"
+#include "worktime/frm_ts_summary.h"
+#include "worktime/frm_ts_fore.h"
+#include "worktime/frm_ts_obs_in.h"
+#include "worktime/frm_westing.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,10 +17,11 @@
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
+#include "common/core/program_state.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "worktime/time_study_colours.h"
-#include "worktime/time_study_header.h"
+#include "worktime/core/time_study_header.h"
 
 namespace {
 
@@ -24,13 +30,6 @@ const QString ErrorTitle = QStringLiteral("Error");
 double valueOf(const QLineEdit *box)
 {
     return numtext::lenientValue(box->text());
-}
-
-void setBoxColour(QLineEdit *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
 }
 
 QString observationMessage(ObservationCheck check)
@@ -73,6 +72,7 @@ void frmTimeStudy::NewStudy()
 {
     TimeStudyRecord &rec = timeStudy();
     resetToSampleStudy(rec, services().clock->today());
+    shareCycleCount();
 
     Text1->setText(rec.StudyNo);
     Text2->setText(rec.OperationName);
@@ -118,7 +118,7 @@ void frmTimeStudy::setDescriptionBox(int k, bool enabled, const QColor &disabled
 {
     QLineEdit *box = Text8[k];
     box->setEnabled(enabled);
-    setBoxColour(box, enabled ? palette().color(QPalette::Base) : disabledColour);
+    timeStudyColours::setBoxBackground(box, enabled ? palette().color(QPalette::Base) : disabledColour);
 }
 
 void frmTimeStudy::connectHandlers()
@@ -129,14 +129,14 @@ void frmTimeStudy::connectHandlers()
     formEvents::onChange(Text4, [this, &rec] { rec.OperatorName = Text4->text(); });
     formEvents::onChange(Text5, [this, &rec] { rec.ObserverName = Text5->text(); });
     formEvents::onLostFocus(Text3, [this] { studyDateLeft(); });
-    onCheckedChange(Text6, [this] { return overallRatingChanged(); });
+    onChangeRefusing(Text6, [this] { return overallRatingChanged(); });
     formEvents::onChange(Text7, [this] { elementCountChanged(); });
     formEvents::onChange(Text15, [this] { cycleCountChanged(); });
     for (int k = 0; k < 6; ++k)
         formEvents::onChange(Text8[k], [this, &rec, k] { rec.ElementDesc[k + 1] = Text8[k]->text(); });
-    for (int k = 0; k < 4; ++k) onCheckedChange(txtAllow[k], [this, k] { return allowanceChanged(k); });
-    for (int k = 0; k < 4; ++k) onCheckedChange(txtST[k], [this, k] { return studyTimeChanged(k); });
-    for (int k = 0; k < 2; ++k) onCheckedChange(txtTE[k], [this] { return elapsedTimeChanged(); });
+    for (int k = 0; k < 4; ++k) onChangeRefusing(txtAllow[k], [this, k] { return allowanceChanged(k); });
+    for (int k = 0; k < 4; ++k) onChangeRefusing(txtST[k], [this, k] { return studyTimeChanged(k); });
+    for (int k = 0; k < 2; ++k) onChangeRefusing(txtTE[k], [this] { return elapsedTimeChanged(); });
     for (int i = 0; i < 3; ++i) formEvents::onOptionClick(optRating[i], [this, i] { ratingChosen(i); });
     for (int i = 0; i < 2; ++i)
         formEvents::onOptionClick(optTime[i], [&rec, i] { rec.TimingMethod = static_cast<qint16>(i); });
@@ -149,24 +149,18 @@ void frmTimeStudy::connectHandlers()
     formEvents::onClick(mnuFE, [this] { foreignElementsGate(); });
     formEvents::onClick(mnuObs, [this] { observationDataGate(); });
     formEvents::onClick(mnuSumm, [this] { summaryGate(); });
-    formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpTSDE")); });
+    formEvents::onClick(mnuHlp, [] { forms::show(worktimeHelp::timeStudyDataEntry()); });
 }
 
-void frmTimeStudy::onCheckedChange(QLineEdit *box, CheckedHandler handler)
+void frmTimeStudy::onChangeRefusing(QLineEdit *box, CheckedHandler handler)
 {
-    m_takenText.insert(box, box->text());
-    formEvents::onChange(box, [this, box, handler] {
-        const QString refusal = m_showingRecord ? QString() : handler();
-        if (refusal.isEmpty()) {
-            m_takenText.insert(box, box->text());
-            return;
-        }
-        {
-            const QScopedValueRollback showingRecord(m_showingRecord, true);
-            box->setText(m_takenText.value(box));
-        }
-        showMessage(refusal, ErrorTitle, MsgIcon::Question);
-    });
+    formEvents::onChangeTaking(
+        box,
+        [this, handler] {
+            m_refusal = m_showingRecord ? QString() : handler();
+            return m_refusal.isEmpty();
+        },
+        nullptr, [this] { showMessage(m_refusal, ErrorTitle, MsgIcon::Question); });
 }
 
 QString frmTimeStudy::overallRatingChanged()
@@ -183,16 +177,22 @@ void frmTimeStudy::elementCountChanged()
     const auto count = countInRange(valueOf(Text7), TimeStudyRecord::MaxElements);
     if (!count) return;
     TimeStudyRecord &rec = timeStudy();
-    rec.NumElements = *count;
-    for (int e = 1; e <= *count; ++e) rec.ElementDesc[e] = defaultElementDesc(e);
+    takeElementCount(rec, *count);
     enableDescriptions(*count, timeStudyColours::inactiveBorder());
 }
 
 void frmTimeStudy::cycleCountChanged()
 {
     if (Loading) return;
-    if (const auto count = countInRange(valueOf(Text15), TimeStudyRecord::MaxCycles))
+    if (const auto count = countInRange(valueOf(Text15), TimeStudyRecord::MaxCycles)) {
         timeStudy().NumCycles = *count;
+        shareCycleCount();
+    }
+}
+
+void frmTimeStudy::shareCycleCount()
+{
+    programState().NumCycles = timeStudy().NumCycles;
 }
 
 QString frmTimeStudy::allowanceChanged(int k)
@@ -203,8 +203,7 @@ QString frmTimeStudy::allowanceChanged(int k)
         {valueOf(txtAllow[0]), valueOf(txtAllow[1]), valueOf(txtAllow[2]), valueOf(txtAllow[3])});
     if (!allowance || !total) return AllowanceOutOfRange;
     TimeStudyRecord &rec = timeStudy();
-    rec.Allowance[k + 1] = *allowance;
-    rec.Allowance[5] = total->whole;
+    takeAllowance(rec, k + 1, *allowance, *total);
     Label22->setText(total->text);
     return QString();
 }
@@ -222,9 +221,7 @@ QString frmTimeStudy::studyTimeChanged(int k)
         studyPeriod(valueOf(txtST[0]), valueOf(txtST[1]), valueOf(txtST[2]), valueOf(txtST[3]));
     if (!period) return TimeDataError;
     TimeStudyRecord &rec = timeStudy();
-    rec.StartTime = period->StartTime;
-    rec.FinishTime = period->FinishTime;
-    rec.StudyTime = period->StudyTime;
+    takeStudyPeriod(rec, *period);
     LblElap[0]->setText(studyTimeCaption(rec.StudyTime));
     return QString();
 }
@@ -235,9 +232,7 @@ QString frmTimeStudy::elapsedTimeChanged()
     const auto times = elapsedTimes(valueOf(txtTE[0]), valueOf(txtTE[1]));
     if (!times) return TimeDataError;
     TimeStudyRecord &rec = timeStudy();
-    rec.BeforeTime = times->BeforeTime;
-    rec.AfterTime = times->AfterTime;
-    rec.ElapsedTime = times->ElapsedTime;
+    takeElapsedTimes(rec, *times);
     LblElap[1]->setText(elapsedTimeCaption(rec.ElapsedTime));
     return QString();
 }
@@ -255,7 +250,7 @@ void frmTimeStudy::ratingChosen(int i)
         showMessage(QStringLiteral("You SHOULD type OVERALL Rating!!!"), QStringLiteral("Warning"));
     } else if (i == 2 && !Loading) {
         setEnabled(false);
-        forms::show(QStringLiteral("frmWesting"));
+        forms::show(frmWesting::name());
     }
 }
 
@@ -270,7 +265,7 @@ void frmTimeStudy::observationDataGate()
             showMessage(observationMessage(check), ErrorTitle, MsgIcon::Question);
             return;
         }
-        forms::show(QStringLiteral("frmTSObsIn"));
+        forms::show(frmTSObsIn::name());
         setEnabled(false);
     } catch (const RunTimeError &e) {
         // The grid's load runs inside this command and may fail.
@@ -287,7 +282,7 @@ void frmTimeStudy::summaryGate()
         return;
     }
     setEnabled(false);
-    forms::show(QStringLiteral("frmTSSummary"));
+    forms::show(frmTSSummary::name());
 }
 
 void frmTimeStudy::foreignElementsGate()
@@ -298,5 +293,5 @@ void frmTimeStudy::foreignElementsGate()
         return;
     }
     setEnabled(false);
-    forms::show(QStringLiteral("frmTSFore"));
+    forms::show(frmTSFore::name());
 }

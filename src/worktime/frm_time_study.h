@@ -4,13 +4,12 @@
 // foreign-element table. Every box mirrors one field of the program-wide
 // TimeStudyRecord through its change or lost-focus handler.
 
-#include <QHash>
 #include <QString>
 #include <functional>
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "worktime/tsd_file.h"
+#include "worktime/core/tsd_file.h"
 
 class QAction;
 class QColor;
@@ -23,6 +22,7 @@ class frmTimeStudy : public Form {
     Q_OBJECT
 public:
     frmTimeStudy();
+    static QString name();
 
     // Resets the record and the boxes to the sample study.
     void NewStudy();
@@ -71,10 +71,12 @@ private:
     // to show, or an empty text when it took the value. A refused box gets
     // its last taken text back, so it never shows what the record refused.
     using CheckedHandler = std::function<QString()>;
-    void onCheckedChange(QLineEdit *box, CheckedHandler handler);
+    void onChangeRefusing(QLineEdit *box, CheckedHandler handler);
     QString overallRatingChanged();
     void elementCountChanged();
     void cycleCountChanged();
+    // The program-wide NumCycles follows every cycle count the record takes.
+    void shareCycleCount();
     QString allowanceChanged(int k);
     QString studyTimeChanged(int k);
     QString elapsedTimeChanged();
@@ -100,8 +102,8 @@ private:
     // Westinghouse option opens nothing: the file's values stand.
     bool Loading = false;
 
-    // The last text each checked box took, to put back after a refusal.
-    QHash<QLineEdit *, QString> m_takenText;
+    // The message of the refusal being handled.
+    QString m_refusal;
     // While the window puts values the record already holds into checked
     // boxes, their handlers only note the text.
     bool m_showingRecord = false;

@@ -10,7 +10,7 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "worktime/frm_time_study.h"
-#include "worktime/time_study_header.h"
+#include "worktime/core/time_study_header.h"
 
 void frmTimeStudy::openFile()
 {
@@ -106,6 +106,7 @@ void frmTimeStudy::showReadField(StudyField field, int item)
         break;
     case StudyField::NumCycles:
         Text15->setText(QString::number(rec.NumCycles));
+        shareCycleCount();
         break;
     case StudyField::Allowance:
         if (item <= 4)

@@ -22,10 +22,7 @@ QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int
 {
     auto *box = new QGroupBox(caption, parent);
     placeTwips(box, left, top, width, height);
-    box->setAutoFillBackground(true);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Button));
-    box->setPalette(p);
+    setBackgroundColour(box, box->palette().color(QPalette::Button));
     return box;
 }
 
@@ -65,7 +62,12 @@ void addOptions(QGroupBox *box, ControlArray<QRadioButton> &options, const QStri
 
 }  // namespace
 
-frmTimeStudy::frmTimeStudy() : Form(QStringLiteral("frmTimeStudy"))
+QString frmTimeStudy::name()
+{
+    return QStringLiteral("frmTimeStudy");
+}
+
+frmTimeStudy::frmTimeStudy() : Form(name())
 {
     buildWindow();
     buildMenus();
@@ -78,10 +80,7 @@ void frmTimeStudy::buildWindow()
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(9960), twips(5640));
-    central->setAutoFillBackground(true);
-    QPalette p = central->palette();
-    p.setColor(QPalette::Window, timeStudyColours::darkBlue());
-    central->setPalette(p);
+    setBackgroundColour(central, timeStudyColours::darkBlue());
     setCentralWidget(central);
 
     QGroupBox *general = frame(central, QStringLiteral("General Information "), 120, 120, 5640, 2280);
@@ -164,11 +163,8 @@ void frmTimeStudy::buildWindow()
     }
     auto *band = new QWidget(allowance);
     placeTwips(band, 60, 1800, 3840, 480);
-    band->setAutoFillBackground(true);
-    QPalette green = band->palette();
-    green.setColor(QPalette::Window, timeStudyColours::totalBand());
-    green.setColor(QPalette::WindowText, Qt::white);
-    band->setPalette(green);
+    setBackgroundColour(band, timeStudyColours::totalBand());
+    setTextColour(band, Qt::white);
     caption(band, QStringLiteral("Total Allowance"), 60, 90, 2160);
     Label22 = makeControl<QLabel>(band, QStringLiteral("Label22"));
     placeTwips(Label22, 2340, 75, 720, BoxHeight);
@@ -197,12 +193,9 @@ void frmTimeStudy::buildMenus()
     }
 
     mnuWind = addNamedMenu(menuBar(), QStringLiteral("mnuWind"), QStringLiteral("&Tools"));
-    mnuFE = mnuWind->addAction(QStringLiteral("Foreign &Elements"));
-    mnuFE->setObjectName(QStringLiteral("mnuFE"));
-    mnuObs = mnuWind->addAction(QStringLiteral("Observation &Data"));
-    mnuObs->setObjectName(QStringLiteral("mnuObs"));
-    mnuSumm = mnuWind->addAction(QStringLiteral("Summary &Table"));
-    mnuSumm->setObjectName(QStringLiteral("mnuSumm"));
+    mnuFE = addMenuItem(mnuWind, QStringLiteral("mnuFE"), QStringLiteral("Foreign &Elements"));
+    mnuObs = addMenuItem(mnuWind, QStringLiteral("mnuObs"), QStringLiteral("Observation &Data"));
+    mnuSumm = addMenuItem(mnuWind, QStringLiteral("mnuSumm"), QStringLiteral("Summary &Table"));
 
     // A top-level item without sub-items: choosing it opens the help at once.
     mnuHlp = addMenuBarItem(menuBar(), QStringLiteral("mnuHlp"), QStringLiteral("&Help"));

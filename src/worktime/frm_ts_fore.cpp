@@ -1,6 +1,8 @@
 // The foreign-element table: its layout, the load that sorts the entries
 // and fills the rows, the time from two readings, OK, Cancel and Print.
 #include "worktime/frm_ts_fore.h"
+#include "common/controls.h"
+#include "worktime/frm_ts_obs_in.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,15 +12,15 @@
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "worktime/foreign_elements.h"
-#include "worktime/observation_grid.h"
-#include "worktime/time_study_record.h"
+#include "worktime/core/foreign_elements.h"
+#include "worktime/core/observation_grid.h"
+#include "worktime/core/time_study_record.h"
 
 namespace fe = foreignElements;
 
 namespace {
 
-const QString Grid = QStringLiteral("frmTSObsIn");
+const QString Grid = frmTSObsIn::name();
 
 constexpr int FirstRowTop = 1320;
 constexpr int RowStep = 360;
@@ -47,9 +49,7 @@ QLabel *rowLabel(QLabel *label, int left, int top, int width, bool green)
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
     if (green) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 255, 0));
-        label->setPalette(p);
+        setTextColour(label, QColor(0, 255, 0));
     }
     return label;
 }
@@ -62,7 +62,12 @@ void placeBox(QLineEdit *box, int left, int top, int width)
 
 }  // namespace
 
-frmTSFore::frmTSFore() : Form(QStringLiteral("frmTSFore"))
+QString frmTSFore::name()
+{
+    return QStringLiteral("frmTSFore");
+}
+
+frmTSFore::frmTSFore() : Form(name(), FormBorder::Fixed)
 {
     buildWindow();
     connectHandlers();
@@ -72,9 +77,6 @@ void frmTSFore::buildWindow()
 {
     setWindowTitle(QStringLiteral("  TIME STUDY [Foreign Element]"));
     // A fixed border without minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(8880), twips(4800));
     setCentralWidget(central);

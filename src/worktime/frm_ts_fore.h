@@ -16,6 +16,7 @@ class frmTSFore : public Form {
     Q_OBJECT
 public:
     frmTSFore();
+    static QString name();
 
     static constexpr int Rows = 7;
 

@@ -2,6 +2,11 @@
 // typing, leaving an observed time or a watch reading, the current-cell
 // check and the marks of "&Cell Option", and the ways out.
 #include "worktime/frm_ts_obs_in.h"
+#include "worktime/help_window_names.h"
+#include "common/controls.h"
+#include "worktime/frm_ts_summary.h"
+#include "worktime/frm_ts_fore.h"
+#include "worktime/frm_time_study.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,43 +15,27 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "worktime/foreign_elements.h"
+#include "worktime/core/foreign_elements.h"
+#include "worktime/time_study_colours.h"
 
 namespace og = observationGrid;
 
 namespace {
 
 const QString ErrorTitle = QStringLiteral("Error");
-const QString TimeStudyWindow = QStringLiteral("frmTimeStudy");
+const QString TimeStudyWindow = frmTimeStudy::name();
 
 // How the grid's trapped failures read: "Error: ", the number and the
 // description with nothing between them.
 QString trappedFailureText(const RunTimeError &e)
 {
     return errorBoxText(e.number(), ErrorTextForm::RunTogether);
-}
-
-void setBoxBackground(QLineEdit *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Base, colour);
-    box->setPalette(p);
-}
-
-void setLabelBackground(QLabel *label, const QColor &colour)
-{
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, colour);
-    label->setPalette(p);
 }
 
 double boxValue(const QLineEdit *box)
@@ -103,30 +92,25 @@ void frmTSObsIn::connectHandlers()
     formEvents::onClick(mnuForEle, [this] { leaveForForeignElements(); });
     formEvents::onClick(mnuPrint, [this] { printWindow(); });
     formEvents::onClick(mnuGoBack, [this] { goBack(); });
-    formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpTSDE")); });
+    formEvents::onClick(mnuHlp, [] { forms::show(worktimeHelp::timeStudyDataEntry()); });
 }
 
 void frmTSObsIn::onCellTyped(QLineEdit *typedBox, BoxKind kind, Cell cell)
 {
-    m_takenText.insert(typedBox, typedBox->text());
-    formEvents::onChange(typedBox, [this, typedBox, kind, cell] {
-        if (!m_puttingBack) {
-            if (const auto value = og::typedWhole(typedBox->text())) {
-                og::cellField(timeStudy(), cell, kind) = *value;
-            } else {
-                // The record keeps 16-bit whole numbers: a value beyond them
-                // is refused and the box shows what the record holds.
-                {
-                    const QScopedValueRollback puttingBack(m_puttingBack, true);
-                    typedBox->setText(m_takenText.value(typedBox));
-                }
-                showMessage(QStringLiteral("Error: Please type a number from -32768 to 32767!!"), ErrorTitle,
-                            MsgIcon::Question);
-                return;
-            }
-        }
-        m_takenText.insert(typedBox, typedBox->text());
-    });
+    // The record keeps 16-bit whole numbers: a value beyond them is refused
+    // and the box shows what the record holds.
+    formEvents::onChangeTaking(
+        typedBox,
+        [typedBox, kind, cell] {
+            const auto value = og::typedWhole(typedBox->text());
+            if (value) og::cellField(timeStudy(), cell, kind) = *value;
+            return value.has_value();
+        },
+        nullptr,
+        [] {
+            showMessage(QStringLiteral("Error: Please type a number from -32768 to 32767!!"), ErrorTitle,
+                        MsgIcon::Question);
+        });
 }
 
 // ---- Load and unload ------------------------------------------------------
@@ -146,24 +130,24 @@ void frmTSObsIn::formLoad()
 void frmTSObsIn::prepareCells()
 {
     const TimeStudyRecord &rec = timeStudy();
-    const QColor white = og::plainColour();
+    const QColor white = timeStudyColours::plainCell();
     for (int e = 1; e <= og::elementCount(rec); ++e) {
         QLabel *heading = LblEleDes[e - 1];
-        setLabelBackground(heading, white);
+        setBackgroundColour(heading, white);
         heading->setText(rec.ElementDesc[e]);
         for (int c = 1; c <= og::cycleCount(rec); ++c) {
             const Cell cell{e, c};
             if (rec.RatingMethod == 1) {
-                setBoxBackground(box(BoxKind::Rating, cell), white);
+                timeStudyColours::setBoxBackground(box(BoxKind::Rating, cell), white);
                 box(BoxKind::Rating, cell)->setEnabled(true);
             }
             if (rec.TimingMethod == 1) {
-                setBoxBackground(box(BoxKind::Reading, cell), white);
+                timeStudyColours::setBoxBackground(box(BoxKind::Reading, cell), white);
                 box(BoxKind::Reading, cell)->setEnabled(true);
             }
-            setBoxBackground(box(BoxKind::ObservedTime, cell), white);
+            timeStudyColours::setBoxBackground(box(BoxKind::ObservedTime, cell), white);
             box(BoxKind::ObservedTime, cell)->setEnabled(true);
-            setBoxBackground(box(BoxKind::NormalTime, cell), white);
+            timeStudyColours::setBoxBackground(box(BoxKind::NormalTime, cell), white);
         }
     }
 }
@@ -245,7 +229,9 @@ void frmTSObsIn::readingLeft(Cell cell)
 
 void frmTSObsIn::showObservedTimeColour(Cell cell)
 {
-    setBoxBackground(box(BoxKind::ObservedTime, cell), og::observedTimeColour(timeStudy(), cell));
+    const TimeStudyRecord &rec = timeStudy();
+    timeStudyColours::setBoxBackground(box(BoxKind::ObservedTime, cell),
+                     timeStudyColours::markedCell(og::isForeign(rec, cell), og::isOutlier(rec, cell)));
 }
 
 // ---- "&Cell Option" -----------------------------------------------------------
@@ -312,7 +298,7 @@ void frmTSObsIn::outlierChosen(bool wasChecked)
     mnuCellEle[2]->setChecked(wasChecked);
     if (!currentCellKnown()) return;
     const Cell cell{CARR[1], CARR[2]};
-    timeStudy().CellOutlier[cell.element][cell.cycle] = !wasChecked;
+    og::setOutlier(timeStudy(), cell, !wasChecked);
     showObservedTimeColour(cell);
 }
 
@@ -322,10 +308,13 @@ void frmTSObsIn::foreignChosen(bool wasChecked)
     if (!currentCellKnown()) return;
     const Cell cell{CARR[1], CARR[2]};
     TimeStudyRecord &rec = timeStudy();
-    qint16 &mark = rec.CellForeign[cell.element][cell.cycle];
     if (!wasChecked) {
-        if (mark != 0) return;  // marked already: a cell has one entry at most
-        if (!foreignElements::addEntry(rec, cell.element, cell.cycle)) {
+        switch (og::markForeign(rec, cell)) {
+        case og::ForeignMarking::Marked:
+            break;
+        case og::ForeignMarking::AlreadyMarked:
+            return;
+        case og::ForeignMarking::NoEntryLeft:
             showMessage(QStringLiteral("You can't identify more than 7 Foreign Elements !!!"), ErrorTitle,
                         MsgIcon::Exclamation);
             return;
@@ -355,7 +344,7 @@ void frmTSObsIn::leaveForSummary()
     storeRemarks();
     timeStudy().ObsEntered = true;
     forms::unload(this);
-    forms::show(QStringLiteral("frmTSSummary"));
+    forms::show(frmTSSummary::name());
 }
 
 void frmTSObsIn::leaveForForeignElements()
@@ -369,7 +358,7 @@ void frmTSObsIn::leaveForForeignElements()
     }
     rec.ObsEntered = true;
     forms::unload(this);
-    forms::show(QStringLiteral("frmTSFore"));
+    forms::show(frmTSFore::name());
 }
 
 void frmTSObsIn::printWindow()

@@ -14,7 +14,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "worktime/observation_grid.h"
+#include "worktime/core/observation_grid.h"
 
 class QAction;
 class QFrame;
@@ -26,6 +26,7 @@ class frmTSObsIn : public Form {
     Q_OBJECT
 public:
     frmTSObsIn();
+    static QString name();
 
     // The four boxes of every cell, indexed element x 100 + cycle.
     ControlArray<QLineEdit> txtRat{QStringLiteral("txtRat")};
@@ -105,10 +106,6 @@ private:
 
     QWidget *m_surface = nullptr;
     QHash<const QWidget *, GridBox> m_boxes;
-    // The last text each R, W and OT box took, put back when a value that
-    // does not fit the record is refused.
-    QHash<QLineEdit *, QString> m_takenText;
-    bool m_puttingBack = false;
     // The control of this window that had the focus last, menus aside.
     QPointer<QWidget> m_lastFocus;
 };

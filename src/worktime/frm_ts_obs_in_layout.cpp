@@ -9,6 +9,7 @@
 
 #include "common/controls.h"
 #include "worktime/frm_ts_obs_in.h"
+#include "worktime/time_study_colours.h"
 
 using observationGrid::BoxKind;
 using observationGrid::Cell;
@@ -36,7 +37,12 @@ QLabel *label(QLabel *l, const QString &text, int left, int top, int width, int 
 
 }  // namespace
 
-frmTSObsIn::frmTSObsIn() : Form(QStringLiteral("frmTSObsIn"))
+QString frmTSObsIn::name()
+{
+    return QStringLiteral("frmTSObsIn");
+}
+
+frmTSObsIn::frmTSObsIn() : Form(name(), FormBorder::Fixed)
 {
     buildWindow();
     buildMenus();
@@ -46,10 +52,6 @@ frmTSObsIn::frmTSObsIn() : Form(QStringLiteral("frmTSObsIn"))
 void frmTSObsIn::buildWindow()
 {
     setWindowTitle(QStringLiteral("Time Study Observation Entry Form"));
-    // A fixed border without minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("surface"));
     m_surface->setFixedSize(twips(SurfaceWidth), twips(SurfaceHeight));
@@ -81,8 +83,8 @@ void frmTSObsIn::buildWindow()
     // The legend: its title, then a swatch and its caption for each mark,
     // two on the first line and the third under the first.
     label(Label1.add(s, 2), QStringLiteral(" LEGEND"), 4260, 450, 780, 210);
-    const QColor swatches[3] = {observationGrid::foreignColour(), observationGrid::outlierColour(),
-                                observationGrid::foreignAndOutlierColour()};
+    const QColor swatches[3] = {timeStudyColours::foreignCell(), timeStudyColours::outlierCell(),
+                                timeStudyColours::foreignAndOutlierCell()};
     // The design caption "FOREIGN && OUTLIER" shows one ampersand.
     const QString captions[3] = {QStringLiteral("FOREIGN Element"), QStringLiteral("OUTLIER"),
                                  QStringLiteral("FOREIGN & OUTLIER")};
@@ -121,10 +123,7 @@ void frmTSObsIn::buildGrid(QWidget *s)
                 const auto kind = static_cast<BoxKind>(k);
                 box->setProperty("TabIndex", observationGrid::tabPosition(cell, kind));
                 m_boxes.insert(box, GridBox{kind, cell});
-                QPalette p = box->palette();
-                for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                    p.setColor(group, QPalette::Base, observationGrid::gridGrey());
-                box->setPalette(p);
+                timeStudyColours::setBoxBackground(box, timeStudyColours::unusedCell());
             }
         }
     }
@@ -149,22 +148,17 @@ void frmTSObsIn::buildLabels(QWidget *s)
 void frmTSObsIn::buildMenus()
 {
     mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&Window"));
-    const auto item = [](QMenu *menu, const QString &name, const QString &text) {
-        QAction *a = menu->addAction(text);
-        a->setObjectName(name);
-        return a;
-    };
     const auto separator = [](QMenu *menu, ControlArray<QAction> &array, int index) {
         QAction *a = array.add(menu, index);
         a->setSeparator(true);
         menu->addAction(a);
     };
-    mnuSum = item(mnuFile, QStringLiteral("mnuSum"), QStringLiteral("&Summary"));
-    mnuForEle = item(mnuFile, QStringLiteral("mnuForEle"), QStringLiteral("&Foreign Element"));
+    mnuSum = addMenuItem(mnuFile, QStringLiteral("mnuSum"), QStringLiteral("&Summary"));
+    mnuForEle = addMenuItem(mnuFile, QStringLiteral("mnuForEle"), QStringLiteral("&Foreign Element"));
     separator(mnuFile, mnuBar, 1);
-    mnuPrint = item(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
+    mnuPrint = addMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
     separator(mnuFile, mnuBar2, 2);
-    mnuGoBack = item(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Time Study Main"));
+    mnuGoBack = addMenuItem(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Time Study Main"));
 
     mnuCell = addNamedMenu(menuBar(), QStringLiteral("mnuCell"), QStringLiteral("&Cell Option"));
     const QString cellItems[2] = {QStringLiteral("&Foreign Element"),

@@ -1,6 +1,9 @@
 // The summary window's layout, its load that shows the study's summary, and
 // its way back to the grid or to the time-study window.
 #include "worktime/frm_ts_summary.h"
+#include "common/controls.h"
+#include "worktime/frm_ts_obs_in.h"
+#include "worktime/frm_time_study.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -14,13 +17,13 @@
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "worktime/study_summary.h"
-#include "worktime/time_study_record.h"
+#include "worktime/core/study_summary.h"
+#include "worktime/core/time_study_record.h"
 
 namespace {
 
-const QString ObservationGrid = QStringLiteral("frmTSObsIn");
-const QString TimeStudy = QStringLiteral("frmTimeStudy");
+const QString ObservationGrid = frmTSObsIn::name();
+const QString TimeStudy = frmTimeStudy::name();
 
 constexpr int Width = 9360;
 constexpr int Height = 5760;
@@ -41,10 +44,7 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
 
 void setWhite(QLabel *label)
 {
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    label->setPalette(p);
+    setBackgroundColour(label, Qt::white);
 }
 
 void fill(QLabel *label, const QString &text)
@@ -55,7 +55,12 @@ void fill(QLabel *label, const QString &text)
 
 }  // namespace
 
-frmTSSummary::frmTSSummary() : Form(QStringLiteral("frmTSSummary"))
+QString frmTSSummary::name()
+{
+    return QStringLiteral("frmTSSummary");
+}
+
+frmTSSummary::frmTSSummary() : Form(name(), FormBorder::FixedNoMenu)
 {
     buildWindow();
     buildMenus();
@@ -68,8 +73,6 @@ frmTSSummary::frmTSSummary() : Form(QStringLiteral("frmTSSummary"))
 void frmTSSummary::buildWindow()
 {
     setWindowTitle(QStringLiteral("Time Study [Summary Table]"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto *central = new QWidget(this);
     central->setFixedSize(twips(Width), twips(Height));
     setCentralWidget(central);
@@ -142,13 +145,10 @@ void frmTSSummary::buildWindow()
 void frmTSSummary::buildMenus()
 {
     QMenu *window = menuBar()->addMenu(QStringLiteral("&Window"));
-    mnuGNMain = window->addAction(QStringLiteral("Time Study Main"));
-    mnuGNMain->setObjectName(QStringLiteral("mnuGNMain"));
-    mnuOEF = window->addAction(QStringLiteral("Obervation Entry Form"));
-    mnuOEF->setObjectName(QStringLiteral("mnuOEF"));
+    mnuGNMain = addMenuItem(window, QStringLiteral("mnuGNMain"), QStringLiteral("Time Study Main"));
+    mnuOEF = addMenuItem(window, QStringLiteral("mnuOEF"), QStringLiteral("Obervation Entry Form"));
     window->addSeparator();
-    mnuPrint = window->addAction(QStringLiteral("&Print"));
-    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    mnuPrint = addMenuItem(window, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
 }
 
 void frmTSSummary::formLoad()

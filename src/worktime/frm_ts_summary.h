@@ -16,6 +16,7 @@ class frmTSSummary : public Form {
     Q_OBJECT
 public:
     frmTSSummary();
+    static QString name();
 
     // Element columns: item e-1 belongs to element e.
     ControlArray<QLabel> LblEleNo{QStringLiteral("LblEleNo")};

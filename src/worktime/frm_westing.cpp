@@ -1,6 +1,7 @@
 // The Westinghouse rating window: its layout, the choice of a class, OK and
 // Cancel. The class tables and the factor come from westinghouse.h.
 #include "worktime/frm_westing.h"
+#include "common/controls.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -12,7 +13,7 @@
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "worktime/frm_time_study.h"
-#include "worktime/time_study_record.h"
+#include "worktime/core/time_study_record.h"
 
 using westinghouse::Factor;
 
@@ -30,19 +31,20 @@ QLabel *valueLabel(QLabel *label)
 {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFont(namedFont(QStringLiteral("Courier New"), 9.75, true));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label->setPalette(p);
+    setTextColour(label, QColor(0, 0, 255));
     return label;
 }
 
 }  // namespace
 
-frmWesting::frmWesting() : Form(QStringLiteral("frmWesting"))
+QString frmWesting::name()
+{
+    return QStringLiteral("frmWesting");
+}
+
+frmWesting::frmWesting() : Form(name(), FormBorder::FixedNoMenu)
 {
     setWindowTitle(QStringLiteral("Time Study Rating [Westinghouse System]"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto *central = new QWidget(this);
     central->setFixedSize(twips(6000), twips(4320));
     setCentralWidget(central);
@@ -60,10 +62,7 @@ frmWesting::frmWesting() : Form(QStringLiteral("frmWesting"))
 
     Line1 = makeControl<QFrame>(central, QStringLiteral("Line1"));
     placeTwips(Line1, 2160, 2880, 3480, 30);
-    Line1->setAutoFillBackground(true);
-    QPalette blue = Line1->palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    Line1->setPalette(blue);
+    setBackgroundColour(Line1, QColor(0, 0, 255));
 
     QLabel *factorCaption = Label1.add(central, 4);
     factorCaption->setText(QStringLiteral("Performance Factor"));
@@ -131,7 +130,7 @@ void frmWesting::formLoad()
 
 void frmWesting::formUnload()
 {
-    handOff::backToOwner(QStringLiteral("frmTimeStudy"), handOff::Enable);
+    handOff::backToOwner(frmTimeStudy::name(), handOff::Enable);
 }
 
 void frmWesting::classChosen(Factor factor)
@@ -154,7 +153,7 @@ void frmWesting::done()
         rec.WestinghouseIndex[static_cast<size_t>(row)] =
             static_cast<qint16>(list(static_cast<Factor>(row))->currentIndex());
     rec.WestinghouseDone = true;
-    if (auto *study = forms::find<frmTimeStudy>(QStringLiteral("frmTimeStudy")))
+    if (auto *study = forms::find<frmTimeStudy>())
         study->Text6->setText(QString::number(rec.OverallRating));
     forms::unload(this);
 }

@@ -6,7 +6,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "worktime/westinghouse.h"
+#include "worktime/core/westinghouse.h"
 
 class QComboBox;
 class QFrame;
@@ -17,6 +17,7 @@ class frmWesting : public Form {
     Q_OBJECT
 public:
     frmWesting();
+    static QString name();
 
     QComboBox *cmbSkill = nullptr;
     QComboBox *cmbEffrt = nullptr;

@@ -1,6 +1,8 @@
 // The work-sampling sample-size window: its layout, the calculations of its
 // two frames and GENERATE. The arithmetic is in sample_size.h.
 #include "common/controls.h"
+#include "worktime/frm_ws_rnd.h"
+#include "worktime/help_window_names.h"
 #include "worktime/frm_ws_main.h"
 
 #include <QAction>
@@ -18,8 +20,8 @@
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "worktime/observation_schedule.h"
-#include "worktime/sample_size.h"
+#include "worktime/core/observation_schedule.h"
+#include "worktime/core/sample_size.h"
 
 namespace {
 
@@ -99,12 +101,14 @@ void titleSymbol(QGroupBox *box, const QString &symbolText)
 
 }  // namespace
 
-frmWSMain::frmWSMain() : Form(QStringLiteral("frmWSMain"))
+QString frmWSMain::name()
+{
+    return QStringLiteral("frmWSMain");
+}
+
+frmWSMain::frmWSMain() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("Work Sampling"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(9600), twips(5520));
     setCentralWidget(central);
@@ -128,8 +132,7 @@ frmWSMain::frmWSMain() : Form(QStringLiteral("frmWSMain"))
                                             4560, 420, 1695, 435);
 
     mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuGoBack = mnuFile->addAction(QStringLiteral("Go &Back"));
-    mnuGoBack->setObjectName(QStringLiteral("mnuGoBack"));
+    mnuGoBack = addMenuItem(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("Go &Back"));
     // A top-level command: choosing it opens the help at once.
     mnuHelp = addMenuBarItem(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
 
@@ -186,7 +189,7 @@ void frmWSMain::connectHandlers()
     }
     formEvents::onClick(Command2, [this] { generate(); });
     formEvents::onClick(mnuGoBack, [this] { forms::unload(this); });
-    formEvents::onClick(mnuHelp, [] { forms::show(QStringLiteral("frmhlpWS")); });
+    formEvents::onClick(mnuHelp, [] { forms::show(worktimeHelp::workSampling()); });
 }
 
 void frmWSMain::formUnload()
@@ -243,6 +246,6 @@ void frmWSMain::generate()
     case sampleSize::CountRefusal::None:
         break;
     }
-    forms::show(QStringLiteral("frmWSRnd"));
+    forms::show(frmWSRnd::name());
     hide();
 }

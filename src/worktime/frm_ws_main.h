@@ -21,6 +21,7 @@ class frmWSMain : public Form {
     Q_OBJECT
 public:
     frmWSMain();
+    static QString name();
 
     // Index 0: the sample-size frame; 1: the limit-of-error frame.
     QGroupBox *Frame1 = nullptr;

@@ -2,6 +2,7 @@
 // schedule, the count grid, PRINT, SAVE and GO BACK. The texts and the file
 // come from schedule_file.h.
 #include "worktime/frm_ws_res.h"
+#include "common/controls.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -13,7 +14,7 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "worktime/frm_ws_rnd.h"
-#include "worktime/schedule_file.h"
+#include "worktime/schedule_print.h"
 
 namespace {
 
@@ -39,18 +40,17 @@ void setBordered(QLabel *label)
 
 }  // namespace
 
-frmWSRes::frmWSRes() : Form(QStringLiteral("frmWSRes"))
+QString frmWSRes::name()
+{
+    return QStringLiteral("frmWSRes");
+}
+
+frmWSRes::frmWSRes() : Form(name(), FormBorder::FixedMinimize)
 {
     setWindowTitle(QStringLiteral("  Work Sampling (Random Observation List)"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(6480), twips(5520));
-    central->setAutoFillBackground(true);
-    QPalette grey = central->palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    central->setPalette(grey);
+    setBackgroundColour(central, QColor(0xE0, 0xE0, 0xE0));
     setCentralWidget(central);
 
     txtWSRes = makeControl<QPlainTextEdit>(central, QStringLiteral("txtWSRes"));
@@ -106,9 +106,9 @@ void frmWSRes::formLoad()
 // the schedule window comes back with no day selected and its times kept.
 void frmWSRes::formUnload()
 {
-    if (auto *schedule = forms::find<frmWSRnd>(QStringLiteral("frmWSRnd"))) schedule->clearDays();
+    if (auto *schedule = forms::find<frmWSRnd>()) schedule->clearDays();
     clearDaySelection(workSampling());
-    handOff::backToOwner(QStringLiteral("frmWSRnd"), handOff::Enable);
+    handOff::backToOwner(frmWSRnd::name(), handOff::Enable);
 }
 
 void frmWSRes::showGrid()

@@ -6,7 +6,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "worktime/observation_schedule.h"
+#include "worktime/core/observation_schedule.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -16,6 +16,7 @@ class frmWSRes : public Form {
     Q_OBJECT
 public:
     frmWSRes();
+    static QString name();
 
     QPlainTextEdit *txtWSRes = nullptr;
     ControlArray<QLabel> LblDay{QStringLiteral("LblDay")};

@@ -2,6 +2,9 @@
 // checks of "Generate Sampling Time". The checks are in
 // observation_schedule.h.
 #include "worktime/frm_ws_rnd.h"
+#include "common/controls.h"
+#include "worktime/frm_ws_res.h"
+#include "worktime/frm_ws_main.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -11,7 +14,7 @@
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
-#include "worktime/observation_schedule.h"
+#include "worktime/core/observation_schedule.h"
 
 namespace {
 
@@ -36,12 +39,14 @@ QLabel *separator(QWidget *parent, const QString &text, int left, int top)
 
 }  // namespace
 
-frmWSRnd::frmWSRnd() : Form(QStringLiteral("frmWSRnd"))
+QString frmWSRnd::name()
+{
+    return QStringLiteral("frmWSRnd");
+}
+
+frmWSRnd::frmWSRnd() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("   Work Sampling (Random Observation)"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(6840), twips(4200));
     setCentralWidget(central);
@@ -59,10 +64,7 @@ frmWSRnd::frmWSRnd() : Form(QStringLiteral("frmWSRnd"))
         placeTwips(label, DayLeft + i * DayStep, DayTop, DayWidth, DayHeight);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignCenter);
-        label->setAutoFillBackground(true);
-        QPalette light = label->palette();
-        light.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
-        label->setPalette(light);
+        setBackgroundColour(label, QColor(0xFF, 0xFF, 0xC0));
         label->raise();
         label->hide();
     }
@@ -116,7 +118,7 @@ void frmWSRnd::formLoad()
 
 void frmWSRnd::formUnload()
 {
-    handOff::backToOwner(QStringLiteral("frmWSMain"), handOff::Enable);
+    handOff::backToOwner(frmWSMain::name(), handOff::Enable);
 }
 
 void frmWSRnd::clearDays()
@@ -163,5 +165,5 @@ void frmWSRnd::generateSamplingTime()
     }
     // The list window's load draws the schedule; should it fail, the list
     // window hands back to this one at once.
-    if (forms::show(QStringLiteral("frmWSRes"))) hide();
+    if (forms::show(frmWSRes::name())) hide();
 }

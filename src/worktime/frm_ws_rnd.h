@@ -18,6 +18,7 @@ class frmWSRnd : public Form {
     Q_OBJECT
 public:
     frmWSRnd();
+    static QString name();
 
     // GO BACK of the list window: every day unselected again.
     void clearDays();

@@ -7,6 +7,6 @@
 
 void registerObservationForms()
 {
-    forms::registerForm(QStringLiteral("frmTSObsIn"), [] { return new frmTSObsIn; });
-    forms::registerForm(QStringLiteral("frmTSFore"), [] { return new frmTSFore; });
+    forms::registerForm<frmTSObsIn>();
+    forms::registerForm<frmTSFore>();
 }

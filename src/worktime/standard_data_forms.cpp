@@ -8,7 +8,7 @@
 
 void registerStandardDataForms()
 {
-    forms::registerForm(QStringLiteral("frmDrill"), [] { return new frmDrill; });
-    forms::registerForm(QStringLiteral("frmLathe"), [] { return new frmLathe; });
-    forms::registerForm(QStringLiteral("frmMill"), [] { return new frmMill; });
+    forms::registerForm<frmDrill>();
+    forms::registerForm<frmLathe>();
+    forms::registerForm<frmMill>();
 }

@@ -65,12 +65,9 @@ void placeSymbol(QLabel *symbol, const QLabel *caption)
 
 StandardDataWindow::StandardDataWindow(const QString &name, const QString &caption, int widthTwips,
                                        int heightTwips, Leaving leaving)
-    : Form(name), m_leaving(leaving)
+    : Form(name, FormBorder::Fixed), m_leaving(leaving)
 {
     setWindowTitle(caption);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     m_client = new QWidget(this);
     m_client->setFixedSize(twips(widthTwips - FrameWidth), twips(heightTwips - FrameHeight));
     setCentralWidget(m_client);
@@ -111,10 +108,7 @@ void StandardDataWindow::addResultRow(const StandardDataLabels &labels, int inde
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(namedFont(QStringLiteral("Times New Roman"), 14.25));
-    Label1->setAutoFillBackground(true);
-    QPalette white = Label1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Label1->setPalette(white);
+    setBackgroundColour(Label1, Qt::white);
 
     QLabel *unit = labels.units.add(m_client, index);
     unit->setText(QStringLiteral("minutes"));

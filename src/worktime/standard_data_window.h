@@ -11,7 +11,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
-#include "worktime/standard_data.h"
+#include "worktime/core/standard_data.h"
 
 class QAction;
 class QLabel;

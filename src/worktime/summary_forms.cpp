@@ -5,5 +5,5 @@
 
 void registerSummaryForms()
 {
-    forms::registerForm(QStringLiteral("frmTSSummary"), [] { return new frmTSSummary; });
+    forms::registerForm<frmTSSummary>();
 }

@@ -7,7 +7,7 @@
 
 void registerWorkSamplingForms()
 {
-    forms::registerForm(QStringLiteral("frmWSMain"), [] { return new frmWSMain; });
-    forms::registerForm(QStringLiteral("frmWSRnd"), [] { return new frmWSRnd; });
-    forms::registerForm(QStringLiteral("frmWSRes"), [] { return new frmWSRes; });
+    forms::registerForm<frmWSMain>();
+    forms::registerForm<frmWSRnd>();
+    forms::registerForm<frmWSRes>();
 }

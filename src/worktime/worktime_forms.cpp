@@ -7,8 +7,8 @@
 
 void registerWorktimeForms()
 {
-    forms::registerForm(QStringLiteral("frmTimeStudy"), [] { return new frmTimeStudy; });
-    forms::registerForm(QStringLiteral("frmWesting"), [] { return new frmWesting; });
+    forms::registerForm<frmTimeStudy>();
+    forms::registerForm<frmWesting>();
     registerObservationForms();
     registerSummaryForms();
     registerStandardDataForms();

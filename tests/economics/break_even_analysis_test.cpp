@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/line_control.h"
-#include "economics/break_even_analysis.h"
+#include "economics/core/break_even_analysis.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "economics/economics_forms.h"
 #include "common/line_control.h"
 #include "support/fake_platform.h"
+#include "support/tool_window_test.h"
 #include "support/ui.h"
 
 namespace {
@@ -31,14 +32,13 @@ const QString RateMessage = QStringLiteral("Production Rate for Both Methods sho
 using Data = std::pair<QStringList, QStringList>;
 const Data Example = {{"1000", "10", "1", "5"}, {"3000", "5", "0.5", "10"}};
 
-class BreakEvenWindow : public ::testing::Test {
+class BreakEvenWindow : public ToolWindowTest {
 protected:
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
         registerBreakEvenForms();
-        ui::registerPlainWindow(Main);
         ui::registerPlainWindow(Help);
-        forms::show(Main);
         handOff::openTool(Tool, handOff::Order::ShowDisableHide);
     }
 
@@ -94,8 +94,6 @@ protected:
         EXPECT_TRUE(control("cmdPrintGr")->isEnabled());
         EXPECT_TRUE(itemEnabled("mnuPrint"));
     }
-
-    WindowsCleanup cleanup;
 };
 
 TEST_F(BreakEvenWindow, OpensEmptyForDataEntryWithTheMainMenuHiddenAndDisabled)
@@ -115,7 +113,7 @@ TEST_F(BreakEvenWindow, OpensEmptyForDataEntryWithTheMainMenuHiddenAndDisabled)
         EXPECT_EQ(ui::text(Tool, arrayName("txtMethod2", row)), "");
     }
     const std::pair<const char *, const char *> buttons[] = {{"cmdDataInput", "Data Input"},
-                                                             {"cmdCalBE", "Calculate Break-Even"},
+                                                             {"cmdCalBE", "Calculate\nBreak-Even"},
                                                              {"cmdPrintGr", "Print Graph"},
                                                              {"cmdGoBack", "Go Back to Main"}};
     for (const auto &[name, caption] : buttons) {
@@ -237,7 +235,7 @@ TEST_F(BreakEvenWindow, PrintsTheWindowsImageAndReportsAFailure)
     fakePrinter().failWith = err::PrinterError;
     ui::click(Tool, "cmdPrintGr");
     ASSERT_EQ(fakeMessages().shown.size(), 1);
-    EXPECT_EQ(fakeMessages().shown[0].text, errorBoxText(err::PrinterError));
+    EXPECT_EQ(fakeMessages().shown[0].text, "Error:482 Printer error");
     expectGraphMode();
 }
 

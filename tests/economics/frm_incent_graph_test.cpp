@@ -174,7 +174,7 @@ TEST_F(IncentGraph, APrinterFailureIsReportedAndTheGraphStays)
     ui::choose(Tool, "mnuGrp");
     fakePrinter().failWith = err::PrinterError;
     ui::click(Tool, "cmdPrintGr");
-    EXPECT_EQ(fakeMessages().lastText(), errorBoxText(err::PrinterError));
+    EXPECT_EQ(fakeMessages().lastText(), "Error:482 Printer error");
     expectGraphView();
     EXPECT_FALSE(window()->drawing->lines().isEmpty());
 }

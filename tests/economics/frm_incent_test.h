@@ -14,9 +14,10 @@
 #include "economics/frm_incent.h"
 #include "common/drawing_surface.h"
 #include "support/fake_platform.h"
+#include "support/tool_window_test.h"
 #include "support/ui.h"
 
-class IncentWindowTest : public ::testing::Test {
+class IncentWindowTest : public ToolWindowTest {
 protected:
     static inline const QString Main = QStringLiteral("frmGNMain");
     static inline const QString Tool = QStringLiteral("frmIncent");
@@ -26,9 +27,8 @@ protected:
 
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
         registerIncentiveForms();
-        ui::registerPlainWindow(Main);
-        forms::show(Main);
     }
 
     static frmIncent *openTool()
@@ -93,6 +93,4 @@ protected:
         EXPECT_TRUE(itemEnabled("mnuPrint"));
         EXPECT_EQ(window()->drawing->background(), QColor(Qt::white));
     }
-
-    WindowsCleanup cleanup;
 };

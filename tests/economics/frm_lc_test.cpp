@@ -247,7 +247,7 @@ TEST_F(TwoPointWindow, PrintPrintsTheWindowAndReportsAFailure)
 
     fakePrinter().failWith = 482;
     ui::click(Graph, "cmdPrint");
-    expectMessage(errorBoxText(482, ErrorTextForm::Blank), QString(), MsgIcon::None);
+    expectMessage("Error: 482 Printer error", QString(), MsgIcon::None);
     EXPECT_TRUE(visible(Graph, "cmdPrint"));
     EXPECT_TRUE(visible(Graph, "cmdGoBack"));
 }

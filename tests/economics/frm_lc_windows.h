@@ -12,12 +12,15 @@
 #include "common/hand_off.h"
 #include "common/core/program_state.h"
 #include "economics/economics_forms.h"
+#include "economics/frm_lc_graph.h"
+#include "economics/frm_lc_re_graph.h"
 #include "common/drawing_surface.h"
-#include "economics/learning_curve.h"
+#include "economics/core/learning_curve.h"
 #include "support/fake_platform.h"
+#include "support/tool_window_test.h"
 #include "support/ui.h"
 
-class LearningCurveWindowTest : public ::testing::Test {
+class LearningCurveWindowTest : public ToolWindowTest {
 protected:
     static inline const QString Main = QStringLiteral("frmGNMain");
     static inline const QString Hub = QStringLiteral("frmLCMain");
@@ -29,12 +32,13 @@ protected:
 
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
         lc::learningCurve() = lc::LearningCurve();
+        frmLCGraph::memory() = {};
+        frmLCReGraph::memory() = {};
         programState().NumCycles = 0;
         registerLearningCurveForms();
-        ui::registerPlainWindow(Main);
         ui::registerPlainWindow(Help);
-        forms::show(Main);
     }
 
     // "&Applications..." > "&Learning Curves", then one of the hub's methods.
@@ -67,12 +71,6 @@ protected:
         return ui::control<DrawingSurface>(graph, QStringLiteral("picGraph"));
     }
 
-    static QStringList messages()
-    {
-        QStringList texts;
-        for (const MessageRequest &m : fakeMessages().shown) texts << m.text;
-        return texts;
-    }
     static void expectNoMessage()
     {
         EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
@@ -86,6 +84,4 @@ protected:
         EXPECT_EQ(fakeMessages().shown[0].icon, icon);
         fakeMessages().shown.clear();
     }
-
-    WindowsCleanup cleanup;
 };

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
 
 #include "common/controls.h"
 #include "common/form.h"
@@ -15,6 +17,7 @@
 #include "common/core/run_time_error.h"
 #include "economics/economics_forms.h"
 #include "support/fake_platform.h"
+#include "support/tool_window_test.h"
 #include "support/ui.h"
 
 namespace {
@@ -26,14 +29,13 @@ const QString Help = QStringLiteral("frmhlpValueEng");
 const QString NoWeight = QStringLiteral("No Factor Weight was selected !!");
 const QString Letters = QStringLiteral("ABCDE");
 
-class ValueEngWindow : public ::testing::Test {
+class ValueEngWindow : public ToolWindowTest {
 protected:
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
         registerValueEngineeringForms();
-        ui::registerPlainWindow(Main);
         ui::registerPlainWindow(Help);
-        forms::show(Main);
         handOff::openTool(Tool, handOff::Order::ShowDisableHide);
     }
 
@@ -57,14 +59,26 @@ protected:
         return ui::text(Tool, arrayName(QStringLiteral("lblWtRt") + Letters[alternative], row));
     }
     static QString layoutText(const QString &name) { return ui::text(Layout, name); }
+    // The alternatives' names are typed into boxes of several lines.
+    static QTextEdit *nameBox(int alternative)
+    {
+        return ui::control<QTextEdit>(Tool, arrayName(QStringLiteral("txtAlter"), alternative));
+    }
+    static void typeName(int alternative, const QString &name)
+    {
+        QTextEdit *box = nameBox(alternative);
+        ui::focus(box);
+        box->selectAll();
+        QTest::keyClicks(box, name);
+    }
 
     // Weights 5 and 10; A 4, B 2, C 3 in row 0 and A 1, B 4, C 3 in row 1.
     static void fillExample()
     {
         ui::typeInto(Tool, "txtPlant", "Plant 7");
-        ui::typeInto(Tool, "txtAlter(0)", "Jig");
-        ui::typeInto(Tool, "txtAlter(1)", "Robot");
-        ui::typeInto(Tool, "txtAlter(2)", "Fixture");
+        typeName(0, "Jig");
+        typeName(1, "Robot");
+        typeName(2, "Fixture");
         ui::typeInto(Tool, "txtFactor(0)", "Cost");
         ui::typeInto(Tool, "txtComm(1)", "see notes");
         chooseWeight(0, 5);
@@ -73,8 +87,6 @@ protected:
         for (int row = 0; row < 2; ++row)
             for (int k = 0; k < 3; ++k) chooseRating(k, row, ratings[row][k]);
     }
-
-    WindowsCleanup cleanup;
 };
 
 const QString ExampleResult = QStringLiteral(
@@ -126,15 +138,33 @@ TEST_F(ValueEngWindow, WeightedRatingsFollowTheChoices)
     EXPECT_EQ(cell(0, 4), "");
 }
 
-TEST_F(ValueEngWindow, TypingInAListDropsItsSelection)
+TEST_F(ValueEngWindow, TheListsTakeNoTyping)
 {
-    chooseWeight(0, 5);
-    QComboBox *weight = list("Combo1(0)");
+    // A weight typed where none is chosen does not show, so it cannot seem
+    // to count; the row stays out of the analysis until one is chosen.
+    QComboBox *weight = list("Combo1(3)");
     ui::typeInto(weight->lineEdit(), "7");
+    EXPECT_EQ(weight->currentText(), "Wt");
     EXPECT_EQ(weight->currentIndex(), -1);
-    EXPECT_EQ(weight->currentText(), "7");
-    chooseRating(0, 0, 2);
-    EXPECT_EQ(cell(0, 0), "");
+    chooseRating(0, 3, 2);
+    EXPECT_EQ(cell(0, 3), "");
+
+    // Typing over a chosen weight or rating leaves the choice and its cell.
+    chooseWeight(3, 5);
+    EXPECT_EQ(cell(0, 3), " 10");
+    ui::typeInto(weight->lineEdit(), "7");
+    QComboBox *rating = list("cmbRtA(3)");
+    ui::typeInto(rating->lineEdit(), "4");
+    EXPECT_EQ(weight->currentText(), "5");
+    EXPECT_EQ(weight->currentIndex(), 4);
+    EXPECT_EQ(rating->currentText(), "2");
+    EXPECT_EQ(cell(0, 3), " 10");
+
+    chooseRating(0, 0, 1);
+    chooseWeight(0, 1);
+    ui::click(Tool, "cmdAnalyze");
+    EXPECT_TRUE(ui::text(Tool, "lblMsgPanel").startsWith("Total Scores:     A= 11"))
+        << ui::text(Tool, "lblMsgPanel").toStdString();
 }
 
 TEST_F(ValueEngWindow, AnalysisShowsTheTotalsAndWritesThemIntoTheLayout)
@@ -180,8 +210,9 @@ TEST_F(ValueEngWindow, NewEmptiesTheSheetAndTheLayout)
     ui::click(Tool, "cmdPrint");
     ui::choose(Tool, "mnuNew");
     EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), "Data Entry Mode");
-    for (const char *box : {"txtPlant", "txtAlter(1)", "txtFactor(0)", "txtComm(1)"})
+    for (const char *box : {"txtPlant", "txtFactor(0)", "txtComm(1)"})
         EXPECT_EQ(ui::text(Tool, box), "") << box;
+    EXPECT_EQ(nameBox(1)->toPlainText(), "");
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(list("Combo1(1)")->currentIndex(), -1);
     EXPECT_EQ(list("Combo1(1)")->currentText(), "Wt");
@@ -228,7 +259,7 @@ TEST_F(ValueEngWindow, PrintAsksForLandscapeThenPrintsTheFilledLayout)
     fakePrinter().failWith = err::PrinterError;
     ui::click(Tool, "cmdPrint");
     ASSERT_EQ(fakeMessages().shown.size(), 2);
-    EXPECT_EQ(fakeMessages().shown[1].text, errorBoxText(err::PrinterError));
+    EXPECT_EQ(fakeMessages().shown[1].text, "Error:482 Printer error");
     EXPECT_EQ(fakeMessages().shown[1].buttons, MsgButtons::Ok);
 }
 
@@ -256,7 +287,7 @@ TEST_F(ValueEngWindow, GoingBackUnloadsTheSheetAndItsLayout)
         EXPECT_TRUE(ui::isEnabled(Main));
 
         handOff::openTool(Tool, handOff::Order::ShowDisableHide);
-        EXPECT_EQ(ui::text(Tool, "txtAlter(1)"), "");
+        EXPECT_EQ(nameBox(1)->toPlainText(), "");
         EXPECT_EQ(cell(0, 0), "");
     }
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/run_time_error.h"
-#include "economics/incentive_graph.h"
+#include "economics/core/incentive_graph.h"
 
 using namespace incentive;
 

@@ -2,7 +2,7 @@
 // input checks, Plan 2's level and the break-even performance.
 #include <gtest/gtest.h>
 
-#include "economics/incentive_plans.h"
+#include "economics/core/incentive_plans.h"
 
 using namespace incentive;
 

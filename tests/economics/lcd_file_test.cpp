@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/core/file_lines.h"
-#include "economics/lcd_file.h"
+#include "economics/core/lcd_file.h"
 #include "support/temp_files.h"
 
 namespace {

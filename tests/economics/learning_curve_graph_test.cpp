@@ -3,11 +3,33 @@
 #include <gtest/gtest.h>
 
 #include "common/core/run_time_error.h"
-#include "economics/learning_curve_graph.h"
+#include "economics/core/learning_curve_graph.h"
 
 namespace {
 
 using namespace lc;
+
+// A curve with the memory of both graphs beside it, as the two graph
+// windows keep theirs.
+struct Curve : LearningCurve {
+    GraphMemory twoPointGraph;
+    GraphMemory regressionGraph;
+};
+
+GraphMemory &memoryOf(GraphKind kind, Curve &curve)
+{
+    return kind == GraphKind::TwoPoint ? curve.twoPointGraph : curve.regressionGraph;
+}
+
+GraphOpening openGraph(GraphKind kind, Curve &curve, double typedStandardTime)
+{
+    return lc::openGraph(kind, curve, memoryOf(kind, curve), typedStandardTime);
+}
+
+StandardTimeAnswer enterStandardTime(GraphKind kind, Curve &curve, double typed)
+{
+    return lc::enterStandardTime(kind, curve, memoryOf(kind, curve), typed);
+}
 
 TEST(TidyAxisMax, GivesTheNextTidyValueAboveTheMaximum)
 {
@@ -32,9 +54,9 @@ TEST(TidyAxisMax, BeyondASingleIsAnOverflow)
     EXPECT_FLOAT_EQ(tidyAxisMax(2e37f), 1e38f);
 }
 
-LearningCurve twoPointDefaults()
+Curve twoPointDefaults()
 {
-    LearningCurve curve;
+    Curve curve;
     curve.LCExponent = -0.415;
     curve.LCCoefficient = 101.42;
     curve.LCCycleAxisMax = 100;
@@ -43,7 +65,7 @@ LearningCurve twoPointDefaults()
 
 TEST(TwoPointGraph, OpeningDrawsTheDefaultsAndAnswersForTheBoxTime)
 {
-    LearningCurve curve = twoPointDefaults();
+    Curve curve = twoPointDefaults();
     const GraphOpening g = openGraph(GraphKind::TwoPoint, curve, 10);
     EXPECT_EQ(g.error, 0);
     EXPECT_EQ(g.cycleAxis, 100);
@@ -76,7 +98,7 @@ TEST(TwoPointGraph, XScaleIsMadeEvenAndAtLeastOneTwipACycle)
         {10, 10, 1720, 36},
     };
     for (const auto &[X, even, x0, seg] : cases) {
-        LearningCurve curve = twoPointDefaults();
+        Curve curve = twoPointDefaults();
         curve.LCCycleAxisMax = X;
         const GraphOpening g = openGraph(GraphKind::TwoPoint, curve, 10);
         EXPECT_EQ(g.cycleAxis, even) << X;
@@ -89,7 +111,7 @@ TEST(TwoPointGraph, XScaleIsMadeEvenAndAtLeastOneTwipACycle)
 
 TEST(TwoPointGraph, StandardTimeIsKeptFromEarlierAndRaisedToTheReachableLowest)
 {
-    LearningCurve curve = twoPointDefaults();
+    Curve curve = twoPointDefaults();
     curve.twoPointGraph.lowtime = 20;
     EXPECT_EQ(openGraph(GraphKind::TwoPoint, curve, 10).standardTime, 20);
     curve.twoPointGraph.lowtime = 1;  // below what cycle 10000 reaches
@@ -100,7 +122,7 @@ TEST(TwoPointGraph, StandardTimeIsKeptFromEarlierAndRaisedToTheReachableLowest)
 
 TEST(TwoPointGraph, ACurveStartingAboveThePlotIsCappedAndDrawnFromWhereItEnters)
 {
-    LearningCurve curve = twoPointDefaults();
+    Curve curve = twoPointDefaults();
     curve.LCCoefficient = 4467668.1;
     curve.LCExponent = -2.737;
     const GraphOpening g = openGraph(GraphKind::TwoPoint, curve, 10);
@@ -114,7 +136,7 @@ TEST(TwoPointGraph, ACurveStartingAboveThePlotIsCappedAndDrawnFromWhereItEnters)
 TEST(TwoPointGraph, FailuresEndTheOpeningWhereTheyHappen)
 {
     // b = -1: the total time divides by b + 1 = 0 after the cycles are known.
-    LearningCurve curve = twoPointDefaults();
+    Curve curve = twoPointDefaults();
     curve.LCExponent = -1;
     curve.LCCoefficient = 1000;
     GraphOpening g = openGraph(GraphKind::TwoPoint, curve, 10);
@@ -134,7 +156,7 @@ TEST(TwoPointGraph, FailuresEndTheOpeningWhereTheyHappen)
 
 TEST(TwoPointGraph, EntryCutsToTwoDecimalsAndChecksBothLimits)
 {
-    LearningCurve curve = twoPointDefaults();
+    Curve curve = twoPointDefaults();
     openGraph(GraphKind::TwoPoint, curve, 10);
 
     StandardTimeAnswer a = enterStandardTime(GraphKind::TwoPoint, curve, 10.009);
@@ -155,7 +177,7 @@ TEST(TwoPointGraph, EntryCutsToTwoDecimalsAndChecksBothLimits)
     EXPECT_EQ(enterStandardTime(GraphKind::TwoPoint, curve, 0).check, EntryCheck::CannotBeAchieved);
 
     // A rising curve has no floor.
-    LearningCurve rising = twoPointDefaults();
+    Curve rising = twoPointDefaults();
     rising.LCExponent = 0.263;
     rising.LCCoefficient = 3.57;
     openGraph(GraphKind::TwoPoint, rising, 10);
@@ -170,7 +192,7 @@ TEST(TwoPointGraph, EntryCutsToTwoDecimalsAndChecksBothLimits)
     EXPECT_FALSE(a.cycles);
 
     // A nearly flat rising curve needs more cycles than a 16-bit whole number holds.
-    LearningCurve flat = twoPointDefaults();
+    Curve flat = twoPointDefaults();
     flat.LCExponent = 0.01;
     flat.LCCoefficient = 3;
     openGraph(GraphKind::TwoPoint, flat, 3);
@@ -180,9 +202,9 @@ TEST(TwoPointGraph, EntryCutsToTwoDecimalsAndChecksBothLimits)
     EXPECT_FALSE(a.cycles);
 }
 
-LearningCurve regressionExample()
+Curve regressionExample()
 {
-    LearningCurve curve;
+    Curve curve;
     const double cycles[] = {1, 2, 4, 8};
     const double times[] = {20, 17, 13, 11};
     for (int i = 0; i < 4; ++i) {
@@ -199,7 +221,7 @@ LearningCurve regressionExample()
 
 TEST(RegressionGraph, OpeningDrawsThePointsAndTakesTheSmallestTime)
 {
-    LearningCurve curve = regressionExample();
+    Curve curve = regressionExample();
     const GraphOpening g = openGraph(GraphKind::Regression, curve, 99);
     EXPECT_EQ(g.error, 0);
     EXPECT_EQ(g.cycleAxis, 12);
@@ -213,7 +235,7 @@ TEST(RegressionGraph, OpeningDrawsThePointsAndTakesTheSmallestTime)
 
 TEST(RegressionGraph, EntryIsRememberedOnlyOnceAccepted)
 {
-    LearningCurve curve = regressionExample();
+    Curve curve = regressionExample();
     openGraph(GraphKind::Regression, curve, 0);
     StandardTimeAnswer a = enterStandardTime(GraphKind::Regression, curve, 12);
     EXPECT_EQ(a.cycles, 6);
@@ -227,7 +249,7 @@ TEST(RegressionGraph, EntryIsRememberedOnlyOnceAccepted)
     // The last typed value is what the next opening shows, even refused.
     EXPECT_EQ(openGraph(GraphKind::Regression, curve, 0).standardTime, 1);
 
-    LearningCurve fresh = regressionExample();
+    Curve fresh = regressionExample();
     enterStandardTime(GraphKind::Regression, fresh, 25);
     EXPECT_EQ(fresh.regressionGraph.iFlag, 0);
     EXPECT_EQ(openGraph(GraphKind::Regression, fresh, 0).standardTime, 11);
@@ -235,7 +257,7 @@ TEST(RegressionGraph, EntryIsRememberedOnlyOnceAccepted)
 
 TEST(RegressionGraph, APointFarToTheRightEndsTheOpening)
 {
-    LearningCurve curve = regressionExample();
+    Curve curve = regressionExample();
     curve.LCCycles[4] = 1e300;
     curve.LCCycleAxisMax = 5;  // dx = 666
     const GraphOpening g = openGraph(GraphKind::Regression, curve, 0);
@@ -246,7 +268,7 @@ TEST(RegressionGraph, APointFarToTheRightEndsTheOpening)
 
 TEST(EquationLabels, TwoPointAsStoredRegressionCutToFourDecimals)
 {
-    LearningCurve curve = twoPointDefaults();
+    Curve curve = twoPointDefaults();
     EquationLabels e = equationLabels(GraphKind::TwoPoint, curve);
     EXPECT_EQ(e.coefficient, "101.42");
     EXPECT_EQ(e.exponent, "-0.415");

@@ -4,8 +4,8 @@
 
 #include <QList>
 
-#include "economics/learning_curve.h"
-#include "economics/learning_curve_regression.h"
+#include "economics/core/learning_curve.h"
+#include "economics/core/learning_curve_regression.h"
 
 namespace {
 

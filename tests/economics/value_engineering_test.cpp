@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "economics/value_engineering.h"
+#include "economics/core/value_engineering.h"
 
 namespace {
 

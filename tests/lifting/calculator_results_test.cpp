@@ -185,7 +185,7 @@ TEST_F(CalculatorResults, AdviceWindowOpensOnTheHorizontalAdviceAndFollowsTheOpt
                           Case{advice->optvert, "Vertical Location (Vo)", 375, 240, 3}}) {
         ui::click(c.option);
         EXPECT_EQ(advice->lblfactor->text(), c.heading);
-        EXPECT_EQ(advice->lblfactor->geometry(), twipsRect(3480, c.top, 3360, c.height)) << c.heading;
+        EXPECT_EQ(advice->lblfactor->geometry(), twipsRect(3510, c.top, 3390, c.height)) << c.heading;
         EXPECT_EQ(advice->adviceLines().size(), c.lines) << c.heading;
         EXPECT_EQ(advice->PICTRECS->text(), advice->adviceLines().join("\n"));
     }

@@ -275,7 +275,7 @@ TEST_F(CalculatorTaskList, NextAndPreviousShowEachTaskWithItsOwnValues)
     EXPECT_EQ(task(2).Coupling(), 2);
 }
 
-TEST_F(CalculatorTaskList, TheThirdNewTaskTakesTheFirstTasksWeightsWhileTheBarsStayAtTwenty)
+TEST_F(CalculatorTaskList, TheThirdNewTaskTakesTheFirstTasksWeightsOnItsBarsToo)
 {
     addTasks({"One", "Two", "Three"});
     editTask(0);
@@ -287,12 +287,13 @@ TEST_F(CalculatorTaskList, TheThirdNewTaskTakesTheFirstTasksWeightsWhileTheBarsS
     EXPECT_FLOAT_EQ(task(2).Loads(), 35.0f);
     EXPECT_FLOAT_EQ(task(2).MaxLoads(), 42.0f);
     EXPECT_EQ(text("lblload"), "35.0 pounds");
-    EXPECT_EQ(calc->vsbload->value(), 200);
+    EXPECT_EQ(calc->vsbload->value(), 350);
+    EXPECT_EQ(calc->vsbmaxload->value(), 420);
 
-    // Calculate Task makes the record equal to the screen.
+    // Calculate Task computes what the screen shows.
     click(calc->cmdCalTask);
-    EXPECT_FLOAT_EQ(task(2).Loads(), 20.0f);
-    EXPECT_FLOAT_EQ(task(2).MaxLoads(), 20.0f);
+    EXPECT_FLOAT_EQ(task(2).Loads(), 35.0f);
+    EXPECT_FLOAT_EQ(task(2).MaxLoads(), 42.0f);
 }
 
 TEST_F(CalculatorTaskList, ShowFigureWidensTheCalculatorAndItsFrame)

@@ -4,7 +4,7 @@
 
 #include <QList>
 
-#include "methods/flow_process_chart.h"
+#include "methods/core/flow_process_chart.h"
 
 using namespace flowProcess;
 

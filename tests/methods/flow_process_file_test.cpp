@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/core/run_time_error.h"
-#include "methods/flow_process_file.h"
+#include "methods/core/flow_process_file.h"
 #include "support/temp_files.h"
 
 using namespace flowProcess;

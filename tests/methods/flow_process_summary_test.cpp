@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/core/run_time_error.h"
-#include "methods/flow_process_summary.h"
+#include "methods/core/flow_process_summary.h"
 #include "support/error_number.h"
 #include "support/temp_files.h"
 

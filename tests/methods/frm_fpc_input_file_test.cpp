@@ -39,14 +39,7 @@ protected:
 TEST_F(FpcEntryFiles, SavesWhatWasTyped)
 {
     openTool();
-    choose(0, 0);
-    type("txtDesc", 0, "Pick up part");
-    type("txtDist", 0, "12.5");
-    type("txtTime", 0, "2");
-    choose(1, 1);
-    type("txtDesc", 1, "Move to drill");
-    type("txtDist", 1, "6");
-    type("txtTime", 1, "0.5");
+    typeTwoRows();
     for (const char *item : {"mnuSave", "mnuSaveAs"}) {
         fakeFiles().names << path(item);
         ui::choose(Input, item);
@@ -151,7 +144,9 @@ TEST_F(FpcEntryFiles, RefusedFilesLeaveTheChartAsItWas)
     }
 }
 
-TEST_F(FpcEntryFiles, AFailurePartWayClearsThePageAndKeepsThePageState)
+// A read that fails part-way loses nothing typed: the rows, the page shown,
+// its number, the unit and its heading stay as they were before the open.
+TEST_F(FpcEntryFiles, AFailurePartWayLeavesTheChartAsItWas)
 {
     openTool();
     fillRows(15);
@@ -160,24 +155,22 @@ TEST_F(FpcEntryFiles, AFailurePartWayClearsThePageAndKeepsThePageState)
     type("txtDesc", 0, "typed");
     open(withBytes("Kestrovania ver 3.0\r\n 1 \r\n 3 \r\n 7 , 1 , 4 ,\"first\"\r\n 8 , 2"));
     EXPECT_EQ(messages(), QStringList{"Error:62 Input past end of file"});
-    // The page shown is cleared; the rows read so far are stored.
-    EXPECT_EQ(shown("txtDesc", 0), "");
-    EXPECT_EQ(list(0)->currentIndex(), -1);
-    EXPECT_EQ(picture(0), 0);
-    EXPECT_EQ(chart().rowCount, 3);
-    EXPECT_EQ(chart().row(1).symbol, flowProcess::Delay);
-    EXPECT_EQ(chart().row(1).description, "first");
-    EXPECT_FALSE(chart().row(2).hasSymbol());
-    EXPECT_FALSE(chart().row(16).hasSymbol());
-    // The file's unit is in force, but the page, the label and the heading stay.
-    EXPECT_EQ(flowProcess::unit(), flowProcess::Metric);
+    EXPECT_EQ(shown("txtDesc", 0), "typed");
+    EXPECT_EQ(list(0)->currentIndex(), 2);
+    EXPECT_NE(picture(0), 0);
+    EXPECT_EQ(chart().rowCount, 16);
+    EXPECT_EQ(chart().row(16).symbol, flowProcess::Storage);
+    EXPECT_EQ(chart().row(16).description, "typed");
+    EXPECT_TRUE(chart().row(1).hasSymbol());
+    EXPECT_NE(chart().row(1).description, "first");
+    EXPECT_EQ(flowProcess::unit(), flowProcess::English);
     EXPECT_EQ(ui::text(Input, "Label2"), "Dist. in Feet");
     EXPECT_EQ(ui::text(Input, "LblPage"), "Page 2/2");
     EXPECT_EQ(chart().curPage, 2);
     EXPECT_TRUE(ui::control<QWidget>(Input, "cmdPrevi")->isVisible());
 }
 
-TEST_F(FpcEntryFiles, AFileEndingAfterItsUnitLineLeavesTheChartButTakesTheUnit)
+TEST_F(FpcEntryFiles, AFileEndingAfterItsUnitLineLeavesTheChartAndTheUnit)
 {
     openTool();
     choose(0, 2);
@@ -185,7 +178,7 @@ TEST_F(FpcEntryFiles, AFileEndingAfterItsUnitLineLeavesTheChartButTakesTheUnit)
     EXPECT_EQ(messages(), QStringList{"Error:62 Input past end of file"});
     EXPECT_EQ(list(0)->currentIndex(), 2);
     EXPECT_EQ(chart().row(1).symbol, flowProcess::Storage);
-    EXPECT_EQ(flowProcess::unit(), flowProcess::Metric);
+    EXPECT_EQ(flowProcess::unit(), flowProcess::English);
     EXPECT_EQ(ui::text(Input, "Label2"), "Dist. in Feet");
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/controls.h"
 #include "frm_fpc_windows.h"
 #include "methods/frm_fpc_input.h"
 
@@ -85,6 +86,52 @@ TEST_F(FpcEntryWindow, ATimeTooLargeForTheChartIsNotStored)
     EXPECT_EQ(messages(), QStringList{"This time is too large for the chart!!"});
     EXPECT_EQ(fakeMessages().shown[0].title, "Recommendation");
     EXPECT_FLOAT_EQ(chart().row(1).time, 1000) << "the last time typed that fits stays";
+}
+
+// A refused time or distance gives the box its last taken text back, so the
+// box always shows what the chart holds and sums.
+TEST_F(FpcEntryWindow, ARefusedTimeOrDistanceTakesItsBoxBack)
+{
+    const struct {
+        const char *box;
+        const char *typed;
+        const char *shownAfter;
+        const char *message;
+    } cases[] = {
+        {"txtTime", "1e39", "1e3", "This time is too large for the chart!!"},
+        {"txtDist", "1e400", "1e40", "This distance is too large for the chart!!"},
+    };
+    openTool();
+    choose(0, 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        fakeMessages().shown.clear();
+        type(c.box, 0, c.typed);
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_EQ(fakeMessages().shown[0].title, "Recommendation");
+        EXPECT_EQ(fakeMessages().shown[0].icon, MsgIcon::Information);
+        EXPECT_EQ(shown(c.box, 0), c.shownAfter);
+    }
+    EXPECT_FLOAT_EQ(chart().row(1).time, 1000);
+    EXPECT_DOUBLE_EQ(chart().row(1).distance.value_or(0), 1e40);
+    fakeMessages().shown.clear();
+    ui::click(Input, "cmdSumm");
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+    EXPECT_EQ(ui::text(Sum, "LblPres(5)"), "1E+40");
+    EXPECT_EQ(ui::text(Sum, "LblPres(6)"), "1000");
+}
+
+// The page label shows above the Print button, not behind it.
+TEST_F(FpcEntryWindow, ThePageLabelIsNotHiddenByAButton)
+{
+    openTool();
+    QWidget *label = ui::control(Input, "LblPage");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->geometry(), twipsRect(6000, 5250, 1455, 255));
+    for (const char *button : {"cmdPrevi", "cmdMore", "cmdSumm", "cmdPrint"})
+        EXPECT_FALSE(label->geometry().intersects(ui::control(Input, button)->geometry())) << button;
+    EXPECT_EQ(ui::text(Input, "LblPage"), "Page 1/1");
 }
 
 TEST_F(FpcEntryWindow, CancelMovesTheRowsUpOnThePage)
@@ -244,4 +291,12 @@ TEST_F(FpcEntryWindow, GoingBackShowsTheMainMenuAndTheNextOpeningIsEmpty)
     ui::settle();
     EXPECT_FALSE(forms::isLoaded(Input));
     EXPECT_TRUE(ui::isShown(Main));
+}
+
+// Whole and readable with the two example rows typed.
+TEST_F(FpcEntryWindow, IsWholeAndReadableWithTwoRows)
+{
+    openTool();
+    typeTwoRows();
+    expectWholeAndReadable();
 }

@@ -63,7 +63,8 @@ TEST_F(FpcSummaryWindow, ShowsThePresentColumnAndDisablesTheEntryWindow)
     EXPECT_EQ(column("LblPro"), QStringList(7, ""));
     EXPECT_EQ(ui::text(Sum, "Label2(25)"), "Distance (ft)");
     EXPECT_EQ(ui::text(Sum, "Label2(33)"), "Cost");
-    EXPECT_EQ(ui::text(Sum, "Command2"), "Click here to open other file for a Proposed Summary");
+    EXPECT_EQ(ui::text(Sum, "Command2").replace('\n', ' '),
+              "Click here to open other file for a Proposed Summary");
 }
 
 TEST_F(FpcSummaryWindow, AnEmptyChartsPresentColumn)
@@ -199,4 +200,15 @@ TEST_F(FpcSummaryWindow, UnloadingTheEntryWindowTakesTheSummaryWithIt)
     EXPECT_FALSE(forms::isLoaded(Sum));
     EXPECT_FALSE(forms::isLoaded(Input));
     EXPECT_TRUE(ui::isShown(Main));
+}
+
+// Whole and readable with the example's present and proposed columns; the
+// proposed-summary button shows its whole caption.
+TEST_F(FpcSummaryWindow, IsWholeAndReadableWithTheExampleColumns)
+{
+    openTool();
+    typeChart();
+    ui::click(Input, "cmdSumm");
+    readProposed(fixture("proposed.fpz"));
+    expectFits(ui::window(Sum));
 }

@@ -3,20 +3,17 @@
 // with stand-ins for the main menu and the help window, opened from the main
 // menu the way its "&Flow Process Chart" item opens them.
 
-#include <gtest/gtest.h>
-
 #include <QComboBox>
 #include <QLabel>
 
 #include "common/form.h"
 #include "common/hand_off.h"
 #include "common/core/program_info.h"
-#include "methods/flow_process_chart.h"
+#include "methods/core/flow_process_chart.h"
 #include "methods/methods_forms.h"
-#include "support/fake_platform.h"
-#include "support/ui.h"
+#include "support/tool_window_test.h"
 
-class FlowProcessWindows : public ::testing::Test {
+class FlowProcessWindows : public ToolWindowTest {
 protected:
     static inline const QString Main = QStringLiteral("frmGNMain");
     static inline const QString Input = QStringLiteral("frmFPCInput");
@@ -24,6 +21,8 @@ protected:
 
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
+        setWindow(Input);
         setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
         flowProcess::unit() = flowProcess::English;
         registerFlowProcessForms();
@@ -33,7 +32,7 @@ protected:
     }
     void TearDown() override { flowProcess::unit() = flowProcess::English; }
 
-    static void openTool() { handOff::openTool(Input, handOff::Order::ShowHide); }
+    void openTool() { ToolWindowTest::openTool(handOff::Order::ShowHide); }
 
     static QString rowBox(const char *base, int i)
     {
@@ -63,16 +62,20 @@ protected:
         return ui::control<QLabel>(Input, QString::fromLatin1(name))->pixmap().cacheKey();
     }
     // Rows 0 to n - 1 of the current page chosen as Operation.
+    // The example's two rows: an operation, then a transportation.
+    static void typeTwoRows()
+    {
+        choose(0, 0);
+        type("txtDesc", 0, "Pick up part");
+        type("txtDist", 0, "12.5");
+        type("txtTime", 0, "2");
+        choose(1, 1);
+        type("txtDesc", 1, "Move to drill");
+        type("txtDist", 1, "6");
+        type("txtTime", 1, "0.5");
+    }
     static void fillRows(int n)
     {
         for (int i = 0; i < n; ++i) choose(i, 0);
     }
-    static QStringList messages()
-    {
-        QStringList texts;
-        for (const MessageRequest &m : fakeMessages().shown) texts << m.text;
-        return texts;
-    }
-
-    WindowsCleanup cleanup;
 };

@@ -120,7 +120,9 @@ TEST_F(GanttFiles, UnitNeverClickedIsSavedAsWeek)
     EXPECT_EQ(lines[6], ",,,\r");  // empty boxes give empty fields
 }
 
-TEST_F(GanttFiles, IncompleteProjectIsNotSavedAndClearsTheWindow)
+// A refused save keeps everything typed and returns to the project frame,
+// so the user can complete the project and save again.
+TEST_F(GanttFiles, IncompleteProjectIsNotSavedAndKeepsWhatWasTyped)
 {
     const struct {
         const char *count, *period, *check;
@@ -139,10 +141,14 @@ TEST_F(GanttFiles, IncompleteProjectIsNotSavedAndClearsTheWindow)
         EXPECT_EQ(fakeMessages().shown[0].icon, MsgIcon::Question);
         EXPECT_EQ(fakeFiles().dialogsShown, 0);
         EXPECT_EQ(face(), "fraDatIn");
-        // New has run: the project and the activities are empty, the unit stays.
-        for (const char *box : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "txtActName(0)",
-                                "txtStTime(0)", "txtPeriod(0)", "txtPerc(0)"})
-            EXPECT_EQ(text(box), "") << box;
+        EXPECT_EQ(text("Text1(0)"), c.count);
+        EXPECT_EQ(text("Text1(1)"), c.period);
+        EXPECT_EQ(text("Text1(2)"), c.check);
+        EXPECT_EQ(text("Text1(3)"), "Mine");
+        EXPECT_EQ(text("txtActName(0)"), "Survey");
+        EXPECT_EQ(text("txtStTime(0)"), "3");
+        EXPECT_EQ(text("txtPeriod(0)"), "4");
+        EXPECT_EQ(text("txtPerc(0)"), "50");
         EXPECT_EQ(text("LblUnit(0)"), "months");
     }
 }

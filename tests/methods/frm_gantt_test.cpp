@@ -343,3 +343,18 @@ TEST_F(GanttWindow, PrintsTheChartWithoutItsButton)
 }
 
 }  // namespace
+
+// Whole and readable on its three faces, with the worked example: a
+// 12-week project checked in week 5, one activity from week 3 for 4 weeks,
+// half done.
+TEST_F(GanttWindow, IsWholeAndReadableWithTheWorkedExample)
+{
+    enterProject("1", "12", "5", "Plant layout");
+    expectWholeAndReadable();
+    choose("mnuAct");
+    enterActivity(0, {"Survey", "3", "4", "50"});
+    expectWholeAndReadable();
+    choose("mnuRes");
+    ASSERT_EQ(face(), "Frame2");
+    expectWholeAndReadable();
+}

@@ -2,8 +2,6 @@
 // The Gantt chart window registered as the program registers it, with a
 // stand-in main menu, opened the way the main menu's "&GANTT Chart" opens it.
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -13,21 +11,20 @@
 #include "common/core/program_info.h"
 #include "methods/frm_gantt.h"
 #include "methods/methods_forms.h"
-#include "support/fake_platform.h"
-#include "support/ui.h"
+#include "support/tool_window_test.h"
 
-class GanttWindow : public ::testing::Test {
+class GanttWindow : public ToolWindowTest {
 protected:
     static inline const QString Main = QStringLiteral("frmGNMain");
     static inline const QString Gantt = QStringLiteral("frmGantt");
 
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
+        setWindow(Gantt);
         setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
         registerGanttForms();
-        ui::registerPlainWindow(Main);
-        forms::show(Main);
-        handOff::openTool(Gantt, handOff::Order::DisableHideShow);
+        openTool(handOff::Order::DisableHideShow);
     }
 
     static frmGantt *gantt() { return forms::find<frmGantt>(Gantt); }
@@ -54,12 +51,6 @@ protected:
             if (visible(f)) shown << f;
         return shown.join(QLatin1Char('+'));
     }
-    static QStringList messages()
-    {
-        QStringList texts;
-        for (const MessageRequest &m : fakeMessages().shown) texts << m.text;
-        return texts;
-    }
 
     // The project information, then each activity as {name, start, period, percent}.
     static void enterProject(const QString &count, const QString &period, const QString &check,
@@ -75,6 +66,4 @@ protected:
         const QStringList boxes = {"txtActName", "txtStTime", "txtPeriod", "txtPerc"};
         for (int k = 0; k < 4; ++k) type(QStringLiteral("%1(%2)").arg(boxes[k]).arg(row), values[k]);
     }
-
-    WindowsCleanup cleanup;
 };

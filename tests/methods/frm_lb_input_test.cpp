@@ -244,14 +244,22 @@ TEST_F(LineBalancingInput, ACountBeyondTheTasksAsksFirst)
     EXPECT_EQ(ui::text(Input, "txtNoTask"), "6");
 }
 
-TEST_F(LineBalancingInput, RefusesCyclesBeforeWritingAnything)
+// A cycle runs the balancing until no task is free: the report shown stops
+// after the solution's headings and the error says why.
+TEST_F(LineBalancingInput, ACycleEndsInTheInitialAssignmentError)
 {
     openTool();
     typeFourTasks();
     type(box("txtIP1", 1), "4");  // task 1 after task 4, which follows it
     ui::choose(Input, "mnuCal");
-    EXPECT_EQ(messages().last(), "Immediate Predecessor Error");
-    EXPECT_FALSE(forms::isLoaded(Res));
+    ASSERT_FALSE(fakeMessages().shown.isEmpty());
+    const MessageRequest &m = fakeMessages().shown.last();
+    EXPECT_EQ(m.text, "Initial Assignement Error. Check Your Data");
+    EXPECT_EQ(m.title, "ERROR");
+    EXPECT_EQ(m.icon, MsgIcon::Critical);
+    EXPECT_TRUE(ui::isShown(Res));
+    EXPECT_TRUE(resultText().endsWith("Station No   Assigned  Task Time  Idle Time  % Idle    Workers\r\n"));
+    EXPECT_FALSE(resultText().contains("Total Number of Workstations"));
 }
 
 // A time emptied on a full page leaves a hole in the task list once the
@@ -365,3 +373,15 @@ TEST_F(LineBalancingInput, AFileThatFailsPartWayLeavesAnEmptyGrid)
 }
 
 }  // namespace
+
+// Whole and readable with the four-task example typed, and its results
+// window with the report.
+TEST_F(LineBalancingInput, IsWholeAndReadableWithTheFourTaskExample)
+{
+    openTool();
+    typeFourTasks();
+    expectWholeAndReadable();
+    ui::choose(Input, "mnuCal");
+    ASSERT_TRUE(ui::isShown(Res));
+    expectFits(ui::window(Res));
+}

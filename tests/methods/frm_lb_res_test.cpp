@@ -1,6 +1,8 @@
 // The line-balancing results window: clearing, saving and printing the
 // report, and going back to the input window.
 #include <QDir>
+#include <QMenu>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include "lb_windows.h"
@@ -129,3 +131,21 @@ TEST_F(LineBalancingResults, ClosingItAfterTheInputWindowOpensAnEmptyInputWindow
 }
 
 }  // namespace
+
+// The report is locked: keys typed into it change nothing, and the "&File"
+// menu carries its name.
+TEST_F(LineBalancingResults, TheReportTakesNoTypingAndItsMenuIsNamed)
+{
+    balanceFourTasks();
+    auto *box = ui::control<QPlainTextEdit>(Res, "txtLBRes");
+    ASSERT_NE(box, nullptr);
+    const QString before = box->toPlainText();
+    box->setFocus();
+    QTest::keyClicks(box, "typed");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->toPlainText(), before);
+    EXPECT_EQ(resultText(), forms::find<frmLBRes>(Res)->text());
+    auto *file = ui::window(Res)->findChild<QMenu *>("mnuFile");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title(), "&File");
+}

@@ -39,7 +39,7 @@ TEST_F(ActivityChartWindow, ChartsArePlacedFromThePools)
     EXPECT_EQ(control("shpRecRed(24)")->parentWidget(), control("Frame4(1)"));
     const std::pair<const char *, QRect> placed[] = {
         {"shpRecRed(1)", twipsRect(20, 70, 860, 135)},    {"shpRecBlu(2)", twipsRect(2540, 70, 860, 135)},
-        {"shpRecGrn(12)", twipsRect(20, 430, 1700, 135)}, {"shpRecWht(3)", twipsRect(20, 430, 5060, 135)},
+        {"shpRecGrn(12)", twipsRect(20, 430, 1700, 135)}, {"shpRecWht(3)", twipsRect(20, 430, 4555, 135)},
         {"shpRecGrn(35)", twipsRect(20, 430, 720, 135)},  {"Line1(0)", twipsRect(860, 0, 15, 720)},
         {"lblWMC1(2)", twipsRect(2760, 2440, 615, 255)},  {"lblMin(0)", twipsRect(4040, 1850, 375, 255)},
         {"lblWMC1(11)", twipsRect(2760, 4480, 615, 255)},
@@ -56,7 +56,8 @@ TEST_F(ActivityChartWindow, ChartsArePlacedFromThePools)
     // Chart 0: 5 red, 4 blue, 4 green bars, 3 idle bars, 6 ticks, 5 tick
     // labels and 3 row labels; chart 1 adds its own.
     EXPECT_EQ(shownIn("shpRecWht", 24), 3 + 4);
-    EXPECT_EQ(shownIn("Line1", 22), 6 + 7);
+    // The last tick of each chart lies beyond its frame's edge, cut away.
+    EXPECT_EQ(shownIn("Line1", 22), 5 + 6);
     EXPECT_EQ(shownIn("lblMin", 22), 5 + 6);
     EXPECT_EQ(shownIn("lblWMC1", 22), 3 + 4);
     EXPECT_FALSE(visible("shpRecBlu(12)"));  // no room after the next loading
@@ -70,7 +71,7 @@ TEST_F(ActivityChartWindow, ANewRunHidesTheOldChart)
     EXPECT_FALSE(visible("Frame4(1)"));
     EXPECT_EQ(shownIn("shpRecWht", 24), 3);
     EXPECT_EQ(shownIn("lblWMC1", 22), 3);
-    EXPECT_EQ(shownIn("Line1", 22), 4);  // span 3: ticks 1 to 4
+    EXPECT_EQ(shownIn("Line1", 22), 3);  // span 3: ticks 1 to 4, the fourth beyond the frame
     EXPECT_FALSE(visible("shpRecGrn(35)"));
 }
 

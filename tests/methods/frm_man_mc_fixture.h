@@ -2,8 +2,6 @@
 // The worker-machine window registered as the program registers it, with a
 // stand-in main menu, opened the way the main menu's item opens it.
 
-#include <gtest/gtest.h>
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,10 +10,9 @@
 #include "common/form.h"
 #include "common/hand_off.h"
 #include "methods/methods_forms.h"
-#include "support/fake_platform.h"
-#include "support/ui.h"
+#include "support/tool_window_test.h"
 
-class WorkerMachineWindow : public ::testing::Test {
+class WorkerMachineWindow : public ToolWindowTest {
 protected:
     static inline const QString Main = QStringLiteral("frmGNMain");
     static inline const QString Tool = QStringLiteral("frmManMC");
@@ -24,12 +21,12 @@ protected:
 
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
+        setWindow(Tool);
         registerWorkerMachineForms();
-        ui::registerPlainWindow(Main);
-        forms::show(Main);
     }
 
-    static void openTool() { handOff::openTool(Tool, handOff::Order::ShowDisableHide); }
+    void openTool() { ToolWindowTest::openTool(handOff::Order::ShowDisableHide); }
 
     // Types L, M, W, K1 and K2 and presses "Show Results".
     static void showResults(const QStringList &values)
@@ -57,12 +54,4 @@ protected:
         for (int k = 0; k < 5; ++k) texts << ui::text(Tool, QStringLiteral("LblRes(%1)").arg(5 * s + k));
         return texts;
     }
-    static QStringList messages()
-    {
-        QStringList texts;
-        for (const MessageRequest &m : fakeMessages().shown) texts << m.text;
-        return texts;
-    }
-
-    WindowsCleanup cleanup;
 };

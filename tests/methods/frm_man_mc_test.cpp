@@ -22,7 +22,7 @@ TEST_F(WorkerMachineWindow, OpensEmptyWithTheMainMenuHiddenAndDisabled)
     EXPECT_EQ(control<QGroupBox>("Frame1")->title(), "Time Data in minutes");
     EXPECT_EQ(control<QGroupBox>("Frame2")->title(), "Wage and Cost Data");
     EXPECT_EQ(ui::text(Tool, "cmdCancel"), "Go Back");
-    EXPECT_EQ(ui::text(Tool, "Command1"), "Show Results");
+    EXPECT_EQ(ui::text(Tool, "Command1").replace('\n', ' '), "Show Results");
     EXPECT_EQ(ui::text(Tool, "cmdPrint"), "Print");
     EXPECT_FALSE(control("cmdPrint")->isEnabled());
     for (const char *hidden : {"Frame3(0)", "Frame3(1)", "Frame4(0)", "Frame4(1)"})
@@ -69,11 +69,13 @@ TEST_F(WorkerMachineWindow, ShowResultsFillsOnePanelPerSolution)
 TEST_F(WorkerMachineWindow, RefusedInputsChangeNothing)
 {
     const std::pair<QStringList, QString> cases[] = {
-        {{"0", "0", "1", "10", "20"}, TimeMessage},       {{"", "", "", "", ""}, TimeMessage},
-        {{"abc", "x", "1", "10", "20"}, TimeMessage},     {{"1", "2", "1", "0", "0"}, CostMessage},
-        {{"0", "1", "0", "10", "20"}, TimeMessage},      // no ratio: L + W = 0
-        {{"1", "1", "-3", "10", "20"}, TimeMessage},     // a negative ratio
-        {{"1", "54", "0", "10", "20"}, TimeMessage},     // 55 machines
+        {{"0", "0", "1", "10", "20"}, TimeMessage},
+        {{"", "", "", "", ""}, TimeMessage},
+        {{"abc", "x", "1", "10", "20"}, TimeMessage},
+        {{"1", "2", "1", "0", "0"}, CostMessage},
+        {{"0", "1", "0", "10", "20"}, TimeMessage},   // no ratio: L + W = 0
+        {{"1", "1", "-3", "10", "20"}, TimeMessage},  // a negative ratio
+        {{"1", "54", "0", "10", "20"}, "Number of Machines or Workers is more than 54!!"},  // 55 machines
         {{"1e400", "1", "1", "10", "20"}, TimeMessage},  // beyond the number range
         {{"1", "2", "1", "1e308", "1e308"}, CostMessage},
     };
@@ -197,3 +199,27 @@ TEST_F(WorkerMachineWindow, GoBackAndTheCloseBoxReturnToAnEnabledMainMenu)
 }
 
 }  // namespace
+
+// L 1, M 53.5, W 0: the first solution (54 machines) is within the limit and
+// shown; only the second would need 55, and the message says so.
+TEST_F(WorkerMachineWindow, ASecondSolutionBeyondFiftyFourIsLeftOutWithItsReason)
+{
+    openTool();
+    showResults({"1", "53.5", "0", "10", "20"});
+    EXPECT_EQ(messages(), (QStringList{"Number of Machines or Workers are more than ten.",
+                                       "Number of Machines or Workers is more than 54!!"}));
+    EXPECT_EQ(fakeMessages().shown[1].title, "Error");
+    EXPECT_EQ(fakeMessages().shown[1].icon, MsgIcon::Question);
+    EXPECT_EQ(panel(0), (QStringList{" 1", " 54", " 54.5", " 59.4", " 18.33"}));
+    EXPECT_FALSE(visible("Frame3(1)"));
+    EXPECT_TRUE(control("cmdPrint")->isEnabled());
+}
+
+// Whole and readable with both solutions of L 1, M 4, W 1 and their charts.
+TEST_F(WorkerMachineWindow, IsWholeAndReadableWithBothSolutions)
+{
+    openTool();
+    showResults({"1", "4", "1", "10", "20"});
+    ASSERT_TRUE(visible("Frame3(1)"));
+    expectWholeAndReadable();
+}

@@ -56,6 +56,12 @@ TEST_F(ParetoWindow, OpensOnAnEmptyFirstPageWithTheMainMenuDisabledAndHidden)
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
 }
 
+TEST_F(ParetoWindow, OpensWhereItsDesignPlacesIt)
+{
+    openTool();
+    EXPECT_EQ(ui::window(Pareto)->pos(), QPoint(twips(1035), twips(1905)));
+}
+
 TEST_F(ParetoWindow, EveryWayOutShowsAndEnablesTheMainMenu)
 {
     const std::function<void()> ways[] = {
@@ -363,3 +369,15 @@ TEST_F(ParetoWindow, PrintSendsTheWindowWithAWhiteChart)
 }
 
 }  // namespace
+
+// Whole and readable on both faces, with the three items of the worked
+// example typed and then drawn.
+TEST_F(ParetoWindow, IsWholeAndReadableWithTheWorkedExample)
+{
+    openTool();
+    typeRows({{"1", "Scratches"}, {"1", "Dents"}, {"1", "Cracks"}});
+    expectWholeAndReadable();
+    click("cmdDrawChart");
+    ASSERT_TRUE(visible("Frame1"));
+    expectWholeAndReadable();
+}

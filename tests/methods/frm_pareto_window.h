@@ -2,30 +2,27 @@
 // The Pareto window registered as the program registers it, with a stand-in
 // main menu, opened the way the main menu's "&PARETO Charts" item opens it.
 
-#include <gtest/gtest.h>
-
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "common/form.h"
 #include "common/hand_off.h"
 #include "methods/methods_forms.h"
-#include "support/fake_platform.h"
-#include "support/ui.h"
+#include "support/tool_window_test.h"
 
-class ParetoWindowTest : public ::testing::Test {
+class ParetoWindowTest : public ToolWindowTest {
 protected:
     static inline const QString Main = QStringLiteral("frmGNMain");
     static inline const QString Pareto = QStringLiteral("frmPareto");
 
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
+        setWindow(Pareto);
         registerParetoForms();
-        ui::registerPlainWindow(Main);
-        forms::show(Main);
     }
 
-    static void openTool() { handOff::openTool(Pareto, handOff::Order::DisableHideShow); }
+    void openTool() { ToolWindowTest::openTool(handOff::Order::DisableHideShow); }
 
     static QString text(const QString &control) { return ui::text(Pareto, control); }
     static QString row(const char *base, int i) { return QStringLiteral("%1(%2)").arg(base).arg(i); }
@@ -47,21 +44,11 @@ protected:
     }
     static void click(const QString &name) { ui::click(Pareto, name); }
 
-    static QStringList messages()
-    {
-        QStringList texts;
-        for (const MessageRequest &m : fakeMessages().shown) texts << m.text;
-        return texts;
-    }
-    // The one message shown since the last clear, with its title and icon.
+    // The one message shown since the last clear; most of this window's
+    // messages carry the title "ERROR".
     static void expectMessage(const QString &text, MsgIcon icon,
                               const QString &title = QStringLiteral("ERROR"))
     {
-        ASSERT_EQ(fakeMessages().shown.size(), 1) << messages().join(" | ").toStdString();
-        EXPECT_EQ(fakeMessages().shown[0].text, text);
-        EXPECT_EQ(fakeMessages().shown[0].title, title);
-        EXPECT_EQ(fakeMessages().shown[0].icon, icon);
+        ToolWindowTest::expectMessage(text, icon, title);
     }
-
-    WindowsCleanup cleanup;
 };

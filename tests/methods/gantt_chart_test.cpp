@@ -2,7 +2,7 @@
 // stand, in twips inside the chart frame.
 #include <gtest/gtest.h>
 
-#include "methods/gantt_chart.h"
+#include "methods/core/gantt_chart.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "common/core/program_info.h"
 #include "common/core/run_time_error.h"
-#include "methods/gantt_file.h"
+#include "methods/core/gantt_file.h"
 #include "support/temp_files.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // guard the activity entry and the chart.
 #include <gtest/gtest.h>
 
-#include "methods/gantt_project.h"
+#include "methods/core/gantt_project.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 // with stand-ins for the main menu and the help window, opened the way the
 // main menu's "&Line Balancing" opens them.
 
-#include <gtest/gtest.h>
-
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,10 +12,9 @@
 #include "common/core/program_state.h"
 #include "methods/frm_lb_res.h"
 #include "methods/methods_forms.h"
-#include "support/fake_platform.h"
-#include "support/ui.h"
+#include "support/tool_window_test.h"
 
-class LineBalancingWindows : public ::testing::Test {
+class LineBalancingWindows : public ToolWindowTest {
 protected:
     static inline const QString Main = QStringLiteral("frmGNMain");
     static inline const QString Input = QStringLiteral("frmLBInput");
@@ -25,16 +22,18 @@ protected:
 
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
+        setWindow(Input);
         registerLineBalancingForms();
         ui::registerPlainWindow(Main);
         ui::registerPlainWindow(QStringLiteral("frmhlpLB"));
         forms::show(Main);
     }
 
-    static void openTool()
+    void openTool()
     {
         programState().LBKeepTasks = 0;
-        handOff::openTool(Input, handOff::Order::ShowDisableHide);
+        ToolWindowTest::openTool(handOff::Order::ShowDisableHide);
     }
 
     static void type(const QString &box, const QString &text) { ui::typeInto(Input, box, text); }
@@ -64,12 +63,6 @@ protected:
         typeRow(4, "6", {"2", "3"}, "Pack");
     }
 
-    static QStringList messages()
-    {
-        QStringList texts;
-        for (const MessageRequest &m : fakeMessages().shown) texts << m.text;
-        return texts;
-    }
     static QString resultText()
     {
         auto *w = forms::find<frmLBRes>(Res);
@@ -86,5 +79,4 @@ protected:
         return w && w->isEnabled();
     }
 
-    WindowsCleanup cleanup;
 };

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/core/run_time_error.h"
-#include "methods/lbd_file.h"
+#include "methods/core/lbd_file.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -22,7 +22,7 @@ TaskList twelveTasks()
     for (int k = 1; k <= 12; ++k) {
         tasks[k].TaskTime = 0.5f * k;
         tasks[k].TaskDesc = QStringLiteral("Task %1").arg(k);
-        tasks[k].IP1 = static_cast<qint16>(k - 1);
+        tasks[k].IP[1] = static_cast<qint16>(k - 1);
     }
     return tasks;
 }
@@ -32,8 +32,8 @@ TEST(LineBalancingFile, SaveWritesTheHeaderTasksEndRowAndTrailer)
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("line.lbd");
     TaskList tasks{};
-    tasks[1] = LBTask{"Cut", 5, 0, 0, 0, 0, 0};
-    tasks[2] = LBTask{"Drill", 3.25f, 1, 0, 0, 4, 0};
+    tasks[1] = LBTask{"Cut", 5, {0, 0, 0, 0, 0, 0}};
+    tasks[2] = LBTask{"Drill", 3.25f, {0, 1, 0, 0, 4, 0}};
     ASSERT_EQ(saveLineBalancingFile(path, 5.5f, 12, tasks, 2), 0);
     EXPECT_EQ(fileBytes(path), QByteArray("Olvenmark\r\n"
                                           "Line Balancing Data File\r\n"
@@ -65,7 +65,7 @@ TEST(LineBalancingFile, WhatSaveWritesOpensUnchanged)
     tasks[3].TaskDesc = "Drill, then deburr";
     tasks[4].TaskDesc = "  indented";
     tasks[5].TaskDesc = "say \"ok\"";
-    tasks[6].IP5 = 2;
+    tasks[6].IP[5] = 2;
     ASSERT_EQ(saveLineBalancingFile(path, 0.75f, 12, tasks, 12), 0);
 
     const LineBalancingFileRead read = readLineBalancingFile(path);
@@ -91,9 +91,9 @@ TEST(LineBalancingFile, TheOlderHeaderOpensAndTheCountStandsAsWritten)
     EXPECT_EQ(read.taskCount, 5);
     ASSERT_EQ(read.tasks.size(), 3);
     EXPECT_EQ(read.tasks[1].TaskDesc, "Drill");
-    EXPECT_EQ(read.tasks[1].IP1, 1);
+    EXPECT_EQ(read.tasks[1].IP[1], 1);
     EXPECT_EQ(read.tasks[2].TaskDesc, "");
-    EXPECT_EQ(read.tasks[2].IP4, 1);
+    EXPECT_EQ(read.tasks[2].IP[4], 1);
 }
 
 TEST(LineBalancingFile, RefusedAndFailedReads)

@@ -1,7 +1,7 @@
 // The task grid's page commit and its typed values, without the window.
 #include <gtest/gtest.h>
 
-#include "methods/lb_task_page.h"
+#include "methods/core/lb_task_page.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ TEST(LineBalancingPage, CommitWritesRowsDownToTheFirstWithoutATime)
     EXPECT_EQ(commit.outcome, PageCommit::Committed);
     EXPECT_EQ(commit.rowsWritten, 3);
     EXPECT_EQ(tasks[11].TaskTime, 1.0f);
-    EXPECT_EQ(tasks[12].IP4, 1);
-    EXPECT_EQ(tasks[12].IP5, -4);
+    EXPECT_EQ(tasks[12].IP[4], 1);
+    EXPECT_EQ(tasks[12].IP[5], -4);
     EXPECT_EQ(tasks[13].TaskDesc, "row 3");
     EXPECT_EQ(tasks[14].TaskTime, 99.0f);
     EXPECT_EQ(tasks[15].TaskTime, 99.0f);

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "methods/line_balancing.h"
+#include "methods/core/line_balancing.h"
 
 namespace {
 
@@ -209,7 +209,7 @@ TEST(LineBalancing, AChainOfAHundredTasksBalancesAtOnce)
     TaskList tasks{};
     for (int i = 1; i <= 100; ++i) {
         tasks[i].TaskTime = 1;
-        tasks[i].IP1 = static_cast<qint16>(i - 1);
+        tasks[i].IP[1] = static_cast<qint16>(i - 1);
     }
     const Balanced b = balance(tasks, 100, 50);
     ASSERT_EQ(b.run.outcome, BalancingRun::Done);
@@ -219,7 +219,7 @@ TEST(LineBalancing, AChainOfAHundredTasksBalancesAtOnce)
     EXPECT_TRUE(b.run.headText.contains("\r\n 100:   "));
 }
 
-TEST(LineBalancing, RefusesBadPredecessorsAndOversizedLinesWithoutTouchingTheRecords)
+TEST(LineBalancing, RefusesPredecessorsBeyondTheCountAndOversizedLinesWithoutTouchingTheRecords)
 {
     TaskList manyLong{};
     for (int i = 1; i <= 51; ++i) manyLong[i].TaskTime = 9;
@@ -231,8 +231,6 @@ TEST(LineBalancing, RefusesBadPredecessorsAndOversizedLinesWithoutTouchingTheRec
         BalancingRun::Outcome outcome;
     };
     const Case cases[] = {
-        {"own predecessor", taskList({{1, {}}, {1, {2}}}), 2, 10, BalancingRun::PredecessorError},
-        {"cycle", taskList({{1, {3}}, {1, {1}}, {1, {2}}}), 3, 10, BalancingRun::PredecessorError},
         {"beyond the count", taskList({{1, {}}, {1, {3}}}), 2, 10, BalancingRun::PredecessorError},
         {"51 stations", manyLong, 51, 10, BalancingRun::TooManyStations},
         {"workers beyond a whole number", taskList({{3e9f, {}}}), 1, 1e-3f, BalancingRun::TooLarge},
@@ -272,3 +270,41 @@ TEST(LineBalancing, TotalsSeeGapsAndLeadingTasks)
 }
 
 }  // namespace
+
+// A cycle of predecessors runs the balancing to its own messages: with no
+// free task the report stops after the solution's headings; when the pool
+// runs dry it stops after the last station, without totals.
+TEST(LineBalancing, ACycleEndsTheStationsWithTheirOwnErrors)
+{
+    const QString Heading = crlfLines({"", "Final Solution for Line Balancing", "",
+                                       "  Work    " + sp(2) + "  Tasks  " + sp(33) + "Number of",
+                                       "Station No   Assigned  Task Time  Idle Time  % Idle    Workers"});
+    struct Case {
+        const char *name;
+        TaskList tasks;
+        int n;
+        BalancingRun::Outcome outcome;
+        QString reportEnd;
+        int stations;
+    };
+    const Case cases[] = {
+        {"every task in the cycle", taskList({{1, {3}}, {1, {1}}, {1, {2}}}), 3,
+         BalancingRun::InitialAssignmentError, Heading, 0},
+        {"a free task before the cycle", taskList({{4, {}}, {1, {1, 3}}, {1, {2}}}), 3,
+         BalancingRun::IncompleteTaskData,
+         crlfLines({sp(12) + QString(20, '-'),
+                    sp(12) + "Total Time:  4.00" + sp(8) + "6.00" + sp(4) + "60.00" + sp(8) + "1"}),
+         1},
+        {"a task after itself", taskList({{4, {1}}}), 1, BalancingRun::Done, QString(), 1},
+    };
+    for (const Case &c : cases) {
+        const Balanced b = balance(c.tasks, c.n, 10);
+        EXPECT_EQ(b.run.outcome, c.outcome) << c.name;
+        EXPECT_FALSE(b.run.refused()) << c.name;
+        EXPECT_EQ(b.run.stations, c.stations) << c.name;
+        if (c.outcome != BalancingRun::Done) {
+            EXPECT_TRUE(b.run.bodyText.endsWith(c.reportEnd)) << c.name << "\n" << str(b.run.bodyText);
+            EXPECT_TRUE(b.run.totalsText.isEmpty()) << c.name;
+        }
+    }
+}

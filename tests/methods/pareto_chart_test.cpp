@@ -1,6 +1,6 @@
 // The Pareto chart: the sort, which items are charted, their shares and
 // where every bar, line segment, number and table row stands.
-#include "methods/pareto_chart.h"
+#include "methods/core/pareto_chart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The Pareto chart data file: the bytes Save As writes, and what the reader
 // makes of complete, short, long, damaged and foreign files.
-#include "methods/pareto_file.h"
+#include "methods/core/pareto_file.h"
 
 #include <gtest/gtest.h>
 

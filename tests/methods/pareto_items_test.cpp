@@ -1,6 +1,6 @@
 // The entry pages of the Pareto items: which item a row holds, when the
 // page buttons work, and which stored items a page shows.
-#include "methods/pareto_items.h"
+#include "methods/core/pareto_items.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +48,49 @@ TEST(ParetoPages, APageShowsDescribedItemsAndTypedFrequencies)
     const bool shows[] = {false, true, false, true, true, false, false};
     for (int k = 0; k <= 6; ++k) EXPECT_EQ(showsOnPage(items, k), shows[k]) << k;
     EXPECT_FALSE(showsOnPage(items, 101));
+}
+
+// Storing a page: rows down to the first negative frequency, empty rows as
+// frequency 0, and the count raised to the last item stored past it.
+TEST(ParetoPages, StoringAPageTakesRowsDownToTheFirstNegativeOne)
+{
+    struct Case {
+        const char *name;
+        int page;
+        int count;
+        int negativeRow;  // -1: none
+        int countAfter;
+        bool raised;
+        int lastStored;
+    };
+    const Case cases[] = {
+        {"count 5, full page", 1, 5, -1, 10, true, 10},
+        {"count 20, full page", 1, 20, -1, 20, false, 10},
+        {"negative fourth row", 1, 2, 3, 3, true, 3},
+        {"negative first row", 2, 5, 0, 5, false, 0},
+        {"last page", 10, 100, -1, 100, false, 100},
+    };
+    for (const Case &c : cases) {
+        ParetoItems items;
+        items.ParetoItemCount = static_cast<qint16>(c.count);
+        items.ParetoDesc[itemNumber(c.page, 0)] = "kept";
+        std::array<PageRow, RowsPerPage> rows;
+        for (int i = 0; i < RowsPerPage; ++i)
+            rows[i] = {i == c.negativeRow ? -1.0 : (i < 2 ? 2.5 * (i + 1) : 0.0), i < 2 ? "item" : ""};
+        EXPECT_EQ(storePage(items, c.page, rows), c.raised) << c.name;
+        EXPECT_EQ(items.ParetoItemCount, c.countAfter) << c.name;
+        for (int i = 0; i < RowsPerPage; ++i) {
+            const int k = itemNumber(c.page, i);
+            const bool stored = c.lastStored > 0 && k <= c.lastStored;
+            EXPECT_EQ(items.ParetoFreq[k].has_value(), stored) << c.name << " item " << k;
+        }
+        if (c.lastStored > 0) {
+            EXPECT_EQ(items.frequency(itemNumber(c.page, 1)), 5.0) << c.name;
+            EXPECT_EQ(items.description(itemNumber(c.page, 0)), "item") << c.name;
+        } else {
+            EXPECT_EQ(items.description(itemNumber(c.page, 0)), "kept") << c.name;
+        }
+    }
 }
 
 TEST(ParetoItemTable, HoldsItemsOneToAHundred)

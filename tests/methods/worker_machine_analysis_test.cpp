@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "methods/worker_machine_analysis.h"
+#include "methods/core/worker_machine_analysis.h"
 
 namespace {
 
@@ -101,9 +101,9 @@ TEST(WorkerMachineAnalysis, RefusedInputs)
         // A negative ratio gives no count of workers or machines.
         {{"1", "1", "-3", "10", "20"}, Refusal::Times},
         // Beyond 54 workers times machines the production does not fit.
-        {{"1", "54", "0", "10", "20"}, Refusal::Times},
-        {{"1", "53.5", "0", "10", "20"}, Refusal::Times},
-        {{"1", "0", "54", "10", "20"}, Refusal::Times},
+        {{"1", "54", "0", "10", "20"}, Refusal::TooMany},
+        {{"1", "0", "54", "10", "20"}, Refusal::TooMany},
+        {{"1", "0", "60.5", "10", "20"}, Refusal::TooMany},
         // Times or rates beyond the number range.
         {{"1e308", "1", "1", "10", "20"}, Refusal::Times},
         {{"1e40", "1e40", "1e40", "10", "20"}, Refusal::Times},
@@ -125,6 +125,23 @@ TEST(WorkerMachineAnalysis, FiftyFourIsTheLargestSolution)
     const QStringList severalWorkers = panels(analyse(typed("1", "0", "53")));
     ASSERT_EQ(severalWorkers.size(), 1);
     EXPECT_TRUE(severalWorkers[0].startsWith(" 54| 1|"));
+}
+
+// Only the second solution of 54.5 needs 55 machines: the first is given
+// and the second is said to be too many, not the times to be wrong.
+TEST(WorkerMachineAnalysis, ASecondSolutionBeyondFiftyFourIsLeftOut)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{"1", "53.5", "0"}, " 1| 54| 54.5| 59.4| 18.33"},
+        {{"1", "0", "53.5"}, " 54| 1| 54.5| 59.4| 9.42"},
+    };
+    for (const auto &[input, panel] : cases) {
+        const Analysis a = analyse(typed(input[0], input[1], input[2]));
+        EXPECT_EQ(a.refusal, Refusal::None) << input.join(' ').toStdString();
+        EXPECT_TRUE(a.secondTooMany);
+        EXPECT_EQ(panels(a), QStringList{panel});
+    }
+    EXPECT_FALSE(analyse(typed("1", "4", "1")).secondTooMany);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "common/core/number_text.h"
-#include "methods/worker_machine_chart.h"
+#include "methods/core/worker_machine_chart.h"
 
 namespace {
 

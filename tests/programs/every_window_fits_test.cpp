@@ -7,6 +7,7 @@
 #include "experiments/experiment_forms.h"
 #include "lifting/lifting_forms.h"
 #include "methods/methods_forms.h"
+#include "programs/kestrovania_windows.h"
 #include "shell/shell_forms.h"
 #include "shell/tool_placeholders.h"
 #include "support/fake_platform.h"
@@ -21,7 +22,7 @@ namespace {
 
 void registerMainProgram()
 {
-    shell::registerShellForms();
+    shell::registerShellForms(kestrovaniaToolWindows());
     registerWorktimeForms();
     registerMethodsForms();
     registerEconomicsForms();

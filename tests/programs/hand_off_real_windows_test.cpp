@@ -2,9 +2,15 @@
 // far opens from the main menu and hands back exactly as its stand-in did.
 #include "economics/economics_forms.h"
 #include "methods/methods_forms.h"
+#include "programs/kestrovania_windows.h"
 #include "workplace/workplace_forms.h"
 #include "shell/hand_off_cases.h"
 #include "worktime/worktime_forms.h"
+
+shell::ToolWindows toolWindowsUnderTest()
+{
+    return kestrovaniaToolWindows();
+}
 
 void registerToolWindows()
 {

@@ -1,6 +1,7 @@
 // The built programs as the user starts them: Vostrik serving an "Anthro"
 // request in its own folder, and Kestrovania coming up and staying up.
 #include "common/core/program_info.h"
+#include "programs/kestrovania_windows.h"
 #include "shell/shell_forms.h"
 #include "shell/tool_placeholders.h"
 #include "support/fake_platform.h"
@@ -88,7 +89,7 @@ protected:
     void SetUp() override
     {
         setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
-        shell::registerShellForms();
+        shell::registerShellForms(kestrovaniaToolWindows());
         shell::registerToolPlaceholders();
         ProgramFolderTest::SetUp();
         // The real process start, every other service still a fake.

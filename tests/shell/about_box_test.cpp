@@ -2,7 +2,7 @@
 // system-information tool behind "&System Info...".
 #include "common/core/run_time_error.h"
 #include "shell/frm_about.h"
-#include "shell/system_info_lookup.h"
+#include "shell/core/system_info_lookup.h"
 #include "support/error_number.h"
 #include "shell_fixture.h"
 

@@ -4,6 +4,15 @@
 
 void registerToolWindows() {}
 
+shell::ToolWindows toolWindowsUnderTest()
+{
+    return {"frmCTD",    "frmNoise",     "frmIllumination", "frmHeatStress", "frmPareto",     "frmGantt",
+            "frmFPCInput", "frmManMC",   "frmLBInput",      "frmTimeStudy",  "frmDrill",      "frmLathe",
+            "frmMill",   "frmWSMain",    "frmSRTExp",       "frmCRTExp",     "frmPsychoExp",  "frmFittsTest",
+            "frmMemorySpan", "frmStroop", "frmVisualInsp",  "frmBreakEven",  "frmIncent",     "frmLCMain",
+            "frmValueEng", "frmValueEngPr", "frmhlpTSDE", "frmhlpStdd", "frmhlpWS"};
+}
+
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(AllRows, HandOff, ::testing::ValuesIn(rows),
@@ -47,11 +56,13 @@ TEST_F(ExperimentHub, VisualInspectionReturnsToTheMainMenuAndLeavesTheHubHidden)
     EXPECT_FALSE(ui::isShown(Hub));
 }
 
+const QString PrintLayout = "frmValueEngPr";
+
 // The value-engineering print layout, noting whether the main menu was
 // still hidden when it went.
 class PrintLayoutProbe : public Form {
 public:
-    PrintLayoutProbe() : Form(shell::ValueEngineeringPrintLayout) {}
+    PrintLayoutProbe() : Form(PrintLayout) {}
     static inline int unloads = 0;
     static inline bool mainShownAtUnload = true;
 
@@ -65,16 +76,16 @@ protected:
 
 TEST_F(ShellTest, ValueEngineeringUnloadsItsPrintLayoutBeforeShowingTheMainMenu)
 {
-    forms::registerForm(shell::ValueEngineeringPrintLayout, [] { return new PrintLayoutProbe; });
+    forms::registerForm(PrintLayout, [] { return new PrintLayoutProbe; });
     PrintLayoutProbe::unloads = 0;
     showMainMenu();
     ui::choose(Main, "mnuAppItem(4)");
-    forms::load(shell::ValueEngineeringPrintLayout);
+    forms::load(PrintLayout);
     ui::choose("frmValueEng", "mnuGB");
     ui::settle();
     EXPECT_EQ(PrintLayoutProbe::unloads, 1);
     EXPECT_FALSE(PrintLayoutProbe::mainShownAtUnload);
-    EXPECT_FALSE(forms::isLoaded(shell::ValueEngineeringPrintLayout));
+    EXPECT_FALSE(forms::isLoaded(PrintLayout));
     EXPECT_TRUE(ui::isShown(Main));
     EXPECT_TRUE(ui::isEnabled(Main));
 }

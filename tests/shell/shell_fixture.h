@@ -12,20 +12,24 @@
 #include "support/program_folder_test.h"
 #include "support/ui.h"
 
+// The tool windows the main menu opens in this test program (each test
+// program defines it once).
+shell::ToolWindows toolWindowsUnderTest();
+
 class ShellTest : public ProgramFolderTest {
 protected:
     void SetUp() override
     {
         setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
-        shell::registerShellForms();
+        shell::registerShellForms(toolWindowsUnderTest());
         shell::registerToolPlaceholders();
         ProgramFolderTest::SetUp();
     }
 
     frmGNMain *showMainMenu()
     {
-        auto *menu = forms::find<frmGNMain>(QStringLiteral("frmGNMain"));
-        if (!menu) menu = qobject_cast<frmGNMain *>(forms::show(QStringLiteral("frmGNMain")));
+        auto *menu = forms::find<frmGNMain>();
+        if (!menu) menu = qobject_cast<frmGNMain *>(forms::show(frmGNMain::name()));
         ui::activate(menu);
         return menu;
     }

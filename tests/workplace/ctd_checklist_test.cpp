@@ -1,5 +1,5 @@
 // The CTD checklist's questions and the scores of the chosen answers.
-#include "workplace/ctd_checklist.h"
+#include "workplace/core/ctd_checklist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The CTD figures: motions per day, the force score, the risk index with
 // its formula and verdict, and the printed page's texts.
-#include "workplace/ctd_risk_index.h"
+#include "workplace/core/ctd_risk_index.h"
 
 #include <gtest/gtest.h>
 
-#include "workplace/ctd_print_texts.h"
+#include "workplace/core/ctd_print_texts.h"
 
 namespace {
 

@@ -13,10 +13,11 @@
 #include "common/form.h"
 #include "common/hand_off.h"
 #include "support/fake_platform.h"
+#include "support/tool_window_test.h"
 #include "support/ui.h"
 #include "workplace/workplace_forms.h"
 
-class EnvironmentWindow : public ::testing::Test {
+class EnvironmentWindow : public ToolWindowTest {
 protected:
     static inline const QString Main = QStringLiteral("frmGNMain");
     static inline const QColor Red{255, 0, 0};
@@ -26,9 +27,8 @@ protected:
 
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
         registerEnvironmentForms();
-        ui::registerPlainWindow(Main);
-        forms::show(Main);
     }
 
     static void open(const QString &tool) { handOff::openTool(tool, handOff::Order::ShowHide); }
@@ -65,6 +65,4 @@ protected:
             for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
         return items;
     }
-
-    WindowsCleanup cleanup;
 };

@@ -13,11 +13,13 @@
 
 #include "common/form.h"
 #include "common/hand_off.h"
+#include "common/core/program_info.h"
 #include "support/fake_platform.h"
+#include "support/tool_window_test.h"
 #include "support/ui.h"
 #include "workplace/workplace_forms.h"
 
-class CtdWindow : public ::testing::Test {
+class CtdWindow : public ToolWindowTest {
 protected:
     static inline const QString Main = QStringLiteral("frmGNMain");
     static inline const QString Tool = QStringLiteral("frmCTD");
@@ -29,9 +31,10 @@ protected:
 
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
+        m_program = programInfo();
+        setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
         registerCtdForms();
-        ui::registerPlainWindow(Main);
-        forms::show(Main);
     }
 
     static void openTool() { handOff::openTool(Tool, handOff::Order::ShowDisableHide); }
@@ -97,5 +100,7 @@ protected:
         return texts.join('\n').toStdString();
     }
 
-    WindowsCleanup cleanup;
+    void TearDown() override { setProgramInfo(m_program); }
+
+    ProgramInfo m_program;
 };

@@ -5,10 +5,9 @@
 #include <QTest>
 
 #include "common/controls.h"
-#include "common/core/program_info.h"
 #include "common/core/run_time_error.h"
 #include "frm_ctd_fixture.h"
-#include "workplace/ctd_print_texts.h"
+#include "workplace/core/ctd_print_texts.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ TEST_F(CtdWindow, PrintFillsThePageAndPrintsItsImage)
     EXPECT_FALSE(ui::isShown(Page));
     EXPECT_EQ(factorLabels(), (QStringList{" 1.35", " .5", " 2", " .666"}));
     EXPECT_EQ(ui::text(Page, "Label7"), "Mar 5 2001");
-    EXPECT_EQ(ui::text(Page, "Label4"), ctd::versionLine(programInfo().versionText()));
+    EXPECT_EQ(ui::text(Page, "Label4"), "(KESTROVANIA  ver. 3.0.0)");
     EXPECT_EQ(ui::text(Page, "Label6"), "CTD RISK INDEX");
     const QStringList boxes = {"20", "8", "30", "", "10"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ui::text(Page, QStringLiteral("txtFreq(%1)").arg(i)), boxes[i]);
@@ -77,7 +76,7 @@ TEST_F(CtdWindow, FailingPrinterShowsTheErrorAndKeepsTheCopiedFields)
     ui::click(Tool, "cmdPrint");
     ASSERT_EQ(fakeMessages().shown.size(), 1);
     const MessageRequest &box = fakeMessages().shown[0];
-    EXPECT_EQ(box.text, errorBoxText(err::PrinterError));
+    EXPECT_EQ(box.text, "Error:482 Printer error");
     EXPECT_EQ(box.text, "Error:482 Printer error");
     EXPECT_EQ(box.title, "");
     EXPECT_EQ(box.buttons, MsgButtons::Ok);
@@ -106,7 +105,7 @@ TEST_F(CtdWindow, PageLoadsHiddenWithItsVersionLine)
     forms::load(Page);
     EXPECT_FALSE(ui::isShown(Page));
     EXPECT_EQ(ui::window(Page)->windowTitle(), "CTD Checklist");
-    EXPECT_EQ(ui::text(Page, "Label4"), ctd::versionLine(programInfo().versionText()));
+    EXPECT_EQ(ui::text(Page, "Label4"), "(KESTROVANIA  ver. 3.0.0)");
     EXPECT_EQ(ui::text(Page, "Label7"), "");
     for (const QString &name : factorLabels()) EXPECT_EQ(name, "");
     EXPECT_EQ(ui::text(Page, "LblPost(17)"), "Balance");

@@ -2,7 +2,7 @@
 // cycle across the formulas' ranges, and the texts that ask for input.
 #include <gtest/gtest.h>
 
-#include "workplace/heat_stress_allowance.h"
+#include "workplace/core/heat_stress_allowance.h"
 
 namespace {
 

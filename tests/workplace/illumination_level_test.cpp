@@ -2,7 +2,7 @@
 // weights of the choices and the verdict on the measured level.
 #include <gtest/gtest.h>
 
-#include "workplace/illumination_level.h"
+#include "workplace/core/illumination_level.h"
 
 namespace {
 

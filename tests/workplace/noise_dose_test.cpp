@@ -2,7 +2,7 @@
 // exposures too extreme to weigh.
 #include <gtest/gtest.h>
 
-#include "workplace/noise_dose.h"
+#include "workplace/core/noise_dose.h"
 
 namespace {
 

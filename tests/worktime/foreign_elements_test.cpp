@@ -1,7 +1,7 @@
 // Foreign-element entries on the record alone: adding, removing and
 // sorting them with their cells, the table's time from two readings and
 // the values OK stores.
-#include "worktime/foreign_elements.h"
+#include "worktime/core/foreign_elements.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +89,7 @@ TEST(ForeignElementEntries, UnmarkingMovesTheLaterEntriesDown)
         rec.ForeignOT[k] = qint16(10 * k);
         rec.ForeignDesc[k] = QStringLiteral("FE %1").arg(k);
     }
+    rec.TimingMethod = 1;  // continuous: deriving the observed time took the foreign time off
     rec.CellOT[1][1] = 38;
     removeEntryOfCell(rec, 1, 1);
     EXPECT_EQ(rec.NumForeign, 2);
@@ -111,10 +112,33 @@ TEST(ForeignElementEntries, UnmarkingMovesTheLaterEntriesDown)
     expectConsistent(rec);
 }
 
+TEST(ForeignElementEntries, UnmarkingGivesBackOnlyWhatTheTimingTookOff)
+{
+    // Snapback observed times are typed as they stand; continuous ones were
+    // derived from the readings less the foreign element's time.
+    const struct {
+        qint16 timing;
+        qint16 observedAfter;
+    } cases[] = {{0, 48}, {1, 78}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.timing);
+        TimeStudyRecord rec = study();
+        rec.TimingMethod = c.timing;
+        addEntry(rec, 2, 3);
+        rec.ForeignOT[1] = 30;
+        rec.CellOT[2][3] = 48;
+        removeEntryOfCell(rec, 2, 3);
+        EXPECT_EQ(rec.CellOT[2][3], c.observedAfter);
+        EXPECT_EQ(rec.NumForeign, 0);
+        EXPECT_EQ(rec.CellForeign[2][3], 0);
+    }
+}
+
 TEST(ForeignElementEntries, UnmarkingThatWouldOverflowChangesNothing)
 {
     TimeStudyRecord rec = study();
     addEntry(rec, 1, 1);
+    rec.TimingMethod = 1;
     rec.ForeignOT[1] = 12;
     rec.CellOT[1][1] = 32760;
     EXPECT_EQ(errorOf([&] { removeEntryOfCell(rec, 1, 1); }), err::Overflow);

@@ -248,6 +248,20 @@ TEST_F(TimeStudyFiles, FileEndingEarlyLeavesEachBoxAsFarAsItsFieldWasRead)
     }
 }
 
+TEST_F(TimeStudyFiles, NormalTimeNoTypedStudyGivesIsRefusedWithOverflow)
+{
+    // Near the single limit the grid could not show it; typing gives at most
+    // 32768 x 32768 / 100.
+    for (const QByteArray value : {" 3.4E+38 ", "-1E+38 "}) {
+        SCOPED_TRACE(value.toStdString());
+        fakeMessages().shown.clear();
+        openFile(studyFiles::withLines(dir.path(), "three_by_four.tsd", {{24, value}}));
+        expectOneMessage("Error:6 Overflow", "", MsgIcon::None);
+        EXPECT_EQ(text("Text15"), "4");
+        EXPECT_FALSE(rec().DataLoaded);
+    }
+}
+
 TEST_F(TimeStudyFiles, HostileLineAnywhereEndsInAMessageOrAStudy)
 {
     const QByteArray hostile[] = {" 32767 ", "-32768 ", "-1e39", "1E+38", "\"unclosed", "", ",,,", "True"};

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "common/core/program_state.h"
 #include "support/ui.h"
 #include "time_study_window.h"
 

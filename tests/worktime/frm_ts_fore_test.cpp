@@ -287,7 +287,7 @@ TEST_F(ForeignElementWindow, OpenedFromTheTimeStudyWindowItReturnsToTheGrid)
 
 TEST_F(ForeignElementWindow, FromTheGridAndBack)
 {
-    setStudy(2, 3);
+    setStudy(2, 3, 0, 1);  // continuous timing, which takes foreign times off
     rec().ObsEntered = true;
     showGrid();
     typeCell("txtOT", 2, 3, "40");

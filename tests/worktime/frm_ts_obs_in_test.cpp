@@ -6,7 +6,7 @@
 
 #include "observation_grid_window.h"
 #include "study_files.h"
-#include "worktime/observation_grid.h"
+#include "worktime/core/observation_grid.h"
 
 namespace {
 
@@ -600,7 +600,7 @@ TEST_F(ObservationGrid, ForeignAndOutlierTogetherAreRed)
 
 TEST_F(ObservationGrid, UnmarkingAForeignElementGivesItsTimeBackToTheCell)
 {
-    setStudy(1, 1);
+    setStudy(1, 1, 0, 1);  // continuous timing, which takes foreign times off
     rec().ObsEntered = true;
     showGrid();
     typeCell("txtOT", 1, 1, "38");
@@ -614,6 +614,23 @@ TEST_F(ObservationGrid, UnmarkingAForeignElementGivesItsTimeBackToTheCell)
     ui::settle();
     showGrid();
     EXPECT_EQ(cellText("txtOT", 1, 1), "50");
+}
+
+TEST_F(ObservationGrid, UnmarkingAForeignElementInSnapbackTimingKeepsTheObservedTime)
+{
+    setStudy(1, 1);
+    rec().ObsEntered = true;
+    showGrid();
+    typeCell("txtOT", 1, 1, "48");
+    markCell(1, 1, 1);
+    rec().ForeignOT[1] = 30;
+    markCell(1, 1, 1);
+    EXPECT_EQ(rec().CellOT[1][1], 48);
+    EXPECT_EQ(rec().NumForeign, 0);
+    ui::choose(Grid, "mnuGoBack");
+    ui::settle();
+    showGrid();
+    EXPECT_EQ(cellText("txtOT", 1, 1), "48");
 }
 
 TEST_F(ObservationGrid, AnEighthForeignElementIsRefused)
@@ -641,6 +658,8 @@ TEST_F(ObservationGrid, DamagedForeignNumbersFromAFileAreNeverUsedAsIndexes)
     ASSERT_EQ(r.CellForeign[1][2], 9);
     ASSERT_EQ(r.CellForeign[2][1], -3);
     ASSERT_EQ(r.ForeignElement[1], 99);
+    // Continuous timing, in which unmarking gives the foreign time back.
+    r.TimingMethod = 1;
     choose("mnuObs");
     ASSERT_TRUE(ui::isShown(Grid));
     EXPECT_EQ(otColour(1, 2), ForeignCyan);  // above 0: coloured

@@ -1,12 +1,12 @@
 // The observation grid's arithmetic on the record alone: box numbers and tab
 // positions, normal times, previous readings and derived times.
-#include "worktime/observation_grid.h"
+#include "worktime/core/observation_grid.h"
 
 #include <gtest/gtest.h>
 
 #include "common/core/run_time_error.h"
 #include "support/error_number.h"
-#include "worktime/foreign_elements.h"
+#include "worktime/core/foreign_elements.h"
 
 namespace {
 
@@ -242,19 +242,6 @@ TEST(ObservationGridDerived, ForeignNumbersFromADamagedFileAreNoEntries)
     }
 }
 
-TEST(ObservationGridColours, ByMarks)
-{
-    EXPECT_EQ(observedTimeColour(false, false), QColor(255, 255, 255));
-    EXPECT_EQ(observedTimeColour(true, false), QColor(128, 255, 255));
-    EXPECT_EQ(observedTimeColour(false, true), QColor(255, 255, 0));
-    EXPECT_EQ(observedTimeColour(true, true), QColor(255, 0, 0));
-    TimeStudyRecord rec = study(1, 1);
-    rec.CellForeign[1][1] = -2;
-    EXPECT_EQ(observedTimeColour(rec, {1, 1}), QColor(255, 255, 255));
-    rec.CellForeign[1][1] = 12;
-    EXPECT_EQ(observedTimeColour(rec, {1, 1}), QColor(128, 255, 255));
-}
-
 TEST(ObservationGridStudy, CountsKeptToTheGrid)
 {
     TimeStudyRecord rec = study(9, 40);
@@ -267,6 +254,25 @@ TEST(ObservationGridStudy, CountsKeptToTheGrid)
     EXPECT_TRUE(isStudyCell(rec, {2, 18}));
     EXPECT_FALSE(isStudyCell(rec, {3, 1}));
     EXPECT_FALSE(isStudyCell(rec, {0, 0}));
+}
+
+TEST(ObservationGridMarks, OutlierAndForeignElement)
+{
+    TimeStudyRecord rec = study(2, 8);
+    setOutlier(rec, {2, 3}, true);
+    EXPECT_TRUE(rec.CellOutlier[2][3]);
+    setOutlier(rec, {2, 3}, false);
+    EXPECT_FALSE(rec.CellOutlier[2][3]);
+    setOutlier(rec, {9, 3}, true);  // no such cell: nothing happens
+
+    EXPECT_EQ(markForeign(rec, {2, 3}), ForeignMarking::Marked);
+    EXPECT_EQ(rec.CellForeign[2][3], 1);
+    EXPECT_EQ(markForeign(rec, {2, 3}), ForeignMarking::AlreadyMarked);
+    EXPECT_EQ(rec.NumForeign, 1);
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(markForeign(rec, {1, c}), ForeignMarking::Marked);
+    EXPECT_EQ(markForeign(rec, {1, 7}), ForeignMarking::NoEntryLeft);
+    EXPECT_EQ(rec.NumForeign, 7);
+    EXPECT_EQ(rec.CellForeign[1][7], 0);
 }
 
 }  // namespace

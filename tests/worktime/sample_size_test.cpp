@@ -1,6 +1,6 @@
 // Work-sampling planning: the z table, sample sizes, limits of error and
 // the number of observations to schedule.
-#include "worktime/sample_size.h"
+#include "worktime/core/sample_size.h"
 
 #include <gtest/gtest.h>
 

@@ -11,18 +11,17 @@
 #include "common/form.h"
 #include "common/hand_off.h"
 #include "support/fake_platform.h"
+#include "support/tool_window_test.h"
 #include "support/ui.h"
 #include "worktime/worktime_forms.h"
 
-class StandardDataTest : public ::testing::Test {
+class StandardDataTest : public ToolWindowTest {
 protected:
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
         registerWorktimeForms();
-        for (const char *name : {"frmGNMain", "frmhlpStdd"}) {
-            const QString window = QString::fromLatin1(name);
-            ui::registerPlainWindow(window);
-        }
+        ui::registerPlainWindow("frmhlpStdd");
         ui::activate(forms::show(handOff::MainMenu));
     }
 
@@ -51,5 +50,4 @@ protected:
 
     static QString text(const QString &window, const QString &control) { return ui::text(window, control); }
 
-    WindowsCleanup cleanup;
 };

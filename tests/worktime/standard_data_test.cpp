@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <functional>
 
-#include "worktime/standard_data.h"
+#include "worktime/core/standard_data.h"
 
 namespace {
 

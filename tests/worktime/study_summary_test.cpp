@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/core/run_time_error.h"
-#include "worktime/study_summary.h"
-#include "worktime/tsd_file.h"
+#include "worktime/core/study_summary.h"
+#include "worktime/core/tsd_file.h"
 
 namespace {
 

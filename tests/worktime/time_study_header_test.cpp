@@ -1,5 +1,5 @@
 // The arithmetic and checks behind the time-study window's header boxes.
-#include "worktime/time_study_header.h"
+#include "worktime/core/time_study_header.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +144,34 @@ TEST(ObservationCheck, RefusesInTheOrderOfItsChecks)
         rec.ElapsedTime = c.elapsed;
         EXPECT_EQ(checkObservationData(rec), c.check);
     }
+}
+
+TEST(TimeStudyHeaderRecord, TakesWhatTheBoxesPassed)
+{
+    TimeStudyRecord rec;
+    resetToSampleStudy(rec, QDate(2026, 3, 7));
+    rec.ElementDesc[1] = "Pick";
+    rec.ElementDesc[4] = "kept";
+    takeElementCount(rec, 3);
+    EXPECT_EQ(rec.NumElements, 3);
+    EXPECT_EQ(rec.ElementDesc[1], "Element 1");
+    EXPECT_EQ(rec.ElementDesc[3], "Element 3");
+    EXPECT_EQ(rec.ElementDesc[4], "kept");
+
+    takeAllowance(rec, 2, 7, {"13", 13});
+    EXPECT_EQ(rec.Allowance[2], 7);
+    EXPECT_EQ(rec.Allowance[5], 13);
+    takeAllowance(rec, 5, 99, {"99", 99});  // the total is no box of its own
+    EXPECT_EQ(rec.Allowance[5], 13);
+
+    takeStudyPeriod(rec, {480, 540.5f, 60.5f});
+    EXPECT_EQ(rec.StartTime, 480);
+    EXPECT_EQ(rec.FinishTime, 540.5f);
+    EXPECT_EQ(rec.StudyTime, 60.5f);
+    takeElapsedTimes(rec, {0.5f, 2, 2.5f});
+    EXPECT_EQ(rec.BeforeTime, 0.5f);
+    EXPECT_EQ(rec.AfterTime, 2);
+    EXPECT_EQ(rec.ElapsedTime, 2.5f);
 }
 
 }  // namespace

@@ -9,17 +9,19 @@
 
 #include "common/form.h"
 #include "support/fake_platform.h"
+#include "support/tool_window_test.h"
 #include "support/ui.h"
 #include "worktime/frm_time_study.h"
-#include "worktime/time_study_record.h"
+#include "worktime/core/time_study_record.h"
 #include "worktime/worktime_forms.h"
 
-class TimeStudyWindow : public ::testing::Test {
+class TimeStudyWindow : public ToolWindowTest {
 protected:
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
         registerWorktimeForms();
-        ui::registerPlainWindow(QStringLiteral("frmGNMain"));
+        setWindow(frmTimeStudy::name());
     }
 
     frmTimeStudy *open()
@@ -47,5 +49,4 @@ protected:
         return b && b->isEnabled();
     }
 
-    WindowsCleanup cleanup;
 };

@@ -1,6 +1,6 @@
 // The study data file: its bytes, the header check, the range checks and
 // what a refused or failed read leaves in the record.
-#include "worktime/tsd_file.h"
+#include "worktime/core/tsd_file.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +278,33 @@ TEST_F(StudyFile, ValueTooLargeForItsFieldFailsWithOverflow)
     EXPECT_EQ(result.outcome, Outcome::Failed);
     EXPECT_EQ(result.error, err::Overflow);
     EXPECT_EQ(shown, shownThrough(StudyField::TimingMethod));
+}
+
+TEST_F(StudyFile, NormalTimeNoTypedStudyCanReachFailsWithOverflow)
+{
+    // Line 24 is the normal time of cell (1, 1): at most 32768 x 32768 / 100
+    // comes from typing.
+    const struct {
+        QByteArray line;
+        StudyFileResult::Outcome outcome;
+        int error;
+    } cases[] = {
+        {" 3.4E+38 ", Outcome::Failed, err::Overflow},
+        {"-1E+38 ", Outcome::Failed, err::Overflow},
+        {" 10737419 ", Outcome::Failed, err::Overflow},
+        {"-10737419 ", Outcome::Failed, err::Overflow},
+        {" 10737418 ", Outcome::Read, 0},
+        {"-10737418 ", Outcome::Read, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        resetToSampleStudy(rec, QDate(2026, 3, 7));
+        const StudyFileResult result = open(studyFiles::withLines(dir.path(), "three_by_four.tsd", {{24, c.line}}));
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(rec.DataLoaded, c.outcome == Outcome::Read);
+        if (c.outcome == Outcome::Failed) EXPECT_EQ(shown, shownThrough(StudyField::NumCycles));
+    }
 }
 
 TEST_F(StudyFile, OpenFailuresCarryTheirNumbers)

@@ -1,5 +1,5 @@
 // The Westinghouse class tables and the performance factor.
-#include "worktime/westinghouse.h"
+#include "worktime/core/westinghouse.h"
 
 #include <gtest/gtest.h>
 

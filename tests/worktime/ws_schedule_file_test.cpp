@@ -1,6 +1,6 @@
 // The three forms of a schedule: the screen list, the printed list and the
 // bytes of the ".out" file.
-#include "worktime/schedule_file.h"
+#include "worktime/schedule_print.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QSet>
 
 #include "common/core/program_random.h"
-#include "worktime/observation_schedule.h"
+#include "worktime/core/observation_schedule.h"
 
 namespace {
 

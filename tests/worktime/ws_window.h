@@ -12,11 +12,12 @@
 #include "common/core/program_info.h"
 #include "common/core/program_random.h"
 #include "support/fake_platform.h"
+#include "support/tool_window_test.h"
 #include "support/ui.h"
-#include "worktime/observation_schedule.h"
+#include "worktime/core/observation_schedule.h"
 #include "worktime/worktime_forms.h"
 
-class WorkSamplingWindows : public ::testing::Test {
+class WorkSamplingWindows : public ToolWindowTest {
 protected:
     static inline const QString Main = QStringLiteral("frmGNMain");
     static inline const QString WSMain = QStringLiteral("frmWSMain");
@@ -25,12 +26,11 @@ protected:
 
     void SetUp() override
     {
+        ToolWindowTest::SetUp();
         setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
         programRandom::reset();
         registerWorktimeForms();
-        ui::registerPlainWindow(Main);
         ui::registerPlainWindow(QStringLiteral("frmhlpWS"));
-        forms::show(Main);
     }
     void TearDown() override { programRandom::reset(); }
 
@@ -45,12 +45,6 @@ protected:
         auto *list = ui::control<QComboBox>(WSMain, QStringLiteral("Combo1(%1)").arg(frame));
         ASSERT_NE(list, nullptr);
         list->setCurrentIndex(position);
-    }
-    static QStringList messages()
-    {
-        QStringList texts;
-        for (const MessageRequest &m : fakeMessages().shown) texts << m.text;
-        return texts;
     }
 
     // From the main menu to the schedule window with n observations.
@@ -76,5 +70,4 @@ protected:
         ui::click(Rnd, "Command2");
     }
 
-    WindowsCleanup cleanup;
 };

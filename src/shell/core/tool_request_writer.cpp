@@ -1,0 +1,25 @@
+// The request file's one line, written through the toolkit's text-file
+// writer so the ergonomics program never finds it half written.
+#include "shell/core/tool_request_writer.h"
+
+#include "common/core/run_time_error.h"
+#include "common/core/text_file.h"
+
+#include <QDir>
+
+namespace shell {
+
+int writeToolRequest(const QString &folder, const QString &requestWord)
+{
+    try {
+        TextFileWriter file(QDir(folder).filePath(ToolRequestFileName));
+        file.open();
+        file.line(requestWord);
+        file.commit();
+        return 0;
+    } catch (const RunTimeError &e) {
+        return e.number();
+    }
+}
+
+}  // namespace shell

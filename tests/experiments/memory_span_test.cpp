@@ -1,0 +1,153 @@
+// Memory-span list orders, digit lists, positional scoring, the countdown
+// of a trial and the report.
+#include <gtest/gtest.h>
+
+#include "stroop_span_fitts_support.h"
+
+#include <QStringList>
+#include <map>
+#include <memory>
+
+#include "experiments/core/memory_span.h"
+
+using namespace memorySpan;
+
+namespace {
+
+// A small generator of its own, so the orders below are shuffled.
+Draw shuffled()
+{
+    auto state = std::make_shared<quint32>(12345u);
+    return [state] {
+        *state = *state * 1103515245u + 12345u;
+        return float((*state >> 8) & 0xFFFFu) / 65536.0f;
+    };
+}
+
+}  // namespace
+
+TEST(MemorySpanOrder, EveryLengthOccursTheSetNumberOfTimes)
+{
+    const struct {
+        int longest, each, trials;
+    } cases[] = {{5, 1, 1}, {7, 3, 9}, {10, 5, 30}, {13, 10, 90}};
+    for (const auto &c : cases) {
+        memorySpan::Run run;
+        const QString lines = drawListOrder(run, c.longest, c.each, shuffled());
+        ASSERT_EQ(trialCount(c.longest, c.each), c.trials);
+        std::map<int, int> tally;
+        for (int k = 1; k <= c.trials; ++k) ++tally[run.lengths[k]];
+        EXPECT_EQ(int(tally.size()), c.longest - 4) << c.longest;
+        for (const auto &[length, count] : tally) {
+            EXPECT_GE(length, 5);
+            EXPECT_LE(length, c.longest);
+            EXPECT_EQ(count, c.each) << "length " << length;
+        }
+        const QStringList rows = lines.split("\r\n");
+        ASSERT_EQ(rows.size(), c.trials + 1);
+        EXPECT_EQ(rows[0], "      1        " + QString::number(run.lengths[1]));
+    }
+}
+
+TEST(MemorySpanOrder, DrawsAreTakenInOrderAndFullLengthsDrawnAgain)
+{
+    memorySpan::Run run;
+    // Lengths 5 to 6, once each: 0.9 gives 6, 0.8 gives 6 again (full), 0.1 gives 5.
+    const QString lines = drawListOrder(run, 6, 1, playing({0.9f, 0.8f, 0.1f}));
+    EXPECT_EQ(run.lengths[1], 6);
+    EXPECT_EQ(run.lengths[2], 5);
+    EXPECT_EQ(lines, "      1        6\r\n      2        5\r\n");
+}
+
+TEST(MemorySpanDigits, EachDrawGivesOneDigit)
+{
+    EXPECT_EQ(drawDigits(5, playing({0.0f, 0.5f, 0.9999f, 0.101f, 0.909f})), "04908");
+    EXPECT_EQ(drawDigits(0, playing({0.5f})), "");
+}
+
+TEST(MemorySpanScoring, CountsThePositionsThatDiffer)
+{
+    const struct {
+        const char *shown, *typed;
+        int errors;
+    } cases[] = {
+        {"12345", "12345", 0},    {"12345", "  12345 ", 0},  // blanks around are not scored
+        {"12345", "", 5},         {"12345", "123", 2},       // missing positions differ
+        {"12345", "1234599x", 0},                            // beyond the list: not counted
+        {"12345", "21345", 2},    {"1234567", "1 34567", 1}, {"00000", "ooooo", 5},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(countErrors(QString::fromLatin1(c.shown), QString::fromLatin1(c.typed)), c.errors)
+            << c.typed;
+}
+
+TEST(MemorySpanCountdown, ShowsTheListForThreeTicksThenCountsTheRetention)
+{
+    using Step = Countdown::Step;
+    Countdown countdown;
+    EXPECT_EQ(countdown.tick(5), Step::Nothing);  // before any list
+    countdown.beginList();
+    EXPECT_EQ(countdown.caption(), "Time Left:  3 sec");
+    const struct {
+        Step step;
+        const char *caption;
+    } ticks[] = {
+        {Step::Counted, "Time Left:  2 sec"},    {Step::Counted, "Time Left:  1 sec"},
+        {Step::ListHidden, "Time Left:  5 sec"},  // the list goes at 0; the retention caption shows
+        {Step::Counted, "Time Left:  5 sec"},     // and lags one tick
+        {Step::Counted, "Time Left:  4 sec"},    {Step::Counted, "Time Left:  3 sec"},
+        {Step::Counted, "Time Left:  2 sec"},    {Step::AnswerTime, "Time Left:  1 sec"},
+        {Step::Nothing, "Time Left:  1 sec"},
+    };
+    for (const auto &t : ticks) {
+        EXPECT_EQ(countdown.tick(5), t.step) << t.caption;
+        EXPECT_EQ(countdown.caption(), t.caption);
+    }
+    // The next list starts at 3 again.
+    countdown.beginList();
+    EXPECT_EQ(countdown.caption(), "Time Left:  3 sec");
+    EXPECT_EQ(countdown.phase(), Countdown::Phase::Memorise);
+}
+
+TEST(MemorySpanReport, ListsTrialsCountsRecalledListsAndDetailsByLength)
+{
+    memorySpan::Run run;
+    for (int i = 1; i <= 12; ++i) {
+        run.lengths[i] = i % 2 ? 5 : 7;
+        run.shown[i] = i % 2 ? "12345" : "1234567";
+        run.typed[i] = run.shown[i];
+    }
+    run.typed[2] = " 1234567";
+    run.typed[3] = "123";
+    run.errors[3] = 2;
+    run.typed[4] = "12345678901234567890";
+    run.errors[4] = 0;
+
+    const QStringList lines = report(run, 12, 8).split("\r\n");
+    EXPECT_EQ(lines[0], "    Trial         List       Response       No of Error");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "      1          12345          12345          0");
+    // Trial number ends in 7, list in 22, answer in 37; a typed answer keeps its blanks.
+    EXPECT_EQ(lines[3], "      2        1234567        1234567          0");
+    EXPECT_EQ(lines[4], "      3          12345            123          2");
+    // An answer longer than its 15 columns: written whole, one blank after it.
+    EXPECT_EQ(lines[5], "      4        123456712345678901234567890  0");
+    EXPECT_EQ(lines[11], "     10        1234567        1234567          0");
+    EXPECT_EQ(lines.mid(14, 3), QStringList({"", "", "     No of List Correctly Recalled:     11"}));
+    EXPECT_EQ(lines.mid(17, 6),
+              QStringList({"", "== Detail Information ==", "", "  Length      No of Correctly Recalled", "",
+                           "      5" + QString(14, ' ') + " 5"}));
+    EXPECT_EQ(lines.mid(23),
+              QStringList({"      6" + QString(14, ' ') + " 0", "      7" + QString(14, ' ') + " 6",
+                           "      8" + QString(14, ' ') + " 0", ""}));
+}
+
+TEST(MemorySpanReport, BeforeAnyRunHasOnlyTheHeadingsAndACountOfZero)
+{
+    const QString text = report(memorySpan::Run{}, 0, 0);
+    EXPECT_EQ(text,
+              "    Trial         List       Response       No of Error\r\n\r\n\r\n\r\n"
+              "     No of List Correctly Recalled:     0\r\n\r\n"
+              "== Detail Information ==\r\n\r\n"
+              "  Length      No of Correctly Recalled\r\n\r\n");
+}

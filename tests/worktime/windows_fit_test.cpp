@@ -1,0 +1,128 @@
+// Every work-measurement window whole and readable, shown with a study and
+// figures of the kind the user types: no control outside its window, no
+// caption cut.
+#include "support/tool_window_test.h"
+
+#include "common/core/program_info.h"
+#include "common/core/program_random.h"
+#include "worktime/frm_drill.h"
+#include "worktime/frm_lathe.h"
+#include "worktime/frm_mill.h"
+#include "worktime/frm_time_study.h"
+#include "worktime/frm_ts_fore.h"
+#include "worktime/frm_ts_obs_in.h"
+#include "worktime/frm_ts_summary.h"
+#include "worktime/frm_westing.h"
+#include "worktime/frm_ws_main.h"
+#include "worktime/frm_ws_res.h"
+#include "worktime/frm_ws_rnd.h"
+#include "worktime/worktime_forms.h"
+
+namespace {
+
+class WorktimeWindowsFit : public ToolWindowTest {
+protected:
+    void SetUp() override
+    {
+        ToolWindowTest::SetUp();
+        setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
+        programRandom::reset();
+        registerWorktimeForms();
+    }
+    void TearDown() override { programRandom::reset(); }
+
+    void openStudy(const char *fixture)
+    {
+        setWindow(frmTimeStudy::name());
+        openTool(handOff::Order::ShowDisableHide);
+        fakeFiles().names.enqueue(QStringLiteral(KV_TEST_DATA "/timestudy/") + QLatin1String(fixture));
+        choose("mnuFileItem(2)");
+        ASSERT_TRUE(timeStudy().DataLoaded);
+    }
+    static void expectWindowFits(const QString &name)
+    {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(ui::isShown(name));
+        expectFits(ui::window(name));
+    }
+};
+
+TEST_F(WorktimeWindowsFit, TimeStudyGridForeignElementsAndSummary)
+{
+    openStudy("three_by_four.tsd");
+    expectWindowFits(frmTimeStudy::name());
+    choose("mnuObs");
+    expectWindowFits(frmTSObsIn::name());
+    ui::choose(frmTSObsIn::name(), "mnuForEle");
+    expectWindowFits(frmTSFore::name());
+    ui::click(frmTSFore::name(), "cmdCancel");
+    ui::choose(frmTSObsIn::name(), "mnuSum");
+    // The caption-less Command1 lies below the visible area on purpose: only
+    // the keyboard reaches it. Nothing else may lie outside or be cut.
+    ASSERT_TRUE(ui::isShown(frmTSSummary::name()));
+    for (const QString &problem : fitProblems(ui::window(frmTSSummary::name())))
+        EXPECT_TRUE(problem.startsWith("Command1 lies outside")) << problem.toStdString();
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+}
+
+TEST_F(WorktimeWindowsFit, WestinghouseRating)
+{
+    openStudy("westinghouse.tsd");
+    click("optRating(1)");
+    click("optRating(2)");
+    expectWindowFits(frmWesting::name());
+}
+
+TEST_F(WorktimeWindowsFit, StandardDataWindows)
+{
+    const struct {
+        QString window;
+        QList<std::pair<QString, QString>> typed;
+    } cases[] = {
+        {frmDrill::name(),
+         {{"txtDrill(0)", "1"}, {"txtDrill(1)", ".01"}, {"txtDrill(2)", "100"}, {"txtDrill(4)", "2"},
+          {"txtDrill(6)", "15"}}},
+        {frmLathe::name(),
+         {{"txtLathe(0)", "1"}, {"txtLathe(1)", ".01"}, {"txtLathe(2)", "100"}, {"txtLathe(4)", "2"},
+          {"txtLathe(6)", "15"}}},
+        {frmMill::name(),
+         {{"txtMilling(0)", "4"}, {"txtMilling(1)", "100"}, {"txtMilling(3)", ".005"}, {"txtMilling(4)", "6"},
+          {"txtMilling(5)", "3"}, {"txtMilling(8)", "10"}}},
+    };
+    for (const auto &c : cases) {
+        setWindow(c.window);
+        openTool(handOff::Order::ShowHide);
+        for (const auto &[box, value] : c.typed) {
+            type(box, value);
+            ui::focus(ui::window(c.window)->centralWidget());  // leaving the box computes
+        }
+        expectWindowFits(c.window);
+        forms::unload(c.window);
+    }
+}
+
+TEST_F(WorktimeWindowsFit, WorkSamplingWindows)
+{
+    setWindow(frmWSMain::name());
+    openTool(handOff::Order::ShowDisableHide);
+    type("txtMCP(0)", "0.2");
+    type("Text1(0)", "0.05");
+    click("cmdAns(0)");
+    type("txtMCP(1)", "0.2");
+    type("Text1(1)", "246");
+    click("cmdAns(1)");
+    type("Text3", "20");
+    expectWindowFits(frmWSMain::name());
+    click("Command2");
+    expectWindowFits(frmWSRnd::name());
+    const QString rnd = frmWSRnd::name();
+    ui::click(rnd, "cmdDaySel(0)");
+    ui::click(rnd, "cmdDaySel(2)");
+    const QList<std::pair<QString, QString>> period = {
+        {"txtSHr(0)", "08"}, {"txtSMi(0)", "00"}, {"txtSHr(1)", "12"}, {"txtSMi(1)", "00"}};
+    for (const auto &[box, value] : period) ui::typeInto(rnd, box, value);
+    ui::click(rnd, "Command2");
+    expectWindowFits(frmWSRes::name());
+}
+
+}  // namespace
