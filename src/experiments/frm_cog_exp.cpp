@@ -31,8 +31,8 @@ const HubRow Rows[] = {
      "to demonstrate eye-hand coordination and information loading", 2400, 5295, 495},
     {&frmCogExp::cmdMemorySpan, "cmdMemorySpan", "Short Term Memory Span", 3120, Experiment::MemorySpan,
      "to demonstrate Miller's Rule and short-term memory span", 3240, 5655, 375},
-    {&frmCogExp::cmdStroopTest, "cmdStroopTest", "Stroop Test: Color-Word Concentration", 3840, Experiment::Stroop,
-     "to demonstrate compatibility and interference issues", 3960, 5295, 375},
+    {&frmCogExp::cmdStroopTest, "cmdStroopTest", "Stroop Test: Color-Word Concentration", 3840,
+     Experiment::Stroop, "to demonstrate compatibility and interference issues", 3960, 5295, 375},
     {&frmCogExp::cmdInspection, "cmdInspection", "Visual Inspection", 4560, Experiment::VisualInspection,
      "a relatively real-life example to integrate a variety of above issues", 4560, 5295, 495},
 };
@@ -85,8 +85,8 @@ frmCogExp::frmCogExp() : Form(name(), FormBorder::Fixed)
     int index = 0;
     for (const HubRow &row : Rows) {
         QPushButton *button = makeTextControl<QPushButton>(central, QString::fromLatin1(row.name),
-                                                           QString::fromLatin1(row.caption), ButtonLeft, row.top,
-                                                           ButtonWidth, ButtonHeight);
+                                                           QString::fromLatin1(row.caption), ButtonLeft,
+                                                           row.top, ButtonWidth, ButtonHeight);
         this->*row.button = button;
         wrapCaption(button);
         const QString experiment = experimentWindowName(row.opens);
@@ -105,8 +105,9 @@ frmCogExp::frmCogExp() : Form(name(), FormBorder::Fixed)
         growToText(label);
     }
 
-    cmdBack = makeTextControl<QPushButton>(central, QStringLiteral("cmdBack"), QStringLiteral("Go Back To Main Screen"),
-                                           ButtonLeft, 5280, ButtonWidth, ButtonHeight);
+    cmdBack = makeTextControl<QPushButton>(central, QStringLiteral("cmdBack"),
+                                           QStringLiteral("Go Back To Main Screen"), ButtonLeft, 5280,
+                                           ButtonWidth, ButtonHeight);
     QPalette backColours = cmdBack->palette();
     backColours.setColor(QPalette::Button, QColor(128, 255, 255));
     cmdBack->setPalette(backColours);

@@ -56,10 +56,24 @@ void growAroundControls(QWidget *client)
     if (QWidget *window = client->window()) window->resize(window->size().expandedTo(needed));
 }
 
-QColor inactiveBorderColour()
+namespace rtColour {
+
+QColor inactiveBorder()
 {
     return QColor(192, 192, 192);
 }
+
+QColor windowBackground()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+QColor highlightText()
+{
+    return QApplication::palette().color(QPalette::HighlightedText);
+}
+
+}  // namespace rtColour
 
 QFrame *makePanel(QWidget *parent, const QString &name, int left, int top, int width, int height,
                   const QColor &fill, const QColor &border)
@@ -126,7 +140,7 @@ TrialsPanel makeTrialsPanel(QWidget *client, const TrialsPanelDesign &design)
 {
     TrialsPanel panel;
     panel.shape = makePanel(client, QStringLiteral("Shape3"), 120, design.top, 2175, design.height,
-                            inactiveBorderColour());
+                            rtColour::inactiveBorder());
     panel.caption = makeCentredLabel(client, QStringLiteral("Label2"), QStringLiteral("Number of Trials"),
                                      240, design.top + 120, 1935, 375, design.captionFont);
     panel.count =

@@ -31,7 +31,11 @@ QWidget *makeRtWindowFrame(Form *window, const QString &caption, int widthTwips,
 void growAroundControls(QWidget *client);
 
 // System colours by their names.
-QColor inactiveBorderColour();
+namespace rtColour {
+QColor inactiveBorder();
+QColor windowBackground();
+QColor highlightText();
+}  // namespace rtColour
 
 // A rectangle with its border, filled with the colour (an invalid colour:
 // transparent), beneath what is made after it.
