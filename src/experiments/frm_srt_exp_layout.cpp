@@ -33,7 +33,7 @@ void frmSRTExp::buildLayout(QWidget *client)
     lblNTrials = trials.count;
     Label3 = trials.trialsLabel;
 
-    Shape4 = makePanel(client, QStringLiteral("Shape4"), 120, 1560, 2175, 1095, rtColour::inactiveBorder());
+    Shape4 = makePanel(client, QStringLiteral("Shape4"), 120, 1560, 2175, 1095, inactiveBorderGrey());
     Label4 = makeCentredLabel(client, QStringLiteral("Label4"), QStringLiteral("Select Color"), 240, 1680,
                               1935, 375, caption);
     for (int i = 0; i < simpleReaction::ColourButtons; ++i) {
@@ -49,7 +49,7 @@ void frmSRTExp::buildLayout(QWidget *client)
     cmdEndSR = run.exit;
 
     // The stimulus panel lies beneath the cross, the circle and Label5.
-    Shape2 = makePanel(client, QStringLiteral("Shape2"), 2400, 240, 5895, 4455, rtColour::windowBackground());
+    Shape2 = makePanel(client, QStringLiteral("Shape2"), 2400, 240, 5895, 4455, windowBackgroundColour());
     Line1 = makeLine(client, QStringLiteral("Line1"), QLineF(5160, 1920, 5400, 1920), QColor(0, 0, 0));
     Line2 = makeLine(client, QStringLiteral("Line2"), QLineF(5280, 1800, 5280, 2040), QColor(0, 0, 0));
     Shape1 = makeControl<SrtStimulusCircle>(client, QStringLiteral("Shape1"));

@@ -1,11 +1,9 @@
 // Frames, panels and labels of the reaction-time and line-judgment windows.
 #include "experiments/rt_window_parts.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -56,24 +54,10 @@ void growAroundControls(QWidget *client)
     if (QWidget *window = client->window()) window->resize(window->size().expandedTo(needed));
 }
 
-namespace rtColour {
-
-QColor inactiveBorder()
+QColor inactiveBorderGrey()
 {
     return QColor(192, 192, 192);
 }
-
-QColor windowBackground()
-{
-    return QApplication::palette().color(QPalette::Base);
-}
-
-QColor highlightText()
-{
-    return QApplication::palette().color(QPalette::HighlightedText);
-}
-
-}  // namespace rtColour
 
 QFrame *makePanel(QWidget *parent, const QString &name, int left, int top, int width, int height,
                   const QColor &fill, const QColor &border)
@@ -140,7 +124,7 @@ TrialsPanel makeTrialsPanel(QWidget *client, const TrialsPanelDesign &design)
 {
     TrialsPanel panel;
     panel.shape = makePanel(client, QStringLiteral("Shape3"), 120, design.top, 2175, design.height,
-                            rtColour::inactiveBorder());
+                            inactiveBorderGrey());
     panel.caption = makeCentredLabel(client, QStringLiteral("Label2"), QStringLiteral("Number of Trials"),
                                      240, design.top + 120, 1935, 375, design.captionFont);
     panel.count =

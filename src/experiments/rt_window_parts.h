@@ -30,12 +30,8 @@ QWidget *makeRtWindowFrame(Form *window, const QString &caption, int widthTwips,
 // outer size leaves too little room under the title bar for them.
 void growAroundControls(QWidget *client);
 
-// System colours by their names.
-namespace rtColour {
-QColor inactiveBorder();
-QColor windowBackground();
-QColor highlightText();
-}  // namespace rtColour
+// The grey of the panels, the system's inactive-border colour.
+QColor inactiveBorderGrey();
 
 // A rectangle with its border, filled with the colour (an invalid colour:
 // transparent), beneath what is made after it.
