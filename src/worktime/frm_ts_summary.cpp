@@ -139,6 +139,8 @@ void frmTSSummary::buildWindow()
     // reaches it and Enter or the space bar presses it.
     Command1 = makeControl<QPushButton>(central, QStringLiteral("Command1"));
     placeTwips(Command1, 120, Height + 240, 1200, 375);
+    // Placed below the visible area on purpose: only its keyboard default counts.
+    Command1->setProperty("outsideByDesign", true);
     Command1->setAutoDefault(true);
 }
 

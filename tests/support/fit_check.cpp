@@ -74,7 +74,9 @@ QString captionProblem(QWidget *w)
             room = button->contentsRect();
         QString text = button->text();
         text.remove(QLatin1Char('&'));
-        const QRect needed = fm.boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, text);
+        // A button drawn with wrapping lines carries the "wordWrap" property.
+        const int wrap = button->property("wordWrap").toBool() ? Qt::TextWordWrap : 0;
+        const QRect needed = fm.boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic | wrap, text);
         if (needed.width() > room.width() || needed.height() > room.height())
             return QStringLiteral("caption \"%1\" needs %2x%3, has %4x%5")
                 .arg(button->text())
@@ -102,6 +104,7 @@ QStringList fitProblems(QWidget *window)
     const QRect client = clientArea(window);
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!isNamedControl(w) || !w->isVisibleTo(window) || w->isWindow()) continue;
+        if (w->property("outsideByDesign").toBool()) continue;
         if (qobject_cast<QMenuBar *>(w)) continue;
         const QString name = w->objectName();
         QWidget *parent = w->parentWidget();

@@ -2,7 +2,10 @@
 // What a user would see cut off in a window: a visible named control that
 // lies (partly) outside its parent or outside the window's client area, or
 // a caption (label, button, check box, option button, frame title) that does
-// not fit its control. The window must be shown so its layout is final.
+// not fit its control. A button whose caption wraps says so with the
+// dynamic property "wordWrap"; a control placed outside on purpose (a
+// hidden default button) carries "outsideByDesign". The window must be
+// shown so its layout is final.
 
 #include <QStringList>
 
