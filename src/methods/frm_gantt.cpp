@@ -160,7 +160,7 @@ void frmGantt::setRowInUse(int row, bool inUse)
     const QColor colour = inUse ? ganttColours::inUse() : ganttColours::inactiveBorder();
     for (QLineEdit *b : {txtActName[row], txtStTime[row], txtPeriod[row], txtPerc[row]}) {
         b->setEnabled(inUse);
-        ganttColours::paintTextArea(b, colour);
+        setBoxBackground(b, colour);
     }
 }
 

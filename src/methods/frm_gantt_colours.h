@@ -1,10 +1,9 @@
 #pragma once
-// The colours of the Gantt chart window, named as the desktop names them,
-// and how a control takes one as its background.
+// The colours of the Gantt chart window, named as the desktop names them.
+
+#include "common/box_background.h"
 
 #include <QColor>
-#include <QPalette>
-#include <QWidget>
 
 namespace ganttColours {
 
@@ -30,13 +29,5 @@ inline QColor printButton()
     return QColor(128, 128, 255);
 }
 
-// The background of a box's text area: a text box paints it in its base
-// colour, which the shared background helper leaves alone.
-inline void paintTextArea(QWidget *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
-}
 
 }  // namespace ganttColours

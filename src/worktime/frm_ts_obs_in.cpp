@@ -138,16 +138,16 @@ void frmTSObsIn::prepareCells()
         for (int c = 1; c <= og::cycleCount(rec); ++c) {
             const Cell cell{e, c};
             if (rec.RatingMethod == 1) {
-                timeStudyColours::setBoxBackground(box(BoxKind::Rating, cell), white);
+                setBoxBackground(box(BoxKind::Rating, cell), white);
                 box(BoxKind::Rating, cell)->setEnabled(true);
             }
             if (rec.TimingMethod == 1) {
-                timeStudyColours::setBoxBackground(box(BoxKind::Reading, cell), white);
+                setBoxBackground(box(BoxKind::Reading, cell), white);
                 box(BoxKind::Reading, cell)->setEnabled(true);
             }
-            timeStudyColours::setBoxBackground(box(BoxKind::ObservedTime, cell), white);
+            setBoxBackground(box(BoxKind::ObservedTime, cell), white);
             box(BoxKind::ObservedTime, cell)->setEnabled(true);
-            timeStudyColours::setBoxBackground(box(BoxKind::NormalTime, cell), white);
+            setBoxBackground(box(BoxKind::NormalTime, cell), white);
         }
     }
 }
@@ -230,7 +230,7 @@ void frmTSObsIn::readingLeft(Cell cell)
 void frmTSObsIn::showObservedTimeColour(Cell cell)
 {
     const TimeStudyRecord &rec = timeStudy();
-    timeStudyColours::setBoxBackground(box(BoxKind::ObservedTime, cell),
+    setBoxBackground(box(BoxKind::ObservedTime, cell),
                      timeStudyColours::markedCell(og::isForeign(rec, cell), og::isOutlier(rec, cell)));
 }
 

@@ -123,7 +123,7 @@ void frmTSObsIn::buildGrid(QWidget *s)
                 const auto kind = static_cast<BoxKind>(k);
                 box->setProperty("TabIndex", observationGrid::tabPosition(cell, kind));
                 m_boxes.insert(box, GridBox{kind, cell});
-                timeStudyColours::setBoxBackground(box, timeStudyColours::unusedCell());
+                setBoxBackground(box, timeStudyColours::unusedCell());
             }
         }
     }

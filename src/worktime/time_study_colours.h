@@ -3,9 +3,9 @@
 // and the colours the observation grid gives a cell's marks. The engines
 // know only the marks; what they look like is the windows' business.
 
+#include "common/box_background.h"
+
 #include <QColor>
-#include <QPalette>
-#include <QWidget>
 
 namespace timeStudyColours {
 
@@ -52,11 +52,4 @@ inline QColor markedCell(bool foreign, bool outlier)
 }
 
 // A text box's background, enabled or not.
-inline void setBoxBackground(QWidget *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
-}
-
 }  // namespace timeStudyColours
