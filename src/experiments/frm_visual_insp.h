@@ -4,7 +4,7 @@
 // Closing it goes back to the main menu, not the hub.
 
 #include "common/controls.h"
-#include "experiments/core/visual_inspection.h"
+#include "experiments/core/resistor_trials.h"
 #include "experiments/experiment_window.h"
 
 class LineControl;

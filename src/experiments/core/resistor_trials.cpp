@@ -1,5 +1,5 @@
 // Resistor placement and the report of the visual inspection experiment.
-#include "experiments/core/visual_inspection.h"
+#include "experiments/core/resistor_trials.h"
 
 #include "common/core/number_text.h"
 

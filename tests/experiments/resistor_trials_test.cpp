@@ -3,7 +3,7 @@
 #include "common/core/program_random.h"
 #include "common/line_control.h"
 #include "common/result_text_window.h"
-#include "experiments/core/visual_inspection.h"
+#include "experiments/core/resistor_trials.h"
 #include "experiments/experiment_forms.h"
 #include "experiments/frm_visual_insp.h"
 #include "support/tool_window_test.h"
