@@ -143,8 +143,7 @@ void frmNIOSH::ResetAnalysis()
     m_analysis.ResetAnalysis();
     positionBar(vsbdura, lifting::durationBarPosition(m_analysis.DurationCode));
     lbldura->setText(lifting::durationText(m_analysis.DurationCode));
-    for (int row = 0; row < 10; ++row)
-        for (auto *cells : {&lblTask, &lblRWL, &lblLI, &lblFIRWL, &lbFILI}) (*cells)[row]->clear();
+    showJobRows();
 
     showTaskEntryScreen();
     txttasks->setEnabled(true);

@@ -187,7 +187,8 @@ private:
     void ShowTaskInputs();
     void setDestinationBarsEnabled(bool enabled);
     void selectUnit(int index);
-    lifting::TaskItems &currentRecord();
+    void positionOriginInputs(const lifting::TaskItems &task);
+    static void setBarRange(QScrollBar *bar, const lifting::BarRange &range);
     // Positions a bar as the program does: its handler runs only when the
     // value really changes. Values beyond the bar's range take its nearest
     // end.
@@ -196,6 +197,7 @@ private:
     // Results and reports.
     void CalSingleTask();
     void Calculator();
+    void showJobRows();
     void cmdDetResClick();
     void cmdSeeMulClick();
     void showReport(const QString &text);

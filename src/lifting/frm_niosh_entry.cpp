@@ -23,22 +23,6 @@ void refuseDoubleQuotes(QLineEdit *box)
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), box));
 }
 
-// The texts the unit switch writes, English then Metric.
-struct UnitTexts {
-    QString hmax, hmin, vmax, vmin, wmax, wmin;
-};
-const UnitTexts &unitTexts(int unitIndex)
-{
-    static const UnitTexts english{"25 inches", "10 inches", "70 inches", "0 inches", "100 pounds", "0 pounds"};
-    static const UnitTexts metric{"635 mm", "254 mm", "1778 mm", "0 mm", "50 kgs", "0 kgs"};
-    return unitIndex == lifting::English ? english : metric;
-}
-
-void setRange(QScrollBar *bar, const lifting::BarRange &range)
-{
-    bar->setRange(range.bottom, range.top);
-}
-
 }  // namespace
 
 void frmNIOSH::connectEntryHandlers()
@@ -62,26 +46,23 @@ void frmNIOSH::connectEntryHandlers()
     formEvents::onCheckedChange(chkDest, [this] { chkDestClick(); });
 }
 
-lifting::TaskItems &frmNIOSH::currentRecord()
-{
-    return m_analysis.Tasks[qBound(0, m_analysis.CurrentTask, lifting::TaskSlots - 1)];
-}
-
 void frmNIOSH::weightBarChange(QScrollBar *bar)
 {
     const float weight = lifting::fromTenths(bar->value());
     (bar == vsbload ? lblload : lblmaxload)->setText(numtext::formatSingle(weight, QStringLiteral("0.0")) + WeightLabel);
+    lifting::TaskItems *task = m_analysis.currentTask();
+    if (!task) return;
     if (bar == vsbload)
-        currentRecord().setLoads(weight);
+        task->setLoads(weight);
     else
-        currentRecord().setMaxLoads(weight);
+        task->setMaxLoads(weight);
 }
 
 void frmNIOSH::frequencyBarChange()
 {
     const float frequency = lifting::fromTenths(vsbfreq->value());
     lblfreq->setText(numtext::formatSingle(frequency, QStringLiteral("0.0")) + QStringLiteral(" lifts/min"));
-    currentRecord().setFrequency(frequency);
+    if (lifting::TaskItems *task = m_analysis.currentTask()) task->setFrequency(frequency);
 }
 
 // The origin (index 0) and destination bars of H, V and A: the label of
@@ -103,7 +84,7 @@ void frmNIOSH::pairedBarChange(PairedBar which, int index)
     const Pair &pair = pairs[static_cast<int>(which)];
     const int value = pair.bars[index]->value();
     pair.labels[index]->setText(numtext::strWhole(value) + (pair.length ? LengthLabel : QString()));
-    (currentRecord().*(index == 0 ? pair.origin : pair.destination))(value);
+    if (lifting::TaskItems *task = m_analysis.currentTask()) (task->*(index == 0 ? pair.origin : pair.destination))(value);
 }
 
 void frmNIOSH::durationChange()
@@ -120,7 +101,7 @@ void frmNIOSH::durationChange()
 void frmNIOSH::chkDestClick()
 {
     const qint16 destination = chkDest->isChecked() ? 1 : 0;
-    currentRecord().setCheckDest(destination);
+    if (lifting::TaskItems *task = m_analysis.currentTask()) task->setCheckDest(destination);
     setDestinationBarsEnabled(destination == 1);
 }
 
@@ -131,7 +112,7 @@ void frmNIOSH::setDestinationBarsEnabled(bool enabled)
 
 void frmNIOSH::optCoupClick(int index)
 {
-    currentRecord().setCoupling(static_cast<qint16>(index));
+    if (lifting::TaskItems *task = m_analysis.currentTask()) task->setCoupling(static_cast<qint16>(index));
 }
 
 // Selects the option of a unit; its click runs the unit switch, once.
@@ -151,21 +132,28 @@ void frmNIOSH::optUnitClick(int index)
     LengthLabel = lifting::lengthLabel(unit);
     m_analysis.CurrentTask = 0;
 
-    const UnitTexts &texts = unitTexts(unit);
-    lblhmax->setText(texts.hmax);
-    lblhmin->setText(texts.hmin);
-    lblvmax->setText(texts.vmax);
-    lblvmin->setText(texts.vmin);
-    for (QScrollBar *weight : {vsbload, vsbmaxload}) {
-        setRange(weight, lifting::weightBarRange(unit));
-        positionBar(weight, lifting::presetWeightTenths(unit));
-        weightBarChange(weight);
+    const lifting::BarRange horizontal = lifting::horizontalBarRange(unit);
+    const lifting::BarRange vertical = lifting::verticalBarRange(unit);
+    const lifting::BarRange weight = lifting::weightBarRange(unit);
+    lblhmax->setText(horizontal.topLabel);
+    lblhmin->setText(horizontal.bottomLabel);
+    lblvmax->setText(vertical.topLabel);
+    lblvmin->setText(vertical.bottomLabel);
+    for (QScrollBar *bar : {vsbload, vsbmaxload}) {
+        setBarRange(bar, weight);
+        positionBar(bar, lifting::presetWeightTenths(unit));
+        weightBarChange(bar);
     }
-    for (QLabel *top : {lbllmax, lblmlmax}) top->setText(texts.wmax);
-    for (QLabel *bottom : {lbllmin, lblmlmin}) bottom->setText(texts.wmin);
-    for (int i = 0; i < 2; ++i) setRange(vsbhoriz[i], lifting::horizontalBarRange(unit));
-    for (int i = 0; i < 2; ++i) setRange(vsbvert[i], lifting::verticalBarRange(unit));
+    for (QLabel *top : {lbllmax, lblmlmax}) top->setText(weight.topLabel);
+    for (QLabel *bottom : {lbllmin, lblmlmin}) bottom->setText(weight.bottomLabel);
+    for (int i = 0; i < 2; ++i) setBarRange(vsbhoriz[i], horizontal);
+    for (int i = 0; i < 2; ++i) setBarRange(vsbvert[i], vertical);
     m_analysis.UnitIndex = unit;
+}
+
+void frmNIOSH::setBarRange(QScrollBar *bar, const lifting::BarRange &range)
+{
+    bar->setRange(range.bottom, range.top);
 }
 
 void frmNIOSH::positionBar(QScrollBar *bar, double value)
@@ -173,55 +161,56 @@ void frmNIOSH::positionBar(QScrollBar *bar, double value)
     bar->setValue(qBound(bar->minimum(), lifting::barPosition(value), bar->maximum()));
 }
 
+// The weights, the origin's bars, the coupling and the frequency of a
+// record; each control whose value changes writes into the current task.
+void frmNIOSH::positionOriginInputs(const lifting::TaskItems &task)
+{
+    positionBar(vsbload, lifting::barPosition(task.Loads(), 10));
+    positionBar(vsbmaxload, lifting::barPosition(task.MaxLoads(), 10));
+    positionBar(vsbhoriz[0], task.HorizDistOri());
+    positionBar(vsbvert[0], task.VertDistOri());
+    positionBar(vsbassy[0], task.AngleOri());
+    if (optCoup.contains(task.Coupling())) optCoup[task.Coupling()]->setChecked(true);
+    positionBar(vsbfreq, lifting::barPosition(task.Frequency(), 10));
+}
+
 void frmNIOSH::ShowDefaultInputs()
 {
     chkDest->setChecked(false);
-    positionBar(vsbload, 200);
-    positionBar(vsbmaxload, 200);
-    positionBar(vsbhoriz[0], lifting::horizontalBarRange(m_analysis.UnitIndex).bottom);
-    positionBar(vsbvert[0], 0);
-    positionBar(vsbassy[0], 0);
-    positionBar(vsbfreq, 2);
-    optCoup[lifting::CouplingFair]->setChecked(true);
+    positionOriginInputs(lifting::defaultInputs(m_analysis.UnitIndex));
     setDestinationBarsEnabled(false);
     ShowTaskLabels();
 }
 
 void frmNIOSH::InitTaskDefaults()
 {
-    if (currentRecord().isEntered()) {
+    const lifting::TaskItems *task = m_analysis.currentTask();
+    if (!task) return;
+    if (task->isEntered()) {
         ShowTaskInputs();
         return;
     }
     lifting::initTaskDefaults(m_analysis);
     // A task that takes the first task's weights shows them on the bars
     // too, so the bars, the labels and what is computed agree.
-    positionBar(vsbload, lifting::barPosition(currentRecord().Loads(), 10));
-    positionBar(vsbmaxload, lifting::barPosition(currentRecord().MaxLoads(), 10));
+    positionBar(vsbload, lifting::barPosition(task->Loads(), 10));
+    positionBar(vsbmaxload, lifting::barPosition(task->MaxLoads(), 10));
     ShowTaskLabels();
 }
 
 void frmNIOSH::ShowTaskInputs()
 {
     lifting::raiseToBarFloors(m_analysis);
+    if (!m_analysis.currentTask()) return;
     // Copied first: every positioning below writes into the record.
-    const lifting::TaskItems task = currentRecord();
-    positionBar(vsbload, lifting::barPosition(task.Loads(), 10));
-    positionBar(vsbmaxload, lifting::barPosition(task.MaxLoads(), 10));
-    positionBar(vsbhoriz[0], task.HorizDistOri());
-    positionBar(vsbvert[0], task.VertDistOri());
-    positionBar(vsbassy[0], task.AngleOri());
+    const lifting::TaskItems task = *m_analysis.currentTask();
+    positionOriginInputs(task);
     chkDest->setChecked(task.CheckDest() == 1);
-    if (chkDest->isChecked()) {
-        positionBar(vsbhoriz[1], task.HorizDistDest());
-        positionBar(vsbvert[1], task.VertDistDest());
-        positionBar(vsbassy[1], task.AngleDest());
-    } else {
-        positionBar(vsbhoriz[1], lifting::horizontalBarRange(m_analysis.UnitIndex).bottom);
-        positionBar(vsbvert[1], 0);
-        positionBar(vsbassy[1], 0);
-    }
-    if (optCoup.contains(task.Coupling())) optCoup[task.Coupling()]->setChecked(true);
-    positionBar(vsbfreq, lifting::barPosition(task.Frequency(), 10));
+    // Without a destination its bars show the default destination.
+    const lifting::TaskItems destination =
+        chkDest->isChecked() ? task : lifting::defaultInputs(m_analysis.UnitIndex);
+    positionBar(vsbhoriz[1], destination.HorizDistDest());
+    positionBar(vsbvert[1], destination.VertDistDest());
+    positionBar(vsbassy[1], destination.AngleDest());
     ShowTaskLabels();
 }

@@ -141,12 +141,14 @@ void frmNIOSH::buildTaskEntryScreen(QWidget *client)
     const QString durationTip = QStringLiteral("Total exposure time to lifting tasks per shift");
     frameduration = frame(client, QStringLiteral("frameduration"), QStringLiteral("Duration"),
                           QRect(4200, 1440, 2535, 4800), durationTip);
+    const lifting::BarRange duration = lifting::durationBarRange();
     vsbdura = bar(frameduration, QStringLiteral("vsbdura"), 360, 360, 3600, 1);
-    vsbdura->setRange(0, 2);
-    vsbdura->setValue(2);
-    label(frameduration, QStringLiteral("lbl8hours"), QStringLiteral("8 hours"), 840, 360, 1320);
-    label(frameduration, QStringLiteral("lbl1hour"), QStringLiteral("1 hour"), 840, 3705, 1320);
-    lbldura = label(frameduration, QStringLiteral("lbldura"), QStringLiteral("2 - 8 hours"), 240, 4200, 1935);
+    setBarRange(vsbdura, duration);
+    vsbdura->setValue(lifting::durationBarPosition(lifting::DurationTwoToEightHours));
+    label(frameduration, QStringLiteral("lbl8hours"), duration.topLabel, 840, 360, 1320);
+    label(frameduration, QStringLiteral("lbl1hour"), duration.bottomLabel, 840, 3705, 1320);
+    lbldura = label(frameduration, QStringLiteral("lbldura"), lifting::durationText(lifting::DurationTwoToEightHours),
+                    240, 4200, 1935);
     lbldura->setToolTip(durationTip);
 }
 
@@ -189,12 +191,11 @@ void frmNIOSH::buildDataScreen(QWidget *client)
         s.bottom = label(box, s.bottomName, QString(), 540, 1665, 1260);
         s.value = label(box, s.valueName, QString(), 120, 2040, 1680);
     }
-    freqTop->setText(QStringLiteral("15 lifts/minute"));
-    freqBottom->setText(QStringLiteral("0.2 lifts/minute"));
-    vsbload->setRange(0, 1000);
-    vsbmaxload->setRange(0, 1000);
-    vsbfreq->setRange(2, 150);
-    vsbfreq->setValue(2);
+    const lifting::BarRange frequency = lifting::frequencyBarRange();
+    freqTop->setText(frequency.topLabel);
+    freqBottom->setText(frequency.bottomLabel);
+    setBarRange(vsbfreq, frequency);
+    for (QScrollBar *weight : {vsbload, vsbmaxload}) setBarRange(weight, lifting::weightBarRange(lifting::English));
 
     // Origin and destination bars of the three locations.
     struct PairedBars {
@@ -232,16 +233,16 @@ void frmNIOSH::buildDataScreen(QWidget *client)
     lblhmin = label(pairFrames[0], QStringLiteral("lblhmin"), QString(), middle, 1305, between(0));
     lblvmax = label(pairFrames[1], QStringLiteral("lblvmax"), QString(), middle, 540, between(1));
     lblvmin = label(pairFrames[1], QStringLiteral("lblvmin"), QString(), middle, 1305, between(1));
-    label(pairFrames[2], QStringLiteral("lblassymax"), QStringLiteral("135 degrees"), middle, 540, between(2));
-    wrappedLabel(pairFrames[2], QStringLiteral("lblassymin"), QStringLiteral("0 degrees (No Twist)"), middle, 1080,
-                 between(2), 480);
+    const lifting::BarRange angle = lifting::angleBarRange();
+    label(pairFrames[2], QStringLiteral("lblassymax"), angle.topLabel, middle, 540, between(2));
+    wrappedLabel(pairFrames[2], QStringLiteral("lblassymin"), angle.bottomLabel, middle, 1080, between(2), 480);
     lblvert[1]->setToolTip(QStringLiteral("Vertical height of object handle at lift destination"));
     for (int i = 0; i < 2; ++i) {
-        vsbhoriz[i]->setRange(10, 25);
-        vsbhoriz[i]->setValue(10);
-        vsbvert[i]->setRange(0, 70);
+        setBarRange(vsbhoriz[i], lifting::horizontalBarRange(lifting::English));
+        setBarRange(vsbvert[i], lifting::verticalBarRange(lifting::English));
+        // Where the vertical bars stand until a task is shown.
         vsbvert[i]->setValue(30);
-        vsbassy[i]->setRange(0, 135);
+        setBarRange(vsbassy[i], angle);
         // The value label leaves room for the degree sign behind it.
         const int left = i == 0 ? 60 : pairs[2].width / 2;
         placeTwips(lblassy[i], left, 1680, 600, 255);
@@ -328,7 +329,7 @@ void frmNIOSH::buildJobResultsScreen(QWidget *client)
         QLabel *head = label(FrameResults, QStringLiteral("lblHead") + c.heading, c.heading, c.left, 330, c.width);
         head->setFont(bold);
         if (c.weightHead >= 0) placeTwips(lblweight.add(FrameResults, c.weightHead), c.left, 585, c.width, 255);
-        for (int row = 0; row < 10; ++row) placeTwips(c.cells.add(FrameResults, row), c.left,
+        for (int row = 0; row < lifting::MaxTasks; ++row) placeTwips(c.cells.add(FrameResults, row), c.left,
                                                       FirstRow + row * RowHeight, c.width, 255);
     }
     QLabel *cli = label(FrameResults, QStringLiteral("lblCLIHead"), QStringLiteral("CLI ="), 240, 3900, 840, 315);

@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -26,9 +25,11 @@ void showVerdict(const lifting::Verdict &verdict, QLabel *text, QLabel *go, QLab
 
 void frmNIOSH::CalSingleTask()
 {
+    const lifting::TaskItems *task = m_analysis.currentTask();
+    if (!task) return;
     lifting::CalTaskLimits(m_analysis);
     const int k = m_analysis.CurrentTask;
-    lblSTaskN->setText(m_analysis.Tasks[k].Name());
+    lblSTaskN->setText(task->Name());
     lblSRWL->setText(lifting::limitText(m_analysis.STRWL[k]));
     lblSFIRWL->setText(lifting::limitText(m_analysis.FIRWL[k]));
     lblSLI->setText(lifting::indexText(m_analysis.STLI[k]));
@@ -49,16 +50,7 @@ void frmNIOSH::CalSingleTask()
 void frmNIOSH::Calculator()
 {
     lifting::Calculator(m_analysis);
-    const int n = m_analysis.TaskCount;
-    for (int i = 0; i < 10; ++i) {
-        // Rows beyond this job are cleared, so no earlier job's task stays.
-        const bool used = i < n;
-        lblTask[i]->setText(used ? m_analysis.Tasks[i].Name() : QString());
-        lblRWL[i]->setText(used ? lifting::limitText(m_analysis.STRWL[i]) : QString());
-        lblLI[i]->setText(used ? lifting::indexText(m_analysis.STLI[i]) : QString());
-        lblFIRWL[i]->setText(used ? lifting::limitText(m_analysis.FIRWL[i]) : QString());
-        lbFILI[i]->setText(used ? lifting::indexText(m_analysis.FILI[i]) : QString());
-    }
+    showJobRows();
     lblCLI->setText(lifting::indexText(m_analysis.CLI));
 
     FrameResults->show();
@@ -76,6 +68,21 @@ void frmNIOSH::Calculator()
     showVerdict(lifting::jobVerdict(m_analysis.CLI), lbldecision, pictgo, pictstop);
 }
 
+// The job's tasks in the first rows of the job results screen; the rows
+// beyond them are empty, so no earlier job's task stays.
+void frmNIOSH::showJobRows()
+{
+    const int n = m_analysis.TaskCount;
+    for (int i = 0; i < lifting::MaxTasks; ++i) {
+        const bool used = i < n;
+        lblTask[i]->setText(used ? m_analysis.Tasks[i].Name() : QString());
+        lblRWL[i]->setText(used ? lifting::limitText(m_analysis.STRWL[i]) : QString());
+        lblLI[i]->setText(used ? lifting::indexText(m_analysis.STLI[i]) : QString());
+        lblFIRWL[i]->setText(used ? lifting::limitText(m_analysis.FIRWL[i]) : QString());
+        lbFILI[i]->setText(used ? lifting::indexText(m_analysis.FILI[i]) : QString());
+    }
+}
+
 void frmNIOSH::cmdDetResClick()
 {
     showReport(lifting::singleTaskReport(m_analysis));
@@ -83,7 +90,7 @@ void frmNIOSH::cmdDetResClick()
 
 void frmNIOSH::cmdSeeMulClick()
 {
-    showReport(lifting::jobReport(m_analysis, lsttasks->count(), lblCLI->text(), lbldecision->text()));
+    showReport(lifting::jobReport(m_analysis));
 }
 
 // The report window is created on first use and filled before it shows;

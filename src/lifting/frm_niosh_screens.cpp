@@ -73,7 +73,7 @@ void frmNIOSH::cmdEditTaskClick()
         return;
     }
     m_analysis.CurrentTask = lsttasks->row(selected.first());
-    m_analysis.Tasks[m_analysis.CurrentTask].setName(selected.first()->text());
+    if (lifting::TaskItems *task = m_analysis.currentTask()) task->setName(selected.first()->text());
 
     cmdNext->show();
     cmdPrev->show();
@@ -97,13 +97,15 @@ void frmNIOSH::cmdEditTaskClick()
 // Puts the current task on the data screen and marks it entered.
 void frmNIOSH::showCurrentTask()
 {
-    if (m_analysis.Tasks[m_analysis.CurrentTask].isEntered()) {
+    lifting::TaskItems *task = m_analysis.currentTask();
+    if (!task) return;
+    if (task->isEntered()) {
         ShowTaskInputs();
     } else {
         ShowDefaultInputs();
         InitTaskDefaults();
     }
-    m_analysis.Tasks[m_analysis.CurrentTask].setCheckInput(-1);
+    task->setCheckInput(-1);
 }
 
 void frmNIOSH::cmdNextClick()
@@ -183,7 +185,8 @@ void frmNIOSH::cmdRecClick()
 
 void frmNIOSH::SyncInputsToTask()
 {
-    lifting::TaskItems &task = m_analysis.Tasks[m_analysis.CurrentTask];
+    if (!m_analysis.currentTask()) return;
+    lifting::TaskItems &task = *m_analysis.currentTask();
     auto sync = [&task](float (lifting::TaskItems::*get)() const, void (lifting::TaskItems::*set)(float),
                         float value) {
         if ((task.*get)() != value) (task.*set)(value);
@@ -208,7 +211,8 @@ void frmNIOSH::SyncInputsToTask()
 
 void frmNIOSH::ShowTaskLabels()
 {
-    const lifting::TaskItems &task = m_analysis.Tasks[m_analysis.CurrentTask];
+    if (!m_analysis.currentTask()) return;
+    const lifting::TaskItems &task = *m_analysis.currentTask();
     const QString oneDecimal = QStringLiteral("0.0");
     const QString whole = QStringLiteral("0");
     lbltaskname->setText(task.Name());

@@ -75,16 +75,26 @@ TEST_F(CalculatorEntry, EachBarWritesItsLabelAndTheCurrentTasksField)
     }
 }
 
-TEST_F(CalculatorEntry, EveryBarStandsUprightWithItsRangeAndSteps)
+TEST_F(CalculatorEntry, EveryBarStandsUprightWithItsRangeStepsAndEndTexts)
 {
     struct Case {
         const char *bar;
         int bottom, top, largeStep;
+        const char *bottomLabel, *bottomText, *topLabel, *topText;
     };
-    for (const Case &c : {Case{"vsbload", 0, 1000, 50}, Case{"vsbmaxload", 0, 1000, 50},
-                          Case{"vsbhoriz(0)", 10, 25, 5}, Case{"vsbhoriz(1)", 10, 25, 5}, Case{"vsbvert(0)", 0, 70, 5},
-                          Case{"vsbvert(1)", 0, 70, 5}, Case{"vsbassy(0)", 0, 135, 5}, Case{"vsbassy(1)", 0, 135, 5},
-                          Case{"vsbfreq", 2, 150, 10}, Case{"vsbdura", 0, 2, 1}}) {
+    const Case cases[] = {
+        {"vsbload", 0, 1000, 50, "lbllmin", "0 pounds", "lbllmax", "100 pounds"},
+        {"vsbmaxload", 0, 1000, 50, "lblmlmin", "0 pounds", "lblmlmax", "100 pounds"},
+        {"vsbhoriz(0)", 10, 25, 5, "lblhmin", "10 inches", "lblhmax", "25 inches"},
+        {"vsbhoriz(1)", 10, 25, 5, "lblhmin", "10 inches", "lblhmax", "25 inches"},
+        {"vsbvert(0)", 0, 70, 5, "lblvmin", "0 inches", "lblvmax", "70 inches"},
+        {"vsbvert(1)", 0, 70, 5, "lblvmin", "0 inches", "lblvmax", "70 inches"},
+        {"vsbassy(0)", 0, 135, 5, "lblassymin", "0 degrees (No Twist)", "lblassymax", "135 degrees"},
+        {"vsbassy(1)", 0, 135, 5, "lblassymin", "0 degrees (No Twist)", "lblassymax", "135 degrees"},
+        {"vsbfreq", 2, 150, 10, "lblfreqmin", "0.2 lifts/minute", "lblfreqmax", "15 lifts/minute"},
+        {"vsbdura", 0, 2, 1, "lbl1hour", "1 hour", "lbl8hours", "8 hours"},
+    };
+    for (const Case &c : cases) {
         auto *bar = control<QScrollBar>(c.bar);
         ASSERT_NE(bar, nullptr) << c.bar;
         EXPECT_EQ(bar->orientation(), Qt::Vertical) << c.bar;
@@ -94,6 +104,8 @@ TEST_F(CalculatorEntry, EveryBarStandsUprightWithItsRangeAndSteps)
         EXPECT_EQ(bar->maximum(), c.top) << c.bar;
         EXPECT_EQ(bar->singleStep(), 1) << c.bar;
         EXPECT_EQ(bar->pageStep(), c.largeStep) << c.bar;
+        EXPECT_EQ(text(c.bottomLabel), c.bottomText) << c.bar;
+        EXPECT_EQ(text(c.topLabel), c.topText) << c.bar;
     }
 }
 

@@ -3,7 +3,6 @@
 // files are refused with their messages and never crash.
 #include "lifting/calculator_fixture.h"
 
-#include "common/core/run_time_error.h"
 #include "support/temp_files.h"
 
 #include <QLineEdit>
@@ -99,6 +98,11 @@ TEST_F(CalculatorFile, ASavedAnalysisComesBackWithTheSameResults)
     click(calc->cmdCalJob);
     const QStringList rows = jobRows();
     const QString cli = text("lblCLI");
+    // Metric, "1 - 2 hours": Shelf travels 1500 mm with Fair coupling, "0"
+    // twists 60 degrees at 4.5 lifts/min, Floor has Poor coupling and the
+    // first task's weights.
+    EXPECT_EQ(rows, (QStringList{"Shelf|13.8|2.18|14.5|1.38", "0|9.1|2.20|13.8|1.45", "Floor|15.4|1.95|16.2|1.24"}));
+    EXPECT_EQ(cli, "2.35");
 
     const QString path = folder.filePath("job.nio");
     save(path);
@@ -189,17 +193,19 @@ TEST_F(CalculatorFile, BrokenFilesEndWithTheErrorAndKeepOnlyWholeTasks)
     struct Case {
         const char *label;
         QByteArray from, to;
-        int error;
+        const char *message;
         QStringList tasks;
         const char *unitCaption;
     };
     const Case cases[] = {
-        {"count 15", "\r\n 2 \r\n 1 \r\n 1 \r\n", "\r\n 15 \r\n 1 \r\n 1 \r\n", err::SubscriptOutOfRange, {}, "English"},
-        {"unit 5", "\r\n 2 \r\n 1 \r\n 1 \r\n", "\r\n 2 \r\n 5 \r\n 1 \r\n", err::SubscriptOutOfRange, {}, "English"},
-        {"coupling 7", " 0 \r\n 2 \r\n .5 \r\n", " 0 \r\n 7 \r\n .5 \r\n", err::SubscriptOutOfRange, {"Shelf"},
-         "Metric"},
+        {"count 15", "\r\n 2 \r\n 1 \r\n 1 \r\n", "\r\n 15 \r\n 1 \r\n 1 \r\n", "Error:9 Subscript out of range", {},
+         "English"},
+        {"unit 5", "\r\n 2 \r\n 1 \r\n 1 \r\n", "\r\n 2 \r\n 5 \r\n 1 \r\n", "Error:9 Subscript out of range", {},
+         "English"},
+        {"coupling 7", " 0 \r\n 2 \r\n .5 \r\n", " 0 \r\n 7 \r\n .5 \r\n", "Error:9 Subscript out of range",
+         {"Shelf"}, "Metric"},
         // The file ends inside the second task.
-        {"truncated", " 254 \r\n 0 \r\n", QByteArray(), err::InputPastEnd, {"Shelf"}, "Metric"},
+        {"truncated", " 254 \r\n 0 \r\n", QByteArray(), "Error:62 Input past end of file", {"Shelf"}, "Metric"},
     };
     for (const Case &c : cases) {
         QByteArray bytes = fixture();
@@ -211,7 +217,7 @@ TEST_F(CalculatorFile, BrokenFilesEndWithTheErrorAndKeepOnlyWholeTasks)
         fakeMessages().shown.clear();
         open(writeJob("broken.nio", bytes));
 
-        EXPECT_EQ(lastMessage(), errorBoxText(c.error)) << c.label;
+        EXPECT_EQ(lastMessage(), c.message) << c.label;
         EXPECT_EQ(listNames(), c.tasks) << c.label;
         EXPECT_EQ(analysis().TaskCount, c.tasks.size()) << c.label;
         EXPECT_TRUE(calc->optUnit[QString(c.unitCaption) == "Metric" ? 1 : 0]->isChecked()) << c.label;

@@ -3,7 +3,6 @@
 #include "lifting/calculator_fixture.h"
 
 #include "common/core/run_time_error.h"
-#include "lifting/core/multiplier_report.h"
 #include "lifting/frm_niosh_res.h"
 #include "lifting/frm_recs.h"
 #include "support/temp_files.h"
@@ -15,6 +14,18 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The multiplier report block of the ideal task below, 20 of 51 pounds.
+const QString BoxBlock = "Task Name: Box        Weight: 20 pounds\r\n\r\n"
+                         "ORIGIN \r\n\r\n"
+                         "Horizontal Distance :   10          HM: 1.00\r\n\r\n"
+                         "    Vertical Height :   30          VM: 1.00\r\n\r\n"
+                         "Vertical Travel Dist:     N/A\r\n\r\n"
+                         " Angle of Asymmetry :    0          AM: 1.00\r\n\r\n"
+                         "          Frequency :  0.2          FM: 0.85\r\n\r\n"
+                         "           Coupling : Good          CM: 1.00\r\n\r\n"
+                         " STRWL :   43.35 pounds             STLI : 0.46\r\n\r\n"
+                         " NO DESTINATION !!";
 
 const QColor Red(250, 0, 0);
 const QColor Green(0, 150, 0);
@@ -154,7 +165,7 @@ TEST_F(CalculatorResults, PrintResultPrintsTheWindowOrShowsThePrintersError)
 
     fakePrinter().failWith = err::PrinterError;
     click(calc->cmdPrint);
-    EXPECT_EQ(lastMessage(), errorBoxText(err::PrinterError, ErrorTextForm::NoBlank));
+    EXPECT_EQ(lastMessage(), "Error:482 Printer error");
     EXPECT_TRUE(fakeMessages().shown.last().title.isEmpty());
     EXPECT_TRUE(calc->FrameResults->isVisible());
 }
@@ -223,8 +234,7 @@ TEST_F(CalculatorResults, MultiplierReportsFillTheReportWindowWhichPrintsAndSave
     EXPECT_EQ(report()->windowTitle(), "NIOSH Lifting Guidelines Results");
     EXPECT_EQ(report()->parentWidget(), nullptr);
     EXPECT_EQ(report()->txtDetRes->font().family(), "Courier New");
-    EXPECT_EQ(report()->reportText(), lifting::singleTaskReport(analysis()));
-    EXPECT_TRUE(report()->reportText().startsWith("NIOSH LIFTING GUIDELINES Results - unit: English\r\n\r\n"));
+    EXPECT_EQ(report()->reportText(), "NIOSH LIFTING GUIDELINES Results - unit: English\r\n\r\n" + BoxBlock);
     EXPECT_TRUE(calc->isEnabled());
 
     // A job report replaces the text of the open window.
@@ -233,10 +243,25 @@ TEST_F(CalculatorResults, MultiplierReportsFillTheReportWindowWhichPrintsAndSave
     ui::typeInto(calc->txtNames, "Kim");
     click(calc->cmdCalJob);
     click(calc->cmdSeeMul);
+    // The second task was never shown: its record holds only its name.
     const QString job = report()->reportText();
-    EXPECT_EQ(job, lifting::jobReport(analysis(), 2, text("lblCLI"), text("lbldecision")));
-    EXPECT_TRUE(job.contains("Analyst(s): Kim\r\n\r\n"));
-    EXPECT_TRUE(job.endsWith("CLI = " + text("lblCLI") + "\r\n\r\n" + text("lbldecision")));
+    EXPECT_EQ(job, "NIOSH LIFTING GUIDELINES Results - unit: English\r\n\r\n"
+                   "Analyst(s): Kim\r\n\r\n" +
+                       BoxBlock + "\r\n\r\n" +
+                       "Task Name: Bag        Weight: 0 pounds\r\n\r\n"
+                       "ORIGIN \r\n\r\n"
+                       "Horizontal Distance :   10          HM: 1.00\r\n\r\n"
+                       "    Vertical Height :    0          VM: 0.78\r\n\r\n"
+                       "Vertical Travel Dist:     N/A\r\n\r\n"
+                       " Angle of Asymmetry :    0          AM: 1.00\r\n\r\n"
+                       "          Frequency :   0          FM: 0.85\r\n\r\n"
+                       "           Coupling : Good          CM: 1.00\r\n\r\n"
+                       " STRWL :   33.60 pounds             STLI : 0.00\r\n\r\n"
+                       " NO DESTINATION !!\r\n\r\n"
+                       "CLI = 0.46\r\n\r\n"
+                       "The analyzed lifting task(s) is acceptable.");
+    EXPECT_EQ(text("lblCLI"), "0.46");
+    EXPECT_EQ(text("lbldecision"), "The analyzed lifting task(s) is acceptable.");
 
     // Print and save take the text as the user left it.
     report()->txtDetRes->appendPlainText("checked");
@@ -274,12 +299,12 @@ TEST_F(CalculatorResults, ReportWindowShowsPrinterAndFileErrorsWithABlankAfterTh
     ASSERT_NE(report(), nullptr);
 
     ui::click(report()->cmdSaveRes);  // cancelled dialog: an empty name
-    EXPECT_EQ(lastMessage(), errorBoxText(err::BadFileName, ErrorTextForm::Blank));
+    EXPECT_EQ(lastMessage(), "Error: 52 Bad file name or number");
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).filter(".txt").isEmpty());
 
     fakePrinter().failWith = err::PrinterError;
     ui::click(report()->cmdPrint);
-    EXPECT_EQ(lastMessage(), errorBoxText(err::PrinterError, ErrorTextForm::Blank));
+    EXPECT_EQ(lastMessage(), "Error: 482 Printer error");
     EXPECT_EQ(fakePrinter().documentsEnded, 0);
 }
 

@@ -42,9 +42,11 @@ NioshAnalysis job(int duration, const std::vector<Lift> &lifts)
 
 TEST(JobCalculation, OneTaskGivesItsOwnIndex)
 {
+    // 40 / (51 x FM 0.94)
     NioshAnalysis analysis = job(DurationUnderOneHour, {{40, 40, 1}});
     Calculator(analysis);
-    EXPECT_FLOAT_EQ(analysis.CLI, analysis.STLI[0]);
+    EXPECT_FLOAT_EQ(analysis.STLI[0], 0.83437630f);
+    EXPECT_FLOAT_EQ(analysis.CLI, 0.83437630f);
     EXPECT_EQ(indexText(analysis.CLI), "0.83");
     EXPECT_EQ(analysis.CurrentTask, 0);
     EXPECT_FLOAT_EQ(analysis.CumFreq[0], 1.0f);
@@ -55,11 +57,11 @@ TEST(JobCalculation, AddsEachLaterTaskAtItsCumulativeFrequency)
     // STLI 60 / (51 * .91) and 30 / (51 * .94); FILI 45 / 51 and 30 / 51.
     NioshAnalysis analysis = job(DurationUnderOneHour, {{30, 30, 1}, {60, 45, 2}});
     Calculator(analysis);
-    EXPECT_FLOAT_EQ(analysis.SortedSTLI[0], analysis.STLI[1]);
+    EXPECT_FLOAT_EQ(analysis.SortedSTLI[0], 1.2928248f);
     EXPECT_FLOAT_EQ(analysis.SortedFreq[0], 2.0f);
-    EXPECT_FLOAT_EQ(analysis.SortedFILI[1], analysis.FILI[0]);
-    const double expected = 60.0 / (51 * 0.91) + 30.0 / 51 * (1 / 0.88 - 1 / 0.91);
-    EXPECT_NEAR(analysis.CLI, expected, 1e-5);
+    EXPECT_FLOAT_EQ(analysis.SortedFILI[1], 0.58823529f);
+    // 1.2928248 + 30 / 51 x (1 / FM(3) - 1 / FM(2)) = 1.2928248 + 0.5882353 x (1 / .88 - 1 / .91)
+    EXPECT_NEAR(analysis.CLI, 1.3148616, 1e-5);
     EXPECT_EQ(analysis.CurrentTask, 1);
     // Each task keeps its own multipliers for the job report.
     EXPECT_FLOAT_EQ(analysis.TaskMultipliers[0].FMOri, 0.94f);
@@ -111,6 +113,8 @@ TEST(JobCalculation, SmallerJobAfterALargerOneCountsOnlyItsOwnTasks)
     NioshAnalysis fresh = job(DurationUnderOneHour, first);
     Calculator(fresh);
     EXPECT_EQ(analysis.CLI, fresh.CLI);
+    // 30 / (51 x .91) + 20 / 51 x (1 / .88 - 1 / .91) + 10 / 51 x (1 / .84 - 1 / .88)
+    EXPECT_NEAR(analysis.CLI, 0.6717139, 1e-5);
     for (int k = 3; k < TaskSlots; ++k) {
         EXPECT_EQ(analysis.SortedFreq[k], 0.0f) << k;
         EXPECT_FLOAT_EQ(analysis.CumFreq[k], 4.0f) << k;

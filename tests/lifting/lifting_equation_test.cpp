@@ -2,6 +2,10 @@
 // limits and indices at both ends, the governing end and the verdict.
 #include "lifting/core/lifting_equation.h"
 
+#include "lifting/core/calculator_inputs.h"
+#include "lifting/core/frequency_table.h"
+#include "lifting/core/multiplier_report.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -166,11 +170,14 @@ INSTANTIATE_TEST_SUITE_P(
                      t.setFrequency(4);
                  },
                  [](const NioshAnalysis &a) {
+                     // 51 x AM 0.856 (45 degrees) x FM 0.84 (4 lifts/min) at both ends.
                      const TaskItems &t = a.Tasks[0];
-                     EXPECT_EQ(t.RWLDST(), t.RWLOST());
-                     EXPECT_EQ(t.RWLDFI(), t.RWLOFI());
-                     EXPECT_NEAR(t.RWLOST(), 51.0 * 0.856 * 0.84, 1e-4);
-                     EXPECT_EQ(m(a).AMDest, m(a).AMOri);
+                     EXPECT_NEAR(t.RWLOST(), 36.67104, 1e-4);
+                     EXPECT_NEAR(t.RWLDST(), 36.67104, 1e-4);
+                     EXPECT_NEAR(t.RWLOFI(), 43.656, 1e-4);
+                     EXPECT_NEAR(t.RWLDFI(), 43.656, 1e-4);
+                     EXPECT_FLOAT_EQ(m(a).AMOri, 0.856f);
+                     EXPECT_FLOAT_EQ(m(a).AMDest, 0.856f);
                  }},
         // Both frequency multipliers 0: the limits tie at 0 and the
         // destination governs, also for the frequency-independent limit.
@@ -183,15 +190,18 @@ INSTANTIATE_TEST_SUITE_P(
                      t.setFrequency(13);
                  },
                  [](const NioshAnalysis &a) {
+                     // Origin 51 x HM 0.5 x VM 0.775, destination 51 x VM 0.775.
                      const TaskItems &t = a.Tasks[0];
                      EXPECT_EQ(t.RWLOST(), 0.0f);
                      EXPECT_EQ(t.RWLDST(), 0.0f);
-                     EXPECT_LT(t.RWLOFI(), t.RWLDFI());
-                     EXPECT_EQ(a.FIRWL[0], t.RWLDFI());
+                     EXPECT_FLOAT_EQ(t.RWLOFI(), 19.7625f);
+                     EXPECT_FLOAT_EQ(t.RWLDFI(), 39.525f);
+                     EXPECT_FLOAT_EQ(a.FIRWL[0], 39.525f);
                      EXPECT_EQ(limitText(a.STRWL[0]), "0.0");
                      EXPECT_EQ(indexText(a.STLI[0]), "***");
                      EXPECT_FALSE(singleTaskVerdict(a.STLI[0]).acceptable);
-                     EXPECT_FLOAT_EQ(a.FILI[0], 51.0f / t.RWLDFI());
+                     // 51 / 39.525
+                     EXPECT_FLOAT_EQ(a.FILI[0], 1.2903226f);
                  }},
         EdgeCase{"OriginGovernsWhenItsLimitIsSmaller", English,
                  [](TaskItems &t) {
@@ -200,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  [](const NioshAnalysis &a) {
                      EXPECT_FLOAT_EQ(a.STRWL[0], 25.5f);
-                     EXPECT_FLOAT_EQ(a.STLI[0], 20.0f / 25.5f);
-                     EXPECT_FLOAT_EQ(a.Tasks[0].LIDST(), 20.0f / 51.0f);
+                     EXPECT_FLOAT_EQ(a.STLI[0], 0.78431373f);          // 20 / 25.5
+                     EXPECT_FLOAT_EQ(a.Tasks[0].LIDST(), 0.39215686f);  // 20 / 51
                  }},
         EdgeCase{"NegativeLimitHasNoIndex", English, [](TaskItems &t) { t.setAngleOri(400); },
                  [](const NioshAnalysis &a) {
@@ -291,7 +301,61 @@ TEST(Analysis, ResetGivesAnEmptyEnglishAnalysisAndKeepsTheAnalystAndResults)
     EXPECT_EQ(analysis.Tasks[0].Loads(), 20.0f);
 }
 
-TEST(Units, LabelsFactorsAndBarEnds)
+TEST(Analysis, ACurrentTaskOutsideTheTaskListIsRefusedAndChangesNothing)
+{
+    struct Case {
+        int slot;
+        bool refused;
+    };
+    for (const Case c : {Case{-1, true}, Case{0, false}, Case{9, false}, Case{10, true}, Case{11, true}}) {
+        NioshAnalysis analysis = idealAnalysis(English);
+        for (TaskItems &task : analysis.Tasks) task = analysis.Tasks[0];
+        const auto tasksBefore = analysis.Tasks;
+        analysis.CurrentTask = c.slot;
+
+        CalTaskLimits(analysis);
+        if (!c.refused) {
+            EXPECT_EQ(analysis.currentTask(), &analysis.Tasks[c.slot]) << c.slot;
+            EXPECT_FLOAT_EQ(analysis.STRWL[c.slot], 51.0f) << c.slot;
+            continue;
+        }
+        EXPECT_EQ(analysis.currentTask(), nullptr) << c.slot;
+        freqcalc(analysis);
+        initTaskDefaults(analysis);
+        raiseToBarFloors(analysis);
+        EXPECT_EQ(analysis.Tasks, tasksBefore) << c.slot;
+        EXPECT_EQ(analysis.LastComputed, MultiplierSet()) << c.slot;
+        for (const TaskArray *results : {&analysis.STRWL, &analysis.FIRWL, &analysis.STLI, &analysis.FILI})
+            EXPECT_EQ(*results, TaskArray{}) << c.slot;
+        EXPECT_EQ(singleTaskReport(analysis), "NIOSH LIFTING GUIDELINES Results - unit: English\r\n\r\n") << c.slot;
+    }
+}
+
+TEST(Analysis, DefaultInputsAreTheDataScreensStartInEitherUnit)
+{
+    struct Case {
+        int unit;
+        float horizontal;
+    };
+    for (const Case c : {Case{English, 10}, Case{Metric, 254}}) {
+        const TaskItems task = defaultInputs(c.unit);
+        EXPECT_EQ(task.Loads(), 20.0f);
+        EXPECT_EQ(task.MaxLoads(), 20.0f);
+        EXPECT_EQ(task.HorizDistOri(), c.horizontal);
+        EXPECT_EQ(task.HorizDistDest(), c.horizontal);
+        EXPECT_EQ(task.VertDistOri(), 0.0f);
+        EXPECT_EQ(task.VertDistDest(), 0.0f);
+        EXPECT_EQ(task.AngleOri(), 0.0f);
+        EXPECT_EQ(task.AngleDest(), 0.0f);
+        EXPECT_EQ(task.Coupling(), CouplingFair);
+        EXPECT_EQ(task.Frequency(), 0.2f);
+        EXPECT_EQ(task.CheckDest(), 0);
+        EXPECT_FALSE(task.isEntered());
+        EXPECT_EQ(task.Name(), "");
+    }
+}
+
+TEST(Units, LabelsAndFactors)
 {
     EXPECT_EQ(lengthLabel(English), " inches");
     EXPECT_EQ(weightLabel(English), " pounds");
@@ -299,11 +363,37 @@ TEST(Units, LabelsFactorsAndBarEnds)
     EXPECT_EQ(weightLabel(Metric), " kgs");
     EXPECT_EQ(lengthFactor(Metric), 25.4);
     EXPECT_EQ(loadConstant(Metric), 23.18f);
-    EXPECT_EQ(weightBarRange(Metric).top, 455);
-    EXPECT_EQ(horizontalBarRange(Metric).bottom, 254);
-    EXPECT_EQ(verticalBarRange(Metric).top, 1778);
+    EXPECT_EQ(presetWeightTenths(English), 500);
     EXPECT_EQ(presetWeightTenths(Metric), 227);
     for (int position : {0, 1, 2}) EXPECT_EQ(durationBarPosition(durationCodeOfBar(position)), position);
+}
+
+TEST(Units, EveryBarsEndsAndTheTextsBesideThem)
+{
+    struct Case {
+        const char *bar;
+        BarRange range;
+        int bottom, top;
+        const char *bottomLabel, *topLabel;
+    };
+    const Case cases[] = {
+        {"weight, English", weightBarRange(English), 0, 1000, "0 pounds", "100 pounds"},
+        // The top reads 50 kgs though the bar ends at 45.5 kg (100 pounds).
+        {"weight, Metric", weightBarRange(Metric), 0, 455, "0 kgs", "50 kgs"},
+        {"horizontal, English", horizontalBarRange(English), 10, 25, "10 inches", "25 inches"},
+        {"horizontal, Metric", horizontalBarRange(Metric), 254, 635, "254 mm", "635 mm"},
+        {"vertical, English", verticalBarRange(English), 0, 70, "0 inches", "70 inches"},
+        {"vertical, Metric", verticalBarRange(Metric), 0, 1778, "0 mm", "1778 mm"},
+        {"angle", angleBarRange(), 0, 135, "0 degrees (No Twist)", "135 degrees"},
+        {"frequency", frequencyBarRange(), 2, 150, "0.2 lifts/minute", "15 lifts/minute"},
+        {"duration", durationBarRange(), 0, 2, "1 hour", "8 hours"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.range.bottom, c.bottom) << c.bar;
+        EXPECT_EQ(c.range.top, c.top) << c.bar;
+        EXPECT_EQ(c.range.bottomLabel, c.bottomLabel) << c.bar;
+        EXPECT_EQ(c.range.topLabel, c.topLabel) << c.bar;
+    }
 }
 
 }  // namespace

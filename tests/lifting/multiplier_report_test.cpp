@@ -52,7 +52,7 @@ TEST(MultiplierReport, JobReportMatchesItsLayout)
 {
     NioshAnalysis a = shelfAndFloor();
     Calculator(a);
-    EXPECT_EQ(jobReport(a, 2, indexText(a.CLI), jobVerdict(a.CLI).text).toLatin1(), fixture("job_report.txt"));
+    EXPECT_EQ(jobReport(a).toLatin1(), fixture("job_report.txt"));
 }
 
 TEST(MultiplierReport, SingleTaskReportEndsWithTheDestinationsLimitLine)
@@ -71,7 +71,7 @@ TEST(MultiplierReport, UndefinedJobIndexEndsTheCliLineWithStars)
     NioshAnalysis a = shelfAndFloor();
     a.Tasks[1].setFrequency(16);
     Calculator(a);
-    const QString report = jobReport(a, 2, indexText(a.CLI), jobVerdict(a.CLI).text);
+    const QString report = jobReport(a);
     EXPECT_TRUE(report.contains("\r\nCLI = ***\r\n\r\nThe analyzed lifting task(s) could cause injuries."));
 }
 
@@ -83,33 +83,33 @@ QStringList lines(const TaskItems &task, const MultiplierSet &m = {}, int unit =
 
 TEST(MultiplierReport, ValuesEndInColumn26AndMultipliersStartInColumn41)
 {
+    using Setter = void (TaskItems::*)(float);
     struct Case {
+        Setter set;
         float value;
         int lineIndex;  // within the origin block
         const char *expected;
     };
-    auto frequency = [](float v) {
-        TaskItems t;
-        t.setFrequency(v);
-        return t;
-    };
-    auto horizontal = [](float v) {
-        TaskItems t;
-        t.setHorizDistOri(v);
-        return t;
+    const Case cases[] = {
+        {&TaskItems::setFrequency, 0.2f, 6, "          Frequency :  0.2          FM: 0.19"},
+        {&TaskItems::setFrequency, 1, 6, "          Frequency :    1          FM: 0.19"},
+        {&TaskItems::setFrequency, 12.5f, 6, "          Frequency : 12.5          FM: 0.19"},
+        {&TaskItems::setHorizDistOri, 10, 2, "Horizontal Distance :   10          HM: 1.00"},
+        {&TaskItems::setHorizDistOri, 1778, 2, "Horizontal Distance : 1778          HM: 1.00"},
+        {&TaskItems::setAngleOri, 0, 5, " Angle of Asymmetry :    0          AM: 0.00"},
+        // Without a destination the travel line has no value.
+        {&TaskItems::setAngleOri, 0, 4, "Vertical Travel Dist:     N/A"},
+        // A value too long for its column runs on without a blank.
+        {&TaskItems::setHorizDistOri, 1234567, 2, "Horizontal Distance :1234567          HM: 1.00"},
     };
     MultiplierSet m;
     m.FMOri = 0.185f;
     m.HMOri = 1;
-    EXPECT_EQ(lines(frequency(0.2f), m)[6], "          Frequency :  0.2          FM: 0.19");
-    EXPECT_EQ(lines(frequency(1), m)[6], "          Frequency :    1          FM: 0.19");
-    EXPECT_EQ(lines(frequency(12.5f), m)[6], "          Frequency : 12.5          FM: 0.19");
-    EXPECT_EQ(lines(horizontal(10), m)[2], "Horizontal Distance :   10          HM: 1.00");
-    EXPECT_EQ(lines(horizontal(1778), m)[2], "Horizontal Distance : 1778          HM: 1.00");
-    EXPECT_EQ(lines(TaskItems())[5], " Angle of Asymmetry :    0          AM: 0.00");
-    EXPECT_EQ(lines(TaskItems())[4], "Vertical Travel Dist:     N/A");
-    // A value too long for its column runs on without a blank.
-    EXPECT_EQ(lines(horizontal(1234567), m)[2], "Horizontal Distance :1234567          HM: 1.00");
+    for (const Case &c : cases) {
+        TaskItems task;
+        (task.*c.set)(c.value);
+        EXPECT_EQ(lines(task, m)[c.lineIndex], c.expected) << c.expected;
+    }
 }
 
 TEST(MultiplierReport, LimitLinesAlignTheirLastDigitAndShowStarsForNoLimit)

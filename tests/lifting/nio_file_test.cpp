@@ -93,6 +93,10 @@ TEST_F(NioFile, OpensWhatWasSavedAndATaskNamedZeroComesBack)
     Calculator(analysis);
     EXPECT_EQ(analysis.CLI, expected.CLI);
     EXPECT_EQ(analysis.STLI, expected.STLI);
+    // Lift A: 20 / (51 x VM .775 x FM .95 x CM .95). Task "0" sorts first at
+    // 12.5 lifts/min, where the cumulative "1 - 2 hours" column gives 0.
+    EXPECT_FLOAT_EQ(analysis.STLI[0], 0.56067463f);
+    EXPECT_TRUE(isUndefinedIndex(analysis.CLI));
 }
 
 TEST_F(NioFile, MetricAnalysisKeepsItsUnitAndValues)

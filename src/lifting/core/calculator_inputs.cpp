@@ -41,43 +41,41 @@ void removeTaskSlot(NioshAnalysis &analysis, int slot, int listCount)
     analysis.Tasks[listCount].setCheckInput(0);
 }
 
-void initTaskDefaults(NioshAnalysis &analysis)
+TaskItems defaultInputs(int unitIndex)
 {
-    const int current = analysis.CurrentTask;
-    if (current < 0 || current >= TaskSlots) return;
-    float loads = DefaultWeight;
-    float maxLoads = DefaultWeight;
-    const TaskItems &first = analysis.Tasks[0];
-    if (first.Loads() > 0 && current > 1) {
-        loads = first.Loads();
-        maxLoads = first.MaxLoads();
-    }
-    const float h = tenTimesLengthFactor(analysis.UnitIndex);
-    TaskItems &task = analysis.Tasks[current];
-    task.setLoads(loads);
-    task.setMaxLoads(maxLoads);
-    for (auto set : {&TaskItems::setLIDST, &TaskItems::setLIOST, &TaskItems::setLIDFI, &TaskItems::setLIOFI,
-                     &TaskItems::setRWLDST, &TaskItems::setRWLOST, &TaskItems::setRWLDFI, &TaskItems::setRWLOFI,
-                     &TaskItems::setAngleDest, &TaskItems::setAngleOri, &TaskItems::setVertDistDest,
-                     &TaskItems::setVertDistOri})
-        (task.*set)(0);
-    task.setCheckDest(0);
-    task.setCheckInput(0);
+    const float h = tenTimesLengthFactor(unitIndex);
+    TaskItems task;
+    task.setLoads(DefaultWeight);
+    task.setMaxLoads(DefaultWeight);
+    task.setHorizDistOri(h);
+    task.setHorizDistDest(h);
     task.setCoupling(CouplingFair);
     task.setFrequency(DefaultFrequency);
-    task.setHorizDistDest(h);
-    task.setHorizDistOri(h);
+    return task;
+}
+
+void initTaskDefaults(NioshAnalysis &analysis)
+{
+    TaskItems *task = analysis.currentTask();
+    if (!task) return;
+    TaskItems defaults = defaultInputs(analysis.UnitIndex);
+    const TaskItems &first = analysis.Tasks[0];
+    if (first.Loads() > 0 && analysis.CurrentTask > 1) {
+        defaults.setLoads(first.Loads());
+        defaults.setMaxLoads(first.MaxLoads());
+    }
+    defaults.setName(task->Name());
+    *task = defaults;
 }
 
 void raiseToBarFloors(NioshAnalysis &analysis)
 {
-    const int current = analysis.CurrentTask;
-    if (current < 0 || current >= TaskSlots) return;
-    TaskItems &task = analysis.Tasks[current];
+    TaskItems *task = analysis.currentTask();
+    if (!task) return;
     const float h = tenTimesLengthFactor(analysis.UnitIndex);
-    if (task.HorizDistOri() < h) task.setHorizDistOri(h);
-    if (task.CheckDest() == 1 && task.HorizDistDest() < h) task.setHorizDistDest(h);
-    if (task.Frequency() < DefaultFrequency) task.setFrequency(DefaultFrequency);
+    if (task->HorizDistOri() < h) task->setHorizDistOri(h);
+    if (task->CheckDest() == 1 && task->HorizDistDest() < h) task->setHorizDistDest(h);
+    if (task->Frequency() < DefaultFrequency) task->setFrequency(DefaultFrequency);
 }
 
 }  // namespace lifting

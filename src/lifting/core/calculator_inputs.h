@@ -21,10 +21,14 @@ void claimTaskSlot(NioshAnalysis &analysis, int slot, const QString &name);
 // names: the later records move down one slot and the last one falls free.
 void removeTaskSlot(NioshAnalysis &analysis, int slot, int listCount);
 
-// The record of Tasks[CurrentTask] given the default inputs: weights 20
-// and 20 (from the third task on, the first task's weights once it has
-// one), H 10f at both ends, V and A 0, Fair coupling, 0.2 lifts per minute,
-// no destination, no results, not entered.
+// The inputs a task shows before it has any of its own: average and
+// maximum weight 20, H 10f at both ends, V and A 0, Fair coupling, 0.2
+// lifts per minute, no destination; no name, no results, not entered.
+TaskItems defaultInputs(int unitIndex);
+
+// The record of Tasks[CurrentTask] given the default inputs, keeping its
+// name; from the third task on it takes the first task's weights once
+// that task has one.
 void initTaskDefaults(NioshAnalysis &analysis);
 
 // Before a stored task is shown: a horizontal distance below 10f becomes

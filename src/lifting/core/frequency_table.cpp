@@ -71,13 +71,14 @@ double LookupFrequencyMultiplier(float frequency, int durationCode, HeightColumn
 
 void freqcalc(NioshAnalysis &analysis)
 {
-    const TaskItems &task = analysis.Tasks[analysis.CurrentTask];
+    const TaskItems *task = analysis.currentTask();
+    if (!task) return;
     const double limit = 30.0 * analysis.lengthFactor();
-    const float frequency = task.Frequency();
+    const float frequency = task->Frequency();
     analysis.LastComputed.FMOri = float(LookupFrequencyMultiplier(
-        frequency, analysis.DurationCode, columnOfHeight(task.VertDistOri(), limit)));
+        frequency, analysis.DurationCode, columnOfHeight(task->VertDistOri(), limit)));
     analysis.LastComputed.FMDest = float(LookupFrequencyMultiplier(
-        frequency, analysis.DurationCode, columnOfHeight(task.VertDistDest(), limit)));
+        frequency, analysis.DurationCode, columnOfHeight(task->VertDistDest(), limit)));
 }
 
 void SuperFreq(NioshAnalysis &analysis)

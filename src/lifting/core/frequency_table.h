@@ -15,7 +15,8 @@ enum class HeightColumn { Low, High };
 // which is what the duration bar shows for it.
 double LookupFrequencyMultiplier(float frequency, int durationCode, HeightColumn column);
 
-// FMOri and FMDest of Tasks[CurrentTask] into LastComputed.
+// FMOri and FMDest of Tasks[CurrentTask] into LastComputed; nothing
+// without a current task.
 void freqcalc(NioshAnalysis &analysis);
 
 // CumFreq and CumFM of all slots from SortedFreq and SortedHeight.

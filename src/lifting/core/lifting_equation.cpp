@@ -92,8 +92,10 @@ Verdict verdictOf(float index, const QString &injuries, const QString &acceptabl
 
 void CalTaskLimits(NioshAnalysis &analysis)
 {
+    TaskItems *current = analysis.currentTask();
+    if (!current) return;
+    TaskItems &task = *current;
     const int k = analysis.CurrentTask;
-    TaskItems &task = analysis.Tasks[k];
     MultiplierSet &m = analysis.LastComputed;
     const double f = analysis.lengthFactor();
     const float lc = loadConstant(analysis.UnitIndex);

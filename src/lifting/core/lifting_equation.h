@@ -11,6 +11,7 @@ namespace lifting {
 // Computes Tasks[CurrentTask]: clamps its horizontal distances and
 // destination height, writes its limits and per-end indices, fills
 // LastComputed and slot CurrentTask of STRWL, FIRWL, STLI and FILI.
+// Without a current task it changes nothing.
 void CalTaskLimits(NioshAnalysis &analysis);
 
 // Computes tasks 0 to TaskCount - 1 in list order, keeps their multipliers

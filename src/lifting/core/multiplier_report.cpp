@@ -108,20 +108,19 @@ QString taskBlock(const TaskItems &task, const MultiplierSet &m, int unitIndex)
 
 QString singleTaskReport(const NioshAnalysis &analysis)
 {
-    const int k = std::clamp(analysis.CurrentTask, 0, TaskSlots - 1);
-    return reportTitle(analysis.UnitIndex) +
-           taskBlock(analysis.Tasks[k], analysis.LastComputed, analysis.UnitIndex);
+    const QString title = reportTitle(analysis.UnitIndex);
+    const TaskItems *task = analysis.currentTask();
+    return task ? title + taskBlock(*task, analysis.LastComputed, analysis.UnitIndex) : title;
 }
 
-QString jobReport(const NioshAnalysis &analysis, int listCount, const QString &cliCaption,
-                  const QString &decisionCaption)
+QString jobReport(const NioshAnalysis &analysis)
 {
     QString out = reportTitle(analysis.UnitIndex);
     out += QStringLiteral("Analyst(s): ") + analysis.AnalystNames + Gap;
-    const int count = std::clamp(listCount, 0, MaxTasks);
+    const int count = std::clamp(analysis.TaskCount, 0, MaxTasks);
     for (int i = 0; i < count; ++i)
         out += taskBlock(analysis.Tasks[i], analysis.TaskMultipliers[i], analysis.UnitIndex) + Gap;
-    return out + QStringLiteral("CLI = ") + cliCaption + Gap + decisionCaption;
+    return out + QStringLiteral("CLI = ") + indexText(analysis.CLI) + Gap + jobVerdict(analysis.CLI).text;
 }
 
 int saveReportFile(const QString &path, const QString &reportText)

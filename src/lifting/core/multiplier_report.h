@@ -7,13 +7,14 @@
 
 namespace lifting {
 
-// The report of Tasks[CurrentTask] with the multipliers of LastComputed.
+// The report of Tasks[CurrentTask] with the multipliers of LastComputed;
+// the title alone without a current task.
 QString singleTaskReport(const NioshAnalysis &analysis);
 
-// The report of the first listCount tasks with their TaskMultipliers,
-// then "CLI = " and the captions the job results screen shows.
-QString jobReport(const NioshAnalysis &analysis, int listCount, const QString &cliCaption,
-                  const QString &decisionCaption);
+// The report of the job's tasks with their TaskMultipliers, then
+// "CLI = " with the composite index and the verdict as the job results
+// screen shows them.
+QString jobReport(const NioshAnalysis &analysis);
 
 // One task's block of either report.
 QString taskBlock(const TaskItems &task, const MultiplierSet &multipliers, int unitIndex);

@@ -8,6 +8,12 @@ bool isEnglish(int unitIndex)
 {
     return unitIndex == English;
 }
+
+// Slot 10 of Tasks is never a task of the list.
+bool isListSlot(int slot)
+{
+    return slot >= 0 && slot < MaxTasks;
+}
 }  // namespace
 
 double lengthFactor(int unitIndex)
@@ -76,32 +82,50 @@ QString durationText(int durationCode)
 
 BarRange weightBarRange(int unitIndex)
 {
-    return {0, isEnglish(unitIndex) ? 1000 : 455};
+    if (isEnglish(unitIndex)) return {0, 1000, QStringLiteral("0 pounds"), QStringLiteral("100 pounds")};
+    return {0, 455, QStringLiteral("0 kgs"), QStringLiteral("50 kgs")};
 }
 
 BarRange horizontalBarRange(int unitIndex)
 {
-    return isEnglish(unitIndex) ? BarRange{10, 25} : BarRange{254, 635};
+    if (isEnglish(unitIndex)) return {10, 25, QStringLiteral("10 inches"), QStringLiteral("25 inches")};
+    return {254, 635, QStringLiteral("254 mm"), QStringLiteral("635 mm")};
 }
 
 BarRange verticalBarRange(int unitIndex)
 {
-    return {0, isEnglish(unitIndex) ? 70 : 1778};
+    if (isEnglish(unitIndex)) return {0, 70, QStringLiteral("0 inches"), QStringLiteral("70 inches")};
+    return {0, 1778, QStringLiteral("0 mm"), QStringLiteral("1778 mm")};
 }
 
 BarRange angleBarRange()
 {
-    return {0, 135};
+    return {0, 135, QStringLiteral("0 degrees (No Twist)"), QStringLiteral("135 degrees")};
 }
 
 BarRange frequencyBarRange()
 {
-    return {2, 150};
+    return {2, 150, QStringLiteral("0.2 lifts/minute"), QStringLiteral("15 lifts/minute")};
+}
+
+BarRange durationBarRange()
+{
+    return {0, 2, QStringLiteral("1 hour"), QStringLiteral("8 hours")};
 }
 
 int presetWeightTenths(int unitIndex)
 {
     return isEnglish(unitIndex) ? 500 : 227;
+}
+
+TaskItems *NioshAnalysis::currentTask()
+{
+    return isListSlot(CurrentTask) ? &Tasks[CurrentTask] : nullptr;
+}
+
+const TaskItems *NioshAnalysis::currentTask() const
+{
+    return isListSlot(CurrentTask) ? &Tasks[CurrentTask] : nullptr;
 }
 
 void NioshAnalysis::ResetAnalysis()

@@ -48,16 +48,21 @@ int durationCodeOfBar(int position);
 QString durationText(int durationCode);    // "" for another code
 
 // The input bars' ends in the units they count (weights and frequency in
-// tenths). Values read from a file are clamped to these.
+// tenths), with the texts that stand beside them. Values read from a file
+// are clamped to these. The metric weight bars end at 45.5 kg, though
+// their top reads "50 kgs".
 struct BarRange {
     int bottom = 0;
     int top = 0;
+    QString bottomLabel;
+    QString topLabel;
 };
 BarRange weightBarRange(int unitIndex);      // 0..1000 or 0..455 tenths
 BarRange horizontalBarRange(int unitIndex);  // 10..25 or 254..635
 BarRange verticalBarRange(int unitIndex);    // 0..70 or 0..1778
 BarRange angleBarRange();                    // 0..135 degrees
 BarRange frequencyBarRange();                // 2..150 tenths of a lift per minute
+BarRange durationBarRange();                 // positions 0..2
 // The weight the unit switch presets, in tenths: 500 (50.0 pounds) or 227 (22.7 kgs).
 int presetWeightTenths(int unitIndex);
 
@@ -165,6 +170,13 @@ struct NioshAnalysis {
     int UnitIndex = English;
     int DurationCode = DurationTwoToEightHours;
     QString AnalystNames;
+
+    // The record of the task on the data screen, Tasks[CurrentTask], or
+    // nullptr when CurrentTask names no slot of the task list (0 to 9).
+    // Every screen and every calculation of the current task goes through
+    // here, so a stray index reads and writes nothing.
+    TaskItems *currentTask();
+    const TaskItems *currentTask() const;
 
     // The task computed last (single task, or the job's last task).
     MultiplierSet LastComputed;
