@@ -84,7 +84,8 @@ void frmNIOSH::pairedBarChange(PairedBar which, int index)
     const Pair &pair = pairs[static_cast<int>(which)];
     const int value = pair.bars[index]->value();
     pair.labels[index]->setText(numtext::strWhole(value) + (pair.length ? LengthLabel : QString()));
-    if (lifting::TaskItems *task = m_analysis.currentTask()) (task->*(index == 0 ? pair.origin : pair.destination))(value);
+    if (lifting::TaskItems *task = m_analysis.currentTask())
+        (task->*(index == 0 ? pair.origin : pair.destination))(value);
 }
 
 void frmNIOSH::durationChange()

@@ -147,8 +147,8 @@ void frmNIOSH::buildTaskEntryScreen(QWidget *client)
     vsbdura->setValue(lifting::durationBarPosition(lifting::DurationTwoToEightHours));
     label(frameduration, QStringLiteral("lbl8hours"), duration.topLabel, 840, 360, 1320);
     label(frameduration, QStringLiteral("lbl1hour"), duration.bottomLabel, 840, 3705, 1320);
-    lbldura = label(frameduration, QStringLiteral("lbldura"), lifting::durationText(lifting::DurationTwoToEightHours),
-                    240, 4200, 1935);
+    const QString fullShift = lifting::durationText(lifting::DurationTwoToEightHours);
+    lbldura = label(frameduration, QStringLiteral("lbldura"), fullShift, 240, 4200, 1935);
     lbldura->setToolTip(durationTip);
 }
 
@@ -194,8 +194,10 @@ void frmNIOSH::buildDataScreen(QWidget *client)
     const lifting::BarRange frequency = lifting::frequencyBarRange();
     freqTop->setText(frequency.topLabel);
     freqBottom->setText(frequency.bottomLabel);
+    // A new bar stands at its bottom end: 0.2 lifts/min.
     setBarRange(vsbfreq, frequency);
-    for (QScrollBar *weight : {vsbload, vsbmaxload}) setBarRange(weight, lifting::weightBarRange(lifting::English));
+    for (QScrollBar *weight : {vsbload, vsbmaxload})
+        setBarRange(weight, lifting::weightBarRange(lifting::English));
 
     // Origin and destination bars of the three locations.
     struct PairedBars {
@@ -235,7 +237,8 @@ void frmNIOSH::buildDataScreen(QWidget *client)
     lblvmin = label(pairFrames[1], QStringLiteral("lblvmin"), QString(), middle, 1305, between(1));
     const lifting::BarRange angle = lifting::angleBarRange();
     label(pairFrames[2], QStringLiteral("lblassymax"), angle.topLabel, middle, 540, between(2));
-    wrappedLabel(pairFrames[2], QStringLiteral("lblassymin"), angle.bottomLabel, middle, 1080, between(2), 480);
+    wrappedLabel(pairFrames[2], QStringLiteral("lblassymin"), angle.bottomLabel, middle, 1080, between(2),
+                 480);
     lblvert[1]->setToolTip(QStringLiteral("Vertical height of object handle at lift destination"));
     for (int i = 0; i < 2; ++i) {
         setBarRange(vsbhoriz[i], lifting::horizontalBarRange(lifting::English));
@@ -329,8 +332,8 @@ void frmNIOSH::buildJobResultsScreen(QWidget *client)
         QLabel *head = label(FrameResults, QStringLiteral("lblHead") + c.heading, c.heading, c.left, 330, c.width);
         head->setFont(bold);
         if (c.weightHead >= 0) placeTwips(lblweight.add(FrameResults, c.weightHead), c.left, 585, c.width, 255);
-        for (int row = 0; row < lifting::MaxTasks; ++row) placeTwips(c.cells.add(FrameResults, row), c.left,
-                                                      FirstRow + row * RowHeight, c.width, 255);
+        for (int row = 0; row < lifting::MaxTasks; ++row)
+            placeTwips(c.cells.add(FrameResults, row), c.left, FirstRow + row * RowHeight, c.width, 255);
     }
     QLabel *cli = label(FrameResults, QStringLiteral("lblCLIHead"), QStringLiteral("CLI ="), 240, 3900, 840, 315);
     cli->setFont(bold);

@@ -101,7 +101,8 @@ TEST_F(CalculatorFile, ASavedAnalysisComesBackWithTheSameResults)
     // Metric, "1 - 2 hours": Shelf travels 1500 mm with Fair coupling, "0"
     // twists 60 degrees at 4.5 lifts/min, Floor has Poor coupling and the
     // first task's weights.
-    EXPECT_EQ(rows, (QStringList{"Shelf|13.8|2.18|14.5|1.38", "0|9.1|2.20|13.8|1.45", "Floor|15.4|1.95|16.2|1.24"}));
+    EXPECT_EQ(rows, (QStringList{"Shelf|13.8|2.18|14.5|1.38", "0|9.1|2.20|13.8|1.45",
+                                 "Floor|15.4|1.95|16.2|1.24"}));
     EXPECT_EQ(cli, "2.35");
 
     const QString path = folder.filePath("job.nio");
@@ -198,14 +199,15 @@ TEST_F(CalculatorFile, BrokenFilesEndWithTheErrorAndKeepOnlyWholeTasks)
         const char *unitCaption;
     };
     const Case cases[] = {
-        {"count 15", "\r\n 2 \r\n 1 \r\n 1 \r\n", "\r\n 15 \r\n 1 \r\n 1 \r\n", "Error:9 Subscript out of range", {},
-         "English"},
-        {"unit 5", "\r\n 2 \r\n 1 \r\n 1 \r\n", "\r\n 2 \r\n 5 \r\n 1 \r\n", "Error:9 Subscript out of range", {},
-         "English"},
+        {"count 15", "\r\n 2 \r\n 1 \r\n 1 \r\n", "\r\n 15 \r\n 1 \r\n 1 \r\n",
+         "Error:9 Subscript out of range", {}, "English"},
+        {"unit 5", "\r\n 2 \r\n 1 \r\n 1 \r\n", "\r\n 2 \r\n 5 \r\n 1 \r\n", "Error:9 Subscript out of range",
+         {}, "English"},
         {"coupling 7", " 0 \r\n 2 \r\n .5 \r\n", " 0 \r\n 7 \r\n .5 \r\n", "Error:9 Subscript out of range",
          {"Shelf"}, "Metric"},
         // The file ends inside the second task.
-        {"truncated", " 254 \r\n 0 \r\n", QByteArray(), "Error:62 Input past end of file", {"Shelf"}, "Metric"},
+        {"truncated", " 254 \r\n 0 \r\n", QByteArray(), "Error:62 Input past end of file", {"Shelf"},
+         "Metric"},
     };
     for (const Case &c : cases) {
         QByteArray bytes = fixture();

@@ -327,7 +327,9 @@ TEST(Analysis, ACurrentTaskOutsideTheTaskListIsRefusedAndChangesNothing)
         EXPECT_EQ(analysis.LastComputed, MultiplierSet()) << c.slot;
         for (const TaskArray *results : {&analysis.STRWL, &analysis.FIRWL, &analysis.STLI, &analysis.FILI})
             EXPECT_EQ(*results, TaskArray{}) << c.slot;
-        EXPECT_EQ(singleTaskReport(analysis), "NIOSH LIFTING GUIDELINES Results - unit: English\r\n\r\n") << c.slot;
+        // The report holds its title and no task.
+        EXPECT_EQ(singleTaskReport(analysis), "NIOSH LIFTING GUIDELINES Results - unit: English\r\n\r\n")
+            << c.slot;
     }
 }
 
