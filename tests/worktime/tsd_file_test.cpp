@@ -303,7 +303,9 @@ TEST_F(StudyFile, NormalTimeNoTypedStudyCanReachFailsWithOverflow)
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.error, c.error);
         EXPECT_EQ(rec.DataLoaded, c.outcome == Outcome::Read);
-        if (c.outcome == Outcome::Failed) EXPECT_EQ(shown, shownThrough(StudyField::NumCycles));
+        if (c.outcome == Outcome::Failed) {
+            EXPECT_EQ(shown, shownThrough(StudyField::NumCycles));
+        }
     }
 }
 
