@@ -17,12 +17,12 @@ const QString Hub = QStringLiteral("frmCogExp");
 // One tool per hand-off order, and every tool whose close only shows the
 // main menu (noise, illumination, heat stress, visual inspection).
 struct Walk {
-    QString item;        // the main menu item
-    QString window;      // the tool window it shows
-    QString caption;     // what the tool window's title bar says
-    bool disablesMain;   // the main menu is disabled while the tool is open
-    QString goBack;      // the tool's return command, a button or a menu item; none: close box only
-    bool goBackHides;    // the return command hides the tool, which keeps its contents
+    QString item;       // the main menu item
+    QString window;     // the tool window it shows
+    QString caption;    // what the tool window's title bar says
+    bool disablesMain;  // the main menu is disabled while the tool is open
+    QString goBack;     // the tool's return command, a button or a menu item; none: close box only
+    bool goBackHides;   // the return command hides the tool, which keeps its contents
 };
 void PrintTo(const Walk &x, std::ostream *os)
 {
