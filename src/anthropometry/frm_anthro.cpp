@@ -8,6 +8,7 @@
 #include "common/core/number_text.h"
 #include "common/form_events.h"
 #include "common/drawing_surface.h"
+#include "common/ergonomics_windows.h"
 #include "common/line_control.h"
 #include "common/platform/platform.h"
 #include "common/program_life.h"
@@ -28,9 +29,9 @@ namespace {
 
 // The frame and the calculator belong to the lifting side; this window
 // reaches them by name only.
-const QString ErgonomicsFrame = QStringLiteral("mdifrmergo");
-const QString Calculator = QStringLiteral("frmNIOSH");
-const QString AboutBox = QStringLiteral("frmERAbout");
+const QString ErgonomicsFrame = ergonomicsWindows::Frame;
+const QString Calculator = ergonomicsWindows::Calculator;
+const QString AboutBox = ergonomicsWindows::AboutBox;
 
 // The window takes its place in the frame's document area.
 void placeInErgonomicsFrame(Form *window)
@@ -58,7 +59,7 @@ void unchoose(QRadioButton *option)
 
 QString frmanthro::name()
 {
-    return QStringLiteral("frmanthro");
+    return ergonomicsWindows::Anthropometry;
 }
 
 frmanthro::frmanthro() : Form(name(), FormBorder::Fixed)

@@ -19,7 +19,7 @@ class QPlainTextEdit;
 struct ResultTextDesign {
     enum TextEnabler { OwnerEnables, LoadEnables };
 
-    QString name;              // window name, "frmLBRes"
+    QString name;              // window name, frmLBRes
     QString caption;           // "Line Balancing Results"
     QString filter;            // "Line Balancing Result Files (*.txt)|*.txt"
     QString clearItemName;     // "mnuNew"

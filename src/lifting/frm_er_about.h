@@ -3,6 +3,7 @@
 // frame that goes away on "&OK" and as soon as another child of the frame
 // turns active.
 
+#include "common/ergonomics_windows.h"
 #include "common/form.h"
 
 class QLabel;
@@ -11,7 +12,7 @@ class QPushButton;
 class frmERAbout : public Form {
     Q_OBJECT
 public:
-    static QString name() { return QStringLiteral("frmERAbout"); }
+    static QString name() { return ergonomicsWindows::AboutBox; }
     frmERAbout();
 
     QLabel *picIcon;

@@ -3,6 +3,7 @@
 // widths it gives itself and its frame, and the switch to the other tool.
 #include "lifting/frm_niosh.h"
 
+#include "common/ergonomics_windows.h"
 #include "common/form_events.h"
 #include "common/platform/platform.h"
 #include "common/program_life.h"
@@ -35,13 +36,13 @@ constexpr int FrameMargin = 180;
 constexpr int NormalButtonLeft = 6840;
 constexpr int FigureButtonLeft = 10300;
 
-const QString AnthropometryWindow = QStringLiteral("frmanthro");
+const QString AnthropometryWindow = ergonomicsWindows::Anthropometry;
 
 }  // namespace
 
 QString frmNIOSH::name()
 {
-    return QStringLiteral("frmNIOSH");
+    return ergonomicsWindows::Calculator;
 }
 
 frmNIOSH::frmNIOSH() : Form(name(), FormBorder::Fixed)

@@ -5,6 +5,7 @@
 // first child comes in, shows the menus of the active tool window in its
 // own menu bar, and closing it ends the program.
 
+#include "common/ergonomics_windows.h"
 #include "common/form.h"
 
 class QMdiArea;
@@ -13,7 +14,7 @@ class QMdiSubWindow;
 class mdifrmergo : public Form {
     Q_OBJECT
 public:
-    static QString name() { return QStringLiteral("mdifrmergo"); }
+    static QString name() { return ergonomicsWindows::Frame; }
     mdifrmergo();
 
     QMdiArea *area() const { return m_area; }

@@ -15,6 +15,7 @@
 #include "common/controls.h"
 #include "common/form_events.h"
 #include "methods/frm_fpc_input.h"
+#include "methods/help_windows.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ void frmFPCInput::connectHandlers()
     formEvents::onClick(mnuExit, [this] { forms::unload(this); });
     formEvents::onClick(mnuEnglish, [this] { setUnit(flowProcess::English); });
     formEvents::onClick(mnuMetric, [this] { setUnit(flowProcess::Metric); });
-    formEvents::onClick(mnuHlp, [] { forms::show(QStringLiteral("frmhlpFPC1")); });
+    formEvents::onClick(mnuHlp, [] { forms::show(methodsHelp::FlowProcessChart); });
 }
 
 void frmFPCInput::FillSymbolList(int i)

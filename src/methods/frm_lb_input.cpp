@@ -17,6 +17,7 @@
 #include "common/platform/platform.h"
 #include "common/core/program_state.h"
 #include "methods/core/lbd_file.h"
+#include "methods/help_windows.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void frmLBInput::connectHandlers()
     formEvents::onClick(mnuSave, [this] { saveFile(); });
     formEvents::onClick(mnuGoBack, [this] { forms::unload(this); });
     formEvents::onClick(mnuCal, [this] { calculate(); });
-    formEvents::onClick(mnuHelp, [] { forms::show(QStringLiteral("frmhlpLB")); });
+    formEvents::onClick(mnuHelp, [] { forms::show(methodsHelp::LineBalancing); });
     formEvents::onLostFocus(txtNoTask, [this] { taskCountLeft(); });
     formEvents::onClick(cmdNext, [this] { nextPage(); });
     formEvents::onClick(cmdPrev, [this] { previousPage(); });

@@ -4,14 +4,7 @@
 #include "common/platform/platform.h"
 #include "common/core/program_info.h"
 #include "shell/frm_splash.h"
-#include "shell/shell_forms.h"
-#include "shell/tool_placeholders.h"
-#include "economics/economics_forms.h"
-#include "experiments/experiment_forms.h"
-#include "methods/methods_forms.h"
 #include "programs/kestrovania_windows.h"
-#include "workplace/workplace_forms.h"
-#include "worktime/worktime_forms.h"
 
 #ifdef KV_STARTUP_PROBE
 #include "common/startup_probe.h"
@@ -32,14 +25,7 @@ int main(int argc, char **argv)
     // hidden (a tool handing back) must not end it.
     app.setQuitOnLastWindowClosed(false);
 
-    shell::registerShellForms(kestrovaniaToolWindows());
-    registerWorktimeForms();
-    registerMethodsForms();
-    registerEconomicsForms();
-    registerWorkplaceForms();
-    registerExperimentForms();
-    // Tools whose windows are not registered by now get their stand-ins.
-    shell::registerToolPlaceholders();
+    registerKestrovaniaWindows();
 
     forms::show(frmSplash::name());
     return app.exec();

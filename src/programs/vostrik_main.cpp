@@ -5,6 +5,7 @@
 #include "common/form.h"
 #include "common/platform/platform.h"
 #include "common/core/program_info.h"
+#include "lifting/frm_niosh.h"
 #include "lifting/lifting_forms.h"
 
 #ifdef KV_STARTUP_PROBE
@@ -30,6 +31,6 @@ int main(int argc, char **argv)
 
     // The calculator is the start-up window; its load may hand over to
     // the anthropometry window at once.
-    forms::show(QStringLiteral("frmNIOSH"));
+    forms::show(frmNIOSH::name());
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
+#include "common/core/tool_request_file.h"
 #include "shell/artwork.h"
 #include "shell/hand_off_table.h"
 #include "shell/help_topics.h"
@@ -111,8 +112,8 @@ void frmGNMain::buildMenus()
     mnuErgo = addMenu(QStringLiteral("&Ergonomics"), QStringLiteral("mnuErgo"));
     mnuNiosh = addMenuItem(mnuErgo, QStringLiteral("mnuNiosh"), QStringLiteral("&NIOSH Lifting Guide"));
     mnuAnthro = addMenuItem(mnuErgo, QStringLiteral("mnuAnthro"), QStringLiteral("&Anthropometry"));
-    formEvents::onClick(mnuNiosh, [this] { StartErgonomicsProgram(shell::NioshRequest); });
-    formEvents::onClick(mnuAnthro, [this] { StartErgonomicsProgram(shell::AnthroRequest); });
+    formEvents::onClick(mnuNiosh, [this] { StartErgonomicsProgram(toolRequest::Niosh); });
+    formEvents::onClick(mnuAnthro, [this] { StartErgonomicsProgram(toolRequest::Anthro); });
     addToolItem(mnuErgo, QStringLiteral("&CTD Checklist"), QStringLiteral("mnuCTD"));
     QMenu *mnuEnvDes =
         addSubmenu(mnuErgo, QStringLiteral("Environmental &Design"), QStringLiteral("mnuEnvDes"));

@@ -22,11 +22,11 @@ QString workSampling()
 }
 QString flowProcessChart()
 {
-    return QStringLiteral("frmhlpFPC1");
+    return toolWindows().flowProcessChartHelp;
 }
 QString lineBalancing()
 {
-    return QStringLiteral("frmhlpLB");
+    return toolWindows().lineBalancingHelp;
 }
 QString standardData()
 {
@@ -34,15 +34,15 @@ QString standardData()
 }
 QString breakEven()
 {
-    return QStringLiteral("frmhlpBreakEven");
+    return toolWindows().breakEvenHelp;
 }
 QString learningCurve()
 {
-    return QStringLiteral("frmhlpLC");
+    return toolWindows().learningCurveHelp;
 }
 QString valueEngineering()
 {
-    return QStringLiteral("frmhlpValueEng");
+    return toolWindows().valueEngineeringHelp;
 }
 }  // namespace helpWindows
 

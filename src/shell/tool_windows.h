@@ -23,9 +23,11 @@ struct ToolWindows {
     QString breakEven, incentives, learningCurve, valueEngineering;
     // Value engineering's print layout, which goes before the main menu returns.
     QString valueEngineeringPrintLayout;
-    // The help windows that work measurement's own windows open too; the
-    // shell builds them under these names.
+    // The help windows that the tools' own windows open too; the shell
+    // builds them under these names.
     QString timeStudyHelp, standardDataHelp, workSamplingHelp;
+    QString flowProcessChartHelp, lineBalancingHelp;
+    QString breakEvenHelp, learningCurveHelp, valueEngineeringHelp;
 };
 
 // The names the program handed in (registerShellForms); empty before.

@@ -3,33 +3,15 @@
 // Windows with example data are checked filled as well in their own tests.
 #include "anthropometry/anthropometry_forms.h"
 #include "common/core/program_info.h"
-#include "economics/economics_forms.h"
-#include "experiments/experiment_forms.h"
 #include "lifting/lifting_forms.h"
-#include "methods/methods_forms.h"
 #include "programs/kestrovania_windows.h"
-#include "shell/shell_forms.h"
-#include "shell/tool_placeholders.h"
 #include "support/fake_platform.h"
 #include "support/fit_check.h"
 #include "support/ui.h"
-#include "workplace/workplace_forms.h"
-#include "worktime/worktime_forms.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void registerMainProgram()
-{
-    shell::registerShellForms(kestrovaniaToolWindows());
-    registerWorktimeForms();
-    registerMethodsForms();
-    registerEconomicsForms();
-    registerWorkplaceForms();
-    registerExperimentForms();
-    shell::registerToolPlaceholders();
-}
 
 void registerErgonomicsProgram()
 {
@@ -55,7 +37,7 @@ void expectEveryWindowFits()
 TEST(EveryWindow, OfTheMainProgramIsWholeAndReadable)
 {
     setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
-    registerMainProgram();
+    registerKestrovaniaWindows();
     expectEveryWindowFits();
 }
 

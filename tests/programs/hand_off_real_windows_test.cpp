@@ -1,11 +1,8 @@
-// The hand-off table against the tools' own windows: every tool built so
-// far opens from the main menu and hands back exactly as its stand-in did.
-#include "economics/economics_forms.h"
-#include "methods/methods_forms.h"
+// The hand-off table against the tools' own windows, registered as the
+// program registers them: every tool opens from the main menu and hands
+// back exactly as its stand-in did.
 #include "programs/kestrovania_windows.h"
-#include "workplace/workplace_forms.h"
 #include "shell/hand_off_cases.h"
-#include "worktime/worktime_forms.h"
 
 shell::ToolWindows toolWindowsUnderTest()
 {
@@ -14,10 +11,7 @@ shell::ToolWindows toolWindowsUnderTest()
 
 void registerToolWindows()
 {
-    registerWorktimeForms();
-    registerMethodsForms();
-    registerEconomicsForms();
-    registerWorkplaceForms();
+    registerKestrovaniaTools();
 }
 
 namespace {

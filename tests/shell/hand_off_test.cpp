@@ -10,7 +10,8 @@ shell::ToolWindows toolWindowsUnderTest()
             "frmFPCInput", "frmManMC",   "frmLBInput",      "frmTimeStudy",  "frmDrill",      "frmLathe",
             "frmMill",   "frmWSMain",    "frmSRTExp",       "frmCRTExp",     "frmPsychoExp",  "frmFittsTest",
             "frmMemorySpan", "frmStroop", "frmVisualInsp",  "frmBreakEven",  "frmIncent",     "frmLCMain",
-            "frmValueEng", "frmValueEngPr", "frmhlpTSDE", "frmhlpStdd", "frmhlpWS"};
+            "frmValueEng", "frmValueEngPr", "frmhlpTSDE", "frmhlpStdd", "frmhlpWS",
+            "frmhlpFPC1", "frmhlpLB",  "frmhlpBreakEven", "frmhlpLC",     "frmhlpValueEng"};
 }
 
 namespace {

@@ -15,11 +15,9 @@ inline constexpr std::array<Experiment, 7> AllExperiments{
     Experiment::SimpleReaction, Experiment::ChoiceReaction, Experiment::Psychophysics, Experiment::Fitts,
     Experiment::MemorySpan,     Experiment::Stroop,         Experiment::VisualInspection};
 
-// "frmSRTExp", "frmCRTExp", "frmPsychoExp", "frmFittsTest", "frmMemorySpan",
-// "frmStroop", "frmVisualInsp".
+// The experiment's window (frmSRTExp for the simple reaction time) and its
+// results window (frmSRRes); the names of all seven are in the table.
 QString experimentWindowName(Experiment which);
-// "frmSRRes", "frmCRRes", "frmPPRes", "frmFittsRes", "frmSTMRes", "frmSTRes",
-// "frmVisualRes".
 QString resultsWindowName(Experiment which);
 
 // Opening the window (its load) reseeds ProgramRandom from the clock: all

@@ -4,6 +4,7 @@
 
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"
+#include "common/core/tool_request_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ namespace {
 bool requestFilePresent(const QString &path)
 {
     const QFileInfo info(path);
-    return info.exists() && info.isFile() && !info.isHidden() && info.fileName() == ToolRequestFileName;
+    return info.exists() && info.isFile() && !info.isHidden() && info.fileName() == toolRequest::FileName;
 }
 
 QString withoutLeadingBlanks(const QString &text)
@@ -30,13 +31,13 @@ QString withoutLeadingBlanks(const QString &text)
 
 bool anthropometryRequested(const QString &folder)
 {
-    const QString path = QDir(folder).filePath(ToolRequestFileName);
+    const QString path = QDir(folder).filePath(toolRequest::FileName);
     if (!requestFilePresent(path)) return false;
     try {
         TextFileReader file(path);
         file.open();
         // Blanks inside quotes go too: only the word itself is compared.
-        return withoutLeadingBlanks(file.readText()) == QStringLiteral("Anthro");
+        return withoutLeadingBlanks(file.readText()) == toolRequest::Anthro;
     } catch (const RunTimeError &) {
         return false;  // an empty or unreadable request asks for the calculator
     }
@@ -45,9 +46,9 @@ bool anthropometryRequested(const QString &folder)
 int resetToolRequest(const QString &folder)
 {
     try {
-        TextFileWriter file(QDir(folder).filePath(ToolRequestFileName));
+        TextFileWriter file(QDir(folder).filePath(toolRequest::FileName));
         file.open();
-        file.line(QStringLiteral("Niosh"));
+        file.line(toolRequest::Niosh);
         file.commit();
         return 0;
     } catch (const RunTimeError &e) {

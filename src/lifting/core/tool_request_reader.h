@@ -7,8 +7,6 @@
 
 namespace lifting {
 
-inline const QString ToolRequestFileName = QStringLiteral("temp.ott");
-
 // True when "temp.ott" is a plain file in the folder and its first field,
 // read as the data files are read and with leading blanks removed, is
 // exactly "Anthro". A missing, empty or unreadable file gives false.

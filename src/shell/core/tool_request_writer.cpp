@@ -4,6 +4,7 @@
 
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"
+#include "common/core/tool_request_file.h"
 
 #include <QDir>
 
@@ -12,7 +13,7 @@ namespace shell {
 int writeToolRequest(const QString &folder, const QString &requestWord)
 {
     try {
-        TextFileWriter file(QDir(folder).filePath(ToolRequestFileName));
+        TextFileWriter file(QDir(folder).filePath(toolRequest::FileName));
         file.open();
         file.line(requestWord);
         file.commit();

@@ -7,10 +7,6 @@
 
 namespace shell {
 
-inline const QString ToolRequestFileName = QStringLiteral("temp.ott");
-inline const QString NioshRequest = QStringLiteral("Niosh");
-inline const QString AnthroRequest = QStringLiteral("Anthro");
-
 // Replaces "temp.ott" in the folder as a whole. Returns 0, or the number
 // of the run-time error the write failed with; a failed write leaves an
 // earlier file whole.
