@@ -3,6 +3,7 @@
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"
 #include "support/error_number.h"
+#include "support/file_size_limit.h"
 #include "support/temp_files.h"
 
 #include <QDir>
@@ -124,6 +125,36 @@ TEST(TextFileWriter, NothingReachesTheDiskBeforeCommit)
     EXPECT_EQ(fileBytes(path), "new data\r\n");
     EXPECT_EQ(errorOf([&] { w.line("after commit"); }), err::BadFileName);
     EXPECT_EQ(errorOf([&] { w.commit(); }), err::BadFileName);
+}
+
+TEST(TextFileWriter, AFullDiskLeavesTheEarlierFileWholeAndSaysDiskFull)
+{
+    const struct {
+        const char *label;
+        rlim_t room;
+        qsizetype size;
+    } cases[] = {
+        {"no room at all", 0, 40},
+        {"room for part of a line", 10, 40},
+        {"room for part of a long file", 20000, 50000},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("study.tsd");
+        ASSERT_TRUE(writeFileBytes(path, "old data\r\n"));
+        TextFileWriter w(path);
+        w.open();
+        w.line(QString(c.size - 2, QLatin1Char('x')));
+        int error = 0;
+        {
+            const FileSizeLimit limit(c.room);
+            error = errorOf([&] { w.commit(); });
+        }
+        EXPECT_EQ(error, err::DiskFull) << c.label;
+        EXPECT_EQ(fileBytes(path), "old data\r\n") << c.label;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"study.tsd"})
+            << c.label;
+    }
 }
 
 TEST(TextFileWriter, OpenFailures)

@@ -7,6 +7,7 @@
 
 #include "common/core/file_lines.h"
 #include "common/core/run_time_error.h"
+#include "support/file_size_limit.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -212,6 +213,8 @@ TEST_F(RegressionWindow, AFailedSaveReportsAndKeepsTheEarlierFile)
     expectMessage("Error:52 Bad file name or number", QString(), MsgIcon::None);
     save(dir.path());
     expectMessage("Error:75 Path/File access error", QString(), MsgIcon::None);
+    onFullDisk([&] { save(file); });
+    expectMessage("Error:61 Disk full", QString(), MsgIcon::None);
     EXPECT_EQ(fileBytes(file), "earlier\r\n");
     EXPECT_EQ(reg("Text2(3)"), "8");
 }

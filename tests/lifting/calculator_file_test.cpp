@@ -3,6 +3,7 @@
 // files are refused with their messages and never crash.
 #include "lifting/calculator_fixture.h"
 
+#include "support/file_size_limit.h"
 #include "support/temp_files.h"
 
 #include <QLineEdit>
@@ -121,6 +122,26 @@ TEST_F(CalculatorFile, ASavedAnalysisComesBackWithTheSameResults)
     click(calc->cmdCalJob);
     EXPECT_EQ(jobRows(), rows);
     EXPECT_EQ(text("lblCLI"), cli);
+}
+
+// The disk holds the opened file but has no room for a longer one.
+TEST_F(CalculatorFile, SavingOverAFileOnAFullDiskSaysDiskFullAndKeepsTheFile)
+{
+    ASSERT_FALSE(fixture().isEmpty());
+    const QString path = writeJob("job.nio", fixture());
+    open(path);
+    ui::typeInto(calc->txtNames, "Kim, Lee and Dana Whitfield");
+    {
+        const FileSizeLimit room(fixture().size());
+        save(path);
+    }
+    EXPECT_EQ(fileBytes(path), fixture());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"job.nio"});
+    EXPECT_EQ(calc->txtNames->text(), "Kim, Lee and Dana Whitfield");
+    ASSERT_EQ(fakeMessages().shown.size(), 1);
+    EXPECT_EQ(lastMessage(), "Error:61 Disk full");
+    EXPECT_TRUE(fakeMessages().shown[0].title.isEmpty());
+    EXPECT_EQ(fakeMessages().shown[0].buttons, MsgButtons::Ok);
 }
 
 TEST_F(CalculatorFile, TaskNamedButNeverShownIsNotSavedAndOpensAsFewerTasks)

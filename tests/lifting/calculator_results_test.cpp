@@ -5,6 +5,7 @@
 #include "common/core/run_time_error.h"
 #include "lifting/frm_niosh_res.h"
 #include "lifting/frm_recs.h"
+#include "support/file_size_limit.h"
 #include "support/temp_files.h"
 
 #include <QMdiArea>
@@ -301,6 +302,13 @@ TEST_F(CalculatorResults, ReportWindowShowsPrinterAndFileErrorsWithABlankAfterTh
     ui::click(report()->cmdSaveRes);  // cancelled dialog: an empty name
     EXPECT_EQ(lastMessage(), "Error: 52 Bad file name or number");
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).filter(".txt").isEmpty());
+
+    const QString earlier = folder.filePath("report.txt");
+    ASSERT_TRUE(writeFileBytes(earlier, "earlier\r\n"));
+    fakeFiles().names << earlier;
+    onFullDisk([&] { ui::click(report()->cmdSaveRes); });
+    EXPECT_EQ(lastMessage(), "Error: 61 Disk full");
+    EXPECT_EQ(fileBytes(earlier), "earlier\r\n");
 
     fakePrinter().failWith = err::PrinterError;
     ui::click(report()->cmdPrint);

@@ -6,6 +6,7 @@
 
 #include "frm_fpc_windows.h"
 #include "methods/frm_fpc_input.h"
+#include "support/file_size_limit.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -56,6 +57,18 @@ TEST_F(FpcEntryFiles, ACancelledSaveShowsTheErrorAndKeepsTheChart)
     ui::choose(Input, "mnuSave");
     EXPECT_EQ(messages(), QStringList{"Error:52 Bad file name or number"});
     EXPECT_EQ(chart().rowCount, 1);
+}
+
+TEST_F(FpcEntryFiles, ASaveOnAFullDiskSaysDiskFullAndKeepsTheEarlierFile)
+{
+    const QString earlier = withBytes("earlier\r\n");
+    openTool();
+    typeTwoRows();
+    fakeFiles().names << earlier;
+    onFullDisk([] { ui::choose(Input, "mnuSave"); });
+    EXPECT_EQ(messages(), QStringList{"Error:61 Disk full"});
+    EXPECT_EQ(fileBytes(earlier), "earlier\r\n");
+    EXPECT_EQ(chart().rowCount, 2);
 }
 
 TEST_F(FpcEntryFiles, OpenShowsTheFirstPageOfTheFile)

@@ -5,6 +5,7 @@
 
 #include "common/core/run_time_error.h"
 #include "frm_gantt_test.h"
+#include "support/file_size_limit.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -218,6 +219,16 @@ TEST_F(GanttFiles, FailedSaveLeavesTheEarlierFileWhole)
     EXPECT_EQ(messages(), QStringList{"Error:9 Subscript out of range"});
     EXPECT_EQ(*fileBytes(name), "earlier\r\n");
     EXPECT_EQ(text("Text1(0)"), "13");
+}
+
+TEST_F(GanttFiles, SaveOnAFullDiskSaysDiskFullAndKeepsTheEarlierFile)
+{
+    const QString name = path("keep.gcd");
+    ASSERT_TRUE(writeFileBytes(name, "earlier\r\n"));
+    typeSiteSurvey();
+    onFullDisk([&] { saveFile(name); });
+    EXPECT_EQ(messages(), QStringList{"Error:61 Disk full"});
+    EXPECT_EQ(*fileBytes(name), "earlier\r\n");
 }
 
 }  // namespace

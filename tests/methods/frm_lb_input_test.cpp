@@ -7,6 +7,7 @@
 
 #include "lb_windows.h"
 #include "methods/frm_lb_input.h"
+#include "support/file_size_limit.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -306,6 +307,19 @@ TEST_F(LineBalancingInput, SaveWritesTheTypedTasks)
     ui::choose(Input, "mnuSave");
     EXPECT_EQ(messages(), QStringList{"Error:52 Bad file name or number"});
     EXPECT_TRUE(fileBytes(path)->startsWith("Olvenmark"));
+}
+
+TEST_F(LineBalancingInput, SaveOnAFullDiskSaysDiskFullAndKeepsTheEarlierFile)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("four.lbd");
+    ASSERT_TRUE(writeFileBytes(path, "earlier\r\n"));
+    openTool();
+    typeFourTasks("5", "5.5");
+    fakeFiles().names << path;
+    onFullDisk([] { ui::choose(Input, "mnuSave"); });
+    EXPECT_EQ(messages(), QStringList{"Error:61 Disk full"});
+    EXPECT_EQ(fileBytes(path), "earlier\r\n");
 }
 
 TEST_F(LineBalancingInput, SaveWithoutTasksAsksForData)

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "lb_windows.h"
+#include "support/file_size_limit.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -69,11 +70,12 @@ TEST_F(LineBalancingResults, ACancelledOrFailedSaveShowsTheErrorAndKeepsTheFile)
     const QString path = QDir(dir.path()).filePath("kept.txt");
     ASSERT_TRUE(writeFileBytes(path, "earlier"));
     balanceFourTasks();
-    fakeFiles().names << "" << dir.path();
+    fakeFiles().names << "" << dir.path() << path;
     ui::choose(Res, "mnuSave");
     ui::choose(Res, "mnuSave");
-    EXPECT_EQ(messages(),
-              QStringList({"Error:52 Bad file name or number", "Error:75 Path/File access error"}));
+    onFullDisk([] { ui::choose(Res, "mnuSave"); });
+    EXPECT_EQ(messages(), QStringList({"Error:52 Bad file name or number", "Error:75 Path/File access error",
+                                       "Error:61 Disk full"}));
     EXPECT_EQ(fakeMessages().shown[0].title, "");
     EXPECT_EQ(fileBytes(path), QByteArray("earlier"));
     EXPECT_TRUE(ui::isShown(Res));

@@ -7,6 +7,7 @@
 
 #include "common/core/file_lines.h"
 #include "frm_pareto_window.h"
+#include "support/file_size_limit.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -80,6 +81,12 @@ TEST_F(ParetoWindowFile, FailedSavesShowTheErrorAndKeepTheEarlierFile)
     expectMessage("Error:9 Subscript out of range", MsgIcon::None, QString());
     EXPECT_EQ(fileBytes(file), "earlier\r\n");
     EXPECT_EQ(text("Text2(0)"), "3");
+
+    type("txtNoItem", "1");
+    fakeMessages().shown.clear();
+    onFullDisk([&] { save(file); });
+    expectMessage("Error:61 Disk full", MsgIcon::None, QString());
+    EXPECT_EQ(fileBytes(file), "earlier\r\n");
 }
 
 TEST_F(ParetoWindowFile, SaveWithoutItemsEndsQuietly)

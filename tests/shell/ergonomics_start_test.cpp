@@ -1,6 +1,7 @@
 // Starting the ergonomics program from the main menu: the request file in
 // the program's folder, the program start, and the error box on failure.
 #include "shell_fixture.h"
+#include "support/file_size_limit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -122,6 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"FolderMissing", [](const QString &f) { programLife::setProgramFolder(f + "/gone"); },
                 "Error:76 Path not found", false}),
     [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(ErgonomicsStart, AFullDiskKeepsTheEarlierRequestAndStartsNothing)
+{
+    ASSERT_TRUE(writeFileBytes(requestPath(), "Anthro\r\n"));
+    showMainMenu();
+    onFullDisk([] { ui::choose("frmGNMain", "mnuNiosh"); });
+    ASSERT_EQ(fakeMessages().shown.size(), 1);
+    EXPECT_EQ(fakeMessages().shown[0].text, "Error:61 Disk full");
+    EXPECT_EQ(fakeMessages().shown[0].title, "");
+    EXPECT_EQ(requestFile(), "Anthro\r\n");
+    EXPECT_TRUE(fakeProcesses().started.isEmpty());
+    expectMainMenuUntouched();
+}
 
 TEST_F(ErgonomicsStart, MissingProgramStillLeavesTheRequestWritten)
 {

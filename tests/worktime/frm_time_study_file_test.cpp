@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "study_files.h"
+#include "support/file_size_limit.h"
 #include "time_study_window.h"
 #include "worktime/time_study_colours.h"
 
@@ -293,6 +294,15 @@ TEST_F(TimeStudyFiles, CancelledOrFailedSaveShowsTheErrorAndWritesNothing)
         expectOneMessage(message, "", MsgIcon::None);
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(TimeStudyFiles, SaveOnAFullDiskSaysDiskFullAndKeepsTheEarlierFile)
+{
+    const QString name = path("kept.tsd");
+    ASSERT_TRUE(writeFileBytes(name, "earlier\r\n"));
+    onFullDisk([&] { saveFile(name); });
+    expectOneMessage("Error:61 Disk full", "", MsgIcon::None);
+    EXPECT_EQ(studyFiles::bytesOf(name), "earlier\r\n");
 }
 
 }  // namespace

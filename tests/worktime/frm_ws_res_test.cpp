@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include "support/file_size_limit.h"
 #include "support/temp_files.h"
 #include "ws_window.h"
 
@@ -133,6 +134,19 @@ TEST_F(ListWindow, SaveWritesTheOutFileAndACancelledDialogNothing)
                          " 2            Monday        08:05\r\n"
                          " 3            Wednesday     08:03\r\n"
                          "---- End of List ------\r\n"));
+}
+
+TEST_F(ListWindow, SaveOnAFullDiskSaysDiskFullAndKeepsTheEarlierFile)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("list.out");
+    ASSERT_TRUE(writeFileBytes(path, "earlier\r\n"));
+    openSchedule("3");
+    drawFixedSchedule();
+    fakeFiles().names << path;
+    onFullDisk([] { ui::click(Res, "cmdSave"); });
+    EXPECT_EQ(messages(), QStringList{"Error:61 Disk full"});
+    EXPECT_EQ(fileBytes(path), "earlier\r\n");
 }
 
 TEST_F(ListWindow, GoBackAndTheCloseBoxClearTheDaysAndKeepTheTimes)

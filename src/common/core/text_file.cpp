@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace {
 
 constexpr int ZoneWidth = 14;
@@ -42,6 +44,12 @@ bool needsQuotes(const QString &value)
     return false;
 }
 
+// A full disk, a full quota and a file-size limit all leave the file no room.
+bool noRoomLeft(QFileDevice::FileError error, int cause)
+{
+    return error == QFileDevice::ResourceError || cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+}
+
 QString trimmedRight(const QString &value)
 {
     qsizetype end = value.size();
@@ -68,7 +76,7 @@ void TextFileWriter::open()
     if ((info.exists() && !info.isWritable()) || !folder.isWritable())
         throw RunTimeError(err::PermissionDenied);
     auto file = std::make_unique<QSaveFile>(m_path);
-    if (!file->open(QIODevice::WriteOnly))
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw RunTimeError(file->error() == QFileDevice::PermissionsError ? err::PermissionDenied
                                                                           : err::PathFileAccess);
     m_file = std::move(file);
@@ -159,16 +167,23 @@ void TextFileWriter::emptyLine()
     endLine();
 }
 
+// The file is open unbuffered, so the bytes go to the disk in this one
+// write and a failure shows in its count; QSaveFile::commit() ignores a
+// failed final flush and would put a cut-off file in place of the old one.
+// When the disk took part of the bytes Qt sets no error, so the cause is
+// read from errno.
 void TextFileWriter::commit()
 {
     if (!m_file) throw RunTimeError(err::BadFileName);
     const std::unique_ptr<QSaveFile> file = std::move(m_file);  // closed whatever happens
-    const bool written = file->write(m_data) == m_data.size() && file->commit();
+    errno = 0;
+    const bool written = file->write(m_data) == m_data.size();
+    const int cause = errno;
     if (!written) {
-        const bool full = file->error() == QFileDevice::ResourceError;
         file->cancelWriting();
-        throw RunTimeError(full ? err::DiskFull : err::DeviceIo);
+        throw RunTimeError(noRoomLeft(file->error(), cause) ? err::DiskFull : err::DeviceIo);
     }
+    if (!file->commit()) throw RunTimeError(err::DeviceIo);
 }
 
 // ---- reader ----

@@ -47,7 +47,9 @@ public:
     // The 1-based column where the next item starts.
     int column() const { return m_position + 1; }
 
-    // Makes the file appear; 61 when the disk is full, 57 for any other failure.
+    // Writes the bytes and makes the file appear in place of the old one; 61
+    // when the disk leaves no room for them, 57 for any other failure. On a
+    // failure the old file stays as it was.
     void commit();
 
 private:
