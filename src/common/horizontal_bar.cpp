@@ -10,7 +10,10 @@ class HorizontalBar : public QScrollBar {
 public:
     // Tab and a click give it the focus, so its keys can be used at all
     // (a QScrollBar takes no focus of its own).
-    explicit HorizontalBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent) { setFocusPolicy(Qt::StrongFocus); }
+    explicit HorizontalBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override

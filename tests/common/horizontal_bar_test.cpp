@@ -38,10 +38,10 @@ TEST(HorizontalBar, KeysStepTheWayTheyPointAndStopAtTheEnds)
         int value;
     };
     const Case cases[] = {
-        {Qt::Key_Right, 11}, {Qt::Key_Down, 12}, {Qt::Key_PageDown, 22}, {Qt::Key_Left, 21},
-        {Qt::Key_Up, 20},    {Qt::Key_PageUp, 10}, {Qt::Key_End, 50},    {Qt::Key_Right, 50},
-        {Qt::Key_Down, 50},  {Qt::Key_PageDown, 50}, {Qt::Key_PageUp, 40}, {Qt::Key_Home, 0},
-        {Qt::Key_Left, 0},   {Qt::Key_Up, 0},     {Qt::Key_PageUp, 0},   {Qt::Key_PageDown, 10},
+        {Qt::Key_Right, 11}, {Qt::Key_Down, 12},     {Qt::Key_PageDown, 22}, {Qt::Key_Left, 21},
+        {Qt::Key_Up, 20},    {Qt::Key_PageUp, 10},   {Qt::Key_End, 50},      {Qt::Key_Right, 50},
+        {Qt::Key_Down, 50},  {Qt::Key_PageDown, 50}, {Qt::Key_PageUp, 40},   {Qt::Key_Home, 0},
+        {Qt::Key_Left, 0},   {Qt::Key_Up, 0},        {Qt::Key_PageUp, 0},    {Qt::Key_PageDown, 10},
     };
     for (const Case &c : cases) {
         QTest::keyClick(bar, c.key);
@@ -59,7 +59,9 @@ TEST(HorizontalBar, OtherKeysGoOnToTheWindow)
         const char *text;
         bool taken;
     };
-    const Case cases[] = {{Qt::Key_Space, " ", false}, {Qt::Key_A, "a", false}, {Qt::Key_Return, "\r", false},
+    const Case cases[] = {{Qt::Key_Space, " ", false},
+                          {Qt::Key_A, "a", false},
+                          {Qt::Key_Return, "\r", false},
                           {Qt::Key_Right, "", true}};
     for (const Case &c : cases) {
         QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));

@@ -180,9 +180,9 @@ TEST_F(ExperimentHubTest, ExperimentWindowsReseedWhereTheyShould)
         float nextDraw;
     };
     const Case cases[] = {
-        {Experiment::SimpleReaction, reseeded}, {Experiment::ChoiceReaction, reseeded},
-        {Experiment::Psychophysics, reseeded},  {Experiment::Fitts, unseeded},
-        {Experiment::MemorySpan, reseeded},     {Experiment::Stroop, reseeded},
+        {Experiment::SimpleReaction, reseeded},   {Experiment::ChoiceReaction, reseeded},
+        {Experiment::Psychophysics, reseeded},    {Experiment::Fitts, unseeded},
+        {Experiment::MemorySpan, reseeded},       {Experiment::Stroop, reseeded},
         {Experiment::VisualInspection, unseeded},
     };
     for (const Case &c : cases) {

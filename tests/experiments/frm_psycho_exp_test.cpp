@@ -117,7 +117,8 @@ TEST_F(PsychophysicsWindow, AnswerKeysAndButtonsAreScored)
         {1, [] { ui::click(Tool, "cmdPsycho(0)"); }, "Wrong", "Number of Trials Done:  5"},
         {1, [] { ui::click(Tool, "cmdPsycho(1)"); }, "Correct", "Number of Trials Done:  6"},
         // the default button
-        {0, [] { QTest::keyClick(ui::window(Tool), Qt::Key_Return); }, "Correct", "Number of Trials Done:  7"},
+        {0, [] { QTest::keyClick(ui::window(Tool), Qt::Key_Return); }, "Correct",
+         "Number of Trials Done:  7"},
     };
     QList<int> longer;
     for (const Case &c : cases) longer << c.longer;

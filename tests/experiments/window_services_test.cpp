@@ -105,8 +105,8 @@ TEST_F(WindowServicesTest, TrialsBarRangesAndItsLabels)
         const char *stepped;  // the value's text one step on
     };
     const Case cases[] = {
-        {ReactionTrials, 2, 100, 10, 10, "11"},  {FittsTrials, 1, 100, 10, 10, "11"},
-        {MemorySpanTrials, 1, 10, 5, 5, "6"},    {StroopTrials, 10, 100, 40, 10, "41"},
+        {ReactionTrials, 2, 100, 10, 10, "11"},    {FittsTrials, 1, 100, 10, 10, "11"},
+        {MemorySpanTrials, 1, 10, 5, 5, "6"},      {StroopTrials, 10, 100, 40, 10, "41"},
         {InspectionTrials, 10, 100, 10, 10, "11"},
     };
     for (const Case &c : cases) {
