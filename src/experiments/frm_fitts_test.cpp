@@ -48,11 +48,10 @@ QFrame *rectangle(QWidget *parent, const QString &name, int left, int top, int w
     return shape;
 }
 
-// A setting bar made like the trials bar, under its own name.
-QScrollBar *settingBar(QWidget *parent, const QString &name, const TrialsBarRange &range, int top)
+// A setting bar in the column of the trials bar.
+QScrollBar *settingBar(QWidget *parent, const QString &name, const ScrollRange &range, int top)
 {
-    QScrollBar *bar = makeTrialsBar(parent, range, nullptr);
-    bar->setObjectName(name);
+    QScrollBar *bar = makeHorizontalBar(parent, name, range);
     placeTwips(bar, 240, top, 1935, 375);
     return bar;
 }

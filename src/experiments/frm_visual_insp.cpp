@@ -8,6 +8,7 @@
 #include "common/line_control.h"
 #include "common/platform/platform.h"
 #include "experiments/results_windows.h"
+#include "experiments/trials_bar.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -67,18 +68,12 @@ void frmVisualInsp::buildSettings(QWidget *central)
 {
     Shape3 = makeBox(central, QStringLiteral("Shape3"), QColor(255, 0, 0), 120, 240, 2415, 1335);
     Label2 = makeLabel(Shape3, QStringLiteral("Label2"), QStringLiteral("Number of Trials"), 240, 120, 1935, 255);
-    HSBNTrials = makeControl<QScrollBar>(central, QStringLiteral("HSBNTrials"));
-    HSBNTrials->setOrientation(Qt::Horizontal);
-    HSBNTrials->setRange(10, 100);
-    HSBNTrials->setPageStep(10);
-    HSBNTrials->setValue(10);
-    placeTwips(HSBNTrials, 360, 720, 1935, 375);
     lblNTrials = makeTextControl<QLabel>(central, QStringLiteral("lblNTrials"), QStringLiteral("10"), 720, 1200,
                                          1215, 375);
     lblNTrials->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
     lblNTrials->setAlignment(Qt::AlignCenter);
-    formEvents::onScrollChange(HSBNTrials,
-                               [this] { lblNTrials->setText(numtext::plainDouble(HSBNTrials->value())); });
+    HSBNTrials = makeTrialsBar(central, InspectionTrials, lblNTrials);
+    placeTwips(HSBNTrials, 360, 720, 1935, 375);
 
     Shape4 = makeBox(central, QStringLiteral("Shape4"), QColor(0, 0, 255), 120, 1800, 2415, 1695);
     QLabel *sizeHeading = Label1.add(central, 1);

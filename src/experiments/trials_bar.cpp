@@ -5,19 +5,13 @@
 #include <QPointer>
 #include <QScrollBar>
 
-#include "common/controls.h"
 #include "common/core/number_text.h"
 #include "common/form_events.h"
 #include "experiments/core/response_timing.h"
 
 QScrollBar *makeTrialsBar(QWidget *parent, const TrialsBarRange &range, QLabel *lblNTrials, QLabel *trialsLeft)
 {
-    auto *bar = makeControl<QScrollBar>(parent, QStringLiteral("HSBNTrials"));
-    bar->setOrientation(Qt::Horizontal);
-    bar->setRange(range.minimum, range.maximum);
-    bar->setSingleStep(1);
-    bar->setPageStep(range.largeChange);
-    bar->setValue(range.start);
+    QScrollBar *bar = makeHorizontalBar(parent, QStringLiteral("HSBNTrials"), range);
     QPointer<QLabel> count(lblNTrials), left(trialsLeft);
     formEvents::onScrollChange(bar, [bar, count, left] {
         const QString text = numtext::plainDouble(bar->value());

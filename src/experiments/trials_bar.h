@@ -8,16 +8,12 @@
 //     placeTwips(HSBNTrials, ...);
 // The value is read only when a run starts: TrialCount = HSBNTrials->value().
 
-class QLabel;
-class QScrollBar;
-class QWidget;
+#include "common/horizontal_bar.h"
 
-struct TrialsBarRange {
-    int minimum;
-    int maximum;
-    int start;
-    int largeChange;
-};
+class QLabel;
+
+// Minimum, maximum, value when the window opens, large change.
+using TrialsBarRange = ScrollRange;
 
 // Simple and choice reaction time, psychophysics.
 inline constexpr TrialsBarRange ReactionTrials{2, 100, 10, 10};

@@ -172,24 +172,25 @@ TEST_F(ExperimentHubTest, ButtonsAndDescriptionsAsDesigned)
 
 TEST_F(ExperimentHubTest, ExperimentWindowsReseedWhereTheyShould)
 {
+    // After one draw, the generator's next draw is 0.5334240198135376; a
+    // reseed from 10 a.m. makes it 0.1612011194229126.
+    const float unseeded = 0.5334240198135376f, reseeded = 0.1612011194229126f;
     struct Case {
         Experiment which;
-        bool reseeds;
+        float nextDraw;
     };
     const Case cases[] = {
-        {Experiment::SimpleReaction, true}, {Experiment::ChoiceReaction, true}, {Experiment::Psychophysics, true},
-        {Experiment::Fitts, false},         {Experiment::MemorySpan, true},     {Experiment::Stroop, true},
-        {Experiment::VisualInspection, false},
+        {Experiment::SimpleReaction, reseeded},   {Experiment::ChoiceReaction, reseeded},
+        {Experiment::Psychophysics, reseeded},    {Experiment::Fitts, unseeded},
+        {Experiment::MemorySpan, reseeded},       {Experiment::Stroop, reseeded},
+        {Experiment::VisualInspection, unseeded},
     };
     for (const Case &c : cases) {
-        programRandom::reset();
-        programRandom::next();  // a state a reseed from 10 a.m. moves away from
-        const float after = programRandom::next();
         programRandom::reset();
         programRandom::next();
         fakeClock().seconds = 36000.0f;
         forms::show(windowOf(c.which));
-        EXPECT_EQ(programRandom::next() != after, c.reseeds) << windowOf(c.which).toStdString();
+        EXPECT_EQ(programRandom::next(), c.nextDraw) << windowOf(c.which).toStdString();
         forms::discardAll();
         ui::settle();
     }

@@ -47,7 +47,7 @@ TEST(FittsTargets, ArePlacedCentredInTheTaskArea)
         EXPECT_FLOAT_EQ(layout.left[1], c.left1);
     }
     const TargetLayout widest = layoutTargets(5, 5);
-    EXPECT_GT(widest.left[1] + widest.side, float(TaskAreaWidth));
+    EXPECT_GT(widest.left[1] + widest.side, 7820.0f);
 }
 
 TEST(FittsTargets, SideLabelIsInInchesWithoutALeadingZero)
@@ -111,6 +111,32 @@ TEST(FittsTapping, OnlyTheGreenTargetCountsAndAMissAlsoTapsIt)
     // After the run: nothing counts.
     EXPECT_FALSE(run.tapTarget(0, 80 * Second).counted);
     EXPECT_EQ(run.trialsDone(), 2);
+}
+
+TEST(FittsTapping, NoTrialBeginsBeyondTheRun)
+{
+    TappingRun run;
+    EXPECT_FALSE(run.beginTrial());  // no run started
+    EXPECT_FALSE(run.awaitingResponse());
+    EXPECT_EQ(run.colour(0), TargetColour::LightYellow);
+
+    run.start(100);
+    for (int trial = 1; trial <= 100; ++trial) {
+        ASSERT_TRUE(run.beginTrial()) << trial;
+        run.setOnset(0);
+        tapAlong(run, 100, 50 * Second);
+    }
+    ASSERT_EQ(run.trialsDone(), 100);
+    // One more would be trial 101, past the records of the largest run.
+    EXPECT_FALSE(run.beginTrial());
+    EXPECT_FALSE(run.awaitingResponse());
+    EXPECT_EQ(run.colour(0), TargetColour::Yellow);
+    EXPECT_EQ(run.colour(1), TargetColour::Yellow);
+    const TappingRun::Outcome outcome = tapAlong(run, 100, 60 * Second);
+    EXPECT_FALSE(outcome.counted);
+    EXPECT_EQ(outcome.next, TappingRun::Next::Nothing);
+    EXPECT_EQ(run.trialsDone(), 100);
+    EXPECT_FLOAT_EQ(run.times()[100], 50.0f);
 }
 
 TEST(FittsReport, GivesEachTrialsTimePerTapAndErrorsThenMeanAndDeviation)

@@ -110,7 +110,7 @@ TEST_F(FittsWindow, ATrialIsOneHundredTapsTimedFromTheGreenTargetWithItsMisses)
         fakeClock().nanoseconds += trial == 1 ? 45'500'000'000 : 30'000'000'000;
         tapGreen();
         EXPECT_EQ(text("Label10"), "Number of Taps Done:  100");
-        EXPECT_EQ(text("Label4"), QStringLiteral("Number of Trials Done:  %1").arg(trial));
+        EXPECT_EQ(text("Label4"), trial == 1 ? "Number of Trials Done:  1" : "Number of Trials Done:  2");
         EXPECT_EQ(colourOf(0), Yellow);
         EXPECT_EQ(colourOf(1), Yellow);
     }

@@ -77,13 +77,15 @@ TEST_F(MemorySpanWindow, AListShowsForThreeTicksThenTheRetentionThenTheAnswer)
     setBar("HSBTime", 5);
     setBar("HSBLLength", 5);
     setBar("HSBNTrials", 1);
+    // One draw for the order of the one list, then one for each digit.
+    programRandom::setFixedSequence({0.5f, 0.1f, 0.2f, 0.3f, 0.4f, 0.95f});
     click("cmdStart");
     ASSERT_NE(timer1(), nullptr);
     EXPECT_EQ(timer1()->interval, std::chrono::milliseconds(1000));
     EXPECT_EQ(text("lblTimeLeft"), "Time Left:  3 sec");
     EXPECT_EQ(text("lblMsgPanel"), "You have 3 seconds to memorize numbers.");
     const QString digits = text("lblStimulus");
-    EXPECT_EQ(digits.size(), 5);
+    EXPECT_EQ(digits, "01239");
     EXPECT_TRUE(shown("lblStimulus"));
     EXPECT_FALSE(control("cmdStart")->isEnabled());
 
@@ -118,8 +120,7 @@ TEST_F(MemorySpanWindow, AListShowsForThreeTicksThenTheRetentionThenTheAnswer)
 
     click("cmdResults");
     EXPECT_TRUE(ui::isShown(resultsWindowName(Experiment::MemorySpan)));
-    EXPECT_TRUE(results().contains("      1          " + digits + "         " + digits + "9" +
-                                   QString(10, ' ') + "0\r\n"));
+    EXPECT_TRUE(results().contains("      1          01239         012399          0\r\n"));
     EXPECT_TRUE(results().contains("     No of List Correctly Recalled:     1\r\n"));
     EXPECT_TRUE(results().endsWith("      5               1\r\n"));
 }
@@ -169,11 +170,15 @@ TEST_F(MemorySpanWindow, StartingWhileTheResultsWindowIsOpenAppendsTheOrderOfLen
 {
     open();
     click("cmdResults");
-    const QString before = results();
     setBar("HSBLLength", 5);
     setBar("HSBNTrials", 2);
     click("cmdStart");
-    EXPECT_EQ(results(), before + "      1        5\r\n      2        5\r\n");
+    EXPECT_EQ(results(),
+              "    Trial         List       Response       No of Error\r\n\r\n\r\n\r\n"
+              "     No of List Correctly Recalled:     0\r\n\r\n"
+              "== Detail Information ==\r\n\r\n"
+              "  Length      No of Correctly Recalled\r\n\r\n"
+              "      1        5\r\n      2        5\r\n");
 }
 
 TEST_F(MemorySpanWindow, ClosingDuringATrialStopsTheTimerAndShowsTheHub)

@@ -107,15 +107,18 @@ TEST_F(PsychophysicsWindow, AnswerKeysAndButtonsAreScored)
         int longer;
         std::function<void()> act;
         QString word;
+        QString done;
     };
     const Case cases[] = {
-        {0, [] { type(Tool, "U"); }, "Correct"},
-        {0, [] { type(Tool, "u"); }, "Correct"},
-        {0, [] { type(Tool, "B"); }, "Wrong"},
-        {1, [] { type(Tool, "b"); }, "Correct"},
-        {1, [] { ui::click(Tool, "cmdPsycho(0)"); }, "Wrong"},
-        {1, [] { ui::click(Tool, "cmdPsycho(1)"); }, "Correct"},
-        {0, [] { QTest::keyClick(ui::window(Tool), Qt::Key_Return); }, "Correct"},  // the default button
+        {0, [] { type(Tool, "U"); }, "Correct", "Number of Trials Done:  1"},
+        {0, [] { type(Tool, "u"); }, "Correct", "Number of Trials Done:  2"},
+        {0, [] { type(Tool, "B"); }, "Wrong", "Number of Trials Done:  3"},
+        {1, [] { type(Tool, "b"); }, "Correct", "Number of Trials Done:  4"},
+        {1, [] { ui::click(Tool, "cmdPsycho(0)"); }, "Wrong", "Number of Trials Done:  5"},
+        {1, [] { ui::click(Tool, "cmdPsycho(1)"); }, "Correct", "Number of Trials Done:  6"},
+        // the default button
+        {0, [] { QTest::keyClick(ui::window(Tool), Qt::Key_Return); }, "Correct",
+         "Number of Trials Done:  7"},
     };
     QList<int> longer;
     for (const Case &c : cases) longer << c.longer;
@@ -127,7 +130,7 @@ TEST_F(PsychophysicsWindow, AnswerKeysAndButtonsAreScored)
         elapse(0.5);
         c.act();
         ++trial;
-        EXPECT_EQ(ui::text(Tool, "Label4"), trialsDoneText(trial));
+        EXPECT_EQ(ui::text(Tool, "Label4"), c.done);
         if (trial < static_cast<int>(longer.size())) {
             EXPECT_EQ(ui::text(Tool, "lblRespMsg"), c.word);
         }

@@ -45,6 +45,9 @@ protected:
     }
 };
 
+// The inks of RED, AQUA, GREEN and BLUE.
+const QColor Inks[] = {QColor(255, 0, 0), QColor(0, 255, 255), QColor(0, 255, 0), QColor(0, 0, 255)};
+
 }  // namespace
 
 TEST_F(StroopWindow, OpensWholeWithItsControlsAndExamples)
@@ -88,7 +91,9 @@ TEST_F(StroopWindow, ARunOfTenPresentsTenWordsAndReportsEveryTrial)
                       "Click or Press a key with the same color that the written word indicates.");
             // Interference: the ink is never the colour the word names.
             const int colour = window->run().stimuli[trial];
-            EXPECT_NE(window->stimulusInk(), frmStroop::inkOf(colour));
+            ASSERT_GE(colour, 0);
+            ASSERT_LT(colour, 4);
+            EXPECT_NE(window->stimulusInk(), Inks[colour]);
             fakeClock().nanoseconds += 500'000'000;
             if (trial % 2)
                 typeKey(Qt::Key_unknown, "v");
@@ -170,6 +175,10 @@ TEST_F(StroopWindow, ChangingTheConditionAfterARunChangesOnlyTheConditionLine)
     EXPECT_TRUE(first.startsWith("Condition: Color-Words, No Interference\r\n"));
     EXPECT_TRUE(second.startsWith("Condition: Color-Nonwords, No Interference\r\n"));
     EXPECT_EQ(first.section("\r\n", 1), second.section("\r\n", 1));
+    // The rows both keep: words drawn after the window's reseed, each answered RED.
+    EXPECT_EQ(second.section("\r\n", 3, 4),
+              "    1        RED             RED                  N            1.0000\r\n"
+              "    2        AQUA            RED                  Y            1.0000");
 }
 
 TEST_F(StroopWindow, EscapeClosesTheWindowAndShowsTheHub)

@@ -5,6 +5,7 @@
 #include "stroop_span_fitts_support.h"
 
 #include <QStringList>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -30,7 +31,11 @@ TEST(MemorySpanOrder, EveryLengthOccursTheSetNumberOfTimes)
 {
     const struct {
         int longest, each, trials;
-    } cases[] = {{5, 1, 1}, {7, 3, 9}, {10, 5, 30}, {13, 10, 90}};
+        const char *firstRow;
+    } cases[] = {{5, 1, 1, "      1        5"},
+                 {7, 3, 9, "      1        7"},
+                 {10, 5, 30, "      1        10"},
+                 {13, 10, 90, "      1        12"}};
     for (const auto &c : cases) {
         memorySpan::Run run;
         const QString lines = drawListOrder(run, c.longest, c.each, shuffled());
@@ -45,7 +50,7 @@ TEST(MemorySpanOrder, EveryLengthOccursTheSetNumberOfTimes)
         }
         const QStringList rows = lines.split("\r\n");
         ASSERT_EQ(rows.size(), c.trials + 1);
-        EXPECT_EQ(rows[0], "      1        " + QString::number(run.lengths[1]));
+        EXPECT_EQ(rows[0], c.firstRow);
     }
 }
 
@@ -59,10 +64,31 @@ TEST(MemorySpanOrder, DrawsAreTakenInOrderAndFullLengthsDrawnAgain)
     EXPECT_EQ(lines, "      1        6\r\n      2        5\r\n");
 }
 
+TEST(MemorySpanOrder, DrawsThatNameNoLengthAreDiscarded)
+{
+    // Lengths 5 to 6, once each. NaN, the infinities, a draw far beyond any
+    // whole number, one below 0 and 1 itself name no length; 0.9 gives 6, 0.1 gives 5.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const QList<float> draws = {nan, inf, -inf, 3e38f, -3e38f, -0.5f, 1.0f, 0.9f, nan, 2.0f, 0.1f};
+    int taken = 0;
+    memorySpan::Run run;
+    const QString lines = drawListOrder(run, 6, 1, [&] { return draws.value(taken++, 0.5f); });
+    EXPECT_EQ(lines, "      1        6\r\n      2        5\r\n");
+    EXPECT_EQ(taken, 11);
+}
+
 TEST(MemorySpanDigits, EachDrawGivesOneDigit)
 {
     EXPECT_EQ(drawDigits(5, playing({0.0f, 0.5f, 0.9999f, 0.101f, 0.909f})), "04908");
     EXPECT_EQ(drawDigits(0, playing({0.5f})), "");
+}
+
+TEST(MemorySpanDigits, DrawsOutsideZeroToOneGiveTheNearestDigit)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(drawDigits(8, playing({nan, inf, -inf, 3e38f, -3e38f, 1.5f, -0.5f, 1.0f})), "09090909");
 }
 
 TEST(MemorySpanScoring, CountsThePositionsThatDiffer)

@@ -58,7 +58,9 @@ TEST(ExperimentReports, HaveOneRowPerTrialFromTwoToAHundred)
             ASSERT_EQ(lines.size(), n + c.linesBesidesRows + 1);  // the text ends with CR LF
             EXPECT_TRUE(lines.last().isEmpty());
             EXPECT_EQ(lines.at(2).left(7), "      1");
-            if (n == 100) EXPECT_EQ(lines.at(101), c.lastRowOfAHundred);
+            if (n == 100) {
+                EXPECT_EQ(lines.at(101), c.lastRowOfAHundred);
+            }
             EXPECT_EQ(lines.at(lines.size() - 2), "     Standard Deviation:       0.0000");
         }
     }

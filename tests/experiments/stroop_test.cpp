@@ -45,6 +45,7 @@ TEST(StroopStimulus, DrawsColourInkAndWordAsTheConditionSays)
 
 TEST(StroopStimulus, InterferenceNeverInksAWordInItsOwnColourAndTheOthersAlwaysDo)
 {
+    const QString Names[] = {"RED", "AQUA", "GREEN", "BLUE"};
     for (int condition = 0; condition < ConditionCount; ++condition) {
         const Draw draw = sweeping();
         for (int i = 0; i < 2000; ++i) {
@@ -55,7 +56,7 @@ TEST(StroopStimulus, InterferenceNeverInksAWordInItsOwnColourAndTheOthersAlwaysD
                 ASSERT_NE(s.ink, s.colour) << condition;
             else
                 ASSERT_EQ(s.ink, s.colour) << condition;
-            const QString name = colourName(s.colour);
+            const QString name = Names[s.colour];
             if (condition < 2) {
                 ASSERT_EQ(s.text, name);
             } else {

@@ -224,17 +224,16 @@ TEST_F(TrialTimingTest, OpeningTheWindowReseedsTheGenerator)
 {
     forms::unload(window);
     ui::settle();
-    programRandom::reset();
-    const float fresh = programRandom::next();
-    for (const float seconds : {36000.0f, 50000.5f}) {
+    // A fresh generator's first draw is 0.7055475115776062.
+    struct Case {
+        float seconds;
+        float firstDraw;
+    };
+    for (const Case c : {Case{36000.0f, 0.2440606951713562f}, Case{50000.5f, 0.2825586199760437f}}) {
         programRandom::reset();
-        fakeClock().seconds = seconds;
+        fakeClock().seconds = c.seconds;
         forms::show(ReactionWindow::name());
-        const float drawn = programRandom::next();
-        programRandom::reset();
-        programRandom::seed(seconds);
-        EXPECT_EQ(drawn, programRandom::next()) << seconds;
-        EXPECT_NE(drawn, fresh) << seconds;
+        EXPECT_EQ(programRandom::next(), c.firstDraw) << c.seconds;
         forms::unload(ReactionWindow::name());
     }
 }

@@ -102,10 +102,12 @@ TEST_F(WindowServicesTest, TrialsBarRangesAndItsLabels)
     struct Case {
         TrialsBarRange range;
         int min, max, start, large;
+        const char *stepped;  // the value's text one step on
     };
     const Case cases[] = {
-        {ReactionTrials, 2, 100, 10, 10},  {FittsTrials, 1, 100, 10, 10},      {MemorySpanTrials, 1, 10, 5, 5},
-        {StroopTrials, 10, 100, 40, 10},   {InspectionTrials, 10, 100, 10, 10},
+        {ReactionTrials, 2, 100, 10, 10, "11"},    {FittsTrials, 1, 100, 10, 10, "11"},
+        {MemorySpanTrials, 1, 10, 5, 5, "6"},      {StroopTrials, 10, 100, 40, 10, "41"},
+        {InspectionTrials, 10, 100, 10, 10, "11"},
     };
     for (const Case &c : cases) {
         QWidget parent;
@@ -121,8 +123,8 @@ TEST_F(WindowServicesTest, TrialsBarRangesAndItsLabels)
         EXPECT_EQ(bar->pageStep(), c.large);
         EXPECT_EQ(count->text(), "");
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        EXPECT_EQ(count->text(), QString::number(c.start + 1));
-        EXPECT_EQ(left->text(), "Number of Trials Left: " + QString::number(c.start + 1));
+        EXPECT_EQ(count->text(), c.stepped);
+        EXPECT_EQ(left->text(), QStringLiteral("Number of Trials Left: ") + c.stepped);
     }
 }
 

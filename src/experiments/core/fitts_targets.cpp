@@ -40,10 +40,13 @@ void TappingRun::start(int trialCount)
     m_trialsDone = 0;
 }
 
-void TappingRun::beginTrial()
+bool TappingRun::beginTrial()
 {
+    // A trial beyond the run would be recorded past the end of its arrays.
+    if (m_trialsDone >= m_trialCount) return false;
     m_awaiting = true;
     m_colours[0] = TargetColour::Green;
+    return true;
 }
 
 TappingRun::Outcome TappingRun::tapTarget(int target, qint64 reading)

@@ -48,8 +48,9 @@ public:
     };
 
     void start(int trialCount);
-    // The first target turns green.
-    void beginTrial();
+    // The first target turns green. Refused (false, nothing changes) when
+    // the run has all its trials, or none was started.
+    bool beginTrial();
     // The reading the trial's time starts from: the moment the green
     // target was on the screen.
     void setOnset(qint64 onset) { m_onset = onset; }

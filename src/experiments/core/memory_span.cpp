@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/core/number_text.h"
 
@@ -23,6 +24,16 @@ QString blanks(int count)
 int digits(int value)
 {
     return int(QString::number(std::abs(value)).size());
+}
+
+// The whole part of a scaled draw when it lies in lowest to highest; nothing
+// for one beyond them, NaN and infinities included. The range is checked
+// before the value becomes an int.
+std::optional<int> wholeDrawIn(double scaled, int lowest, int highest)
+{
+    const std::optional<qint64> whole = numtext::tryTruncWhole64(std::floor(scaled));
+    if (!whole || *whole < lowest || *whole > highest) return std::nullopt;
+    return int(*whole);
 }
 
 QString trimmedBlanks(const QString &text)
@@ -48,9 +59,8 @@ QString drawListOrder(Run &run, int longest, int trialsEach, const Draw &draw)
     QString lines;
     int misses = 0;
     for (int k = 1; k <= total;) {
-        int r = int(std::floor(double(draw()) * kinds + 1.0));
-        const bool free = r >= 1 && r <= kinds && used[r] < trialsEach;
-        if (!free) {
+        int r = wholeDrawIn(double(draw()) * kinds + 1.0, 1, kinds).value_or(0);
+        if (r == 0 || used[r] >= trialsEach) {
             if (++misses < MostMisses) continue;
             r = 1;
             while (used[r] >= trialsEach) ++r;
@@ -68,7 +78,9 @@ QString drawDigits(int length, const Draw &draw)
 {
     QString list;
     for (int i = 0; i < length; ++i) {
-        const int d = std::clamp(int(std::floor(double(draw()) * 9.9)), 0, 9);
+        // A draw outside 0 to 1 gives the nearest digit; NaN gives 0.
+        const double scaled = double(draw()) * 9.9;
+        const int d = wholeDrawIn(scaled, 0, 9).value_or(scaled > 9 ? 9 : 0);
         list += QChar(QLatin1Char('0').unicode() + d);
     }
     return list;

@@ -31,10 +31,13 @@ int trialCount(int longest, int trialsEach);
 
 // Fills lengths 1 to trialCount(longest, trialsEach) so that every length
 // from 5 to `longest` occurs exactly `trialsEach` times, in the order the
-// draws give. Returns the order lines ("     1       7", one per trial).
+// draws give; a draw that names no free length (a full one, or one outside
+// 0 to 1, NaN included) is discarded. Returns the order lines
+// ("     1       7", one per trial).
 QString drawListOrder(Run &run, int longest, int trialsEach, const Draw &draw);
 
-// A list of that many digits, 0 to 9 (9 a little rarer, as it always was).
+// A list of that many digits, 0 to 9 (9 a little rarer, as it always was);
+// a draw outside 0 to 1 gives the nearest digit, NaN gives 0.
 QString drawDigits(int length, const Draw &draw);
 
 // Positions 1 to the list's length where the answer, without its leading
