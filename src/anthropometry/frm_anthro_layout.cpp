@@ -289,8 +289,8 @@ void frmanthro::buildHandToolsTab(QWidget *page)
                                     {"Maximum Handle Diameter", &lbldiameter, "lbldiameter"}};
     int top = 600;
     for (const Dimension &d : dimensions) {
-        label(Picture1, QString(), QString::fromLatin1(d.caption), 2880, top, 2160);
-        *d.value = blueLabel(Picture1, QString::fromLatin1(d.name), 2880, top + 300, 2160);
+        label(Picture1, QString(), QString::fromLatin1(d.caption), 2700, top, 2400);
+        *d.value = blueLabel(Picture1, QString::fromLatin1(d.name), 2700, top + 300, 2400);
         top += 1200;
     }
 }
@@ -335,6 +335,6 @@ void frmanthro::buildMaterialHandlingTab(QWidget *page)
         lblzone[zone] = label(pctlift, QStringLiteral("lbl%1").arg(zone + 1), QString(),
                               legend + (far ? 840 : 0), 1380 + rows[zone] * 315, 840);
     }
-    label(pctlift, QString(), QStringLiteral("Heights and Lengths measured in:"), legend, 3180, 1680, 495);
+    label(pctlift, QString(), QStringLiteral("Heights and Lengths measured in:"), legend, 3060, 1680, 600);
     lblunit = blueLabel(pctlift, QStringLiteral("lblunit"), legend, 3720, 1680);
 }

@@ -115,6 +115,8 @@ void frmManMC::buildResults(QWidget *central)
             const int top = 360 * (k + 1);
             QLabel *label = caption(panel, captions[k], 120, top, 1680);
             label->setWordWrap(true);
+            // The cost caption takes two lines, centred on its value.
+            if (k == PanelRows - 1) placeTwips(label, 120, top - 90, 1680, 435);
             if (s == 0 && k == 2)
                 label->setToolTip(
                     QStringLiteral("Time between first M/C and Worker combination working again"));

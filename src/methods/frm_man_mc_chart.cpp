@@ -68,7 +68,8 @@ void frmManMC::buildLegend(QWidget *central)
         styleBar(sample, entries[k].fill);
         auto *label = new QLabel(entries[k].caption, Frame5);
         label->setWordWrap(true);
-        placeTwips(label, 60, 600 + 840 * k, 855, 450);
+        // The last caption is one line and ends inside the frame.
+        placeTwips(label, 60, 600 + 840 * k, 855, k < 3 ? 450 : 360);
     }
 }
 

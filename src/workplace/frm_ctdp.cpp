@@ -96,7 +96,7 @@ void frmCTDP::buildFrequencySection()
     label(frame, ctd::motionsCaption(), 120, motionsTop, 4440, 225)
         ->setFont(namedFont(QStringLiteral("Arial"), 9.75, true));
 
-    label(frame, QStringLiteral("# Cycles / day"), 5700, 150, 1140, 225)->setFont(captionFont);
+    label(frame, QStringLiteral("# Cycles / day"), 5700, 150, 1245, 225)->setFont(captionFont);
     const int answerTops[2] = {150 + pitch, motionsTop};
     const int answerLefts[2] = {5700, 4680};
     for (int i = 0; i < 2; ++i) {

@@ -28,7 +28,7 @@ namespace {
 const QString ErrorTitle = QStringLiteral("Error");
 
 constexpr int RowHeight = 315;
-constexpr int CaptionWidth = 3480;
+constexpr int CaptionWidth = 3540;
 constexpr int InputLeft = 3720;
 const QString Alpha = QStringLiteral("\u03B1");
 

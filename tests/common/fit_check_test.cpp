@@ -62,6 +62,29 @@ TEST_F(FitCheck, WrappedLabelFitsWhenItsLinesHaveRoom)
     EXPECT_EQ(fitProblems(window), QStringList());
 }
 
+// Two lines of the caption in a label one line high: both lose their top or
+// bottom. Captions without a name of their own are read as well.
+TEST_F(FitCheck, WrappedLabelTooShortForItsLinesIsFound)
+{
+    auto *unnamed = new QLabel(window->centralWidget());
+    unnamed->show();
+    const std::pair<QLabel *, QString> cases[] = {
+        {window->lblShort, "lblShort: caption"},
+        {unnamed, "QLabel in central: caption"},
+    };
+    for (const auto &[label, expected] : cases) {
+        SCOPED_TRACE(expected.toStdString());
+        label->setWordWrap(true);
+        label->setText(QStringLiteral("Total Expected Cost per unit ($)"));
+        placeTwips(label, 120, 960, 1680, 255);
+        const QStringList problems = fitProblems(window);
+        ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+        EXPECT_TRUE(problems[0].startsWith(expected)) << problems[0].toStdString();
+        placeTwips(label, 120, 960, 1680, 480);
+        EXPECT_EQ(fitProblems(window), QStringList());
+    }
+}
+
 TEST_F(FitCheck, ControlOutsideTheClientAreaIsNamed)
 {
     placeTwips(window->cmdGo, 3000, 1800, 1200, 375);

@@ -215,11 +215,20 @@ TEST_F(WorkerMachineWindow, ASecondSolutionBeyondFiftyFourIsLeftOutWithItsReason
     EXPECT_TRUE(control("cmdPrint")->isEnabled());
 }
 
-// Whole and readable with both solutions of L 1, M 4, W 1 and their charts.
-TEST_F(WorkerMachineWindow, IsWholeAndReadableWithBothSolutions)
+// Whole and readable with its result panels and charts, every caption of
+// the panels included ("Total Expected Cost per unit ($)" takes two lines).
+TEST_F(WorkerMachineWindow, IsWholeAndReadableWithItsResults)
 {
+    const std::pair<QStringList, bool> cases[] = {
+        {{"1", "2", "0.5", "10", "20"}, false},
+        {{"1", "4", "1", "10", "20"}, true},
+    };
     openTool();
-    showResults({"1", "4", "1", "10", "20"});
-    ASSERT_TRUE(visible("Frame3(1)"));
-    expectWholeAndReadable();
+    for (const auto &[input, second] : cases) {
+        SCOPED_TRACE(input.join(' ').toStdString());
+        showResults(input);
+        ASSERT_TRUE(visible("Frame3(0)"));
+        ASSERT_EQ(visible("Frame3(1)"), second);
+        expectWholeAndReadable();
+    }
 }

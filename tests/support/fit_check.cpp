@@ -23,10 +23,26 @@ QString describe(const QRect &r)
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-bool isNamedControl(const QWidget *w)
+bool isQtInternal(const QWidget *w)
 {
-    const QString name = w->objectName();
-    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+    return w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// A caption the user reads, whether or not the window names its control:
+// most fixed captions beside a box or in a result panel have no name.
+bool showsCaption(const QWidget *w)
+{
+    return qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w) ||
+           qobject_cast<const QGroupBox *>(w);
+}
+
+// The control's name, or for an unnamed caption its kind and its parent's name.
+QString nameOf(const QWidget *w)
+{
+    if (!w->objectName().isEmpty()) return w->objectName();
+    const QWidget *parent = w->parentWidget();
+    return QStringLiteral("%1 in %2")
+        .arg(QString::fromLatin1(w->metaObject()->className()), parent ? parent->objectName() : QString());
 }
 
 // The area the controls may use: below the menu bar of a main window.
@@ -103,14 +119,15 @@ QStringList fitProblems(QWidget *window)
     if (!window) return {QStringLiteral("no window")};
     const QRect client = clientArea(window);
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!isNamedControl(w) || !w->isVisibleTo(window) || w->isWindow()) continue;
+        if (isQtInternal(w) || !w->isVisibleTo(window) || w->isWindow()) continue;
+        if (w->objectName().isEmpty() && !showsCaption(w)) continue;
         if (w->property("outsideByDesign").toBool()) continue;
         if (qobject_cast<QMenuBar *>(w)) continue;
-        const QString name = w->objectName();
+        const QString name = nameOf(w);
         QWidget *parent = w->parentWidget();
         if (parent && parent != window && !parent->rect().contains(w->geometry()))
             problems << QStringLiteral("%1 lies outside %2: %3 in %4")
-                            .arg(name, parent->objectName(), describe(w->geometry()), describe(parent->rect()));
+                            .arg(name, nameOf(parent), describe(w->geometry()), describe(parent->rect()));
         const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
         if (!client.contains(inWindow))
             problems << QStringLiteral("%1 lies outside the window's client area: %2 in %3")

@@ -1,8 +1,9 @@
 #pragma once
-// What a user would see cut off in a window: a visible named control that
-// lies (partly) outside its parent or outside the window's client area, or
-// a caption (label, button, check box, option button, frame title) that does
-// not fit its control. A button whose caption wraps says so with the
+// What a user would see cut off in a window: a visible named control or
+// caption that lies (partly) outside its parent or outside the window's
+// client area, or a caption (label, button, check box, option button, frame
+// title; named or not) that does not fit its control, a word-wrapped label
+// whose lines are taller than the label included. A button whose caption wraps says so with the
 // dynamic property "wordWrap"; a control placed outside on purpose (a
 // hidden default button) carries "outsideByDesign". The window must be
 // shown so its layout is final.
