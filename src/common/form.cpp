@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWindow>
 #include <memory>
@@ -255,10 +257,33 @@ void unloadWhenAnotherWindowActivates(Form *form)
     // queued from before it was shown do not count.
     QPointer<Form> guarded(form);
     auto wasActive = std::make_shared<bool>(false);
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, form, [guarded, wasActive](QWindow *now) {
+    // A child of a multiple-document frame is also left when another child
+    // of the frame turns active.
+    QPointer<QMdiSubWindow> place = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    if (place && place->mdiArea()) {
+        QObject::connect(place->mdiArea(), &QMdiArea::subWindowActivated, form,
+                         [guarded, place, wasActive](QMdiSubWindow *now) {
+                             // No active child at all: the whole frame lost the focus.
+                             if (!guarded || !now || guarded->isUnloading()) return;
+                             if (now == place) {
+                                 *wasActive = true;
+                                 return;
+                             }
+                             if (!*wasActive) return;
+                             // Not inside the area's own activation: the window goes once it is over.
+                             QMetaObject::invokeMethod(
+                                 guarded.data(),
+                                 [guarded] {
+                                     if (guarded && !guarded->isUnloading()) forms::unload(guarded.data());
+                                 },
+                                 Qt::QueuedConnection);
+                         });
+    }
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, form, [guarded, place, wasActive](QWindow *now) {
         if (!guarded || !now || guarded->isUnloading()) return;
-        if (now == guarded->windowHandle()) {
-            *wasActive = true;
+        // A child shares its frame's window; its own activation comes from the frame's area.
+        if (now == guarded->window()->windowHandle()) {
+            if (!place) *wasActive = true;
             return;
         }
         if (!*wasActive) return;

@@ -1,13 +1,12 @@
 // Every window of both programs, opened as it first shows, is whole and
 // readable: no visible control outside the window, no caption cut off.
 // Windows with example data are checked filled as well in their own tests.
-#include "anthropometry/anthropometry_forms.h"
 #include "common/core/program_info.h"
 #include "economics/economics_forms.h"
 #include "experiments/experiment_forms.h"
-#include "lifting/lifting_forms.h"
 #include "methods/methods_forms.h"
 #include "programs/kestrovania_windows.h"
+#include "programs/vostrik_windows.h"
 #include "shell/shell_forms.h"
 #include "shell/tool_placeholders.h"
 #include "support/fake_platform.h"
@@ -29,12 +28,6 @@ void registerMainProgram()
     registerWorkplaceForms();
     registerExperimentForms();
     shell::registerToolPlaceholders();
-}
-
-void registerErgonomicsProgram()
-{
-    registerLiftingForms();
-    registerAnthropometryForms();
 }
 
 // Opens each registered window on its own and checks it.
@@ -62,7 +55,7 @@ TEST(EveryWindow, OfTheMainProgramIsWholeAndReadable)
 TEST(EveryWindow, OfTheErgonomicsProgramIsWholeAndReadable)
 {
     setProgramInfo({QStringLiteral("Vostrik"), 2, 0, 0});
-    registerErgonomicsProgram();
+    registerVostrikWindows();
     expectEveryWindowFits();
 }
 
