@@ -18,8 +18,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-#include <tuple>
-
 namespace {
 
 const QColor Blue(0, 0, 255);
@@ -275,11 +273,14 @@ void frmanthro::buildReachTab(QWidget *page)
     pctreach = picture(page, QStringLiteral("pctreach"), 120, 1200, 5160, 2790);
     figures::drawReachArcs(pctreach);
     const figures::ReachChart chart = figures::reachChart();
+    // The point names below the table's edge: "Shoulder" centred under its
+    // point, "Elbow" from just before its point, so the two stay apart.
     const int pointLabelTop = chart.edge + 60;
-    for (const auto &[name, caption, point] :
-         {std::tuple{"lblshoulderpoint", "Shoulder", chart.shoulder}, std::tuple{"lblelbowpoint", "Elbow", chart.elbow}})
-        label(pctreach, QString::fromLatin1(name), QString::fromLatin1(caption), point.x() - 360, pointLabelTop, 720)
-            ->setAlignment(Qt::AlignCenter);
+    label(pctreach, QStringLiteral("lblshoulderpoint"), QStringLiteral("Shoulder"), chart.shoulder.x() - 540,
+          pointLabelTop, 1080)
+        ->setAlignment(Qt::AlignCenter);
+    label(pctreach, QStringLiteral("lblelbowpoint"), QStringLiteral("Elbow"), chart.elbow.x() - 120, pointLabelTop,
+          720);
     reachDimension(pctreach, lineinfrequent, QStringLiteral("lineinfrequent"), chart.shoulder, chart.largeRadius,
                    chart.largeDimension);
     reachDimension(pctreach, linefrequent, QStringLiteral("linefrequent"), chart.elbow, chart.smallRadius,
