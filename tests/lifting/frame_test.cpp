@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -119,7 +120,9 @@ class ToolShown : public ErgonomicsFrame, public ::testing::WithParamInterface<S
 // frame, the frame's active child, and its menus are the frame's menus.
 TEST_P(ToolShown, IsTheFramesOnlyVisibleActiveChildWithItsMenus)
 {
-    if (GetParam().request) ASSERT_TRUE(writeFileBytes(requestPath(), *GetParam().request));
+    if (GetParam().request) {
+        ASSERT_TRUE(writeFileBytes(requestPath(), *GetParam().request));
+    }
     forms::show(frmNIOSH::name());
     ui::settle();
     for (const Choice &c : GetParam().choices) {
