@@ -279,10 +279,10 @@ void frmanthro::buildReachTab(QWidget *page)
     label(pctreach, QStringLiteral("lblshoulderpoint"), QStringLiteral("Shoulder"), chart.shoulder.x() - 540,
           pointLabelTop, 1080)
         ->setAlignment(Qt::AlignCenter);
-    label(pctreach, QStringLiteral("lblelbowpoint"), QStringLiteral("Elbow"), chart.elbow.x() - 120, pointLabelTop,
-          720);
-    reachDimension(pctreach, lineinfrequent, QStringLiteral("lineinfrequent"), chart.shoulder, chart.largeRadius,
-                   chart.largeDimension);
+    label(pctreach, QStringLiteral("lblelbowpoint"), QStringLiteral("Elbow"), chart.elbow.x() - 120,
+          pointLabelTop, 720);
+    reachDimension(pctreach, lineinfrequent, QStringLiteral("lineinfrequent"), chart.shoulder,
+                   chart.largeRadius, chart.largeDimension);
     reachDimension(pctreach, linefrequent, QStringLiteral("linefrequent"), chart.elbow, chart.smallRadius,
                    chart.smallDimension);
     lblinfrequent = reachValue(pctreach, QStringLiteral("lblinfrequent"), chart.largeDimension);

@@ -257,31 +257,26 @@ void unloadWhenAnotherWindowActivates(Form *form)
     // queued from before it was shown do not count.
     QPointer<Form> guarded(form);
     auto wasActive = std::make_shared<bool>(false);
-    // A child of a multiple-document frame is also left when another child
-    // of the frame turns active.
+    auto leave = [guarded] {
+        if (guarded && !guarded->isUnloading()) forms::unload(guarded.data());
+    };
+    // A child of a multiple-document frame shares the frame's window: it
+    // turns active, and is left, among the frame's children.
     QPointer<QMdiSubWindow> place = qobject_cast<QMdiSubWindow *>(form->parentWidget());
     if (place && place->mdiArea()) {
-        QObject::connect(place->mdiArea(), &QMdiArea::subWindowActivated, form,
-                         [guarded, place, wasActive](QMdiSubWindow *now) {
-                             // No active child at all: the whole frame lost the focus.
-                             if (!guarded || !now || guarded->isUnloading()) return;
-                             if (now == place) {
-                                 *wasActive = true;
-                                 return;
-                             }
-                             if (!*wasActive) return;
-                             // Not inside the area's own activation: the window goes once it is over.
-                             QMetaObject::invokeMethod(
-                                 guarded.data(),
-                                 [guarded] {
-                                     if (guarded && !guarded->isUnloading()) forms::unload(guarded.data());
-                                 },
-                                 Qt::QueuedConnection);
-                         });
+        auto childActivated = [place, wasActive, leave](QMdiSubWindow *now) {
+            // No active child at all: the whole frame lost the focus.
+            if (!now) return;
+            if (now == place)
+                *wasActive = true;
+            else if (*wasActive)
+                // Not inside the area's own activation: the window goes once it is over.
+                QMetaObject::invokeMethod(qApp, leave, Qt::QueuedConnection);
+        };
+        QObject::connect(place->mdiArea(), &QMdiArea::subWindowActivated, form, childActivated);
     }
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, form, [guarded, place, wasActive](QWindow *now) {
-        if (!guarded || !now || guarded->isUnloading()) return;
-        // A child shares its frame's window; its own activation comes from the frame's area.
+    auto windowActivated = [guarded, place, wasActive, leave](QWindow *now) {
+        if (!guarded || !now) return;
         if (now == guarded->window()->windowHandle()) {
             if (!place) *wasActive = true;
             return;
@@ -291,6 +286,7 @@ void unloadWhenAnotherWindowActivates(Form *form)
         // A message box or file dialog the window itself asked for is not
         // another window turning active.
         if (now->modality() != Qt::NonModal) return;
-        forms::unload(guarded.data());
-    });
+        leave();
+    };
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, form, windowActivated);
 }

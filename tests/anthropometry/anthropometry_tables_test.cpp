@@ -93,7 +93,8 @@ TEST(StatureBar, SwitchTakesTheOtherUnitsEndsAndConvertsThePositionToTheNearestW
         {54, UnitSystem::Metric, 1372},  {75, UnitSystem::Metric, 1905},  {1905, UnitSystem::English, 75},
         {1372, UnitSystem::English, 54},
     };
-    for (const auto &c : cases) EXPECT_EQ(switchStatureBar(c.position, c.to).position, c.converted) << c.position;
+    for (const auto &c : cases)
+        EXPECT_EQ(switchStatureBar(c.position, c.to).position, c.converted) << c.position;
 
     const StatureBarEnds metric = switchStatureBar(68, UnitSystem::Metric).ends;
     EXPECT_EQ(metric.top, 1905);

@@ -266,7 +266,14 @@ TEST_F(AnthroWindowTest, SwitchingUnitsBackAndForthShowsTheSameValuesEveryTime)
         const char *englishStature, *metricStature;
         const char *englishHeight, *metricHeight;
     } cases[] = {
-        {"tabled height", {}, 68, 1727, " 68 inches", " 1727 millimeters", " 29.8 inches", " 757 millimeters"},
+        {"tabled height",
+         {},
+         68,
+         1727,
+         " 68 inches",
+         " 1727 millimeters",
+         " 29.8 inches",
+         " 757 millimeters"},
         {"stature mode",
          {"optheight"},
          68,

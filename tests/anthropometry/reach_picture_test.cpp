@@ -75,7 +75,8 @@ TEST_F(AnthroWindowTest, ReachPictureKeepsEveryArcLineAndLabelInsideItsFrame)
                                      .toStdString());
                     for (const LineControl *line : picture->findChildren<LineControl *>()) {
                         if (!line->isVisibleTo(picture)) continue;
-                        EXPECT_TRUE(frame.contains(line->points().p1()) && frame.contains(line->points().p2()))
+                        EXPECT_TRUE(frame.contains(line->points().p1()) &&
+                                    frame.contains(line->points().p2()))
                             << line->objectName().toStdString();
                     }
                     for (const QLabel *label : picture->findChildren<QLabel *>()) {
