@@ -4,7 +4,11 @@
 #include "anthropometry/frm_anthro.h"
 #include "common/form.h"
 
-void registerAnthropometryForms()
+void registerAnthropometryForms(const std::function<void(Form *)> &placeInFrame)
 {
-    forms::registerForm<frmanthro>();
+    forms::registerForm<frmanthro>([placeInFrame] {
+        auto *window = new frmanthro;
+        if (placeInFrame) placeInFrame(window);
+        return window;
+    });
 }

@@ -92,17 +92,31 @@ void drawSeatedWorkstation(DrawingSurface *p)
     line(p, 2700, 1400, 2700, floor, Grey);
 }
 
+ReachChart reachChart()
+{
+    // The large arc sweeps a quarter circle, the small one half a circle
+    // inside it; both stand clear of the picture's edges and of the
+    // dimension lines above them.
+    ReachChart c;
+    c.edge = 2340;
+    c.shoulder = QPoint(720, c.edge);
+    c.largeRadius = 1800;
+    c.largeDimension = 300;
+    c.elbow = QPoint(1440, c.edge);
+    c.smallRadius = 720;
+    c.smallDimension = 1440;
+    return c;
+}
+
 void drawReachArcs(DrawingSurface *p)
 {
-    // Seen from above: the operator at the front edge of the table, the
-    // large arc about the shoulder and the small one about the elbow.
-    line(p, 120, 2220, 5040, 2220, Grey);
-    const QPointF shoulder(960, 2220);
-    const QPointF elbow(1680, 2220);
-    arc(p, shoulder, 3180, 0, 80);
-    arc(p, elbow, 1380, 0, 140);
-    p->drawPoint(shoulder, Ink, 6);
-    p->drawPoint(elbow, Ink, 6);
+    // The operator at the front edge of the table.
+    const ReachChart c = reachChart();
+    line(p, 120, c.edge, 5040, c.edge, Grey);
+    arc(p, c.shoulder, c.largeRadius, 0, 90);
+    arc(p, c.elbow, c.smallRadius, 0, 180);
+    p->drawPoint(c.shoulder, Ink, 6);
+    p->drawPoint(c.elbow, Ink, 6);
 }
 
 void drawHandTool(DrawingSurface *p)

@@ -2,8 +2,10 @@
 // The pictures of the anthropometry window's tabs: a standing and a seated
 // workstation, the reach arcs seen from above, a hand tool and the
 // lifting-zone chart. The named dimension lines and value labels are placed
-// over them by the window; the lifting chart's places are shared so the
-// labels sit at the ends of its lines.
+// over them by the window; the places of the reach and lifting charts are
+// shared so the lines and labels sit at the ends of what is drawn.
+
+#include <QPoint>
 
 #include <array>
 
@@ -36,5 +38,20 @@ struct LiftChart {
     std::array<ZoneMark, 8> zoneMarks;
 };
 LiftChart liftChart();
+
+// Places on the reach picture in twips, seen from above: the table's front
+// edge, the large (infrequent) arc about the shoulder and the small
+// (frequent) arc about the elbow, and the height of each arc's dimension
+// line, which spans the arc's radius above it.
+struct ReachChart {
+    int edge;
+    QPoint shoulder;
+    int largeRadius;
+    int largeDimension;
+    QPoint elbow;
+    int smallRadius;
+    int smallDimension;
+};
+ReachChart reachChart();
 
 }  // namespace figures

@@ -16,8 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -27,25 +25,10 @@ using namespace anthro;
 
 namespace {
 
-// The frame and the calculator belong to the lifting side; this window
-// reaches them by name only.
-const QString ErgonomicsFrame = ergonomicsWindows::Frame;
+// The calculator belongs to the lifting side; this window reaches it and
+// the shared about box by name only.
 const QString Calculator = ergonomicsWindows::Calculator;
 const QString AboutBox = ergonomicsWindows::AboutBox;
-
-// The window takes its place in the frame's document area.
-void placeInErgonomicsFrame(Form *window)
-{
-    Form *frame = forms::load(ErgonomicsFrame);
-    QMdiArea *area = frame ? frame->findChild<QMdiArea *>() : nullptr;
-    if (!area) return;
-    QMdiSubWindow *sub =
-        area->addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
-    sub->move(0, 0);
-    QObject::connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
-    frame->show();
-}
 
 // An option of a group can be left with none chosen only by the program.
 void unchoose(QRadioButton *option)
@@ -91,7 +74,6 @@ frmanthro::frmanthro() : Form(name(), FormBorder::Fixed)
 
     setFixedSize(twips(8400), twips(6800));
     connectEvents();
-    placeInErgonomicsFrame(this);
 }
 
 void frmanthro::connectEvents()
@@ -267,14 +249,11 @@ void frmanthro::chooseUnits(UnitSystem unit)
 {
     UnitSuffix = unitSuffix(unit);
     if (UnitFlag != static_cast<int>(unit)) {
-        const int position = vsbstature->value();
-        const StatureBarEnds ends = statureBarEnds(unit);
-        lblupper->setText(ends.upperCaption);
-        lbllower->setText(ends.lowerCaption);
-        const int top = convertStatureBarValue(vsbstature->maximum(), unit);
-        const int bottom = convertStatureBarValue(vsbstature->minimum(), unit);
-        vsbstature->setRange(bottom, top);
-        vsbstature->setValue(convertStatureBarValue(position, unit));
+        const StatureBarSwitch bar = switchStatureBar(vsbstature->value(), unit);
+        lblupper->setText(bar.ends.upperCaption);
+        lbllower->setText(bar.ends.lowerCaption);
+        vsbstature->setRange(bar.ends.bottom, bar.ends.top);
+        vsbstature->setValue(bar.position);
         lblstature->setText(numtext::strWhole(vsbstature->value()) + UnitSuffix);
     }
     UnitFlag = static_cast<int>(unit);
@@ -290,6 +269,7 @@ void frmanthro::chooseUnits(UnitSystem unit)
 void frmanthro::switchToCalculator()
 {
     platform().desktop->setHourglass(true);
-    forms::load(Calculator);
+    // The calculator comes up shown and active, as at start-up.
+    forms::show(Calculator);
     forms::unload(this);
 }

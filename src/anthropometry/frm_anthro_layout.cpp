@@ -82,6 +82,26 @@ LineControl *line(QWidget *picture, const QString &name, double x1, double y1, d
     return l;
 }
 
+// A dimension line spanning an arc's radius above the arc, with a tick at
+// either end.
+void reachDimension(QWidget *picture, std::array<LineControl *, 3> &lines, const QString &name, QPoint centre,
+                    int radius, int height)
+{
+    const int left = centre.x();
+    const int right = left + radius;
+    lines[0] = line(picture, name + QStringLiteral("1"), left, height, right, height);
+    lines[1] = line(picture, name + QStringLiteral("2"), left, height - 120, left, height + 120);
+    lines[2] = line(picture, name + QStringLiteral("3"), right, height - 120, right, height + 120);
+}
+
+// The value of a reach dimension, to the right of its line.
+QLabel *reachValue(QWidget *picture, const QString &name, int height)
+{
+    QLabel *value = blueLabel(picture, name, 2640, height - 128, 2400);
+    value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return value;
+}
+
 }  // namespace
 
 void frmanthro::buildMenus()
@@ -252,23 +272,22 @@ void frmanthro::buildReachTab(QWidget *page)
 
     pctreach = picture(page, QStringLiteral("pctreach"), 120, 1200, 5160, 2790);
     figures::drawReachArcs(pctreach);
-    label(pctreach, QStringLiteral("lblshoulderpoint"), QStringLiteral("Shoulder"), 240, 2280, 960);
-    label(pctreach, QStringLiteral("lblelbowpoint"), QStringLiteral("Elbow"), 1380, 2280, 720);
-    lblinfrequent = blueLabel(pctreach, QStringLiteral("lblinfrequent"), 1200, 180, 2400);
-    lblfrequent = blueLabel(pctreach, QStringLiteral("lblfrequent"), 1200, 1500, 2400);
-    for (int i = 0; i < 3; ++i) {
-        const QString n = QString::number(i + 1);
-        lineinfrequent[i] = line(pctreach, QStringLiteral("lineinfrequent") + n, 0, 0, 0, 0);
-        linefrequent[i] = line(pctreach, QStringLiteral("linefrequent") + n, 0, 0, 0, 0);
-        linefrequent[i]->hide();
-    }
-    // Each dimension: the span of the arc and a tick at either end.
-    lineinfrequent[0]->setPoints(960, 540, 4140, 540);
-    lineinfrequent[1]->setPoints(960, 420, 960, 660);
-    lineinfrequent[2]->setPoints(4140, 420, 4140, 660);
-    linefrequent[0]->setPoints(1680, 1860, 3060, 1860);
-    linefrequent[1]->setPoints(1680, 1740, 1680, 1980);
-    linefrequent[2]->setPoints(3060, 1740, 3060, 1980);
+    const figures::ReachChart chart = figures::reachChart();
+    // The point names below the table's edge: "Shoulder" centred under its
+    // point, "Elbow" from just before its point, so the two stay apart.
+    const int pointLabelTop = chart.edge + 60;
+    label(pctreach, QStringLiteral("lblshoulderpoint"), QStringLiteral("Shoulder"), chart.shoulder.x() - 540,
+          pointLabelTop, 1080)
+        ->setAlignment(Qt::AlignCenter);
+    label(pctreach, QStringLiteral("lblelbowpoint"), QStringLiteral("Elbow"), chart.elbow.x() - 120,
+          pointLabelTop, 720);
+    reachDimension(pctreach, lineinfrequent, QStringLiteral("lineinfrequent"), chart.shoulder,
+                   chart.largeRadius, chart.largeDimension);
+    reachDimension(pctreach, linefrequent, QStringLiteral("linefrequent"), chart.elbow, chart.smallRadius,
+                   chart.smallDimension);
+    lblinfrequent = reachValue(pctreach, QStringLiteral("lblinfrequent"), chart.largeDimension);
+    lblfrequent = reachValue(pctreach, QStringLiteral("lblfrequent"), chart.smallDimension);
+    for (LineControl *l : linefrequent) l->hide();
     lblfrequent->hide();
 
     lblrecreach = recommendationBox(page, QStringLiteral("lblrecreach"),

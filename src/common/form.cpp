@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWindow>
 #include <memory>
@@ -255,10 +257,28 @@ void unloadWhenAnotherWindowActivates(Form *form)
     // queued from before it was shown do not count.
     QPointer<Form> guarded(form);
     auto wasActive = std::make_shared<bool>(false);
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, form, [guarded, wasActive](QWindow *now) {
-        if (!guarded || !now || guarded->isUnloading()) return;
-        if (now == guarded->windowHandle()) {
-            *wasActive = true;
+    auto leave = [guarded] {
+        if (guarded && !guarded->isUnloading()) forms::unload(guarded.data());
+    };
+    // A child of a multiple-document frame shares the frame's window: it
+    // turns active, and is left, among the frame's children.
+    QPointer<QMdiSubWindow> place = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    if (place && place->mdiArea()) {
+        auto childActivated = [place, wasActive, leave](QMdiSubWindow *now) {
+            // No active child at all: the whole frame lost the focus.
+            if (!now) return;
+            if (now == place)
+                *wasActive = true;
+            else if (*wasActive)
+                // Not inside the area's own activation: the window goes once it is over.
+                QMetaObject::invokeMethod(qApp, leave, Qt::QueuedConnection);
+        };
+        QObject::connect(place->mdiArea(), &QMdiArea::subWindowActivated, form, childActivated);
+    }
+    auto windowActivated = [guarded, place, wasActive, leave](QWindow *now) {
+        if (!guarded || !now) return;
+        if (now == guarded->window()->windowHandle()) {
+            if (!place) *wasActive = true;
             return;
         }
         if (!*wasActive) return;
@@ -266,6 +286,7 @@ void unloadWhenAnotherWindowActivates(Form *form)
         // A message box or file dialog the window itself asked for is not
         // another window turning active.
         if (now->modality() != Qt::NonModal) return;
-        forms::unload(guarded.data());
-    });
+        leave();
+    };
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, form, windowActivated);
 }

@@ -154,6 +154,7 @@ QStringList registeredNames();
 }  // namespace forms
 
 // Unloads the window as soon as another window of the same program becomes
-// the active one (help windows, about boxes). Switching to another program
-// leaves it open.
+// the active one (help windows, about boxes); for a child of a
+// multiple-document frame, another child of the frame counts as well. Call it
+// once the window has its place. Switching to another program leaves it open.
 void unloadWhenAnotherWindowActivates(Form *form);

@@ -9,9 +9,7 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -93,13 +91,7 @@ void frmERAbout::formLoad()
     setWindowTitle(QStringLiteral("About "));
     lblVersion->setText(QStringLiteral("Version ") + programInfo().versionText());
     auto *place = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (!place || !place->mdiArea()) return;
+    if (!place) return;
     place->move(twips(200), twips(200));
-    // Any other child of the frame turning active ends the box.
-    QPointer<QMdiSubWindow> own(place);
-    connect(place->mdiArea(), &QMdiArea::subWindowActivated, this, [this, own](QMdiSubWindow *now) {
-        if (!now || now == own || isUnloading()) return;
-        // Not inside the area's own activation: the box goes once it is over.
-        QMetaObject::invokeMethod(this, [this] { forms::unload(this); }, Qt::QueuedConnection);
-    });
+    unloadWhenAnotherWindowActivates(this);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The ergonomics program's about box, shared by both tools: a child of the
-// frame that goes away on "&OK" and as soon as another child of the frame
-// turns active.
+// frame that goes away on "&OK" and as soon as another child of the frame,
+// or another window of the program, turns active.
 
 #include "common/ergonomics_windows.h"
 #include "common/form.h"

@@ -1,12 +1,11 @@
 // The ergonomics program: its frame with the lifting calculator, or the
 // anthropometry window when the main program asked for it.
-#include "anthropometry/anthropometry_forms.h"
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/platform/platform.h"
 #include "common/core/program_info.h"
 #include "lifting/frm_niosh.h"
-#include "lifting/lifting_forms.h"
+#include "programs/vostrik_windows.h"
 
 #ifdef KV_STARTUP_PROBE
 #include "common/startup_probe.h"
@@ -26,8 +25,7 @@ int main(int argc, char **argv)
     // The program ends by "E&xit" or by closing its frame, nothing else.
     app.setQuitOnLastWindowClosed(false);
 
-    registerLiftingForms();
-    registerAnthropometryForms();
+    registerVostrikWindows();
 
     // The calculator is the start-up window; its load may hand over to
     // the anthropometry window at once.

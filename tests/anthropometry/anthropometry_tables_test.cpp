@@ -82,10 +82,10 @@ TEST(StatureRegression, HasNoHeightForMonitoringNoTaskOrSeatedHeavyWork)
     EXPECT_FALSE(StatureRegression(Posture::Seated, WorkTask::Heavy, 1727, UnitSystem::Metric));
 }
 
-TEST(StatureBar, ConvertsEndsAndPositionToTheNearestWholeNumber)
+TEST(StatureBar, SwitchTakesTheOtherUnitsEndsAndConvertsThePositionToTheNearestWholeNumber)
 {
     const struct {
-        int value;
+        int position;
         UnitSystem to;
         int converted;
     } cases[] = {
@@ -93,9 +93,19 @@ TEST(StatureBar, ConvertsEndsAndPositionToTheNearestWholeNumber)
         {54, UnitSystem::Metric, 1372},  {75, UnitSystem::Metric, 1905},  {1905, UnitSystem::English, 75},
         {1372, UnitSystem::English, 54},
     };
-    for (const auto &c : cases) EXPECT_EQ(convertStatureBarValue(c.value, c.to), c.converted) << c.value;
-    EXPECT_EQ(statureBarEnds(UnitSystem::English).upperCaption, "75 inches");
-    EXPECT_EQ(statureBarEnds(UnitSystem::Metric).lowerCaption, "1372 millimeters");
+    for (const auto &c : cases)
+        EXPECT_EQ(switchStatureBar(c.position, c.to).position, c.converted) << c.position;
+
+    const StatureBarEnds metric = switchStatureBar(68, UnitSystem::Metric).ends;
+    EXPECT_EQ(metric.top, 1905);
+    EXPECT_EQ(metric.bottom, 1372);
+    EXPECT_EQ(metric.upperCaption, "1905 millimeters");
+    EXPECT_EQ(metric.lowerCaption, "1372 millimeters");
+    const StatureBarEnds english = switchStatureBar(1727, UnitSystem::English).ends;
+    EXPECT_EQ(english.top, 75);
+    EXPECT_EQ(english.bottom, 54);
+    EXPECT_EQ(english.upperCaption, "75 inches");
+    EXPECT_EQ(english.lowerCaption, "54 inches");
 }
 
 TEST(PopulationNames, AreTheTwentyFourOfTheListInOrder)

@@ -1,6 +1,6 @@
 // The anthropometry window as a user sees it: its state after load, the
 // lookups of every tab in both units, the heavy-work message, unit round
-// trips, stature mode, tab changes and the switch to the calculator.
+// trips, stature mode, tab changes and the about box.
 #include "frm_anthro_fixture.h"
 
 #include "common/line_control.h"
@@ -254,6 +254,63 @@ TEST_F(AnthroWindowTest, StatureBarConvertsItsPositionOnceEachWay)
     EXPECT_EQ(text("lblspan"), " 75 millimeters");
 }
 
+// Each switch starts again from the bar's position and the tables'
+// millimetres: however often the user switches, each unit shows the same
+// values it showed the first time.
+TEST_F(AnthroWindowTest, SwitchingUnitsBackAndForthShowsTheSameValuesEveryTime)
+{
+    const struct {
+        const char *label;
+        QStringList setUp;
+        int englishBar, metricBar;
+        const char *englishStature, *metricStature;
+        const char *englishHeight, *metricHeight;
+    } cases[] = {
+        {"tabled height",
+         {},
+         68,
+         1727,
+         " 68 inches",
+         " 1727 millimeters",
+         " 29.8 inches",
+         " 757 millimeters"},
+        {"stature mode",
+         {"optheight"},
+         68,
+         1727,
+         " 68 inches",
+         " 1727 millimeters",
+         " 36.8 inches",
+         " 935 millimeters"},
+        {"stature mode from 1380 millimetres",
+         {"optheight", "mnumetric", "bar:1380", "mnuenglish"},
+         54,
+         1372,
+         " 54 inches",
+         " 1372 millimeters",
+         " 26.4 inches",
+         " 671 millimeters"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        open();
+        steps(c.setUp);
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            step("mnumetric");
+            EXPECT_EQ(w->vsbstature->value(), c.metricBar);
+            EXPECT_EQ(text("lblstature"), c.metricStature);
+            EXPECT_EQ(text("lblheight"), c.metricHeight);
+            EXPECT_EQ(text("lblrecheights"), c.metricHeight);
+            step("mnuenglish");
+            EXPECT_EQ(w->vsbstature->value(), c.englishBar);
+            EXPECT_EQ(text("lblstature"), c.englishStature);
+            EXPECT_EQ(text("lblheight"), c.englishHeight);
+            EXPECT_EQ(text("lblrecheights"), c.englishHeight);
+        }
+    }
+}
+
 TEST_F(AnthroWindowTest, StatureModeComputesTheHeightFromTheBar)
 {
     step("optheight");
@@ -340,18 +397,14 @@ TEST_F(AnthroWindowTest, ReachFrequencySwitchesTheDimensionLines)
     EXPECT_EQ(text("lblrecreach"), " 28.3 inches");
 }
 
-TEST_F(AnthroWindowTest, AboutOpensTheAboutBoxAndTheCalculatorItemHandsOver)
+// The hand-over to the calculator is tested with the program's own windows
+// where both tools are built.
+TEST_F(AnthroWindowTest, AboutOpensTheAboutBoxAndPellorineCannotBeChosen)
 {
-    ui::registerPlainWindow("frmNIOSH");
     ui::registerPlainWindow("frmERAbout");
     ui::choose(frmanthro::name(), "mnuabout");
     EXPECT_TRUE(forms::isLoaded("frmERAbout"));
     EXPECT_FALSE(ui::menuItem(frmanthro::name(), "mnuworkstation")->isEnabled());
-    ui::choose(frmanthro::name(), "nmuniosh");
-    ui::settle();
-    EXPECT_TRUE(forms::isLoaded("frmNIOSH"));
-    EXPECT_FALSE(forms::isLoaded(frmanthro::name()));
-    EXPECT_EQ(fakeDesktop().hourglassCalls.last(), true);
 }
 
 }  // namespace

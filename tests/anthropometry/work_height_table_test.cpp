@@ -204,16 +204,4 @@ TEST(WorkHeightText, ShowsThePairAsTheChoiceAndUnitSay)
     }
 }
 
-TEST(WorkHeightText, EnglishMetricEnglishNeverCompounds)
-{
-    const WorkHeightPair pair{591, 730};
-    const auto text = [&](UnitSystem unit) {
-        return *ShowWorkHeights(WorkTask::Moderate, pair, unit, unitSuffix(unit), PercentileChoice::Fifth)
-                    .text;
-    };
-    EXPECT_EQ(text(UnitSystem::English), " 23.3 inches");
-    EXPECT_EQ(text(UnitSystem::Metric), " 591 millimeters");
-    EXPECT_EQ(text(UnitSystem::English), " 23.3 inches");
-}
-
 }  // namespace

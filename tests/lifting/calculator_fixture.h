@@ -3,9 +3,8 @@
 // its frame, with helpers that name tasks, pick them in the list and move
 // the bars as a user would.
 
-#include "anthropometry/anthropometry_forms.h"
 #include "lifting/frm_niosh.h"
-#include "lifting/lifting_forms.h"
+#include "programs/vostrik_windows.h"
 #include "support/fake_platform.h"
 #include "support/program_folder_test.h"
 #include "support/ui.h"
@@ -23,8 +22,7 @@ class CalculatorTest : public ProgramFolderTest {
 protected:
     void SetUp() override
     {
-        registerLiftingForms();
-        registerAnthropometryForms();
+        registerVostrikWindows();
         ProgramFolderTest::SetUp();
         forms::show(frmNIOSH::name());
         ui::settle();

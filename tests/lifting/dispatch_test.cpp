@@ -1,8 +1,7 @@
 // The ergonomics program's start: its frame, and the calculator's load
 // serving the main program's request file "temp.ott".
-#include "anthropometry/anthropometry_forms.h"
 #include "common/form.h"
-#include "lifting/lifting_forms.h"
+#include "programs/vostrik_windows.h"
 #include "support/fake_platform.h"
 #include "support/program_folder_test.h"
 #include "support/ui.h"
@@ -19,8 +18,7 @@ class ErgonomicsStartUp : public ProgramFolderTest {
 protected:
     void SetUp() override
     {
-        registerLiftingForms();
-        registerAnthropometryForms();
+        registerVostrikWindows();
         ProgramFolderTest::SetUp();
     }
 

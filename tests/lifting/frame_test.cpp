@@ -1,13 +1,11 @@
-// The ergonomics program's frame with its borrowed menus, the switch
-// between the two tools, the about box and the program's end.
-#include "common/controls.h"
+// The ergonomics program's frame with its borrowed menus, the start-up
+// dispatch and the switch between the two tools, the about box and the
+// program's end, with the program's own windows.
 #include "common/core/program_info.h"
 #include "common/form.h"
-#include "common/form_events.h"
-#include "common/platform/platform.h"
 #include "lifting/frm_niosh.h"
-#include "lifting/lifting_forms.h"
 #include "lifting/mdi_frm_ergo.h"
+#include "programs/vostrik_windows.h"
 #include "support/fake_platform.h"
 #include "support/program_folder_test.h"
 #include "support/ui.h"
@@ -15,50 +13,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace {
-
-// The anthropometry window as far as the frame sees it: its menus and its
-// way back to the calculator.
-class AnthropometryStandIn : public Form {
-public:
-    AnthropometryStandIn() : Form(QStringLiteral("frmanthro"))
-    {
-        QMenu *file = addNamedMenu(menuBar(), QStringLiteral("mnufile"), QStringLiteral("&File"));
-        QAction *exit = addMenuItem(file, QStringLiteral("mnuexit"), QStringLiteral("E&xit"));
-        QMenu *apps = addNamedMenu(menuBar(), QStringLiteral("mnuapplications"), QStringLiteral("&Applications"));
-        addMenuItem(apps, QStringLiteral("mnuworkstation"), QStringLiteral("&Pellorine"))->setEnabled(false);
-        QAction *niosh = addMenuItem(apps, QStringLiteral("nmuniosh"), QStringLiteral("&NIOSH Lifting Calculator"));
-        QAction *about = addMenuBarItem(menuBar(), QStringLiteral("mnuabout"), QStringLiteral("A&bout"));
-        formEvents::onClick(exit, [] { forms::unload(mdifrmergo::name()); });
-        formEvents::onClick(about, [] { forms::show(QStringLiteral("frmERAbout")); });
-        formEvents::onClick(niosh, [this] {
-            platform().desktop->setHourglass(true);
-            forms::load(QStringLiteral("frmNIOSH"));
-            forms::unload(this);
-        });
-        setFixedSize(twips(8400), twips(6800));
-    }
-
-protected:
-    void formLoad() override { platform().desktop->setHourglass(false); }
-};
 
 class ErgonomicsFrame : public ProgramFolderTest {
 protected:
     void SetUp() override
     {
-        registerLiftingForms();
-        forms::registerForm(QStringLiteral("frmanthro"), [] {
-            auto *tool = new AnthropometryStandIn;
-            mdifrmergo::placeChild(tool);
-            return tool;
-        });
+        registerVostrikWindows();
         ProgramFolderTest::SetUp();
         setProgramInfo({QStringLiteral("Vostrik"), 2, 0, 0});
     }
@@ -124,24 +96,101 @@ TEST_F(ErgonomicsFrame, EachToolDisablesTheItemThatNamesItself)
     EXPECT_TRUE(ui::menuItem("frmanthro", "nmuniosh")->isEnabled());
 }
 
+// A menu item as the user chooses it on the tool window shown.
+struct Choice {
+    const char *window;
+    const char *item;
+};
+
+struct SwitchCase {
+    const char *label;
+    std::optional<QByteArray> request;  // nullopt: no request file
+    std::vector<Choice> choices;
+    const char *shown;
+    const char *gone;
+};
+void PrintTo(const SwitchCase &x, std::ostream *os)
+{
+    *os << x.label;
+}
+
+class ToolShown : public ErgonomicsFrame, public ::testing::WithParamInterface<SwitchCase> {};
+
+// Whichever way the user came to a tool, it is the one window shown in the
+// frame, the frame's active child, and its menus are the frame's menus.
+TEST_P(ToolShown, IsTheFramesOnlyVisibleActiveChildWithItsMenus)
+{
+    if (GetParam().request) {
+        ASSERT_TRUE(writeFileBytes(requestPath(), *GetParam().request));
+    }
+    forms::show(frmNIOSH::name());
+    ui::settle();
+    for (const Choice &c : GetParam().choices) {
+        ui::choose(c.window, c.item);
+        ui::settle();
+    }
+
+    ASSERT_NE(frame(), nullptr);
+    EXPECT_TRUE(frame()->isVisible());
+    Form *tool = forms::find(GetParam().shown);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->isVisible());
+    QMdiSubWindow *place = placeOf(GetParam().shown);
+    ASSERT_NE(place, nullptr);
+    EXPECT_TRUE(place->isVisible());
+    EXPECT_TRUE(frame()->area()->viewport()->rect().contains(place->geometry()));
+    EXPECT_EQ(frame()->area()->subWindowList(), QList<QMdiSubWindow *>{place});
+    EXPECT_EQ(frame()->area()->activeSubWindow(), place);
+    EXPECT_EQ(frame()->menuBar()->actions(), tool->menuBar()->actions());
+    EXPECT_EQ(frameMenus(), (QStringList{"&File", "&Applications", "A&bout"}));
+    EXPECT_FALSE(forms::isLoaded(GetParam().gone));
+    EXPECT_FALSE(fakeDesktop().hourglass);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ToolShown,
+    ::testing::Values(SwitchCase{"StartOnAnthro", QByteArray("Anthro\r\n"), {}, "frmanthro", "frmNIOSH"},
+                      SwitchCase{"StartOnNiosh", QByteArray("Niosh\r\n"), {}, "frmNIOSH", "frmanthro"},
+                      SwitchCase{"StartWithoutRequest", std::nullopt, {}, "frmNIOSH", "frmanthro"},
+                      SwitchCase{"CalculatorToAnthropometry",
+                                 QByteArray("Niosh\r\n"),
+                                 {{"frmNIOSH", "mnuworkstation"}},
+                                 "frmanthro",
+                                 "frmNIOSH"},
+                      SwitchCase{"AnthropometryToCalculator",
+                                 QByteArray("Anthro\r\n"),
+                                 {{"frmanthro", "nmuniosh"}},
+                                 "frmNIOSH",
+                                 "frmanthro"},
+                      SwitchCase{"CalculatorToAnthropometryAndBack",
+                                 std::nullopt,
+                                 {{"frmNIOSH", "mnuworkstation"}, {"frmanthro", "nmuniosh"}},
+                                 "frmNIOSH",
+                                 "frmanthro"},
+                      SwitchCase{"AnthropometryToCalculatorAndBack",
+                                 QByteArray("Anthro\r\n"),
+                                 {{"frmanthro", "nmuniosh"}, {"frmNIOSH", "mnuworkstation"}},
+                                 "frmanthro",
+                                 "frmNIOSH"}),
+    [](const auto &info) { return std::string(info.param.label); });
+
 TEST_F(ErgonomicsFrame, SwitchingThereAndBackLeavesOneFreshCalculator)
 {
     start();
+    auto *calculator = forms::find<frmNIOSH>(frmNIOSH::name());
+    ui::typeInto(calculator->txttasks, "Boxes");
+    ui::click(calculator->cmdAddTasks);
+    ASSERT_EQ(calculator->analysis().TaskCount, 1);
     ui::choose("frmNIOSH", "mnuworkstation");
     ui::settle();
-    EXPECT_EQ(toolsInFrame(), QStringList{"frmanthro"});
-    EXPECT_FALSE(forms::isLoaded("frmNIOSH"));
     ui::choose("frmanthro", "nmuniosh");
     ui::settle();
-    EXPECT_EQ(toolsInFrame(), QStringList{"frmNIOSH"});
-    EXPECT_FALSE(forms::isLoaded("frmanthro"));
     const lifting::NioshAnalysis &analysis = forms::find<frmNIOSH>("frmNIOSH")->analysis();
     EXPECT_EQ(analysis.TaskCount, 0);
     EXPECT_EQ(analysis.UnitIndex, lifting::English);
+    EXPECT_EQ(ui::control<QListWidget>("frmNIOSH", "lsttasks")->count(), 0);
     // Hourglass on for each switch, off once the new tool has loaded.
     EXPECT_EQ(fakeDesktop().hourglassCalls, (QList<bool>{false, true, false, true, false}));
-    EXPECT_FALSE(fakeDesktop().hourglass);
-    EXPECT_TRUE(frame()->isVisible());
     EXPECT_EQ(requestFile(), std::optional<QByteArray>("Niosh\r\n"));
 }
 

@@ -1,10 +1,9 @@
 // Every window of both programs, opened as it first shows, is whole and
 // readable: no visible control outside the window, no caption cut off.
 // Windows with example data are checked filled as well in their own tests.
-#include "anthropometry/anthropometry_forms.h"
 #include "common/core/program_info.h"
-#include "lifting/lifting_forms.h"
 #include "programs/kestrovania_windows.h"
+#include "programs/vostrik_windows.h"
 #include "support/fake_platform.h"
 #include "support/fit_check.h"
 #include "support/ui.h"
@@ -12,12 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void registerErgonomicsProgram()
-{
-    registerLiftingForms();
-    registerAnthropometryForms();
-}
 
 // Opens each registered window on its own and checks it.
 void expectEveryWindowFits()
@@ -44,7 +37,7 @@ TEST(EveryWindow, OfTheMainProgramIsWholeAndReadable)
 TEST(EveryWindow, OfTheErgonomicsProgramIsWholeAndReadable)
 {
     setProgramInfo({QStringLiteral("Vostrik"), 2, 0, 0});
-    registerErgonomicsProgram();
+    registerVostrikWindows();
     expectEveryWindowFits();
 }
 

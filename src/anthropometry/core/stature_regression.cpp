@@ -35,6 +35,15 @@ std::optional<double> heightFor(Posture posture, WorkTask task, double stature)
     }
 }
 
+// A bar position in the other unit, to the nearest whole number (a half
+// to the even neighbour).
+int convertStatureBarValue(int value, UnitSystem to)
+{
+    const double converted =
+        to == UnitSystem::English ? value / MillimetresPerInch : value * MillimetresPerInch;
+    return numtext::toWhole32(converted);
+}
+
 }  // namespace
 
 std::optional<StatureResult> StatureRegression(Posture posture, std::optional<WorkTask> task, int barPosition,
@@ -58,11 +67,10 @@ StatureBarEnds statureBarEnds(UnitSystem unit)
     return {1905, 1372, QStringLiteral("1905 millimeters"), QStringLiteral("1372 millimeters")};
 }
 
-int convertStatureBarValue(int value, UnitSystem to)
+StatureBarSwitch switchStatureBar(int position, UnitSystem to)
 {
-    const double converted =
-        to == UnitSystem::English ? value / MillimetresPerInch : value * MillimetresPerInch;
-    return numtext::toWhole32(converted);
+    // The design's ends of either unit are the other's, converted.
+    return {statureBarEnds(to), convertStatureBarValue(position, to)};
 }
 
 }  // namespace anthro

@@ -23,7 +23,9 @@ struct StatureResult {
 std::optional<StatureResult> StatureRegression(Posture posture, std::optional<WorkTask> task, int barPosition,
                                                UnitSystem unit);
 
-// The bar's ends as the design has them: the top end is the tallest.
+// The bar's ends as the design has them: the top end is the tallest. The
+// ends of one unit are those of the other converted to the nearest whole
+// number: 75 and 54 inches, 1905 and 1372 millimetres.
 struct StatureBarEnds {
     int top;
     int bottom;
@@ -35,8 +37,12 @@ constexpr int StatureBarSmallStep = 1;
 constexpr int StatureBarLargeStep = 5;
 constexpr int StatureAtStart = 68;
 
-// A bar value (an end or the position) in the other unit, to the nearest
-// whole number.
-int convertStatureBarValue(int value, UnitSystem to);
+// The bar after a change into the unit `to`: its ends, and the position
+// converted from the other unit to the nearest whole number.
+struct StatureBarSwitch {
+    StatureBarEnds ends;
+    int position;
+};
+StatureBarSwitch switchStatureBar(int position, UnitSystem to);
 
 }  // namespace anthro
