@@ -7,8 +7,8 @@
 
 #include "common/core/number_text.h"
 
-ReactionWindow::ReactionWindow(Experiment which, ResponseCheck check, KeysAfterRun keys, FormBorder border)
-    : ExperimentWindow(which, border), m_check(check), m_keysAfterRun(keys)
+ReactionWindow::ReactionWindow(Experiment which, ResponseCheck check, KeysAfterRun keys)
+    : ExperimentWindow(which), m_check(check), m_keysAfterRun(keys)
 {
 }
 

@@ -30,7 +30,7 @@ class ReactionWindow : public ExperimentWindow {
 protected:
     // Whether keys still reach the window first once a run has ended.
     enum class KeysAfterRun { StayPreviewed, NotPreviewed };
-    ReactionWindow(Experiment which, ResponseCheck check, KeysAfterRun keys, FormBorder border = FormBorder::Fixed);
+    ReactionWindow(Experiment which, ResponseCheck check, KeysAfterRun keys);
 
     struct RunControls {
         QScrollBar *trialsBar = nullptr;

@@ -1,6 +1,7 @@
 // The hand-off table against the tools' own windows: every tool built so
 // far opens from the main menu and hands back exactly as its stand-in did.
 #include "economics/economics_forms.h"
+#include "experiments/experiment_forms.h"
 #include "methods/methods_forms.h"
 #include "programs/kestrovania_windows.h"
 #include "workplace/workplace_forms.h"
@@ -18,6 +19,7 @@ void registerToolWindows()
     registerMethodsForms();
     registerEconomicsForms();
     registerWorkplaceForms();
+    registerExperimentForms();
 }
 
 namespace {
