@@ -180,17 +180,16 @@ TEST_F(ExperimentHubTest, ButtonsAndDescriptionsAsDesigned)
     EXPECT_FALSE(hubWindow->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(hubWindow->minimumSize(), hubWindow->maximumSize());
     EXPECT_EQ(hubWindow->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 255));
-    const QStringList captions = {"Simple Reaction Time ",  "Choice Reaction Time ",
-                                  "Psychophysics",          "Fitt's Tapping Task",
-                                  "Short Term Memory Span", "Stroop Test: Color-Word Concentration",
-                                  "Visual Inspection",      "Go Back To Main Screen"};
+    const QStringList captions = {"Simple Reaction Time ", "Choice Reaction Time ", "Psychophysics",
+                                  "Fitt's Tapping Task", "Short Term Memory Span",
+                                  "Stroop Test: Color-Word Concentration", "Visual Inspection",
+                                  "Go Back To Main Screen"};
     const QStringList names = {"cmdSR",         "cmdCR",         "cmdPsychoPhysics", "cmdFittsTask",
                                "cmdMemorySpan", "cmdStroopTest", "cmdInspection",    "cmdBack"};
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(ui::control<QPushButton>(Hub, names[i])->text().replace('\n', ' '), captions[i])
             << names[i].toStdString();
-    EXPECT_EQ(ui::control<QPushButton>(Hub, "cmdBack")->palette().color(QPalette::Button),
-              QColor(128, 255, 255));
+    EXPECT_EQ(ui::control<QPushButton>(Hub, "cmdBack")->palette().color(QPalette::Button), QColor(128, 255, 255));
     EXPECT_EQ(ui::control<QLabel>(Hub, "Label1(2)")->text(),
               "a line judgment paradigm to demonstrate just-noticeable differences");
     EXPECT_EQ(ui::control<QLabel>(Hub, "Label1(6)")->text(),
@@ -205,9 +204,8 @@ TEST_F(ExperimentHubTest, ExperimentWindowsReseedWhereTheyShould)
         bool reseeds;
     };
     const Case cases[] = {
-        {Experiment::SimpleReaction, true},    {Experiment::ChoiceReaction, true},
-        {Experiment::Psychophysics, true},     {Experiment::Fitts, false},
-        {Experiment::MemorySpan, true},        {Experiment::Stroop, true},
+        {Experiment::SimpleReaction, true}, {Experiment::ChoiceReaction, true}, {Experiment::Psychophysics, true},
+        {Experiment::Fitts, false},         {Experiment::MemorySpan, true},     {Experiment::Stroop, true},
         {Experiment::VisualInspection, false},
     };
     for (const Case &c : cases) {
