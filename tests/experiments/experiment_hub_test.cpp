@@ -86,7 +86,7 @@ TEST_F(ExperimentHubTest, HandOverAsTheUserMovesAround)
 {
     struct Step {
         std::function<void()> act;
-        const char *screen;
+        QString screen;
         QString active;
     };
     using E = Experiment;
@@ -100,6 +100,20 @@ TEST_F(ExperimentHubTest, HandOverAsTheUserMovesAround)
     const auto closeExperiment = [](E e) { return [e] { close(windowOf(e)); }; };
     const auto back = [] { ui::click(Hub, "cmdBack"); };
     const auto closeHub = [] { close(Hub); };
+    // Memory span from the menu, then the six experiments that return to
+    // the hub, one after another from the hub, each left the same way.
+    const auto eachOfSixFromTheHub = [&](const std::function<std::function<void()>(E)> &leave,
+                                         const std::function<void()> &leaveHub) {
+        std::vector<Step> steps{{menu(E::MemorySpan), "frmMemorySpan", "frmMemorySpan"},
+                                {leave(E::MemorySpan), "hub", Hub}};
+        for (E e :
+             {E::SimpleReaction, E::ChoiceReaction, E::Psychophysics, E::Fitts, E::MemorySpan, E::Stroop}) {
+            steps.push_back({hub(e), "hub(hidden) " + windowOf(e), windowOf(e)});
+            steps.push_back({leave(e), "hub", Hub});
+        }
+        steps.push_back({leaveHub, "main", Main});
+        return steps;
+    };
     const std::vector<Case> cases = {
         {"simple reaction time from the menu, then back",
          {{menu(E::SimpleReaction), "frmSRTExp", "frmSRTExp"},
@@ -120,37 +134,8 @@ TEST_F(ExperimentHubTest, HandOverAsTheUserMovesAround)
           {closeExperiment(E::Fitts), "hub", Hub},
           {closeHub, "main", Main}}},
         {"each of the six experiments opened from the hub comes back to it by its exit button",
-         {{menu(E::MemorySpan), "frmMemorySpan", "frmMemorySpan"},
-          {exitExperiment(E::MemorySpan), "hub", Hub},
-          {hub(E::SimpleReaction), "hub(hidden) frmSRTExp", "frmSRTExp"},
-          {exitExperiment(E::SimpleReaction), "hub", Hub},
-          {hub(E::ChoiceReaction), "hub(hidden) frmCRTExp", "frmCRTExp"},
-          {exitExperiment(E::ChoiceReaction), "hub", Hub},
-          {hub(E::Psychophysics), "hub(hidden) frmPsychoExp", "frmPsychoExp"},
-          {exitExperiment(E::Psychophysics), "hub", Hub},
-          {hub(E::Fitts), "hub(hidden) frmFittsTest", "frmFittsTest"},
-          {exitExperiment(E::Fitts), "hub", Hub},
-          {hub(E::MemorySpan), "hub(hidden) frmMemorySpan", "frmMemorySpan"},
-          {exitExperiment(E::MemorySpan), "hub", Hub},
-          {hub(E::Stroop), "hub(hidden) frmStroop", "frmStroop"},
-          {exitExperiment(E::Stroop), "hub", Hub},
-          {back, "main", Main}}},
-        {"and by its close box",
-         {{menu(E::ChoiceReaction), "frmCRTExp", "frmCRTExp"},
-          {closeExperiment(E::ChoiceReaction), "hub", Hub},
-          {hub(E::SimpleReaction), "hub(hidden) frmSRTExp", "frmSRTExp"},
-          {closeExperiment(E::SimpleReaction), "hub", Hub},
-          {hub(E::ChoiceReaction), "hub(hidden) frmCRTExp", "frmCRTExp"},
-          {closeExperiment(E::ChoiceReaction), "hub", Hub},
-          {hub(E::Psychophysics), "hub(hidden) frmPsychoExp", "frmPsychoExp"},
-          {closeExperiment(E::Psychophysics), "hub", Hub},
-          {hub(E::Fitts), "hub(hidden) frmFittsTest", "frmFittsTest"},
-          {closeExperiment(E::Fitts), "hub", Hub},
-          {hub(E::MemorySpan), "hub(hidden) frmMemorySpan", "frmMemorySpan"},
-          {closeExperiment(E::MemorySpan), "hub", Hub},
-          {hub(E::Stroop), "hub(hidden) frmStroop", "frmStroop"},
-          {closeExperiment(E::Stroop), "hub", Hub},
-          {closeHub, "main", Main}}},
+         eachOfSixFromTheHub(exitExperiment, back)},
+        {"and by its close box", eachOfSixFromTheHub(closeExperiment, closeHub)},
     };
     for (const Case &c : cases) {
         forms::discardAll();
