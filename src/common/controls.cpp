@@ -50,6 +50,12 @@ void setBackgroundColour(QWidget *w, const QColor &colour)
     w->setAutoFillBackground(true);
 }
 
+void setButtonColour(QWidget *button, const QColor &colour)
+{
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; }").arg(colour.name()));
+}
+
 QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption)
 {
     QAction *item = menu->addAction(caption);

@@ -52,6 +52,8 @@ W *makeTextControl(QWidget *parent, const QString &name, const QString &text, in
 // label or caption, and a filled background.
 void setTextColour(QWidget *w, const QColor &colour);
 void setBackgroundColour(QWidget *w, const QColor &colour);
+// A button's face in a colour of its own, under its caption.
+void setButtonColour(QWidget *button, const QColor &colour);
 // The system colours the designs name: the window background (of boxes)
 // and the highlighted-text colour (white).
 QColor windowBackgroundColour();

@@ -14,12 +14,14 @@
 #include "experiments/results_windows.h"
 #include "experiments/rt_window_parts.h"
 
-frmCRTExp::frmCRTExp() : ExperimentWindow(Experiment::ChoiceReaction)
+frmCRTExp::frmCRTExp()
+    : ReactionWindow(Experiment::ChoiceReaction, ResponseCheck::PressSpace, KeysAfterRun::NotPreviewed)
 {
     QWidget *client = makeRtWindowFrame(this, QStringLiteral("Choice Reaction Time Experiment"), 8430, 6015,
                                         RtBorder::Fixed);
     buildLayout(client);
     growAroundControls(client);
+    setRunControls({HSBNTrials, cmdStart, cmdResults, Label4, Label5});
 
     for (int option = 0; option < choiceReaction::AlternativeChoices; ++option) {
         formEvents::onOptionClick(optNoAlt[option], [this, option] {
@@ -36,30 +38,17 @@ frmCRTExp::frmCRTExp() : ExperimentWindow(Experiment::ChoiceReaction)
 
 void frmCRTExp::experimentLoad()
 {
-    cmdResults->setEnabled(false);
-    initTrials();
-}
-
-void frmCRTExp::initTrials()
-{
+    loadRun(1);
     m_range = choiceReaction::alternatives(0);
-    m_trialsDone = 1;
-    m_trialCount = 10;
-    timing.cancel();
     lblDisplay->hide();
-    Label4->setText(trialsLeftText(numtext::strWhole(m_trialCount)));
     optNoAlt[0]->setChecked(true);
     for (int i = 0; i < choiceReaction::DigitButtons; ++i) cmdCRExp[i]->setEnabled(false);
-    setKeyPreview(false);
 }
 
-// Idle: the run's settings can be changed and a run started; running: only
-// the digit buttons of the chosen range answer.
-void frmCRTExp::setRunControlsEnabled(bool idle)
+// Idle: the alternatives can be changed; running: only the digit buttons of
+// the chosen range answer.
+void frmCRTExp::setOwnRunControlsEnabled(bool idle)
 {
-    HSBNTrials->setEnabled(idle);
-    cmdStart->setEnabled(idle);
-    cmdResults->setEnabled(idle);
     for (int option = 0; option < choiceReaction::AlternativeChoices; ++option)
         optNoAlt[option]->setEnabled(idle);
     for (int i = 0; i < choiceReaction::DigitButtons; ++i)
@@ -68,20 +57,15 @@ void frmCRTExp::setRunControlsEnabled(bool idle)
 
 void frmCRTExp::start()
 {
-    Label5->hide();
-    m_trialCount = qBound(1, HSBNTrials->value(), MostTrials);
-    setRunControlsEnabled(false);
+    startRun();
     lblDisplay->hide();
-    m_trialsDone = 0;
-    Label4->setText(trialsDoneAtStartText());
-    setKeyPreview(true);
     presentTrial();
 }
 
 void frmCRTExp::presentTrial()
 {
     m_shownDigit = choiceReaction::drawDigit(m_range, [] { return programRandom::next(); });
-    timing.startForeperiod(3.0f, [this] {
+    timing.startForeperiod(choiceReaction::ForeperiodSeconds, [this] {
         lblDisplay->setText(numtext::strWhole(m_shownDigit));
         lblDisplay->show();
     });
@@ -89,44 +73,31 @@ void frmCRTExp::presentTrial()
 
 void frmCRTExp::answer(double digit)
 {
+    // Answers come only while a digit is shown: outside a run the buttons
+    // are disabled and keys are not previewed.
     timing.receive([this, digit](qint64 reading) {
-        // Answers come only while a digit is shown: outside a run the
-        // buttons are disabled and keys are not previewed.
-        if (!timing.awaitingResponse()) return;
-        lblDisplay->hide();
-        const float time = timing.takeResponse(reading);
-        if (!countTrial(timing, Label4, m_trialsDone, m_responseTimes, time, ResponseCheck::PressSpace)) {
-            presentTrial();
-            return;
-        }
-        scoreResponse(digit);
+        m_responseDigit = digit;
+        respondAt(reading);
     });
 }
 
-void frmCRTExp::scoreResponse(double digit)
+void frmCRTExp::hideStimulus()
 {
     lblDisplay->hide();
-    timing.redraw();
-    m_trialResponse[m_trialsDone] = choiceReaction::responseWord(digit, m_shownDigit);
-    Label4->setText(trialsDoneText(m_trialsDone));
-    if (m_trialsDone >= m_trialCount)
-        finishRun();
-    else
-        presentTrial();
 }
 
-void frmCRTExp::finishRun()
+// The digit is gone before the next wait.
+void frmCRTExp::scoreResponse()
 {
-    Label5->show();
-    setRunControlsEnabled(true);
-    setKeyPreview(false);
+    timing.redraw();
+    m_trialResponse[run.trialsDone()] = choiceReaction::responseWord(m_responseDigit, m_shownDigit);
 }
 
 void frmCRTExp::viewResults()
 {
     Label5->hide();
     showResults(Experiment::ChoiceReaction,
-                choiceReaction::report(m_responseTimes, m_trialResponse, m_trialCount));
+                choiceReaction::report(run.times(), m_trialResponse, run.trialCount()));
 }
 
 bool frmCRTExp::formKeyPress(QKeyEvent *event)

@@ -6,7 +6,7 @@
 
 #include "common/controls.h"
 #include "experiments/core/choice_reaction.h"
-#include "experiments/experiment_window.h"
+#include "experiments/reaction_window.h"
 
 class LineControl;
 class QFrame;
@@ -15,7 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
-class frmCRTExp : public ExperimentWindow {
+class frmCRTExp : public ReactionWindow {
     Q_OBJECT
 public:
     frmCRTExp();
@@ -44,22 +44,19 @@ protected:
     void experimentLoad() override;
     bool formKeyPress(QKeyEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void presentTrial() override;
+    void hideStimulus() override;
+    void scoreResponse() override;
+    void setOwnRunControlsEnabled(bool idle) override;
 
 private:
     void buildLayout(QWidget *client);
-    void initTrials();
     void start();
-    void presentTrial();
     void answer(double digit);
-    void scoreResponse(double digit);
-    void finishRun();
     void viewResults();
-    void setRunControlsEnabled(bool idle);
 
-    int m_trialCount = 10;
-    int m_trialsDone = 1;
-    ResponseTimes m_responseTimes{};
     TrialWords m_trialResponse;
     choiceReaction::DigitRange m_range;
     int m_shownDigit = 0;
+    double m_responseDigit = 0;
 };

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "common/core/number_text.h"
 #include "common/core/program_random.h"
 #include "common/form_events.h"
 #include "common/line_control.h"
@@ -17,12 +16,14 @@
 #include "experiments/results_windows.h"
 #include "experiments/rt_window_parts.h"
 
-frmPsychoExp::frmPsychoExp() : ExperimentWindow(Experiment::Psychophysics)
+frmPsychoExp::frmPsychoExp()
+    : ReactionWindow(Experiment::Psychophysics, ResponseCheck::PressSpace, KeysAfterRun::NotPreviewed)
 {
     QWidget *client = makeRtWindowFrame(this, QStringLiteral("Psychophysics - Line Length Judgment"), 8400,
                                         6435, RtBorder::Sizable);
     buildLayout(client);
     growAroundControls(client);
+    setRunControls({HSBNTrials, cmdStart, cmdResults, Label4, Label5});
 
     formEvents::onScrollChange(
         HSBPercent, [this] { lblPercent->setText(lineLength::percentCaption(HSBPercent->value())); });
@@ -38,25 +39,12 @@ frmPsychoExp::frmPsychoExp() : ExperimentWindow(Experiment::Psychophysics)
 
 void frmPsychoExp::experimentLoad()
 {
-    cmdResults->setEnabled(false);
-    initTrials();
+    loadRun(1);
 }
 
-void frmPsychoExp::initTrials()
+void frmPsychoExp::setOwnRunControlsEnabled(bool idle)
 {
-    Label5->hide();
-    m_trialsDone = 1;
-    m_trialCount = 10;
-    timing.cancel();
-    Label4->setText(trialsLeftText(numtext::strWhole(m_trialCount)));
-    setKeyPreview(false);
-}
-
-void frmPsychoExp::setIdleControlsEnabled(bool enabled)
-{
-    HSBNTrials->setEnabled(enabled);
-    HSBPercent->setEnabled(enabled);
-    cmdStart->setEnabled(enabled);
+    HSBPercent->setEnabled(idle);
 }
 
 void frmPsychoExp::setLinesVisible(bool visible)
@@ -74,18 +62,12 @@ void frmPsychoExp::placeLines(const lineLength::LinePair &pair)
 
 void frmPsychoExp::start()
 {
-    Label5->hide();
     m_shortRatio = lineLength::shortRatio(HSBPercent->value());
-    m_trialCount = qBound(1, HSBNTrials->value(), MostTrials);
-    setIdleControlsEnabled(false);
+    startRun();
     lblRespMsg->clear();
     lblRespMsg->show();
-    m_trialsDone = 0;
     m_correctCount = 0;
     m_wrongCount = 0;
-    cmdResults->setEnabled(false);
-    Label4->setText(trialsDoneAtStartText());
-    setKeyPreview(true);
     setLinesVisible(false);
     timing.redraw();
     presentTrial();
@@ -98,7 +80,7 @@ void frmPsychoExp::presentTrial()
     m_longerLine = pair.longer;
     // The last feedback word stays on the screen through the wait; the new
     // pair and the emptied word appear together at onset.
-    timing.startForeperiod(2.0f, [this, pair] {
+    timing.startForeperiod(lineLength::ForeperiodSeconds, [this, pair] {
         lblRespMsg->clear();
         placeLines(pair);
         setLinesVisible(true);
@@ -129,37 +111,27 @@ void frmPsychoExp::typed(const QString &character)
 
 void frmPsychoExp::checkResponse(qint64 reading, int line)
 {
-    if (!timing.awaitingResponse()) return;
-    const float time = timing.takeResponse(reading);
+    m_responseLine = line;
+    respondAt(reading);
+}
+
+void frmPsychoExp::hideStimulus()
+{
     setLinesVisible(false);
     timing.redraw();
-    if (!countTrial(timing, Label4, m_trialsDone, m_responseTimes, time, ResponseCheck::PressSpace)) {
-        presentTrial();
-        return;
-    }
-    scoreResponse(line);
 }
 
-void frmPsychoExp::scoreResponse(int line)
+void frmPsychoExp::scoreResponse()
 {
-    const bool correct = line == m_longerLine;
+    const bool correct = m_responseLine == m_longerLine;
     (correct ? m_correctCount : m_wrongCount) += 1;
-    m_trialResponse[m_trialsDone] = lineLength::responseWord(line, m_longerLine);
-    Label4->setText(trialsDoneText(m_trialsDone));
-    lblRespMsg->setText(m_trialResponse[m_trialsDone]);
+    m_trialResponse[run.trialsDone()] = lineLength::responseWord(m_responseLine, m_longerLine);
+    lblRespMsg->setText(m_trialResponse[run.trialsDone()]);
     timing.redraw();
-    if (m_trialsDone >= m_trialCount)
-        finishRun();
-    else
-        presentTrial();
 }
 
-void frmPsychoExp::finishRun()
+void frmPsychoExp::finishOwnRun()
 {
-    Label5->show();
-    setIdleControlsEnabled(true);
-    cmdResults->setEnabled(true);
-    setKeyPreview(false);
     setLinesVisible(false);
     lblRespMsg->clear();
 }
@@ -167,7 +139,7 @@ void frmPsychoExp::finishRun()
 void frmPsychoExp::viewResults()
 {
     Label5->hide();
-    showResults(Experiment::Psychophysics, lineLength::report(m_responseTimes, m_trialResponse, m_trialCount,
+    showResults(Experiment::Psychophysics, lineLength::report(run.times(), m_trialResponse, run.trialCount(),
                                                               m_correctCount, m_wrongCount));
 }
 

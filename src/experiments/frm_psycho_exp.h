@@ -6,7 +6,7 @@
 
 #include "common/controls.h"
 #include "experiments/core/line_length.h"
-#include "experiments/experiment_window.h"
+#include "experiments/reaction_window.h"
 
 class LineControl;
 class QFrame;
@@ -14,7 +14,7 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 
-class frmPsychoExp : public ExperimentWindow {
+class frmPsychoExp : public ReactionWindow {
     Q_OBJECT
 public:
     frmPsychoExp();
@@ -43,28 +43,26 @@ protected:
     void experimentLoad() override;
     bool formKeyPress(QKeyEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void presentTrial() override;
+    void hideStimulus() override;
+    void scoreResponse() override;
+    void setOwnRunControlsEnabled(bool idle) override;
+    void finishOwnRun() override;
 
 private:
     void buildLayout(QWidget *client);
-    void initTrials();
     void start();
-    void presentTrial();
     void answer(int line);
     void typed(const QString &character);
     void checkResponse(qint64 reading, int line);
-    void scoreResponse(int line);
-    void finishRun();
     void viewResults();
     void setLinesVisible(bool visible);
     void placeLines(const lineLength::LinePair &pair);
-    void setIdleControlsEnabled(bool enabled);
 
-    int m_trialCount = 10;
-    int m_trialsDone = 1;
-    ResponseTimes m_responseTimes{};
     TrialWords m_trialResponse;
     double m_shortRatio = 1.0;
     int m_longerLine = 0;
+    int m_responseLine = 0;
     int m_correctCount = 0;
     int m_wrongCount = 0;
 };

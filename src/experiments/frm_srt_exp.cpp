@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "common/core/number_text.h"
 #include "common/core/program_random.h"
 #include "common/form_events.h"
 #include "common/line_control.h"
@@ -17,12 +16,14 @@
 #include "experiments/rt_window_parts.h"
 #include "experiments/srt_stimulus_circle.h"
 
-frmSRTExp::frmSRTExp() : ExperimentWindow(Experiment::SimpleReaction)
+frmSRTExp::frmSRTExp()
+    : ReactionWindow(Experiment::SimpleReaction, ResponseCheck::Plain, KeysAfterRun::StayPreviewed)
 {
     QWidget *client = makeRtWindowFrame(this, QStringLiteral("Simple Reaction Time Experiment"), 8415, 5835,
                                         RtBorder::Fixed);
     buildLayout(client);
     growAroundControls(client);
+    setRunControls({HSBNTrials, cmdStart, cmdResults, Label3, Label5});
 
     formEvents::onScrollChange(HSBNTrials, [this] { Label5->hide(); });
     for (int i = 0; i < simpleReaction::ColourButtons; ++i) {
@@ -42,33 +43,15 @@ frmSRTExp::frmSRTExp() : ExperimentWindow(Experiment::SimpleReaction)
 
 void frmSRTExp::experimentLoad()
 {
-    cmdResults->setEnabled(false);
-    initTrials();
-}
-
-void frmSRTExp::initTrials()
-{
-    Label5->hide();
+    loadRun(0);
     Shape1->hide();
-    m_trialsDone = 0;
-    m_trialCount = 10;
-    timing.cancel();
     Line1->show();
     Line2->show();
-    Label3->setText(trialsLeftText(numtext::strWhole(m_trialCount)));
-    setKeyPreview(false);
 }
 
 void frmSRTExp::start()
 {
-    Label5->hide();
-    m_trialCount = qBound(1, HSBNTrials->value(), MostTrials);
-    HSBNTrials->setEnabled(false);
-    cmdStart->setEnabled(false);
-    cmdResults->setEnabled(false);
-    m_trialsDone = 0;
-    Label3->setText(trialsDoneAtStartText());
-    setKeyPreview(true);
+    startRun();
     presentTrial();
 }
 
@@ -78,36 +61,21 @@ void frmSRTExp::presentTrial()
                            [this] { Shape1->show(); });
 }
 
-void frmSRTExp::respond()
+void frmSRTExp::hideStimulus()
 {
-    timing.receive([this](qint64 reading) {
-        if (!timing.awaitingResponse()) return;
-        const float time = timing.takeResponse(reading);
-        Shape1->hide();
-        timing.redraw();
-        if (!countTrial(timing, Label3, m_trialsDone, m_responseTimes, time, ResponseCheck::Plain)) {
-            presentTrial();
-            return;
-        }
-        if (m_trialsDone >= m_trialCount)
-            finishRun();
-        else
-            presentTrial();
-    });
+    Shape1->hide();
+    timing.redraw();
 }
 
-void frmSRTExp::finishRun()
+void frmSRTExp::respond()
 {
-    HSBNTrials->setEnabled(true);
-    cmdStart->setEnabled(true);
-    cmdResults->setEnabled(true);
-    Label5->show();
+    timing.receive([this](qint64 reading) { respondAt(reading); });
 }
 
 void frmSRTExp::viewResults()
 {
     Label5->hide();
-    showResults(Experiment::SimpleReaction, simpleReaction::report(m_responseTimes, m_trialCount));
+    showResults(Experiment::SimpleReaction, simpleReaction::report(run.times(), run.trialCount()));
 }
 
 bool frmSRTExp::formKeyPress(QKeyEvent *event)

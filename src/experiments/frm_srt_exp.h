@@ -7,8 +7,7 @@
 #include <QColor>
 
 #include "common/controls.h"
-#include "experiments/core/response_timing.h"
-#include "experiments/experiment_window.h"
+#include "experiments/reaction_window.h"
 
 class LineControl;
 class QFrame;
@@ -20,7 +19,7 @@ class SrtStimulusCircle;
 // The colour of the colour button of that index.
 QColor circleColour(int index);
 
-class frmSRTExp : public ExperimentWindow {
+class frmSRTExp : public ReactionWindow {
     Q_OBJECT
 public:
     frmSRTExp();
@@ -49,17 +48,12 @@ protected:
     void experimentLoad() override;
     bool formKeyPress(QKeyEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void presentTrial() override;
+    void hideStimulus() override;
 
 private:
     void buildLayout(QWidget *client);
-    void initTrials();
     void start();
-    void presentTrial();
     void respond();
-    void finishRun();
     void viewResults();
-
-    int m_trialCount = 10;
-    int m_trialsDone = 0;
-    ResponseTimes m_responseTimes{};
 };

@@ -31,13 +31,6 @@ const int RowTops[4] = {480, 1080, 1680, 2280};
 const int ResponseLefts[4] = {3960, 5040, 6120, 7200};
 const char *const ResponseCaptions[4] = {"<&Z>", "<&X>", "<&C>", "<&V>"};
 
-void setButtonColour(QPushButton *button, const QColor &colour)
-{
-    QPalette p = button->palette();
-    p.setColor(QPalette::Button, colour);
-    button->setPalette(p);
-}
-
 QLabel *borderedLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                       int height)
 {
@@ -192,7 +185,7 @@ void frmStroop::presentNextStimulus(bool newTrial)
 {
     lblStimulus->clear();
     timing.redraw();
-    timing.startForeperiod(2.0f, [this, newTrial] { showStimulus(newTrial); });
+    timing.startForeperiod(stroop::ForeperiodSeconds, [this, newTrial] { showStimulus(newTrial); });
 }
 
 void frmStroop::showStimulus(bool newTrial)

@@ -10,7 +10,6 @@
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/line_control.h"
-#include "experiments/trial_timing.h"
 #include "experiments/trials_bar.h"
 
 namespace {
@@ -150,25 +149,6 @@ RunButtons makeRunButtons(QWidget *client, const QString &exitName, int top, int
     for (QPushButton *b : {buttons.start, buttons.results, buttons.exit})
         b->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
     return buttons;
-}
-
-bool countTrial(TrialTiming &timing, QLabel *trialsLabel, int &trialsDone, ResponseTimes &times, float time,
-                ResponseCheck check)
-{
-    ++trialsDone;
-    trialsLabel->setText(trialsDoneText(trialsDone));
-    if (trialsDone >= 1 && trialsDone <= MostTrials) times[trialsDone] = time;
-    if (timing.checkResponse(time, check)) return true;
-    --trialsDone;
-    trialsLabel->setText(trialsDoneText(trialsDone));
-    timing.redraw();
-    return false;
-}
-
-void setButtonColour(QPushButton *button, const QColor &colour)
-{
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; }").arg(colour.name()));
 }
 
 bool pressDefaultButton(QKeyEvent *event, QPushButton *button)

@@ -10,8 +10,6 @@
 #include <QString>
 #include <optional>
 
-#include "experiments/core/response_timing.h"
-
 class Form;
 class LineControl;
 class QFrame;
@@ -19,7 +17,6 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class TrialTiming;
 class QWidget;
 
 enum class RtBorder { Fixed, Sizable };
@@ -77,16 +74,6 @@ struct RunButtons {
     QPushButton *exit = nullptr;
 };
 RunButtons makeRunButtons(QWidget *client, const QString &exitName, int top, int step);
-
-// Takes a response time into the run: TrialsDone up by one and shown in the
-// trials label, the time stored in its slot and checked. A rejected time
-// has shown its box; the count goes back, is shown again, the window is
-// redrawn and false returned, and the caller repeats the trial.
-bool countTrial(TrialTiming &timing, QLabel *trialsLabel, int &trialsDone, ResponseTimes &times, float time,
-                ResponseCheck check);
-
-// A button face in the colour.
-void setButtonColour(QPushButton *button, const QColor &colour);
 
 // Enter presses the window's default button when that button can be used;
 // returns whether it did.

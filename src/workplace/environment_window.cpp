@@ -66,8 +66,3 @@ QColor textColour(const QWidget *control)
     return control ? control->palette().color(QPalette::WindowText) : QColor();
 }
 
-void setButtonFace(QWidget *button, const QColor &colour)
-{
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; }").arg(colour.name()));
-}

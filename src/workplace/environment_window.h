@@ -24,6 +24,3 @@ void showEnvironmentMessage(QLabel *label, const EnvironmentMessage &message);
 
 // The colour a label's text is written in.
 QColor textColour(const QWidget *control);
-
-// Fills a button's face with a colour.
-void setButtonFace(QWidget *button, const QColor &colour);

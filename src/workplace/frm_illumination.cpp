@@ -58,7 +58,7 @@ frmIllumination::frmIllumination() : Form(name(), FormBorder::Fixed)
     Command1 = makeTextControl<QPushButton>(client, QStringLiteral("Command1"),
                                             QStringLiteral("Calculate Recommended Illumination Level"), 120,
                                             4125, 4335, 495);
-    setButtonFace(Command1, QColor(255, 255, 0));
+    setButtonColour(Command1, QColor(255, 255, 0));
     lblRecIll = makeMessageLabel(client, QStringLiteral("lblRecIll"), palette().color(QPalette::Window), 4680,
                                  4125, 1455, 495);
     lblRecIll->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -3,6 +3,9 @@
 // and a wait running at that moment ends with the window.
 #include "frm_rt_exp_driver.h"
 
+#include <QApplication>
+
+#include "experiments/frm_cog_exp.h"
 #include "experiments/frm_crt_exp.h"
 #include "experiments/frm_psycho_exp.h"
 #include "experiments/frm_srt_exp.h"
@@ -12,6 +15,8 @@ TEST_F(RtExperimentTest, ExitAndCloseBoxShowTheHub)
     forms::registerForm<frmSRTExp>();
     forms::registerForm<frmCRTExp>();
     forms::registerForm<frmPsychoExp>();
+    forms::unregisterForm(handOff::ExperimentHub);
+    forms::registerForm<frmCogExp>();
     struct Case {
         QString window;
         QString exitButton;  // empty: the close box
@@ -22,8 +27,9 @@ TEST_F(RtExperimentTest, ExitAndCloseBoxShowTheHub)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE((c.window + " " + c.exitButton).toStdString());
+        // Opened from the main menu; the hub is not loaded.
         forms::unload(handOff::ExperimentHub);
-        forms::show(c.window);
+        handOff::openTool(c.window, handOff::Order::ShowHide);
         ui::click(c.window, "cmdStart");  // a wait runs when the window goes
         if (c.exitButton.isEmpty())
             ui::window(c.window)->close();
@@ -32,6 +38,7 @@ TEST_F(RtExperimentTest, ExitAndCloseBoxShowTheHub)
         ui::settle();
         EXPECT_FALSE(forms::isLoaded(c.window));
         EXPECT_TRUE(ui::isShown(handOff::ExperimentHub));
+        EXPECT_EQ(QApplication::activeWindow(), forms::find(handOff::ExperimentHub));
         EXPECT_FALSE(ui::isShown(handOff::MainMenu));
         EXPECT_TRUE(fakeTimers().active().isEmpty());
     }

@@ -18,6 +18,9 @@ struct DigitRange {
 constexpr int AlternativeChoices = 3;
 constexpr int DigitButtons = 8;
 
+// The wait before each digit.
+constexpr float ForeperiodSeconds = 3.0f;
+
 // The option of index 0, 1 or 2 ("Two (4 and 5)", "Four (3 to 6)",
 // "Eight (1 to 8)"); any other index gives the first.
 DigitRange alternatives(int option);

@@ -13,6 +13,9 @@ namespace lineLength {
 
 constexpr double LongLength = 2000;  // twips
 
+// The wait before each pair of lines.
+constexpr float ForeperiodSeconds = 2.0f;
+
 // Horizontal ends of a line inside its frame, in twips.
 struct LineSpan {
     double x1 = 0;

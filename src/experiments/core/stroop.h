@@ -13,6 +13,9 @@ namespace stroop {
 
 inline constexpr int ColourCount = 4;
 inline constexpr int ConditionCount = 4;
+// The wait before each word, from the end of the handling of the previous
+// response.
+inline constexpr float ForeperiodSeconds = 2.0f;
 
 // "RED", "AQUA", "GREEN", "BLUE" by index 0 to 3; the index is also the
 // answer of a button or key.
