@@ -7,12 +7,11 @@
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
-#include "common/core/tool_request_file.h"
 #include "shell/artwork.h"
 #include "shell/hand_off_table.h"
 #include "shell/help_topics.h"
 #include "common/program_life.h"
-#include "shell/core/tool_request_writer.h"
+#include "common/core/tool_request_file.h"
 
 #include <QDir>
 #include <QFrame>
@@ -214,7 +213,7 @@ void frmGNMain::openToolOfItem(const QString &itemName)
 void frmGNMain::StartErgonomicsProgram(const QString &requestWord)
 {
     // The request is complete on disk before the program that reads it starts.
-    int error = shell::writeToolRequest(m_programFolder, requestWord);
+    int error = toolRequest::write(m_programFolder, requestWord);
     if (error == 0) error = services().processes->startDetached(m_ergonomicsProgramPath);
     if (error != 0) showMessage(errorBoxText(error));
 }

@@ -160,7 +160,7 @@ TEST_F(WorkerMachineWindow, PrintSendsTheWindowWithoutItsButtons)
     fakePrinter().failWith = err::PrinterError;
     ui::click(Tool, "cmdPrint");
     ASSERT_EQ(fakeMessages().shown.size(), 1);
-    EXPECT_EQ(fakeMessages().shown[0].text, errorBoxText(err::PrinterError));
+    EXPECT_EQ(fakeMessages().shown[0].text, "Error:482 Printer error");
     EXPECT_EQ(fakeMessages().shown[0].title, "");
     EXPECT_EQ(fakeMessages().shown[0].buttons, MsgButtons::Ok);
     for (const char *b : {"cmdCancel", "Command1", "cmdPrint"}) EXPECT_TRUE(visible(b)) << b;

@@ -12,4 +12,10 @@ inline const QString FileName = QStringLiteral("temp.ott");
 inline const QString Niosh = QStringLiteral("Niosh");
 inline const QString Anthro = QStringLiteral("Anthro");
 
+// Replaces "temp.ott" in the folder as a whole with the word and CR LF, so
+// the file is 7 bytes for "Niosh" and 8 for "Anthro". Returns 0, or the
+// number of the run-time error the write failed with; a failed write leaves
+// an earlier file whole.
+int write(const QString &folder, const QString &requestWord);
+
 }  // namespace toolRequest

@@ -1,5 +1,5 @@
 // Reading and resetting the request file with the toolkit's text-file
-// reader and writer.
+// reader and the request writer of common.
 #include "lifting/core/tool_request_reader.h"
 
 #include "common/core/run_time_error.h"
@@ -45,15 +45,7 @@ bool anthropometryRequested(const QString &folder)
 
 int resetToolRequest(const QString &folder)
 {
-    try {
-        TextFileWriter file(QDir(folder).filePath(toolRequest::FileName));
-        file.open();
-        file.line(toolRequest::Niosh);
-        file.commit();
-        return 0;
-    } catch (const RunTimeError &e) {
-        return e.number();
-    }
+    return toolRequest::write(folder, toolRequest::Niosh);
 }
 
 }  // namespace lifting

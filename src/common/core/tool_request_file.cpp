@@ -1,19 +1,18 @@
 // The request file's one line, written through the toolkit's text-file
 // writer so the ergonomics program never finds it half written.
-#include "shell/core/tool_request_writer.h"
+#include "common/core/tool_request_file.h"
 
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"
-#include "common/core/tool_request_file.h"
 
 #include <QDir>
 
-namespace shell {
+namespace toolRequest {
 
-int writeToolRequest(const QString &folder, const QString &requestWord)
+int write(const QString &folder, const QString &requestWord)
 {
     try {
-        TextFileWriter file(QDir(folder).filePath(toolRequest::FileName));
+        TextFileWriter file(QDir(folder).filePath(FileName));
         file.open();
         file.line(requestWord);
         file.commit();
@@ -23,4 +22,4 @@ int writeToolRequest(const QString &folder, const QString &requestWord)
     }
 }
 
-}  // namespace shell
+}  // namespace toolRequest
