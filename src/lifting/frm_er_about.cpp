@@ -5,7 +5,6 @@
 #include "common/form_events.h"
 #include "common/core/program_info.h"
 #include "lifting/lifting_artwork.h"
-#include "lifting/mdi_frm_ergo.h"
 
 #include <QFrame>
 #include <QLabel>
