@@ -269,7 +269,9 @@ void frmanthro::chooseUnits(UnitSystem unit)
 void frmanthro::switchToCalculator()
 {
     platform().desktop->setHourglass(true);
-    // The calculator comes up shown and active, as at start-up.
+    // The calculator comes up shown and active, as at start-up. This window
+    // goes only after it: still loaded, it tells the calculator's load that
+    // this is a switch, which the request file must not turn back.
     forms::show(Calculator);
     forms::unload(this);
 }

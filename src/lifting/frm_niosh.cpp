@@ -111,7 +111,10 @@ bool frmNIOSH::DispatchToolRequest()
 {
     const QString folder = programLife::programFolder();
     QDir::setCurrent(folder);
-    if (!lifting::anthropometryRequested(folder)) return false;
+    // The request picks the first tool of a start only. The anthropometry
+    // window still loaded means the user is switching to the calculator,
+    // whatever the file says now.
+    if (forms::isLoaded(AnthropometryWindow) || !lifting::anthropometryRequested(folder)) return false;
 
     // The request is served once: later starts open the calculator. A file
     // that cannot be rewritten does not keep the anthropometry window

@@ -1,7 +1,8 @@
 #pragma once
 // The NIOSH lifting calculator, the ergonomics program's start-up window.
-// Its load first serves the request of the main program: when the
-// anthropometry window was asked for, it hands over to it at once.
+// Its load at the program's start first serves the request of the main
+// program: when the anthropometry window was asked for, it hands over to
+// it at once. A load by a switch from that window stays the calculator.
 // Otherwise it holds one lifting analysis and shows one of four screens:
 // task entry, lifting data, single-task results and job results. The
 // analysis itself and every calculation live in the engine; the window

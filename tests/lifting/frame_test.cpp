@@ -2,29 +2,68 @@
 // dispatch and the switch between the two tools, the about box and the
 // program's end, with the program's own windows.
 #include "common/core/program_info.h"
+#include "common/core/tool_request_file.h"
 #include "common/form.h"
 #include "lifting/frm_niosh.h"
 #include "lifting/mdi_frm_ergo.h"
 #include "programs/vostrik_windows.h"
 #include "support/fake_platform.h"
+#include "support/file_size_limit.h"
 #include "support/program_folder_test.h"
 #include "support/ui.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <optional>
 #include <vector>
 
 namespace {
+
+// Keeps a file from being rewritten for as long as it lives: immutable where
+// the file system allows it, otherwise no file may grow past a few bytes.
+class UnwritableFile {
+public:
+    explicit UnwritableFile(const QString &path) : m_path(path)
+    {
+        if (!setImmutable(true)) m_limit.emplace(4);
+    }
+    ~UnwritableFile()
+    {
+        if (!m_limit) setImmutable(false);
+    }
+    UnwritableFile(const UnwritableFile &) = delete;
+    UnwritableFile &operator=(const UnwritableFile &) = delete;
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+
+    QString m_path;
+    std::optional<FileSizeLimit> m_limit;
+};
 
 class ErgonomicsFrame : public ProgramFolderTest {
 protected:
@@ -47,13 +86,6 @@ protected:
         ui::settle();
     }
     mdifrmergo *frame() const { return forms::find<mdifrmergo>(mdifrmergo::name()); }
-    QStringList toolsInFrame() const
-    {
-        QStringList names;
-        for (QMdiSubWindow *sub : frame()->area()->subWindowList())
-            if (sub->widget()) names << sub->widget()->objectName();
-        return names;
-    }
     QStringList frameMenus() const
     {
         QStringList captions;
@@ -63,6 +95,55 @@ protected:
     QMdiSubWindow *placeOf(const QString &window) const
     {
         return qobject_cast<QMdiSubWindow *>(forms::find(window)->parentWidget());
+    }
+
+    // The tool as the user finds it: the frame's one child, shown, active
+    // and painted where it stands, with its menus in the frame's menu bar;
+    // the other tool is gone.
+    void expectOnlyTool(const QString &shown, const QString &gone)
+    {
+        ASSERT_NE(frame(), nullptr);
+        EXPECT_TRUE(frame()->isVisible());
+        Form *tool = forms::find(shown);
+        ASSERT_NE(tool, nullptr) << shown.toStdString();
+        EXPECT_TRUE(tool->isVisible());
+        QMdiSubWindow *place = placeOf(shown);
+        ASSERT_NE(place, nullptr);
+        EXPECT_TRUE(place->isVisible());
+        EXPECT_TRUE(frame()->area()->viewport()->rect().contains(place->geometry()));
+        EXPECT_EQ(frame()->area()->subWindowList(), QList<QMdiSubWindow *>{place});
+        EXPECT_EQ(frame()->area()->activeSubWindow(), place);
+        EXPECT_TRUE(frame()->menuBar()->isVisible());
+        EXPECT_EQ(frame()->menuBar()->actions(), tool->menuBar()->actions());
+        EXPECT_EQ(frameMenus(), (QStringList{"&File", "&Applications", "A&bout"}));
+        EXPECT_LT(workspaceShareWhere(place), 0.5)
+            << "the frame's empty workspace shows where the tool stands";
+        EXPECT_FALSE(forms::isLoaded(gone));
+        EXPECT_FALSE(fakeDesktop().hourglass);
+    }
+    // How much of the place, as the frame paints it, is bare workspace.
+    double workspaceShareWhere(QMdiSubWindow *place) const
+    {
+        const QImage painted = frame()->grab().toImage();
+        const QRect at(place->mapTo(frame(), QPoint(0, 0)), place->size());
+        const QRgb workspace = frame()->area()->background().color().rgb();
+        int bare = 0;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x) bare += painted.pixel(x, y) == workspace;
+        return double(bare) / (at.width() * at.height());
+    }
+    // An item of the frame's menu bar, chosen as the user chooses it there.
+    void chooseInFrame(const QString &item)
+    {
+        for (QAction *menu : frame()->menuBar()->actions())
+            for (QAction *a : menu->menu() ? menu->menu()->actions() : QList<QAction *>())
+                if (a->objectName() == item) {
+                    ASSERT_TRUE(a->isEnabled()) << item.toStdString();
+                    a->trigger();
+                    ui::settle();
+                    return;
+                }
+        FAIL() << item.toStdString() << " is not in the frame's menus";
     }
 
     ProgramInfo savedInfo = programInfo();
@@ -129,22 +210,7 @@ TEST_P(ToolShown, IsTheFramesOnlyVisibleActiveChildWithItsMenus)
         ui::choose(c.window, c.item);
         ui::settle();
     }
-
-    ASSERT_NE(frame(), nullptr);
-    EXPECT_TRUE(frame()->isVisible());
-    Form *tool = forms::find(GetParam().shown);
-    ASSERT_NE(tool, nullptr);
-    EXPECT_TRUE(tool->isVisible());
-    QMdiSubWindow *place = placeOf(GetParam().shown);
-    ASSERT_NE(place, nullptr);
-    EXPECT_TRUE(place->isVisible());
-    EXPECT_TRUE(frame()->area()->viewport()->rect().contains(place->geometry()));
-    EXPECT_EQ(frame()->area()->subWindowList(), QList<QMdiSubWindow *>{place});
-    EXPECT_EQ(frame()->area()->activeSubWindow(), place);
-    EXPECT_EQ(frame()->menuBar()->actions(), tool->menuBar()->actions());
-    EXPECT_EQ(frameMenus(), (QStringList{"&File", "&Applications", "A&bout"}));
-    EXPECT_FALSE(forms::isLoaded(GetParam().gone));
-    EXPECT_FALSE(fakeDesktop().hourglass);
+    expectOnlyTool(GetParam().shown, GetParam().gone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,24 +326,42 @@ TEST_F(ErgonomicsFrame, EveryChildLiesInsideTheFrame)
     }
 }
 
-// A request file that cannot be rewritten: made immutable, since the tests
-// may run with rights that ignore a read-only mark.
-TEST_F(ErgonomicsFrame, RequestThatCannotBeRewrittenStillOpensTheAnthropometryWindow)
+// A request file that cannot be rewritten: the tests may run as root, whom
+// a read-only mark does not stop.
+TEST_F(ErgonomicsFrame, RequestThatCannotBeRewrittenDecidesOnlyTheFirstTool)
 {
     ASSERT_TRUE(writeFileBytes(requestPath(), "Anthro\r\n"));
-    QFile::setPermissions(requestPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    bool immutable = false;
-    if (QFileInfo(requestPath()).isWritable()) {
-        immutable = QProcess::execute("chattr", {"+i", requestPath()}) == 0;
-        if (!immutable) GTEST_SKIP() << "no way to make a file unwritable here";
-    }
+    const UnwritableFile unwritable(requestPath());
     forms::show("frmNIOSH");
     ui::settle();
-    if (immutable) QProcess::execute("chattr", {"-i", requestPath()});
-    EXPECT_EQ(toolsInFrame(), QStringList{"frmanthro"});
+    expectOnlyTool("frmanthro", "frmNIOSH");
+
+    // Every switch the user asks for ends with that tool, however often.
+    for (int round = 0; round < 2; ++round) {
+        chooseInFrame("nmuniosh");
+        expectOnlyTool("frmNIOSH", "frmanthro");
+        chooseInFrame("mnuworkstation");
+        expectOnlyTool("frmanthro", "frmNIOSH");
+    }
+    chooseInFrame("nmuniosh");
+    expectOnlyTool("frmNIOSH", "frmanthro");
     EXPECT_EQ(requestFile(), std::optional<QByteArray>("Anthro\r\n"));
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
     EXPECT_TRUE(exitCodes.isEmpty());
+}
+
+// The main program asks for the anthropometry tool again, for a second
+// start, while this one runs.
+TEST_F(ErgonomicsFrame, AnthroWrittenAgainMeanwhileLeavesTheSwitchToTheCalculator)
+{
+    start("Anthro\r\n");
+    ASSERT_EQ(requestFile(), std::optional<QByteArray>("Niosh\r\n"));
+    ASSERT_EQ(toolRequest::write(folder.path(), toolRequest::Anthro), 0);
+
+    chooseInFrame("nmuniosh");
+    expectOnlyTool("frmNIOSH", "frmanthro");
+    // The request stays for the start it was written for.
+    EXPECT_EQ(requestFile(), std::optional<QByteArray>("Anthro\r\n"));
 }
 
 }  // namespace
