@@ -87,10 +87,10 @@ void frmCRTExp::hideStimulus()
 }
 
 // The digit is gone before the next wait.
-void frmCRTExp::scoreResponse()
+void frmCRTExp::scoreResponse(int trial)
 {
     timing.redraw();
-    m_trialResponse[run.trialsDone()] = choiceReaction::responseWord(m_responseDigit, m_shownDigit);
+    m_trialResponse[trial] = choiceReaction::responseWord(m_responseDigit, m_shownDigit);
 }
 
 void frmCRTExp::viewResults()

@@ -46,7 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void presentTrial() override;
     void hideStimulus() override;
-    void scoreResponse() override;
+    void scoreResponse(int trial) override;
     void setOwnRunControlsEnabled(bool idle) override;
 
 private:

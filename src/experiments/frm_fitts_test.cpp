@@ -48,14 +48,6 @@ QFrame *rectangle(QWidget *parent, const QString &name, int left, int top, int w
     return shape;
 }
 
-// A setting bar in the column of the trials bar.
-QScrollBar *settingBar(QWidget *parent, const QString &name, const ScrollRange &range, int top)
-{
-    QScrollBar *bar = makeHorizontalBar(parent, name, range);
-    placeTwips(bar, 240, top, 1935, 375);
-    return bar;
-}
-
 QPushButton *bigButton(QWidget *parent, const QString &name, const QString &text, int left)
 {
     auto *button = makeTextControl<QPushButton>(parent, name, text, left, 6360, 1815, 495);
@@ -97,7 +89,7 @@ void frmFittsTest::buildSettings(QWidget *central)
         centredLabel(central, QStringLiteral("Label3"), QStringLiteral("Target Size"), 120, 240, 2175, 375);
     Label5 = centredLabel(central, QStringLiteral("Label5"), QStringLiteral("Length of one side (inch)"), 120,
                           480, 2175, 255);
-    HSBTSize = settingBar(central, QStringLiteral("HSBTSize"), {1, 8, 4, 4}, 840);
+    HSBTSize = makeSettingBar(central, QStringLiteral("HSBTSize"), {1, 8, 4, 4}, 840);
     lblAreaSize =
         centredLabel(central, QStringLiteral("lblAreaSize"), QStringLiteral("1"), 600, 1320, 1215, 300, 12);
     setTextColour(lblAreaSize, SettingBlue);
@@ -108,7 +100,7 @@ void frmFittsTest::buildSettings(QWidget *central)
                           2175, 375);
     Label8 = centredLabel(central, QStringLiteral("Label8"), QStringLiteral("Center to Center (inch)"), 120,
                           2160, 2175, 255);
-    HSBTDist = settingBar(central, QStringLiteral("HSBTDist"), {2, 5, 3, 2}, 2520);
+    HSBTDist = makeSettingBar(central, QStringLiteral("HSBTDist"), {2, 5, 3, 2}, 2520);
     Label9 = centredLabel(central, QStringLiteral("Label9"), QStringLiteral("3"), 600, 3000, 1215, 300, 12);
     setTextColour(Label9, SettingBlue);
 
@@ -219,7 +211,11 @@ void frmFittsTest::startRun()
 void frmFittsTest::presentTrial()
 {
     timing.startForeperiod(2.0f, [this] {
-        m_run.beginTrial();
+        // A trial the run refuses is past its end: the run is over.
+        if (!m_run.beginTrial()) {
+            finishRun();
+            return;
+        }
         showTargetColours();
     });
 }

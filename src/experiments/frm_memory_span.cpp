@@ -22,14 +22,6 @@ float draw()
     return programRandom::next();
 }
 
-// A setting bar in the column of the trials bar.
-QScrollBar *settingBar(QWidget *parent, const QString &name, const ScrollRange &range, int top)
-{
-    QScrollBar *bar = makeHorizontalBar(parent, name, range);
-    placeTwips(bar, 240, top, 1935, 375);
-    return bar;
-}
-
 QLabel *centredLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                      int height)
 {
@@ -77,7 +69,7 @@ void frmMemorySpan::buildSettings(QWidget *central)
 
     Label3 =
         centredLabel(central, QStringLiteral("Label3"), QStringLiteral("Time Period"), 120, 360, 2175, 495);
-    HSBTime = settingBar(central, QStringLiteral("HSBTime"), {5, 60, 20, 10}, 720);
+    HSBTime = makeSettingBar(central, QStringLiteral("HSBTime"), {5, 60, 20, 10}, 720);
     lblTime = valueLabel(central, QStringLiteral("lblTime"), QStringLiteral("20 sec"), 1200);
     setTextColour(lblTime, DarkBlue);
 
@@ -85,8 +77,8 @@ void frmMemorySpan::buildSettings(QWidget *central)
                           2175, 375);
     Label5 = centredLabel(central, QStringLiteral("Label5"), QStringLiteral("(Minimum is 5)"), 360, 2040,
                           1695, 375);
-    HSBLLength = settingBar(central, QStringLiteral("HSBLLength"),
-                            {memorySpan::ShortestList, memorySpan::LongestList, 10, 3}, 2400);
+    HSBLLength = makeSettingBar(central, QStringLiteral("HSBLLength"),
+                                {memorySpan::ShortestList, memorySpan::LongestList, 10, 3}, 2400);
     Label4 = valueLabel(central, QStringLiteral("Label4"), QStringLiteral("10"), 2880);
     setTextColour(Label4, DarkBlue);
 

@@ -121,12 +121,12 @@ void frmPsychoExp::hideStimulus()
     timing.redraw();
 }
 
-void frmPsychoExp::scoreResponse()
+void frmPsychoExp::scoreResponse(int trial)
 {
     const bool correct = m_responseLine == m_longerLine;
     (correct ? m_correctCount : m_wrongCount) += 1;
-    m_trialResponse[run.trialsDone()] = lineLength::responseWord(m_responseLine, m_longerLine);
-    lblRespMsg->setText(m_trialResponse[run.trialsDone()]);
+    m_trialResponse[trial] = lineLength::responseWord(m_responseLine, m_longerLine);
+    lblRespMsg->setText(m_trialResponse[trial]);
     timing.redraw();
 }
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "common/horizontal_bar.h"
 #include "common/line_control.h"
 #include "experiments/rt_window_parts.h"
 #include "experiments/trials_bar.h"
@@ -32,8 +31,7 @@ void frmPsychoExp::buildLayout(QWidget *client)
     Shape4 = makePanel(client, QStringLiteral("Shape4"), 120, 120, 2175, 1575, QColor(), QColor(255, 0, 0));
     Label3 = makeCentredLabel(client, QStringLiteral("Label3"), QStringLiteral("% Difference "), 120, 240,
                               2175, 495);
-    HSBPercent = makeHorizontalBar(client, QStringLiteral("HSBPercent"), {0, 50, 10, 10});
-    placeTwips(HSBPercent, 240, 600, 1935, 375);
+    HSBPercent = makeSettingBar(client, QStringLiteral("HSBPercent"), {0, 50, 10, 10}, 600);
     lblPercent = makeCentredLabel(client, QStringLiteral("lblPercent"), QStringLiteral("10 %"), 600, 1200,
                                   1215, 300, large);
     setTextColour(lblPercent, QColor(0, 0, 192));

@@ -49,7 +49,8 @@ void ReactionWindow::respondAt(qint64 reading)
     if (!timing.awaitingResponse()) return;
     const float time = timing.takeResponse(reading);
     hideStimulus();
-    run.take(time);
+    const std::optional<int> trial = run.take(time);
+    if (!trial) return;  // the run already has all its trials
     showTrialsDone();
     // The box shows with the raised count; after it the count goes back.
     if (!timing.checkResponse(time, m_check)) {
@@ -59,7 +60,7 @@ void ReactionWindow::respondAt(qint64 reading)
         presentTrial();
         return;
     }
-    scoreResponse();
+    scoreResponse(*trial);
     if (run.complete())
         finishRun();
     else

@@ -57,8 +57,9 @@ protected:
     // One trial: its stimulus drawn and its foreperiod begun.
     virtual void presentTrial() = 0;
     virtual void hideStimulus() = 0;
-    // An accepted response, before the next trial or the run's end.
-    virtual void scoreResponse() {}
+    // An accepted response of that trial (its slot in the run), before the
+    // next trial or the run's end.
+    virtual void scoreResponse(int /*trial*/) {}
     // The window's own controls that only an idle window lets the user use.
     virtual void setOwnRunControlsEnabled(bool /*idle*/) {}
     // The window's own steps at the run's end.

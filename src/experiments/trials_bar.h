@@ -1,11 +1,13 @@
 #pragma once
 // The trials scroll bar HSBNTrials of the experiments: its range per
 // experiment, and its change showing the value in lblNTrials (and, where
-// the window has one, in the "Number of Trials Left: " label).
+// the window has one, in the "Number of Trials Left: " label). The other
+// setting bars stand in the same column of the windows.
 //
 // Usage:
 //     HSBNTrials = makeTrialsBar(central, ReactionTrials, lblNTrials, lblTrialsLeft);
 //     placeTwips(HSBNTrials, ...);
+//     HSBTSize = makeSettingBar(central, QStringLiteral("HSBTSize"), {1, 8, 4, 4}, 840);
 // The value is read only when a run starts: TrialCount = HSBNTrials->value().
 
 #include "common/horizontal_bar.h"
@@ -28,3 +30,5 @@ inline constexpr TrialsBarRange InspectionTrials{10, 100, 10, 10};
 // the bar is made.
 QScrollBar *makeTrialsBar(QWidget *parent, const TrialsBarRange &range, QLabel *lblNTrials,
                           QLabel *trialsLeft = nullptr);
+// A named horizontal bar in the column of the trials bar, `top` twips down.
+QScrollBar *makeSettingBar(QWidget *parent, const QString &name, const ScrollRange &range, int top);

@@ -31,18 +31,43 @@ TEST(ReactionRun, ARejectedTimeIsTakenBackAndOverwrittenByTheRepeatedTrial)
     run.reset(0);
     EXPECT_EQ(run.trialCount(), 10);
     run.start(2);
-    run.take(0.25f);
-    run.take(11.5f);  // too slow
+    EXPECT_EQ(run.take(0.25f), 1);
+    EXPECT_EQ(run.take(11.5f), 2);  // too slow
     EXPECT_EQ(run.trialsDone(), 2);
     EXPECT_EQ(run.times()[2], 11.5f);
     run.takeBack();
     EXPECT_EQ(run.trialsDone(), 1);
     EXPECT_EQ(run.times()[2], 11.5f);
     EXPECT_FALSE(run.complete());
-    run.take(0.375f);
+    EXPECT_EQ(run.take(0.375f), 2);  // the repeated trial's slot
     EXPECT_TRUE(run.complete());
     EXPECT_EQ(run.times()[1], 0.25f);
     EXPECT_EQ(run.times()[2], 0.375f);
+}
+
+TEST(ReactionRun, EachResponseGetsItsTrialsSlotAndNoneIsGivenPastTheRun)
+{
+    struct Case {
+        int bar;
+        int trialCount;
+    };
+    // The end of a short run, and the largest run, also when the bar asks for more.
+    const Case cases[] = {{2, 2}, {100, 100}, {150, 100}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bar);
+        ReactionRun run;
+        run.start(c.bar);
+        for (int trial = 1; trial <= c.trialCount; ++trial) ASSERT_EQ(run.take(0.5f), trial);
+        ASSERT_TRUE(run.complete());
+        EXPECT_EQ(run.take(7.0f), std::nullopt);
+        EXPECT_EQ(run.take(8.0f), std::nullopt);
+        EXPECT_EQ(run.trialsDone(), c.trialCount);
+        EXPECT_TRUE(run.complete());
+        EXPECT_EQ(run.times()[c.trialCount], 0.5f);
+        if (c.trialCount < MostTrials) {
+            EXPECT_EQ(run.times()[c.trialCount + 1], 0.0f);
+        }
+    }
 }
 
 TEST(ReactionRun, AfterLoadTenTrialsAndTheExperimentsOwnCountDone)

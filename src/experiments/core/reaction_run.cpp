@@ -13,10 +13,14 @@ void ReactionRun::start(int trialsBarValue)
     m_trialsDone = 0;
 }
 
-void ReactionRun::take(float seconds)
+std::optional<int> ReactionRun::take(float seconds)
 {
-    ++m_trialsDone;
-    if (m_trialsDone >= 1 && m_trialsDone <= MostTrials) m_times[m_trialsDone] = seconds;
+    // The trial count never exceeds MostTrials, so no slot past the times is given.
+    const int trial = m_trialsDone + 1;
+    if (trial < 1 || trial > m_trialCount) return std::nullopt;
+    m_trialsDone = trial;
+    m_times[trial] = seconds;
+    return trial;
 }
 
 void ReactionRun::takeBack()

@@ -6,9 +6,12 @@
 //
 // Usage (the window shows the count and the check's box):
 //     run.start(HSBNTrials->value());
-//     run.take(time);                        // TrialsDone up, time stored
+//     const std::optional<int> trial = run.take(time);  // TrialsDone up, time stored
+//     if (!trial) return;                    // the run already has all its trials
 //     if (rejected) run.takeBack();          // the trial is repeated
-//     else if (run.complete()) ...finish...
+//     else words[*trial] = word;             // then, once run.complete(), finish
+
+#include <optional>
 
 #include "experiments/core/response_timing.h"
 
@@ -20,7 +23,9 @@ public:
     // The trial count from the bar, within 1 to MostTrials; none done.
     void start(int trialsBarValue);
     // A response's time: one trial more, its time in that trial's slot.
-    void take(float seconds);
+    // Returns that trial's slot, or nothing (and changes nothing) when the
+    // run already has all its trials, so no slot past MostTrials is given.
+    std::optional<int> take(float seconds);
     // A rejected time: one trial fewer. The time stays in its slot until the
     // repeated trial overwrites it.
     void takeBack();
