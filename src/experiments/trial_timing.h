@@ -14,8 +14,9 @@
 //         const float time = m_timing.takeResponse(at);   // AwaitingResponse 0
 //         lblStimulus->hide();
 //         m_timing.redraw();
-//         ResponseTimes[++TrialsDone] = time;
-//         if (!m_timing.checkResponse(time, ResponseCheck::Plain)) { --TrialsDone; ...; repeat trial; return; }
+//         const std::optional<int> trial = m_run.take(time);  // none past the run's end
+//         if (!trial) return;
+//         if (!m_timing.checkResponse(time, ResponseCheck::Plain)) { m_run.takeBack(); ...; repeat trial; return; }
 //         ...next trial or completion...
 //     });
 // The response handler may start the next foreperiod itself. A rejected
