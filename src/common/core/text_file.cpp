@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -45,9 +46,34 @@ bool needsQuotes(const QString &value)
 }
 
 // A full disk, a full quota and a file-size limit all leave the file no room.
-bool noRoomLeft(QFileDevice::FileError error, int cause)
+bool noRoomLeft(int cause)
 {
-    return error == QFileDevice::ResourceError || cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+    return cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+}
+
+// The errno of the call that just failed; EIO when it left none.
+int failureCause()
+{
+    return errno != 0 ? errno : EIO;
+}
+
+// Puts the bytes on the disk and has it confirm them; 0 when it did, else
+// the errno of the step that failed. The file is open unbuffered, so the
+// bytes go in this one write and a failure shows in its count; when the disk
+// took part of them Qt sets no error, so the cause comes from errno.
+// Network file systems and disk quotas often report a lack of room only at
+// the sync or the close, and QSaveFile::commit() ignores both, so both are
+// checked here: closing a duplicate handle runs the checks of a close while
+// QSaveFile keeps its own.
+int putOnDisk(QSaveFile &file, const QByteArray &data)
+{
+    errno = 0;
+    if (file.write(data) != data.size()) return failureCause();
+    const int handle = file.handle();
+    if (::fsync(handle) != 0) return failureCause();
+    const int duplicate = ::dup(handle);
+    if (duplicate >= 0 && ::close(duplicate) != 0) return failureCause();
+    return 0;
 }
 
 QString trimmedRight(const QString &value)
@@ -167,21 +193,16 @@ void TextFileWriter::emptyLine()
     endLine();
 }
 
-// The file is open unbuffered, so the bytes go to the disk in this one
-// write and a failure shows in its count; QSaveFile::commit() ignores a
-// failed final flush and would put a cut-off file in place of the old one.
-// When the disk took part of the bytes Qt sets no error, so the cause is
-// read from errno.
+// QSaveFile::commit() would put a cut-off file in place of the old one, so
+// it comes only after the disk has confirmed every byte.
 void TextFileWriter::commit()
 {
     if (!m_file) throw RunTimeError(err::BadFileName);
     const std::unique_ptr<QSaveFile> file = std::move(m_file);  // closed whatever happens
-    errno = 0;
-    const bool written = file->write(m_data) == m_data.size();
-    const int cause = errno;
-    if (!written) {
+    const int cause = putOnDisk(*file, m_data);
+    if (cause != 0) {
         file->cancelWriting();
-        throw RunTimeError(noRoomLeft(file->error(), cause) ? err::DiskFull : err::DeviceIo);
+        throw RunTimeError(noRoomLeft(cause) ? err::DiskFull : err::DeviceIo);
     }
     if (!file->commit()) throw RunTimeError(err::DeviceIo);
 }
