@@ -27,6 +27,13 @@ QHash<QString, QPointer<Form>> &loaded()
     return table;
 }
 
+// Tab and Shift+Tab move the focus between the controls; they type nothing,
+// so key preview lets them pass.
+bool movesFocus(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+}
+
 }  // namespace
 
 struct FormLife {
@@ -107,7 +114,8 @@ void Form::setKeyPreview(bool on)
 // bring it back here a second time.
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !m_keyPreview || m_passingKeyOn || m_unloading)
+    if (event->type() != QEvent::KeyPress || !m_keyPreview || m_passingKeyOn || m_unloading ||
+        movesFocus(static_cast<QKeyEvent *>(event)))
         return QMainWindow::eventFilter(watched, event);
     auto *target = qobject_cast<QWidget *>(watched);
     if (!target || target->window() != this || !isEnabled()) return QMainWindow::eventFilter(watched, event);

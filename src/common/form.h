@@ -9,7 +9,8 @@
 // A window's timers come from addTimer(): they belong to the window and are
 // stopped when it unloads, so none fires after its unload handler. Key
 // preview, switched on and off at run time with setKeyPreview(), hands every
-// key press meant for a control of the window to formKeyPress() first.
+// key press meant for a control of the window to formKeyPress() first, except
+// Tab and Shift+Tab, which only move the focus.
 
 #include <QMainWindow>
 #include <QString>

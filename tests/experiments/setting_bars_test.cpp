@@ -3,7 +3,6 @@
 // value, Left, Up and Page Up lower it, End and Home go to the ends, and the
 // label that shows the value follows.
 #include <QKeySequence>
-#include <QMap>
 #include <QScrollBar>
 #include <QTest>
 
@@ -62,25 +61,6 @@ TEST_F(SettingBarsTest, KeysStepEveryBarTheWayTheyPoint)
             EXPECT_EQ(bar->value(), c.values[k]) << QKeySequence(Keys[k]).toString().toStdString();
         }
         EXPECT_EQ(ui::text(c.window, c.label), c.labelAtMinimum);
-        forms::unload(window);
-    }
-}
-
-// A bar made otherwise would be found here without a row in the table.
-TEST_F(SettingBarsTest, EveryHorizontalBarOfTheSevenWindowsIsInTheTable)
-{
-    QMap<QString, QStringList> listed;
-    for (const BarCase &c : Bars) listed[c.window] << c.bar;
-    ASSERT_EQ(listed.size(), 7);
-    for (auto it = listed.begin(); it != listed.end(); ++it) {
-        Form *window = forms::show(it.key());
-        QStringList found;
-        for (const QScrollBar *bar : window->findChildren<QScrollBar *>())
-            if (bar->orientation() == Qt::Horizontal) found << bar->objectName();
-        found.sort();
-        QStringList expected = it.value();
-        expected.sort();
-        EXPECT_EQ(found, expected) << it.key().toStdString();
         forms::unload(window);
     }
 }

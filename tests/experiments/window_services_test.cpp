@@ -3,6 +3,7 @@
 // trials scroll bar.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +24,11 @@ public:
         setCentralWidget(new QWidget(this));
         txtBox = new QLineEdit(centralWidget());
         txtBox->setObjectName(QStringLiteral("txtBox"));
+        txtNext = new QLineEdit(centralWidget());
+        txtNext->setObjectName(QStringLiteral("txtNext"));
     }
     QLineEdit *txtBox;
+    QLineEdit *txtNext;
     QString previewed;
     bool swallow = false;
 
@@ -69,6 +73,23 @@ TEST_F(WindowServicesTest, KeyPreviewSeesEachKeyOnceBeforeTheControl)
         EXPECT_EQ(w->txtBox->text(), c.box) << c.preview << c.swallow;
         EXPECT_EQ(w->keyPreview(), c.preview);
     }
+}
+
+// Tab and Shift+Tab move the focus even in a window that takes every key
+// it previews: they type no character into any control.
+TEST_F(WindowServicesTest, TabMovesTheFocusPastKeyPreview)
+{
+    forms::registerForm(QStringLiteral("frmPreview"), [] { return new PreviewWindow; });
+    auto *w = static_cast<PreviewWindow *>(forms::show(QStringLiteral("frmPreview")));
+    ui::activate(w);
+    w->setKeyPreview(true);
+    w->swallow = true;
+    ui::focus(w->txtBox);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtNext);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtBox);
+    EXPECT_EQ(w->previewed, "");
 }
 
 TEST_F(WindowServicesTest, WindowTimersFireAsTheirKindAndStopAtUnload)

@@ -1,17 +1,10 @@
 // The main program as a user walks it: its windows registered as the
 // program registers them, a main menu item opens the tool's own window, and
 // the tool's return command or close box brings the main menu back.
-#include "common/core/program_info.h"
-#include "programs/kestrovania_windows.h"
-#include "support/program_folder_test.h"
-#include "support/ui.h"
-
-#include <QApplication>
-#include <QPushButton>
+#include "main_program_test.h"
 
 namespace {
 
-const QString Main = QStringLiteral("frmGNMain");
 const QString Hub = QStringLiteral("frmCogExp");
 
 // One tool per hand-off order, and every tool whose close only shows the
@@ -48,40 +41,6 @@ const QList<Walk> walks = {
     {"mnuInspection", "frmVisualInsp", "Visual Inspection - Resister Inspection", false, "cmdEXIT", false},
 };
 // clang-format on
-
-class MainProgram : public ProgramFolderTest {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
-        registerKestrovaniaWindows();
-        ui::activate(forms::show(Main));
-    }
-
-    // Clicks the button or chooses the menu item of that name.
-    void runCommand(const QString &window, const QString &command)
-    {
-        if (ui::window(window)->findChild<QPushButton *>(command))
-            ui::click(window, command);
-        else
-            ui::choose(window, command);
-        ui::settle();
-    }
-
-    static bool isActive(const QString &window)
-    {
-        Form *w = forms::find(window);
-        return w && QApplication::activeWindow() == w;
-    }
-
-    void expectMainMenuBack()
-    {
-        EXPECT_TRUE(ui::isShown(Main));
-        EXPECT_TRUE(ui::isEnabled(Main));
-        EXPECT_TRUE(isActive(Main));
-    }
-};
 
 class ToolWalk : public MainProgram, public ::testing::WithParamInterface<Walk> {
 protected:
