@@ -48,12 +48,18 @@ W *makeTextControl(QWidget *parent, const QString &name, const QString &text, in
     return w;
 }
 
-// Colours set the way the windows' designs give them: the text colour of a
-// label or caption, and a filled background.
+// The text colour of a label or caption.
 void setTextColour(QWidget *w, const QColor &colour);
-void setBackgroundColour(QWidget *w, const QColor &colour);
-// A button's face in a colour of its own, under its caption.
-void setButtonColour(QWidget *button, const QColor &colour);
+// A control in a colour of its own, painted where each kind shows it: the
+// face of a command button, the text area of a text box or list, the
+// background of anything else (label, frame, option button). The control
+// keeps the colour in its "faceColour" property and the face in "face", so
+// a check can find every coloured control and look for its colour on screen.
+void setFaceColour(QWidget *control, const QColor &colour);
+// A shape's outline over its face, in a pen of its own (a frame style draws
+// only solid lines): a child that follows the shape's size and lets clicks
+// through. Setting it again replaces the pen.
+void setOutline(QWidget *shape, const QColor &colour, int width = 1, Qt::PenStyle style = Qt::SolidLine);
 // The system colours the designs name: the window background (of boxes)
 // and the highlighted-text colour (white).
 QColor windowBackgroundColour();

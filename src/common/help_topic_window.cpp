@@ -23,12 +23,9 @@ HelpTopicWindow::HelpTopicWindow(const QString &name, const QString &topic, int 
 
     m_page = new QWidget(this);
     m_page->setObjectName(QStringLiteral("page"));
-    QPalette pal = m_page->palette();
     // The page takes the desktop's highlight-text colour (white in the
     // usual scheme) and keeps the ordinary text colour on it.
-    pal.setColor(QPalette::Window, pal.color(QPalette::HighlightedText));
-    m_page->setPalette(pal);
-    m_page->setAutoFillBackground(true);
+    setFaceColour(m_page, highlightTextColour());
     setCentralWidget(m_page);
     setFixedSize(twips(widthTwips), twips(heightTwips));
 
@@ -58,10 +55,7 @@ QLabel *HelpTopicWindow::addText(const QString &name, const QString &text, int l
 QWidget *HelpTopicWindow::addLine(int x1, int y1, int x2, int y2)
 {
     auto *line = new QWidget(m_page);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::WindowText));
-    line->setPalette(pal);
-    line->setAutoFillBackground(true);
+    setFaceColour(line, line->palette().color(QPalette::WindowText));
     const int left = twips(qMin(x1, x2));
     const int top = twips(qMin(y1, y2));
     const int width = qMax(lineThicknessPx, twips(qAbs(x2 - x1)));

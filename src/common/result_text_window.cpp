@@ -26,10 +26,7 @@ QFrame *ruleLine(ControlArray<QFrame> &lines, QWidget *parent, int index, int to
 {
     QFrame *line = lines.add(parent, index);
     line->setGeometry(0, twips(top), twips(RuleLength), 1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
+    setFaceColour(line, colour);
     return line;
 }
 

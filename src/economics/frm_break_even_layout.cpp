@@ -78,7 +78,7 @@ void frmBreakEven::buildPanelAndButtons(QWidget *central)
     lblMsgPanel->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
     lblMsgPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblMsgPanel->setMargin(4);
-    setBackgroundColour(lblMsgPanel, LightYellow);
+    setFaceColour(lblMsgPanel, LightYellow);
 
     auto button = [central](const QString &name, const QString &text, int left, int top, int width,
                             int height) {
@@ -112,7 +112,7 @@ void frmBreakEven::buildDataTable(QWidget *central)
         const int top = 1680 + 720 * row;
         QLabel *rowLabel = label(fraDataIn, names[row], QString(), 120, top, 3615, 735, Qt::AlignCenter);
         rowLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setBackgroundColour(rowLabel, LightGreen);
+        setFaceColour(rowLabel, LightGreen);
         *rowLabels[row] = rowLabel;
         for (auto *column : {&txtMethod1, &txtMethod2}) {
             QLineEdit *box = column->add(fraDataIn, row);

@@ -79,7 +79,7 @@ void frmIncent::buildInputs(QWidget *central)
 {
     Shape2 = makeControl<QFrame>(central, QStringLiteral("Shape2"));
     placeTwips(Shape2, 480, 360, 6495, 5655);
-    setBackgroundColour(Shape2, Shape2->palette().color(QPalette::Button));
+    setFaceColour(Shape2, Shape2->palette().color(QPalette::Button));
 
     fraInData = frame(central, QStringLiteral("fraInData"), QString(), 600, 840, 6255, 4215);
     caption(Label1.add(fraInData, 0), QStringLiteral("Hourly Base Rate ($)"), 270, 285, 1755);

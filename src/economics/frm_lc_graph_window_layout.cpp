@@ -47,7 +47,7 @@ LearningCurveGraphWindow::LearningCurveGraphWindow(const QString &name, const QS
     m_canvas = new DrawingSurface(this);
     m_canvas->setObjectName(QStringLiteral("picGraph"));
     m_canvas->setFixedSize(twips(5790), twips(7200));
-    setBackgroundColour(m_canvas, m_canvas->palette().color(QPalette::Base));
+    setFaceColour(m_canvas, m_canvas->palette().color(QPalette::Base));
     setCentralWidget(m_canvas);
 
     buildPlot();

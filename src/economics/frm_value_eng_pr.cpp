@@ -43,7 +43,7 @@ frmValueEngPr::frmValueEngPr() : Form(name(), FormBorder::None)
     setWindowTitle(QStringLiteral("Value Engineering"));
     auto *page = new QWidget(this);
     page->setFixedSize(twips(PageWidth), twips(PageHeight));
-    setBackgroundColour(page, page->palette().color(QPalette::Base));
+    setFaceColour(page, page->palette().color(QPalette::Base));
     setCentralWidget(page);
 
     Label2 = cell(page, QStringLiteral("Label2"), QStringLiteral("Evaluating Alternatives"), 1440, 240, 6135,

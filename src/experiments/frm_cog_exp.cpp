@@ -78,7 +78,7 @@ frmCogExp::frmCogExp() : Form(name(), FormBorder::Fixed)
 {
     setWindowTitle(QStringLiteral("Cognitive Module "));
     auto *central = new QWidget(this);
-    setBackgroundColour(central, QColor(0, 0, 255));
+    setFaceColour(central, QColor(0, 0, 255));
     setCentralWidget(central);
 
     const QColor descriptionColour = palette().color(QPalette::HighlightedText);
@@ -108,9 +108,7 @@ frmCogExp::frmCogExp() : Form(name(), FormBorder::Fixed)
     cmdBack = makeTextControl<QPushButton>(central, QStringLiteral("cmdBack"),
                                            QStringLiteral("Go Back To Main Screen"), ButtonLeft, 5280,
                                            ButtonWidth, ButtonHeight);
-    QPalette backColours = cmdBack->palette();
-    backColours.setColor(QPalette::Button, QColor(128, 255, 255));
-    cmdBack->setPalette(backColours);
+    setFaceColour(cmdBack, QColor(128, 255, 255));
     formEvents::onClick(cmdBack, [this] { forms::unload(this); });
 
     setFixedSize(twips(9225), twips(5895));

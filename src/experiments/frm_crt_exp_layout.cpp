@@ -48,7 +48,7 @@ void frmCRTExp::buildLayout(QWidget *client)
     Line2 = makeLine(client, QStringLiteral("Line2"), QLineF(5280, 1680, 5280, 2040), QColor(192, 0, 0));
     lblDisplay = makeCentredLabel(client, QStringLiteral("lblDisplay"), QString(), 4680, 1680, 1215, 375,
                                   namedFont(QStringLiteral("MS Sans Serif"), 13.5));
-    setBackgroundColour(lblDisplay, QColor(255, 255, 255));
+    setFaceColour(lblDisplay, QColor(255, 255, 255));
     lblDisplay->hide();
     Label5 = makeCompletedLabel(client, 3240, 2520, 4215, 735);
 

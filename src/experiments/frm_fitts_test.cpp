@@ -105,7 +105,7 @@ void frmFittsTest::buildSettings(QWidget *central)
     setTextColour(Label9, SettingBlue);
 
     Shape3 = rectangle(central, QStringLiteral("Shape3"), 120, 3480, 2175, 1335);
-    setBackgroundColour(Shape3, palette().color(QPalette::Button));
+    setFaceColour(Shape3, palette().color(QPalette::Button));
     Label2 = centredLabel(central, QStringLiteral("Label2"), QStringLiteral("Number of Trials"), 240, 3600,
                           1935, 375);
     Label4 = makeTextControl<QLabel>(central, QStringLiteral("Label4"), QString(), 120, 4920, 2175, 615);
@@ -135,7 +135,7 @@ void frmFittsTest::buildTaskArea(QWidget *central)
 {
     fraTaskArea = makeControl<TapSurface>(central, QStringLiteral("fraTaskArea"));
     placeTwips(fraTaskArea, 2640, 120, 7820, 4695);
-    setBackgroundColour(fraTaskArea, palette().color(QPalette::Base));
+    setFaceColour(fraTaskArea, palette().color(QPalette::Base));
     fraTaskArea->onClick = [this] { tap([this](qint64 reading) { return m_run.miss(reading); }); };
     for (int i = 0; i < 2; ++i) {
         TapSurface *target = Target.add(fraTaskArea, i);
@@ -160,7 +160,7 @@ void frmFittsTest::buildTaskArea(QWidget *central)
         note->setFont(namedFont(Sans, 12));
         placeTwips(note, 2640, tops[i - 1], 7815, heights[i - 1]);
         setTextColour(note, QColor(0xFF, 0xFF, 0x00));
-        setBackgroundColour(note, QColor(0x00, 0x00, 0x80));
+        setFaceColour(note, QColor(0x00, 0x00, 0x80));
     }
 
     cmdStart = bigButton(central, QStringLiteral("cmdStart"), QStringLiteral("Start"), 2880);
@@ -190,7 +190,7 @@ void frmFittsTest::layoutTargets()
 
 void frmFittsTest::showTargetColours()
 {
-    for (int i = 0; i < 2; ++i) setBackgroundColour(Target[i], colourOf(m_run.colour(i)));
+    for (int i = 0; i < 2; ++i) setFaceColour(Target[i], colourOf(m_run.colour(i)));
 }
 
 void frmFittsTest::startRun()

@@ -107,13 +107,14 @@ void frmMemorySpan::buildTrialArea(QWidget *central)
 {
     Shape1 = makeControl<QFrame>(central, QStringLiteral("Shape1"));
     placeTwips(Shape1, 2520, 240, 7215, 3615);
-    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: white; border: 2px solid red; }"));
+    setFaceColour(Shape1, Qt::white);
+    setOutline(Shape1, Qt::red, 2);
     lblStimulus = centredLabel(central, QStringLiteral("lblStimulus"), QString(), 3360, 1080, 5295, 495);
     lblStimulus->setFont(namedFont(Sans, 9.75));
 
     txtAnswer = makeControl<QLineEdit>(central, QStringLiteral("txtAnswer"));
     placeTwips(txtAnswer, 3720, 2640, 3855, 375);
-    setBackgroundColour(txtAnswer, QColor(0x80, 0xFF, 0x80));
+    setFaceColour(txtAnswer, QColor(0x80, 0xFF, 0x80));
     cmdAnswer = makeTextControl<QPushButton>(central, QStringLiteral("cmdAnswer"), QStringLiteral("Answer"),
                                              7800, 2640, 855, 375);
     lblTimeLeft = makeTextControl<QLabel>(central, QStringLiteral("lblTimeLeft"),
@@ -126,7 +127,7 @@ void frmMemorySpan::buildTrialArea(QWidget *central)
     lblMsgPanel->setWordWrap(true);
     lblMsgPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMsgPanel->setFont(namedFont(QStringLiteral("Arial"), 12));
-    setBackgroundColour(lblMsgPanel, QColor(0xFF, 0xFF, 0xC0));
+    setFaceColour(lblMsgPanel, QColor(0xFF, 0xFF, 0xC0));
 
     cmdStart = makeTextControl<QPushButton>(central, QStringLiteral("cmdStart"), QStringLiteral("Start"),
                                             8280, 3960, 1455, 735);

@@ -40,7 +40,7 @@ void frmSRTExp::buildLayout(QWidget *client)
         QPushButton *button = cmdColor.add(client, i);
         button->setText(simpleReaction::colourCaption(i));
         placeTwips(button, 360 + 480 * i, 2040, 375, 495);
-        setButtonColour(button, circleColour(i));
+        setFaceColour(button, circleColour(i));
     }
 
     const RunButtons run = makeRunButtons(client, QStringLiteral("cmdEndSR"), 3360, 720);

@@ -60,7 +60,7 @@ void frmStroop::buildConditionFrame(QWidget *central)
 {
     fraCondition = makeControl<QFrame>(central, QStringLiteral("fraCondition"));
     placeTwips(fraCondition, 120, 240, 3495, 2775);
-    setBackgroundColour(fraCondition, QColor(0xE0, 0xE0, 0xE0));
+    setFaceColour(fraCondition, QColor(0xE0, 0xE0, 0xE0));
     Label1 = borderedLabel(fraCondition, QStringLiteral("Label1"), QStringLiteral("Select Condition"), 0, 0,
                            3495, 375);
     Label1->setFont(namedFont(Arial, 9.75, true));
@@ -90,11 +90,12 @@ void frmStroop::buildResponseArea(QWidget *central)
                        "to what the written word indicates."),
         3840, 240, 4575, 975);
     Label4->setFont(namedFont(Arial, 12));
-    setBackgroundColour(Label4, QColor(0xC0, 0xFF, 0xC0));
+    setFaceColour(Label4, QColor(0xC0, 0xFF, 0xC0));
 
     Shape1 = makeControl<QFrame>(central, QStringLiteral("Shape1"));
     placeTwips(Shape1, 3840, 1320, 4575, 2655);
-    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: white; border: 2px solid red; }"));
+    setFaceColour(Shape1, Qt::white);
+    setOutline(Shape1, Qt::red, 2);
     lblStimulus =
         makeTextControl<QLabel>(central, QStringLiteral("lblStimulus"), QString(), 4560, 2040, 3015, 615);
     lblStimulus->setAlignment(Qt::AlignCenter);
@@ -110,7 +111,7 @@ void frmStroop::buildResponseArea(QWidget *central)
 
     Shape3 = makeControl<QFrame>(central, QStringLiteral("Shape3"));
     placeTwips(Shape3, 120, 3120, 3495, 960);
-    setBackgroundColour(Shape3, QColor(0xC0, 0xC0, 0xC0));
+    setFaceColour(Shape3, QColor(0xC0, 0xC0, 0xC0));
     Label2 = makeTextControl<QLabel>(central, QStringLiteral("Label2"), QStringLiteral("No. Trials"), 360,
                                      3240, 1215, 255);
     lblNTrials = makeTextControl<QLabel>(central, QStringLiteral("lblNTrials"), QStringLiteral("40"), 1800,
@@ -129,7 +130,7 @@ void frmStroop::buildResponseArea(QWidget *central)
     lblMsgPanel = borderedLabel(central, QStringLiteral("lblMsgPanel"), QStringLiteral("  Click Start"), 120,
                                 4200, 3495, 1095);
     lblMsgPanel->setFont(namedFont(Arial, 12));
-    setBackgroundColour(lblMsgPanel, QColor(0xFF, 0xFF, 0xC0));
+    setFaceColour(lblMsgPanel, QColor(0xFF, 0xFF, 0xC0));
 
     formEvents::onClick(cmdStart, [this] { startRun(); });
     formEvents::onClick(cmdResults, [this] { showReport(); });
@@ -152,7 +153,7 @@ void frmStroop::resetStroopWindow()
     TrialCount = 0;
     CurrentTrial = 0;
     cmdResults->setEnabled(false);
-    for (int i = 0; i < stroop::ColourCount; ++i) setButtonColour(cmdResp[i], inkOf(i));
+    for (int i = 0; i < stroop::ColourCount; ++i) setFaceColour(cmdResp[i], inkOf(i));
     setResponseButtonsEnabled(false);
 }
 
@@ -167,7 +168,7 @@ void frmStroop::startRun()
         QStringLiteral("There is a 2-second interval between your response and the next stimulus."));
     for (int i = 0; i < stroop::ColourCount; ++i) {
         if (optCond[i]->isChecked()) ConditionIndex = i;
-        setButtonColour(cmdResp[i], inkOf(i));
+        setFaceColour(cmdResp[i], inkOf(i));
     }
     setResponseButtonsEnabled(false);
     m_run.start();

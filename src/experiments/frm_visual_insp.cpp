@@ -33,7 +33,7 @@ QFrame *makeBox(QWidget *parent, const QString &name, const QColor &border, int 
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setLineWidth(1);
     setTextColour(box, border);
-    setBackgroundColour(box, Qt::white);
+    setFaceColour(box, Qt::white);
     placeTwips(box, l, t, w, h);
     return box;
 }
@@ -114,11 +114,11 @@ void frmVisualInsp::buildInspectionArea(QWidget *central)
 {
     fraVisInsp = makeControl<QFrame>(central, QStringLiteral("fraVisInsp"));
     fraVisInsp->setFrameStyle(QFrame::NoFrame);
-    setBackgroundColour(fraVisInsp, palette().color(QPalette::HighlightedText));
+    setFaceColour(fraVisInsp, palette().color(QPalette::HighlightedText));
     placeTwips(fraVisInsp, 2640, 240, 9255, 5535);
 
     Shape1 = makeControl<QFrame>(fraVisInsp, QStringLiteral("Shape1"));
-    setBackgroundColour(Shape1, QColor(0, 0, 0xC0));
+    setFaceColour(Shape1, QColor(0, 0, 0xC0));
     placeTwips(Shape1, 1080, 960, 1000, BodyHeight);
     for (LineControl **line : {&Line1, &Line2}) {
         *line = makeControl<LineControl>(fraVisInsp, line == &Line1 ? QStringLiteral("Line1") : QStringLiteral("Line2"));
@@ -140,7 +140,7 @@ void frmVisualInsp::buildInspectionArea(QWidget *central)
     lblMsgPanel = makeLabel(central, QStringLiteral("lblMsgPanel"), QString(), 2640, 5880, 9255, 1215);
     lblMsgPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblMsgPanel->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
-    setBackgroundColour(lblMsgPanel, QColor(255, 255, 128));
+    setFaceColour(lblMsgPanel, QColor(255, 255, 128));
 
     cmdEqual = makeTextControl<QPushButton>(central, QStringLiteral("cmdEqual"), QStringLiteral("Equal"), 6000, 6480,
                                             975, 495);

@@ -63,9 +63,8 @@ QFrame *makePanel(QWidget *parent, const QString &name, int left, int top, int w
 {
     auto *panel = makeControl<QFrame>(parent, name);
     placeTwips(panel, left, top, width, height);
-    panel->setStyleSheet(
-        QStringLiteral("QFrame { border: 1px solid %1; background: %2; }")
-            .arg(border.name(), fill.isValid() ? fill.name() : QStringLiteral("transparent")));
+    if (fill.isValid()) setFaceColour(panel, fill);
+    setOutline(panel, border);
     panel->setAttribute(Qt::WA_TransparentForMouseEvents);
     return panel;
 }
@@ -116,7 +115,7 @@ void makeInstruction(QLabel *label, const QString &text, int left, int top, int 
     label->setWordWrap(true);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     setTextColour(label, QColor(255, 255, 0));
-    setBackgroundColour(label, background);
+    setFaceColour(label, background);
 }
 
 TrialsPanel makeTrialsPanel(QWidget *client, const TrialsPanelDesign &design)

@@ -31,7 +31,7 @@ void etchedLine(QWidget *parent, int top)
 {
     for (const auto &[colour, offset] : {std::pair{QColor(128, 128, 128), 0}, std::pair{QColor(Qt::white), 15}}) {
         auto *line = new QFrame(parent);
-        setBackgroundColour(line, colour);
+        setFaceColour(line, colour);
         line->setGeometry(twips(120), twips(top + offset), twips(BoxWidth - 240), 1);
     }
 }
@@ -80,7 +80,7 @@ frmERAbout::frmERAbout() : Form(name())
     cmdok = makeTextControl<QPushButton>(central, QStringLiteral("cmdok"), QStringLiteral("&OK"), 3960, 5040,
                                          1500, 525);
     cmdok->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12, true));
-    setBackgroundColour(cmdok, QColor(255, 255, 0));
+    setFaceColour(cmdok, QColor(255, 255, 0));
     cmdok->setDefault(true);
     formEvents::onClick(cmdok, [this] { forms::unload(this); });
 }

@@ -57,11 +57,10 @@ frmrecs::frmrecs() : Form(name(), FormBorder::Dialog)
     setTextColour(lblfactor, Qt::blue);
     PICTRECS = makeControl<QLabel>(client, QStringLiteral("PICTRECS"));
     PICTRECS->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PICTRECS->setAutoFillBackground(true);
-    PICTRECS->setBackgroundRole(QPalette::Base);
+    setFaceColour(PICTRECS, windowBackgroundColour());
     placeTwips(PICTRECS, AdviceLeft, 720, AdviceWidth, 1680);
     cmdok = makeTextControl<QPushButton>(client, QStringLiteral("cmdok"), QStringLiteral("OK"), 5760, 2520, 1080, 375);
-    setBackgroundColour(cmdok, Qt::yellow);
+    setFaceColour(cmdok, Qt::yellow);
 
     formEvents::onClick(cmdok, [this] { forms::unload(this); });
 }

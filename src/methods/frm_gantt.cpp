@@ -160,7 +160,7 @@ void frmGantt::setRowInUse(int row, bool inUse)
     const QColor colour = inUse ? ganttColours::inUse() : ganttColours::inactiveBorder();
     for (QLineEdit *b : {txtActName[row], txtStTime[row], txtPeriod[row], txtPerc[row]}) {
         b->setEnabled(inUse);
-        setBoxBackground(b, colour);
+        setFaceColour(b, colour);
     }
 }
 
@@ -172,7 +172,7 @@ bool frmGantt::ActivityEntry()
     for (int i = 0; i < GanttProject::MaxActivities; ++i) {
         setRowInUse(i, i < m_project.GanttActCount);
         LblAct[i]->clear();
-        setBackgroundColour(LblAct[i], ganttColours::inactiveBorder());
+        setFaceColour(LblAct[i], ganttColours::inactiveBorder());
         LblFig[i]->hide();
         recSched[i]->hide();
         recComp[i]->hide();

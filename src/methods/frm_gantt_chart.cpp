@@ -69,7 +69,7 @@ void frmGantt::clearChart()
         recComp[i]->hide();
         const bool inUse = i < m_project.GanttActCount;
         LblAct[i]->setText(inUse ? txtActName[i]->text() : QString());
-        setBackgroundColour(LblAct[i], inUse ? ganttColours::inUse() : ganttColours::inactiveBorder());
+        setFaceColour(LblAct[i], inUse ? ganttColours::inUse() : ganttColours::inactiveBorder());
     }
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // The colours of the Gantt chart window, named as the desktop names them.
 
-#include "common/box_background.h"
-
 #include <QColor>
 
 namespace ganttColours {
@@ -28,6 +26,5 @@ inline QColor printButton()
 {
     return QColor(128, 128, 255);
 }
-
 
 }  // namespace ganttColours

@@ -43,9 +43,8 @@ QLineEdit *box(ControlArray<QLineEdit> &array, QWidget *parent, int index, int l
 
 void fill(QWidget *w, const QColor &background, const QColor &border)
 {
-    w->setAutoFillBackground(true);
-    w->setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid %2;").arg(background.name(), border.name()));
+    setFaceColour(w, background);
+    setOutline(w, border);
 }
 
 // An outline shape: a border only.
@@ -60,7 +59,7 @@ QFrame *outline(QWidget *parent, const QString &name, int left, int top, int wid
 // A line control: a thin filled frame.
 QFrame *line(QFrame *l, const QColor &colour)
 {
-    setBackgroundColour(l, colour);
+    setFaceColour(l, colour);
     return l;
 }
 
@@ -89,8 +88,7 @@ void frmGantt::buildWindow()
     cmdPrint = makeTextControl<QPushButton>(central, QStringLiteral("cmdPrint"), QStringLiteral("Print "),
                                             6720, 5520, 1935, 615);
     cmdPrint->setFont(namedFont(QStringLiteral("Garamond"), 14.25, true));
-    cmdPrint->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; }").arg(ganttColours::printButton().name()));
+    setFaceColour(cmdPrint, ganttColours::printButton());
 
     // The etched rule under the menu bar: a grey line over a white one.
     placeTwips(line(Line1.add(central, 32), QColor(128, 128, 128)), 0, 0, 8895, 15);

@@ -13,19 +13,24 @@ using namespace workerMachine;
 
 namespace {
 
-const QString RedFill = QStringLiteral("rgb(255, 0, 0)");
-const QString BlueFill = QStringLiteral("rgb(0, 0, 255)");
-const QString GreenFill = QStringLiteral("rgb(0, 255, 0)");
-const QString IdleFill = QStringLiteral("palette(window)");
+const QColor RedFill(255, 0, 0);
+const QColor BlueFill(0, 0, 255);
+const QColor GreenFill(0, 255, 0);
 
-// An opaque rectangle with a thin outline, as the legend and the bars show.
-void styleBar(QFrame *bar, const QString &fill)
+// Idle time shows the window background, white by default.
+QColor idleFill()
 {
-    bar->setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid palette(window-text);").arg(fill));
+    return windowBackgroundColour();
 }
 
-void fillPool(ControlArray<QFrame> &pool, int size, const ControlArray<QFrame> &frames, const QString &fill)
+// An opaque rectangle with a thin outline, as the legend and the bars show.
+void styleBar(QFrame *bar, const QColor &fill)
+{
+    setFaceColour(bar, fill);
+    setOutline(bar, bar->palette().color(QPalette::WindowText));
+}
+
+void fillPool(ControlArray<QFrame> &pool, int size, const ControlArray<QFrame> &frames, const QColor &fill)
 {
     for (int i = 0; i < size; ++i) {
         QFrame *bar = pool.add(frames[i < size / 2 ? 0 : 1], i);
@@ -56,12 +61,12 @@ void frmManMC::buildLegend(QWidget *central)
     Frame5->setTitle(QStringLiteral("Legend"));
     placeTwips(Frame5, 8160, 2520, 975, 3495);
     const struct {
-        QString fill;
+        QColor fill;
         QString caption;
     } entries[] = {{RedFill, QStringLiteral("Loading/ Unloading")},
                    {BlueFill, QStringLiteral("Worker working")},
                    {GreenFill, QStringLiteral("Machine Running")},
-                   {IdleFill, QStringLiteral("Idle Time")}};
+                   {idleFill(), QStringLiteral("Idle Time")}};
     for (int k = 0; k < 4; ++k) {
         auto *sample = new QFrame(Frame5);
         placeTwips(sample, 120, 360 + 840 * k, 615, BarHeight);
@@ -82,13 +87,14 @@ void frmManMC::buildChartPools(QWidget *central)
     }
     // The idle bars first, so the coloured bars lie over them; the tick lines
     // last, so they read across the bars.
-    fillPool(shpRecWht, IdleBarPool, Frame4, IdleFill);
+    fillPool(shpRecWht, IdleBarPool, Frame4, idleFill());
     fillPool(shpRecRed, ColourBarPool, Frame4, RedFill);
     fillPool(shpRecBlu, ColourBarPool, Frame4, BlueFill);
     fillPool(shpRecGrn, ColourBarPool, Frame4, GreenFill);
-    for (int i = 0; i < TickPool; ++i)
-        Line1.add(Frame4[i < ChartBlock ? 0 : 1], i)
-            ->setStyleSheet(QStringLiteral("background-color: palette(window-text); border: none;"));
+    for (int i = 0; i < TickPool; ++i) {
+        QFrame *tick = Line1.add(Frame4[i < ChartBlock ? 0 : 1], i);
+        setFaceColour(tick, tick->palette().color(QPalette::WindowText));
+    }
     fillLabels(lblMin, central);
     fillLabels(lblWMC1, central);
 }

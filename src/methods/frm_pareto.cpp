@@ -319,8 +319,8 @@ void frmPareto::showChart(const ParetoChart &chart)
 
 void frmPareto::Print()
 {
-    setBackgroundColour(Frame1, Qt::white);
+    setFaceColour(Frame1, Qt::white);
     const int error = platform().printer->printImage(grab().toImage());
-    setBackgroundColour(Frame1, palette().color(QPalette::Button));
+    setFaceColour(Frame1, palette().color(QPalette::Button));
     if (error) showMessage(errorBoxText(error));
 }

@@ -51,7 +51,7 @@ QFrame *frame(QWidget *parent, const QString &name, int left, int top, int width
     auto *box = makeControl<QFrame>(parent, name);
     box->setFrameStyle(QFrame::Box | QFrame::Sunken);
     placeTwips(box, left, top, width, height);
-    setBackgroundColour(box, box->palette().color(QPalette::Button));
+    setFaceColour(box, box->palette().color(QPalette::Button));
     return box;
 }
 
@@ -70,9 +70,10 @@ LineControl *namedLine(QWidget *parent, const QString &name)
     return line;
 }
 
-QFrame *bar(QFrame *shape, const QString &styleSheet)
+QFrame *bar(QFrame *shape, const QColor &fill, Qt::PenStyle outline)
 {
-    shape->setStyleSheet(styleSheet);
+    setFaceColour(shape, fill);
+    setOutline(shape, Qt::black, 1, outline);
     shape->hide();
     return shape;
 }
@@ -166,12 +167,8 @@ void frmPareto::buildChartFrame()
     Label5->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
 
     // Made in this order so each kind stands in front of the one before.
-    for (int i = 0; i < MaxCharted; ++i)
-        bar(Shape1.add(Frame1, i),
-            QStringLiteral("background-color: rgb(224, 224, 224); border: 1px dotted black;"));
-    for (int i = 0; i < MaxCharted; ++i)
-        bar(Shape2.add(Frame1, i),
-            QStringLiteral("background-color: rgb(255, 192, 192); border: 1px solid black;"));
+    for (int i = 0; i < MaxCharted; ++i) bar(Shape1.add(Frame1, i), QColor(224, 224, 224), Qt::DotLine);
+    for (int i = 0; i < MaxCharted; ++i) bar(Shape2.add(Frame1, i), QColor(255, 192, 192), Qt::SolidLine);
     for (int i = 0; i < MaxCharted; ++i) {
         LineControl *segment = Line5.add(Frame1, i);
         segment->setAntialiased(true);

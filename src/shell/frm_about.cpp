@@ -36,7 +36,7 @@ QPixmap bannerPicture(const QSize &size)
 QFrame *ruleLine(QWidget *parent, const QColor &colour, int top)
 {
     auto *line = new QFrame(parent);
-    setBackgroundColour(line, colour);
+    setFaceColour(line, colour);
     line->setGeometry(twips(90), twips(top), twips(5310), 1);
     return line;
 }

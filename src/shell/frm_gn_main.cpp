@@ -32,7 +32,7 @@ QWidget *engravedRule(QWidget *parent)
     for (const QColor &colour : {QColor(128, 128, 128), QColor(255, 255, 255)}) {
         auto *line = new QFrame(rule);
         line->setFixedHeight(1);
-        setBackgroundColour(line, colour);
+        setFaceColour(line, colour);
         layout->addWidget(line);
     }
     return rule;
@@ -53,7 +53,7 @@ frmGNMain::frmGNMain() : Form(name(), FormBorder::Fixed)
     move(twips(1365), twips(1635));
 
     auto *central = new QWidget(this);
-    setBackgroundColour(central, QColor(0, 0, 255));
+    setFaceColour(central, QColor(0, 0, 255));
     setCentralWidget(central);
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -120,10 +120,7 @@ ExperimentHubPlaceholder::ExperimentHubPlaceholder() : Form(handOff::ExperimentH
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     auto *central = new QWidget(this);
-    central->setAutoFillBackground(true);
-    QPalette pal = central->palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 255));
-    central->setPalette(pal);
+    setFaceColour(central, QColor(0, 0, 255));
     central->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     setCentralWidget(central);
     setFixedSize(twips(9225), twips(5895));

@@ -50,7 +50,7 @@ QLabel *makeMessageLabel(QWidget *parent, const QString &name, const QColor &bac
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBackgroundColour(label, background);
+    if (background.isValid()) setFaceColour(label, background);
     return label;
 }
 

@@ -15,7 +15,8 @@ class QWidget;
 // outer size in twips; the controls go onto the client area.
 QWidget *makeFixedEnvironmentWindow(Form *window, const QString &caption, int widthTwips, int heightTwips);
 
-// A bordered label with a filled background, placed in twips.
+// A bordered label placed in twips, filled with the background colour, or
+// showing the window through it for an invalid colour.
 QLabel *makeMessageLabel(QWidget *parent, const QString &name, const QColor &background, int left, int top,
                          int width, int height);
 

@@ -60,7 +60,7 @@ void CtdChoiceLabels::build(QWidget *frame, ctd::Scale scale, const ChoiceRowGeo
                                 Qt::AlignVCenter);
             placeTwips(label, g.choiceLeft + g.choicePitch * c, top, 900, 255);
             shrinkToFit(label);
-            setBackgroundColour(label, colour);
+            setFaceColour(label, colour);
         }
     }
 }
@@ -69,6 +69,5 @@ void CtdChoiceLabels::mark(int item, int chosen, const QColor &chosenColour, con
 {
     ControlArray<ClickableLabel> *choices = choicesOf(item);
     if (!choices) return;
-    for (int c : choices->indexes())
-        setBackgroundColour(choices->at(c), c == chosen ? chosenColour : otherColour);
+    for (int c : choices->indexes()) setFaceColour(choices->at(c), c == chosen ? chosenColour : otherColour);
 }

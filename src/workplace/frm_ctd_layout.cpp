@@ -60,7 +60,7 @@ void frmCTD::buildSectionButtons(QWidget *central)
     cmdPrint = makeTextControl<QPushButton>(central, QStringLiteral("cmdPrint"), QStringLiteral("PRINT"), 120,
                                             4200, 2400, 615);
     cmdPrint->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12, true));
-    setButtonColour(cmdPrint, QColor(224, 255, 255));
+    setFaceColour(cmdPrint, QColor(224, 255, 255));
     cmdCancel = makeTextControl<QPushButton>(central, QStringLiteral("cmdCancel"),
                                              QStringLiteral("Go Back To Main"), 120, 5040, 2400, 495);
 }
@@ -95,7 +95,7 @@ void frmCTD::buildFrequencySection()
         QLabel *answer = LblFreAns.add(frame, i);
         answer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         answer->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setBackgroundColour(answer, highlightTextColour());
+        setFaceColour(answer, highlightTextColour());
         placeTwips(answer, BoxLeft, answerTops[i] - 30, 1200, 315);
     }
 }

@@ -33,7 +33,7 @@ frmCTDP::frmCTDP() : Form(name(), FormBorder::Tool)
     setWindowTitle(QStringLiteral("CTD Checklist"));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(PageWidth), twips(PageHeight));
-    setBackgroundColour(central, windowBackgroundColour());
+    setFaceColour(central, windowBackgroundColour());
     setCentralWidget(central);
 
     Label6 = makeTextControl<QLabel>(central, QStringLiteral("Label6"), QStringLiteral("CTD RISK INDEX"), 120,

@@ -58,11 +58,9 @@ frmIllumination::frmIllumination() : Form(name(), FormBorder::Fixed)
     Command1 = makeTextControl<QPushButton>(client, QStringLiteral("Command1"),
                                             QStringLiteral("Calculate Recommended Illumination Level"), 120,
                                             4125, 4335, 495);
-    setButtonColour(Command1, QColor(255, 255, 0));
-    lblRecIll = makeMessageLabel(client, QStringLiteral("lblRecIll"), palette().color(QPalette::Window), 4680,
-                                 4125, 1455, 495);
+    setFaceColour(Command1, QColor(255, 255, 0));
+    lblRecIll = makeMessageLabel(client, QStringLiteral("lblRecIll"), QColor(), 4680, 4125, 1455, 495);
     lblRecIll->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblRecIll->setAutoFillBackground(false);
     lblRecIll->setMargin(4);
     lblCompare =
         makeMessageLabel(client, QStringLiteral("lblCompare"), QColor(255, 255, 255), 120, 4740, 8895, 735);
@@ -82,9 +80,7 @@ void frmIllumination::buildActivity(QWidget *client)
     cmbCategory = selectOnlyList(fraActivity, QStringLiteral("cmbCategory"), illumination::categoryNames(),
                                  240, 600, 3135);
     caption(fraActivity, QStringLiteral("Description"), 3600, 300, 5055);
-    lblDescAct = makeMessageLabel(fraActivity, QStringLiteral("lblDescAct"),
-                                  palette().color(QPalette::Window), 3600, 600, 5055, 1215);
-    lblDescAct->setAutoFillBackground(false);
+    lblDescAct = makeMessageLabel(fraActivity, QStringLiteral("lblDescAct"), QColor(), 3600, 600, 5055, 1215);
     lblDescAct->setMargin(3);
 }
 

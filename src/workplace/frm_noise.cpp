@@ -40,11 +40,11 @@ frmNoise::frmNoise() : Form(name(), FormBorder::Fixed)
     cmdNoiseDose =
         makeTextControl<QPushButton>(client, QStringLiteral("cmdNoiseDose"),
                                      QStringLiteral("Calculate OSHA Noise Dose"), 4800, 3135, 3735, 435);
-    setButtonColour(cmdNoiseDose, QColor(0, 255, 0));
+    setFaceColour(cmdNoiseDose, QColor(0, 255, 0));
     Command1 =
         makeTextControl<QPushButton>(client, QStringLiteral("Command1"),
                                      QStringLiteral("Calculate TWA Sound Level"), 4800, 3660, 3735, 435);
-    setButtonColour(Command1, QColor(128, 255, 255));
+    setFaceColour(Command1, QColor(128, 255, 255));
     auto *note = new QLabel(QStringLiteral("TWA: 8-hour Time Weighted Average"), client);
     note->setAlignment(Qt::AlignCenter);
     placeTwips(note, 4800, 4125, 3735, 255);

@@ -118,7 +118,7 @@ void frmTimeStudy::setDescriptionBox(int k, bool enabled, const QColor &disabled
 {
     QLineEdit *box = Text8[k];
     box->setEnabled(enabled);
-    setBoxBackground(box, enabled ? palette().color(QPalette::Base) : disabledColour);
+    setFaceColour(box, enabled ? palette().color(QPalette::Base) : disabledColour);
 }
 
 void frmTimeStudy::connectHandlers()

@@ -22,7 +22,7 @@ QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int
 {
     auto *box = new QGroupBox(caption, parent);
     placeTwips(box, left, top, width, height);
-    setBackgroundColour(box, box->palette().color(QPalette::Button));
+    setFaceColour(box, box->palette().color(QPalette::Button));
     return box;
 }
 
@@ -80,7 +80,7 @@ void frmTimeStudy::buildWindow()
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(9960), twips(5640));
-    setBackgroundColour(central, timeStudyColours::darkBlue());
+    setFaceColour(central, timeStudyColours::darkBlue());
     setCentralWidget(central);
 
     QGroupBox *general = frame(central, QStringLiteral("General Information "), 120, 120, 5640, 2280);
@@ -163,7 +163,7 @@ void frmTimeStudy::buildWindow()
     }
     auto *band = new QWidget(allowance);
     placeTwips(band, 60, 1800, 3840, 480);
-    setBackgroundColour(band, timeStudyColours::totalBand());
+    setFaceColour(band, timeStudyColours::totalBand());
     setTextColour(band, Qt::white);
     caption(band, QStringLiteral("Total Allowance"), 60, 90, 2160);
     Label22 = makeControl<QLabel>(band, QStringLiteral("Label22"));

@@ -133,21 +133,21 @@ void frmTSObsIn::prepareCells()
     const QColor white = timeStudyColours::plainCell();
     for (int e = 1; e <= og::elementCount(rec); ++e) {
         QLabel *heading = LblEleDes[e - 1];
-        setBackgroundColour(heading, white);
+        setFaceColour(heading, white);
         heading->setText(rec.ElementDesc[e]);
         for (int c = 1; c <= og::cycleCount(rec); ++c) {
             const Cell cell{e, c};
             if (rec.RatingMethod == 1) {
-                setBoxBackground(box(BoxKind::Rating, cell), white);
+                setFaceColour(box(BoxKind::Rating, cell), white);
                 box(BoxKind::Rating, cell)->setEnabled(true);
             }
             if (rec.TimingMethod == 1) {
-                setBoxBackground(box(BoxKind::Reading, cell), white);
+                setFaceColour(box(BoxKind::Reading, cell), white);
                 box(BoxKind::Reading, cell)->setEnabled(true);
             }
-            setBoxBackground(box(BoxKind::ObservedTime, cell), white);
+            setFaceColour(box(BoxKind::ObservedTime, cell), white);
             box(BoxKind::ObservedTime, cell)->setEnabled(true);
-            setBoxBackground(box(BoxKind::NormalTime, cell), white);
+            setFaceColour(box(BoxKind::NormalTime, cell), white);
         }
     }
 }
@@ -230,8 +230,8 @@ void frmTSObsIn::readingLeft(Cell cell)
 void frmTSObsIn::showObservedTimeColour(Cell cell)
 {
     const TimeStudyRecord &rec = timeStudy();
-    setBoxBackground(box(BoxKind::ObservedTime, cell),
-                     timeStudyColours::markedCell(og::isForeign(rec, cell), og::isOutlier(rec, cell)));
+    setFaceColour(box(BoxKind::ObservedTime, cell),
+                  timeStudyColours::markedCell(og::isForeign(rec, cell), og::isOutlier(rec, cell)));
 }
 
 // ---- "&Cell Option" -----------------------------------------------------------

@@ -72,7 +72,7 @@ void frmTSObsIn::buildWindow()
     LblStNo = makeControl<QLabel>(s, QStringLiteral("LblStNo"));
     label(LblStNo, QString(), 1440, 120, 1800, 285);
     LblStNo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setBackgroundColour(LblStNo, QColor(255, 255, 255));
+    setFaceColour(LblStNo, QColor(255, 255, 255));
     LblRemarks = makeControl<QLabel>(s, QStringLiteral("LblRemarks"));
     label(LblRemarks, QStringLiteral("Remarks"), 3420, 150, 780);
 
@@ -95,7 +95,7 @@ void frmTSObsIn::buildWindow()
         QFrame *swatch = Shape2.add(s, i);
         placeTwips(swatch, swatchLeft[i], swatchTop[i] + 15, 240, 180);
         swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setBackgroundColour(swatch, swatches[i]);
+        setFaceColour(swatch, swatches[i]);
         label(Label2.add(s, i), captions[i], swatchLeft[i] + 330, swatchTop[i], captionWidth[i], 210)
             ->setTextFormat(Qt::PlainText);
     }
@@ -123,7 +123,7 @@ void frmTSObsIn::buildGrid(QWidget *s)
                 const auto kind = static_cast<BoxKind>(k);
                 box->setProperty("TabIndex", observationGrid::tabPosition(cell, kind));
                 m_boxes.insert(box, GridBox{kind, cell});
-                setBoxBackground(box, timeStudyColours::unusedCell());
+                setFaceColour(box, timeStudyColours::unusedCell());
             }
         }
     }

@@ -44,7 +44,7 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
 
 void setWhite(QLabel *label)
 {
-    setBackgroundColour(label, Qt::white);
+    setFaceColour(label, Qt::white);
 }
 
 void fill(QLabel *label, const QString &text)

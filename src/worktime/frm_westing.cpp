@@ -62,7 +62,7 @@ frmWesting::frmWesting() : Form(name(), FormBorder::FixedNoMenu)
 
     Line1 = makeControl<QFrame>(central, QStringLiteral("Line1"));
     placeTwips(Line1, 2160, 2880, 3480, 30);
-    setBackgroundColour(Line1, QColor(0, 0, 255));
+    setFaceColour(Line1, QColor(0, 0, 255));
 
     QLabel *factorCaption = Label1.add(central, 4);
     factorCaption->setText(QStringLiteral("Performance Factor"));

@@ -50,7 +50,7 @@ frmWSRes::frmWSRes() : Form(name(), FormBorder::FixedMinimize)
     setWindowTitle(QStringLiteral("  Work Sampling (Random Observation List)"));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(6480), twips(5520));
-    setBackgroundColour(central, QColor(0xE0, 0xE0, 0xE0));
+    setFaceColour(central, QColor(0xE0, 0xE0, 0xE0));
     setCentralWidget(central);
 
     txtWSRes = makeControl<QPlainTextEdit>(central, QStringLiteral("txtWSRes"));

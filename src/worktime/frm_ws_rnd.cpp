@@ -64,7 +64,7 @@ frmWSRnd::frmWSRnd() : Form(name(), FormBorder::Fixed)
         placeTwips(label, DayLeft + i * DayStep, DayTop, DayWidth, DayHeight);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignCenter);
-        setBackgroundColour(label, QColor(0xFF, 0xFF, 0xC0));
+        setFaceColour(label, QColor(0xFF, 0xFF, 0xC0));
         label->raise();
         label->hide();
     }

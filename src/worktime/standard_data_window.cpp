@@ -108,7 +108,7 @@ void StandardDataWindow::addResultRow(const StandardDataLabels &labels, int inde
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(namedFont(QStringLiteral("Times New Roman"), 14.25));
-    setBackgroundColour(Label1, Qt::white);
+    setFaceColour(Label1, Qt::white);
 
     QLabel *unit = labels.units.add(m_client, index);
     unit->setText(QStringLiteral("minutes"));

@@ -3,8 +3,6 @@
 // and the colours the observation grid gives a cell's marks. The engines
 // know only the marks; what they look like is the windows' business.
 
-#include "common/box_background.h"
-
 #include <QColor>
 
 namespace timeStudyColours {
@@ -50,6 +48,4 @@ inline QColor markedCell(bool foreign, bool outlier)
     if (foreign) return outlier ? foreignAndOutlierCell() : foreignCell();
     return outlier ? outlierCell() : plainCell();
 }
-
-// A text box's background, enabled or not.
 }  // namespace timeStudyColours

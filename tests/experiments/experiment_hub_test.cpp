@@ -42,7 +42,10 @@ TEST_F(ExperimentHubTest, ButtonsAndDescriptionsAsDesigned)
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(ui::control<QPushButton>(Hub, names[i])->text().replace('\n', ' '), captions[i])
             << names[i].toStdString();
-    EXPECT_EQ(ui::control<QPushButton>(Hub, "cmdBack")->palette().color(QPalette::Button), QColor(128, 255, 255));
+    // The light cyan face as the window shows it, beside the caption.
+    auto *back = ui::control<QPushButton>(Hub, "cmdBack");
+    EXPECT_EQ(hubWindow->grab().toImage().pixelColor(back->mapTo(hubWindow, QPoint(4, 4))),
+              QColor(128, 255, 255));
     EXPECT_EQ(ui::control<QLabel>(Hub, "Label1(2)")->text(),
               "a line judgment paradigm to demonstrate just-noticeable differences");
     EXPECT_EQ(ui::control<QLabel>(Hub, "Label1(6)")->text(),

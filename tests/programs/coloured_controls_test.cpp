@@ -1,0 +1,293 @@
+// Every control given a colour of its own shows that colour where the user
+// sees it: the face of a button, the text area of a box, the background of a
+// label or frame. The windows of both programs are walked, each control
+// coloured through the shared helper is found by the colour it carries, and
+// the colour is looked for in the grab of the whole top-level window, as the
+// screen shows it (a control grabbed alone paints its own background even
+// where the screen never shows it). A control coloured around the helper is
+// named too, so none escapes the check.
+#include "common/core/program_info.h"
+#include "common/form.h"
+#include "programs/kestrovania_windows.h"
+#include "programs/vostrik_windows.h"
+#include "support/fake_platform.h"
+#include "support/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegion>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+bool isQtInternal(const QWidget *w)
+{
+    return w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// "window/control", or the control's kind where it has no name.
+QString nameOf(const QWidget *control)
+{
+    QString window;
+    for (const QWidget *w = control->parentWidget(); w && window.isEmpty(); w = w->parentWidget())
+        if (qobject_cast<const Form *>(w)) window = w->objectName();
+    const QString name = control->objectName().isEmpty()
+                             ? QString::fromLatin1(control->metaObject()->className())
+                             : control->objectName();
+    return window + QLatin1Char('/') + name;
+}
+
+bool isTextArea(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w);
+}
+
+// A control that paints all of its place, hiding its parent's face there.
+bool coversItsPlace(const QWidget *w)
+{
+    return w->autoFillBackground() || w->property("faceColour").isValid() || isTextArea(w) ||
+           qobject_cast<const QPushButton *>(w) || qobject_cast<const QGroupBox *>(w) ||
+           qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QComboBox *>(w);
+}
+
+// Where the user sees the control's face in the grab of its top-level
+// window: its rectangle less a few pixels of border, less what other
+// controls cover, its own children included.
+QRegion shownFace(QWidget *control, QWidget *top)
+{
+    const int dx = qMin(3, (control->width() - 1) / 2);
+    const int dy = qMin(3, (control->height() - 1) / 2);
+    QRegion face = control->visibleRegion() & control->rect().adjusted(dx, dy, -dx, -dy);
+    for (QWidget *child : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(control) && !child->isWindow() && coversItsPlace(child))
+            face -= child->geometry();
+    return face.translated(control->mapTo(top, QPoint(0, 0)));
+}
+
+// The colour asked for, as the style paints it: a style may shade a frame's
+// face a little (a few levels), far less than any two colours differ.
+bool looksLike(const QColor &shown, const QColor &asked)
+{
+    constexpr int Shading = 4;
+    return qAbs(shown.red() - asked.red()) <= Shading && qAbs(shown.green() - asked.green()) <= Shading &&
+           qAbs(shown.blue() - asked.blue()) <= Shading;
+}
+
+// The colour most pixels of the region show.
+QColor mostCommonColour(const QImage &image, const QRegion &region)
+{
+    const qreal ratio = image.devicePixelRatio();
+    QHash<QRgb, int> counts;
+    for (const QRect &r : region)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(int(x * ratio), int(y * ratio))];
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return QColor::fromRgb(best);
+}
+
+QString describe(const QColor &c)
+{
+    if (!c.isValid()) return QStringLiteral("nothing");
+    return QStringLiteral("RGB(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// The colour a control shows over most of its face, or an invalid colour
+// when nothing of its face is shown.
+QColor shownColour(QWidget *control)
+{
+    QWidget *top = control->window();
+    const QRegion face = shownFace(control, top);
+    if (face.isEmpty()) return {};
+    return mostCommonColour(top->grab().toImage(), face);
+}
+
+// A coloured control that does not show its colour, in a shown top-level.
+QStringList unpaintedColours(QWidget *top)
+{
+    QStringList faults;
+    const QImage image = top->grab().toImage();
+    for (QWidget *control : top->findChildren<QWidget *>()) {
+        const QVariant asked = control->property("faceColour");
+        if (!asked.isValid() || control->window() != top || !control->isVisibleTo(top)) continue;
+        const QRegion face = shownFace(control, top);
+        if (face.isEmpty()) continue;
+        const QColor shown = mostCommonColour(image, face);
+        if (!looksLike(shown, asked.value<QColor>()))
+            faults << QStringLiteral("%1: %2 asked for its %3, %4 shown")
+                          .arg(nameOf(control), describe(asked.value<QColor>()),
+                               control->property("face").toString(), describe(shown));
+    }
+    return faults;
+}
+
+// What the control paints of its face colour itself, set on it by hand:
+// a style-sheet background, or a palette colour the control paints that its
+// parent does not have.
+QString colouredByHand(QWidget *w)
+{
+    static const QRegularExpression background(
+        QStringLiteral("background(-color)?\\s*:\\s*+(?!transparent)"));
+    if (background.match(w->styleSheet()).hasMatch()) return QStringLiteral("style sheet ") + w->styleSheet();
+    if (!w->testAttribute(Qt::WA_SetPalette)) return {};
+    const QPalette around = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette(w);
+    const auto differs = [&](QPalette::ColorRole role) {
+        return w->palette().color(role) != around.color(role);
+    };
+    if (w->autoFillBackground() && w->palette().color(w->backgroundRole()) != around.color(QPalette::Window))
+        return QStringLiteral("filled background");
+    if (isTextArea(w) && differs(QPalette::Base)) return QStringLiteral("text-area palette");
+    if (qobject_cast<QAbstractButton *>(w) && differs(QPalette::Button))
+        return QStringLiteral("button palette");
+    return {};
+}
+
+QStringList handColouredControls(QWidget *top)
+{
+    QStringList faults;
+    for (QWidget *w : top->findChildren<QWidget *>()) {
+        if (isQtInternal(w) || w->property("faceColour").isValid()) continue;
+        const QString how = colouredByHand(w);
+        if (!how.isEmpty()) faults << QStringLiteral("%1: coloured by hand (%2)").arg(nameOf(w), how);
+    }
+    return faults;
+}
+
+// Opens each registered window of the program on its own and checks every
+// top-level window then on screen; each fault is named once.
+void expectEveryColourShown()
+{
+    const QStringList names = forms::registeredNames();
+    ASSERT_FALSE(names.isEmpty());
+    QStringList faults;
+    int checked = 0;
+    for (const QString &name : names) {
+        forms::show(name);
+        ui::settle();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            faults << handColouredControls(top);
+            if (!top->isVisible()) continue;
+            faults << unpaintedColours(top);
+            for (QWidget *w : top->findChildren<QWidget *>())
+                if (w->property("faceColour").isValid() && w->isVisibleTo(top)) ++checked;
+        }
+        forms::discardAll();
+        ui::settle();
+    }
+    faults.removeDuplicates();
+    for (const QString &fault : faults) ADD_FAILURE() << fault.toStdString();
+    EXPECT_GT(checked, 0) << "no coloured control was found";
+}
+
+// Each check holds in each style a desktop may give the programs: the one
+// they run in when no desktop names one, and the plain one.
+class ColouredControls : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override
+    {
+        const QString style = QString::fromLatin1(GetParam());
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+            GTEST_SKIP() << "no style " << GetParam();
+        m_before = QApplication::style()->name();
+        if (m_before.compare(style, Qt::CaseInsensitive) != 0) QApplication::setStyle(style);
+    }
+    void TearDown() override
+    {
+        if (!m_before.isEmpty() && QApplication::style()->name() != m_before)
+            QApplication::setStyle(m_before);
+    }
+
+private:
+    QString m_before;
+};
+
+INSTANTIATE_TEST_SUITE_P(InEachStyle, ColouredControls, ::testing::Values("Fusion", "Windows"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param);
+                         });
+
+TEST_P(ColouredControls, OfTheMainProgramShowTheirColours)
+{
+    setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
+    registerKestrovaniaWindows();
+    expectEveryColourShown();
+}
+
+TEST_P(ColouredControls, OfTheErgonomicsProgramShowTheirColours)
+{
+    setProgramInfo({QStringLiteral("Vostrik"), 2, 0, 0});
+    registerVostrikWindows();
+    expectEveryColourShown();
+}
+
+// The controls whose colours went missing, by the colours their windows are
+// designed with, each checked where the user first meets it.
+struct NamedColour {
+    const char *window;
+    const char *control;
+    QColor colour;
+};
+
+void expectShown(const NamedColour &c)
+{
+    SCOPED_TRACE(std::string(c.window) + "/" + c.control);
+    QWidget *control = ui::control(QString::fromLatin1(c.window), QString::fromLatin1(c.control));
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(control->isVisible());
+    EXPECT_EQ(describe(shownColour(control)).toStdString(), describe(c.colour).toStdString());
+}
+
+TEST_P(ColouredControls, AnswerBoxOfTheMemorySpanIsLightGreen)
+{
+    setProgramInfo({QStringLiteral("Kestrovania"), 3, 0, 0});
+    registerKestrovaniaWindows();
+    const QString window = QStringLiteral("frmMemorySpan");
+    forms::show(window);
+    // The shortest retention; the box comes up once the list and the
+    // retention have passed.
+    ui::control<QScrollBar>(window, QStringLiteral("HSBTime"))->setValue(5);
+    ui::click(window, QStringLiteral("cmdStart"));
+    for (int tick = 0; tick < 20 && !ui::control(window, QStringLiteral("txtAnswer"))->isVisible(); ++tick)
+        ASSERT_TRUE(fakeTimers().fireNext()) << tick;
+    ui::settle();
+    expectShown({"frmMemorySpan", "txtAnswer", QColor(128, 255, 128)});
+}
+
+TEST_P(ColouredControls, OkButtonsOfTheErgonomicsProgramAreYellow)
+{
+    setProgramInfo({QStringLiteral("Vostrik"), 2, 0, 0});
+    registerVostrikWindows();
+    const NamedColour cases[] = {
+        {"frmERAbout", "cmdok", QColor(255, 255, 0)},
+        {"frmrecs", "cmdok", QColor(255, 255, 0)},
+    };
+    for (const NamedColour &c : cases) {
+        forms::show(QString::fromLatin1(c.window));
+        ui::settle();
+        expectShown(c);
+        forms::discardAll();
+        ui::settle();
+    }
+}
+
+}  // namespace
