@@ -4,14 +4,20 @@
 #include "common/core/text_file.h"
 #include "support/error_number.h"
 #include "support/file_size_limit.h"
+#include "support/immutable_file.h"
 #include "support/temp_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <optional>
+
 #include <unistd.h>
 
 namespace {
@@ -27,6 +33,68 @@ QByteArray written(const std::function<void(TextFileWriter &)> &write)
     w.commit();
     return fileBytes(path).value_or("<missing>");
 }
+
+// The process runs as nobody while this lives. The real uid changes with the
+// effective one, as access() goes by the real uid; the saved uid stays root
+// so that the destructor may come back.
+class AsNobody {
+public:
+    AsNobody()
+    {
+        m_switched = ::setresuid(Nobody, Nobody, 0) == 0;
+        EXPECT_TRUE(m_switched) << "cannot run as nobody: " << std::strerror(errno);
+    }
+    ~AsNobody()
+    {
+        if (m_switched) ::setresuid(0, 0, 0);
+    }
+    AsNobody(const AsNobody &) = delete;
+    AsNobody &operator=(const AsNobody &) = delete;
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    bool m_switched = false;
+};
+
+// Takes write permission away from a file or folder while this lives, so
+// that it binds the superuser too: as root the place is also marked
+// immutable, or where the file system will not keep that mark, the process
+// runs as nobody, with the scratch folder opened so nobody can reach it.
+class ReadOnlyPlace {
+public:
+    explicit ReadOnlyPlace(const QString &path) : m_path(path), m_permissions(QFile::permissions(path))
+    {
+        EXPECT_TRUE(QFile::setPermissions(path, m_permissions & ~WriteAnyone)) << path.toStdString();
+        if (::geteuid() != 0) return;
+        m_immutable.emplace(path);
+        if (m_immutable->held()) return;
+        const QString scratch = QFileInfo(path).absolutePath();
+        EXPECT_TRUE(QFile::setPermissions(scratch, QFile::permissions(scratch) | OpenToAnyone))
+            << scratch.toStdString();
+        m_nobody.emplace();
+    }
+    // Back as it was, in reverse: root again, then the mark off, as neither
+    // nobody nor anyone on an immutable place may change its permissions.
+    ~ReadOnlyPlace()
+    {
+        m_nobody.reset();
+        m_immutable.reset();
+        QFile::setPermissions(m_path, m_permissions);
+    }
+    ReadOnlyPlace(const ReadOnlyPlace &) = delete;
+    ReadOnlyPlace &operator=(const ReadOnlyPlace &) = delete;
+
+private:
+    static constexpr QFileDevice::Permissions WriteAnyone =
+        QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+    static constexpr QFileDevice::Permissions OpenToAnyone =
+        QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+    QString m_path;
+    QFileDevice::Permissions m_permissions;
+    std::optional<ImmutableFile> m_immutable;
+    std::optional<AsNobody> m_nobody;
+};
 
 }  // namespace
 
@@ -175,16 +243,23 @@ TEST(TextFileWriter, OpenFailures)
 
 TEST(TextFileWriter, ReadOnlyPlacesArePermissionDenied)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
     QTemporaryDir dir;
-    const QString locked = dir.filePath("locked");
-    ASSERT_TRUE(QDir().mkdir(locked));
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_EQ(errorOf([&] { TextFileWriter(locked + "/out.txt").open(); }), err::PermissionDenied);
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    const QString readOnly = dir.filePath("readonly.txt");
-    ASSERT_TRUE(writeFileBytes(readOnly, QByteArray()));
-    QFile::setPermissions(readOnly, QFile::ReadOwner);
-    EXPECT_EQ(errorOf([&] { TextFileWriter(readOnly).open(); }), err::PermissionDenied);
+    const QString folder = dir.filePath("locked");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString file = dir.filePath("readonly.txt");
+    ASSERT_TRUE(writeFileBytes(file, "old data\r\n"));
+    const struct {
+        const char *label;
+        QString place;
+        QString target;
+    } cases[] = {
+        {"a new file in a read-only folder", folder, folder + "/out.txt"},
+        {"a read-only file", file, file},
+    };
+    for (const auto &c : cases) {
+        const ReadOnlyPlace readOnly(c.place);
+        EXPECT_EQ(errorOf([&] { TextFileWriter(c.target).open(); }), err::PermissionDenied) << c.label;
+    }
+    EXPECT_EQ(fileBytes(file), "old data\r\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
 }

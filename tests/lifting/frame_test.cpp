@@ -9,10 +9,10 @@
 #include "programs/vostrik_windows.h"
 #include "support/fake_platform.h"
 #include "support/file_size_limit.h"
+#include "support/immutable_file.h"
 #include "support/program_folder_test.h"
 #include "support/ui.h"
 
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -23,11 +23,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <optional>
 #include <vector>
 
@@ -37,31 +32,13 @@ namespace {
 // the file system allows it, otherwise no file may grow past a few bytes.
 class UnwritableFile {
 public:
-    explicit UnwritableFile(const QString &path) : m_path(path)
+    explicit UnwritableFile(const QString &path) : m_immutable(path)
     {
-        if (!setImmutable(true)) m_limit.emplace(4);
+        if (!m_immutable.held()) m_limit.emplace(4);
     }
-    ~UnwritableFile()
-    {
-        if (!m_limit) setImmutable(false);
-    }
-    UnwritableFile(const UnwritableFile &) = delete;
-    UnwritableFile &operator=(const UnwritableFile &) = delete;
 
 private:
-    bool setImmutable(bool on) const
-    {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return done;
-    }
-
-    QString m_path;
+    ImmutableFile m_immutable;
     std::optional<FileSizeLimit> m_limit;
 };
 
