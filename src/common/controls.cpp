@@ -87,9 +87,11 @@ protected:
     {
         QPainter painter(this);
         painter.setPen(m_pen);
-        // The pen's whole width inside the shape.
-        const int inset = m_pen.width() / 2;
-        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+        // The pen's whole width inside the shape: the stroke is centred on
+        // a rectangle half a pen inside the edges, so a width of w covers
+        // exactly the outer w pixels on every side, odd or even.
+        const qreal half = m_pen.widthF() / 2;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
     }
 
 private:
