@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "common/colours.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -48,23 +50,6 @@ W *makeTextControl(QWidget *parent, const QString &name, const QString &text, in
     return w;
 }
 
-// The text colour of a label or caption.
-void setTextColour(QWidget *w, const QColor &colour);
-// A control in a colour of its own, painted where each kind shows it: the
-// face of a command button, the text area of a text box or list, the
-// background of anything else (label, frame, option button). The control
-// keeps the colour in its "faceColour" property and the face in "face", so
-// a check can find every coloured control and look for its colour on screen.
-void setFaceColour(QWidget *control, const QColor &colour);
-// A shape's outline over its face, in a pen of its own (a frame style draws
-// only solid lines): a child that follows the shape's size and lets clicks
-// through. Setting it again replaces the pen.
-void setOutline(QWidget *shape, const QColor &colour, int width = 1, Qt::PenStyle style = Qt::SolidLine);
-// The system colours the designs name: the window background (of boxes)
-// and the highlighted-text colour (white).
-QColor windowBackgroundColour();
-QColor highlightTextColour();
-
 // A menu item named as the windows name it (mnuSave), with its caption; a
 // menu of the menu bar, and a menu-bar item without sub-items, the same way.
 QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption);
@@ -73,6 +58,9 @@ QAction *addMenuBarItem(QMenuBar *bar, const QString &name, const QString &capti
 
 // Font asked for by name; Liberation fonts stand in for the Windows names.
 QFont namedFont(const QString &family, double pointSize, bool bold = false, bool italic = false);
+// The face the windows share where they name none ("MS Sans Serif" 8.25),
+// whatever font the desktop gives.
+QFont baseFont();
 void installFontSubstitutes();
 
 inline QString arrayName(const QString &base, int index)

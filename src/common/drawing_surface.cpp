@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <optional>
 
+#include "common/colours.h"
 #include "common/line_control.h"
 
 namespace {
@@ -29,6 +30,7 @@ DrawingSurface::DrawingSurface(QWidget *parent) : QWidget(parent) {}
 void DrawingSurface::setBackground(const QColor &colour)
 {
     m_background = colour;
+    setFaceColour(this, colour);
     clearDrawing();
 }
 
@@ -54,7 +56,6 @@ void DrawingSurface::clearDrawing()
 void DrawingSurface::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_background.isValid()) painter.fillRect(rect(), m_background);
     // A curve may run far outside the window; only what can be seen is
     // handed to the painter.
     const QRectF visible = QRectF(rect()).adjusted(-4, -4, 4, 4);

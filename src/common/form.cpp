@@ -47,6 +47,9 @@ Form::Form(const QString &name, QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The windows are laid out in twips for this face and size; a desktop's
+    // general font would cut captions or spread them into their neighbours.
+    setFont(baseFont());
 }
 
 namespace {
@@ -77,7 +80,6 @@ Qt::WindowFlags borderFlags(FormBorder border)
 Form::Form(const QString &name, FormBorder border, QWidget *parent) : Form(name, parent)
 {
     setWindowFlags(borderFlags(border));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 Form::~Form()

@@ -23,9 +23,9 @@ HelpTopicWindow::HelpTopicWindow(const QString &name, const QString &topic, int 
 
     m_page = new QWidget(this);
     m_page->setObjectName(QStringLiteral("page"));
-    // The page takes the desktop's highlight-text colour (white in the
-    // usual scheme) and keeps the ordinary text colour on it.
-    setFaceColour(m_page, highlightTextColour());
+    // The page is the highlighted-text colour, a colour no desktop pairs
+    // with ordinary text: the classic white page with black text.
+    setSystemFace(m_page, QPalette::HighlightedText);
     setCentralWidget(m_page);
     setFixedSize(twips(widthTwips), twips(heightTwips));
 
@@ -55,7 +55,7 @@ QLabel *HelpTopicWindow::addText(const QString &name, const QString &text, int l
 QWidget *HelpTopicWindow::addLine(int x1, int y1, int x2, int y2)
 {
     auto *line = new QWidget(m_page);
-    setFaceColour(line, line->palette().color(QPalette::WindowText));
+    setFaceColour(line, classicColour(QPalette::WindowText));
     const int left = twips(qMin(x1, x2));
     const int top = twips(qMin(y1, y2));
     const int width = qMax(lineThicknessPx, twips(qAbs(x2 - x1)));

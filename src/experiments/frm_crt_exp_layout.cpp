@@ -43,7 +43,7 @@ void frmCRTExp::buildLayout(QWidget *client)
 
     // The display panel lies beneath everything in it; the shown digit
     // covers the fixation cross.
-    Shape2 = makePanel(client, QStringLiteral("Shape2"), 2400, 240, 5895, 4095, windowBackgroundColour());
+    Shape2 = makePanel(client, QStringLiteral("Shape2"), 2400, 240, 5895, 4095, classicColour(QPalette::Base));
     Line1 = makeLine(client, QStringLiteral("Line1"), QLineF(5100, 1860, 5520, 1860), QColor(192, 0, 0));
     Line2 = makeLine(client, QStringLiteral("Line2"), QLineF(5280, 1680, 5280, 2040), QColor(192, 0, 0));
     lblDisplay = makeCentredLabel(client, QStringLiteral("lblDisplay"), QString(), 4680, 1680, 1215, 375,

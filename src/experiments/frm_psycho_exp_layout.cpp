@@ -18,7 +18,7 @@ QFrame *makeLineFrame(ControlArray<QFrame> &frames, QWidget *parent, int index, 
 {
     QFrame *frame = frames.add(parent, index);
     placeTwips(frame, 2400, top, 5895, height);
-    setFaceColour(frame, highlightTextColour());
+    setSystemFace(frame, QPalette::HighlightedText);
     return frame;
 }
 
@@ -62,7 +62,7 @@ void frmPsychoExp::buildLayout(QWidget *client)
     lblRespMsg = makeCentredLabel(client, QStringLiteral("lblRespMsg"), QString(), 2400, 3840, 5895, 375,
                                   namedFont(QStringLiteral("MS Sans Serif"), 13.5));
     setTextColour(lblRespMsg, QColor(255, 0, 0));
-    setFaceColour(lblRespMsg, highlightTextColour());
+    setSystemFace(lblRespMsg, QPalette::HighlightedText);
 
     const QString answers[2] = {QStringLiteral("&Upper Line"), QStringLiteral("&Bottom Line")};
     for (int i = 0; i < 2; ++i) {

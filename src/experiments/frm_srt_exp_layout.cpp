@@ -49,7 +49,7 @@ void frmSRTExp::buildLayout(QWidget *client)
     cmdEndSR = run.exit;
 
     // The stimulus panel lies beneath the cross, the circle and Label5.
-    Shape2 = makePanel(client, QStringLiteral("Shape2"), 2400, 240, 5895, 4455, windowBackgroundColour());
+    Shape2 = makePanel(client, QStringLiteral("Shape2"), 2400, 240, 5895, 4455, classicColour(QPalette::Base));
     Line1 = makeLine(client, QStringLiteral("Line1"), QLineF(5160, 1920, 5400, 1920), QColor(0, 0, 0));
     Line2 = makeLine(client, QStringLiteral("Line2"), QLineF(5280, 1800, 5280, 2040), QColor(0, 0, 0));
     Shape1 = makeControl<SrtStimulusCircle>(client, QStringLiteral("Shape1"));

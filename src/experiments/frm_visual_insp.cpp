@@ -53,7 +53,6 @@ frmVisualInsp::frmVisualInsp() : ExperimentWindow(Experiment::VisualInspection)
     setWindowTitle(QStringLiteral("Visual Inspection - Resister Inspection"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
     setCentralWidget(central);

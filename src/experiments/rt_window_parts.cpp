@@ -26,7 +26,6 @@ QWidget *makeRtWindowFrame(Form *window, const QString &caption, int widthTwips,
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *client = new QWidget(window);
     const QSize size(twips(widthTwips - BorderWidth), twips(heightTwips - BorderHeight));
     if (border == RtBorder::Fixed)

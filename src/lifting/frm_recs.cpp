@@ -57,7 +57,7 @@ frmrecs::frmrecs() : Form(name(), FormBorder::Dialog)
     setTextColour(lblfactor, Qt::blue);
     PICTRECS = makeControl<QLabel>(client, QStringLiteral("PICTRECS"));
     PICTRECS->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFaceColour(PICTRECS, windowBackgroundColour());
+    setSystemFace(PICTRECS, QPalette::Base);
     placeTwips(PICTRECS, AdviceLeft, 720, AdviceWidth, 1680);
     cmdok = makeTextControl<QPushButton>(client, QStringLiteral("cmdok"), QStringLiteral("OK"), 5760, 2520, 1080, 375);
     setFaceColour(cmdok, Qt::yellow);

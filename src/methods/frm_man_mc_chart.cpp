@@ -17,17 +17,18 @@ const QColor RedFill(255, 0, 0);
 const QColor BlueFill(0, 0, 255);
 const QColor GreenFill(0, 255, 0);
 
-// Idle time shows the window background, white by default.
+// Idle time shows the window background: the chart is drawn in its own
+// colours, so in the classic white.
 QColor idleFill()
 {
-    return windowBackgroundColour();
+    return classicColour(QPalette::Base);
 }
 
 // An opaque rectangle with a thin outline, as the legend and the bars show.
 void styleBar(QFrame *bar, const QColor &fill)
 {
     setFaceColour(bar, fill);
-    setOutline(bar, bar->palette().color(QPalette::WindowText));
+    setOutline(bar, classicColour(QPalette::WindowText));
 }
 
 void fillPool(ControlArray<QFrame> &pool, int size, const ControlArray<QFrame> &frames, const QColor &fill)

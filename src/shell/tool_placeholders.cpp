@@ -121,7 +121,6 @@ ExperimentHubPlaceholder::ExperimentHubPlaceholder() : Form(handOff::ExperimentH
                    Qt::WindowCloseButtonHint);
     auto *central = new QWidget(this);
     setFaceColour(central, QColor(0, 0, 255));
-    central->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     setCentralWidget(central);
     setFixedSize(twips(9225), twips(5895));
 

@@ -101,9 +101,9 @@ void frmCTD::chooseItem(int item, int index)
 {
     if (item < 0 || item >= ctd::ItemCount) return;
     if (!ctd::choose(m_items, ctd::checklistItems()[item], index)) return;
-    choices.mark(item, index, highlightTextColour(), buttonFaceColour());
+    choices.mark(item, index, classicColour(QPalette::HighlightedText), buttonFaceColour());
     // The page shades the chosen answer on white.
-    if (frmCTDP *page = layout()) page->choices.mark(item, index, buttonFaceColour(), highlightTextColour());
+    if (frmCTDP *page = layout()) page->choices.mark(item, index, buttonFaceColour(), classicColour(QPalette::HighlightedText));
 }
 
 void frmCTD::frequencyChanged()

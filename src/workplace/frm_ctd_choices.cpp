@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QPalette>
 
+// The answers are shaded in system colours that no desktop pairs with their
+// text: the classic grey face, black text.
 QColor buttonFaceColour()
 {
-    return QApplication::palette().color(QPalette::Button);
+    return classicColour(QPalette::Button);
 }
 
 std::array<ControlArray<ClickableLabel> *, ctd::ItemCount> CtdChoiceLabels::inItemOrder()

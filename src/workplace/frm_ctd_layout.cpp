@@ -95,7 +95,7 @@ void frmCTD::buildFrequencySection()
         QLabel *answer = LblFreAns.add(frame, i);
         answer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         answer->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setFaceColour(answer, highlightTextColour());
+        setSystemFace(answer, QPalette::HighlightedText);
         placeTwips(answer, BoxLeft, answerTops[i] - 30, 1200, 315);
     }
 }

@@ -33,7 +33,7 @@ frmCTDP::frmCTDP() : Form(name(), FormBorder::Tool)
     setWindowTitle(QStringLiteral("CTD Checklist"));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(PageWidth), twips(PageHeight));
-    setFaceColour(central, windowBackgroundColour());
+    setFaceColour(central, classicColour(QPalette::Base));
     setCentralWidget(central);
 
     Label6 = makeTextControl<QLabel>(central, QStringLiteral("Label6"), QStringLiteral("CTD RISK INDEX"), 120,
@@ -48,12 +48,12 @@ frmCTDP::frmCTDP() : Form(name(), FormBorder::Tool)
     buildTaskSection();
     buildFrequencySection();
     choices.build(fraCTD[ctd::PostureSection], ctd::Scale::Posture, {120, 2400, 2640, 960, 150, 255},
-                  windowBackgroundColour());
+                  classicColour(QPalette::Base));
     lblPostF = buildFactorColumn(ctd::PostureSection, QStringLiteral("Posture Factor (Divide by 10)"),
                                  QStringLiteral("lblPostF"));
     buildForceSection();
     choices.build(fraCTD[ctd::MiscSection], ctd::Scale::Misc, {120, 2400, 2640, 960, 150, 255},
-                  windowBackgroundColour());
+                  classicColour(QPalette::Base));
     lblMiscF = buildFactorColumn(ctd::MiscSection, QStringLiteral("Miscellaneous Factor (Divide by 3)"),
                                  QStringLiteral("lblMiscF"));
     buildFormulaSection();

@@ -77,7 +77,6 @@ frmTimeStudy::frmTimeStudy() : Form(name())
 void frmTimeStudy::buildWindow()
 {
     setWindowTitle(QStringLiteral("Time Study"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(9960), twips(5640));
     setFaceColour(central, timeStudyColours::darkBlue());

@@ -2,19 +2,15 @@
 // against the room their style gives them.
 #include "support/fit_check.h"
 
+#include "support/captions.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTextDocument>
 
 namespace {
 
@@ -57,51 +53,17 @@ QRect clientArea(QWidget *window)
 // Room for a caption, and the size it needs.
 QString captionProblem(QWidget *w)
 {
+    if (const auto place = captionPlace(w)) {
+        if (place->needed.width() > place->room.width() || place->needed.height() > place->room.height())
+            return QStringLiteral("caption \"%1\" needs %2x%3, has %4x%5")
+                .arg(place->text)
+                .arg(place->needed.width())
+                .arg(place->needed.height())
+                .arg(place->room.width())
+                .arg(place->room.height());
+        return {};
+    }
     const QFontMetrics fm(w->font());
-    if (auto *label = qobject_cast<QLabel *>(w)) {
-        if (label->text().isEmpty() || !label->pixmap().isNull()) return {};
-        if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) return {};
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                          -label->margin());
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect needed = fm.boundingRect(room, flags, label->text());
-        // A wrapped word longer than the line is cut too.
-        if (needed.width() > room.width() || needed.height() > room.height())
-            return QStringLiteral("caption \"%1\" needs %2x%3, has %4x%5")
-                .arg(label->text())
-                .arg(needed.width())
-                .arg(needed.height())
-                .arg(room.width())
-                .arg(room.height());
-        return {};
-    }
-    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        if (button->text().isEmpty()) return {};
-        QStyleOptionButton option;
-        option.initFrom(button);
-        QRect room;
-        if (qobject_cast<QPushButton *>(button))
-            room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        else if (qobject_cast<QCheckBox *>(button))
-            room = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
-        else if (qobject_cast<QRadioButton *>(button))
-            room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
-        else
-            room = button->contentsRect();
-        QString text = button->text();
-        text.remove(QLatin1Char('&'));
-        // A button drawn with wrapping lines carries the "wordWrap" property.
-        const int wrap = button->property("wordWrap").toBool() ? Qt::TextWordWrap : 0;
-        const QRect needed = fm.boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic | wrap, text);
-        if (needed.width() > room.width() || needed.height() > room.height())
-            return QStringLiteral("caption \"%1\" needs %2x%3, has %4x%5")
-                .arg(button->text())
-                .arg(needed.width())
-                .arg(needed.height())
-                .arg(room.width())
-                .arg(room.height());
-        return {};
-    }
     if (auto *frame = qobject_cast<QGroupBox *>(w)) {
         if (frame->title().isEmpty()) return {};
         const int needed = fm.horizontalAdvance(frame->title()) + fm.height();

@@ -10,6 +10,7 @@
 #include "common/hand_off.h"
 #include "support/fake_platform.h"
 #include "support/fit_check.h"
+#include "support/legibility.h"
 #include "support/ui.h"
 
 #include <QLineEdit>
@@ -63,8 +64,13 @@ protected:
         EXPECT_EQ(fakeMessages().shown[0].icon, icon);
     }
 
-    // Fails the test with each problem fitProblems() finds in the window.
-    void expectWholeAndReadable() const { expectFits(ui::window(m_window)); }
+    // Fails the test with each problem fitProblems() finds in the window and
+    // each text that cannot be read on a light or a dark desktop scheme.
+    void expectWholeAndReadable() const
+    {
+        expectFits(ui::window(m_window));
+        expectLegibleOnLightAndDark(ui::window(m_window));
+    }
 
     WindowsCleanup cleanup;
 

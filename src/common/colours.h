@@ -1,0 +1,48 @@
+#pragma once
+// The colours of the windows' controls, set in one place so that a text and
+// what it is painted on always come from the same hand: both the window's
+// own (a half it leaves to the system takes the classic light scheme's
+// value: black text, white boxes and pages, the grey face), or both one of
+// the desktop's matching pairs (window and window text, button face and
+// button text, text box and its text, highlight and highlighted text).
+// Controls given no colour follow the desktop's scheme, light or dark.
+//
+// Each helper records on the control what it set ("colourRoles", the
+// palette roles; "colourSheet", the style sheet; "faceColour" and "face",
+// the face asked for and where it shows), so a check can tell a colour set
+// here from one set by hand.
+
+#include <QColor>
+#include <QPalette>
+
+class QGroupBox;
+class QWidget;
+
+// The classic light scheme the windows were drawn in.
+QColor classicColour(QPalette::ColorRole role);
+
+// A control in a colour of its own, painted where each kind shows it: the
+// face of a command button, the text area of a text box or list, the
+// background of anything else (label, frame, option button). Its text, and
+// the text of labels sitting on it, is black unless setTextColour gives
+// another.
+void setFaceColour(QWidget *control, const QColor &colour);
+
+// A control in the desktop's system colour of that role, following the
+// desktop's scheme as it changes. Its text takes the role's partner; a
+// system colour that is no face of a pair (the highlighted-text white of
+// the help pages, the 3D shades) takes the classic value, with black text.
+void setSystemFace(QWidget *control, QPalette::ColorRole role);
+
+// The text colour of a label, caption, option button or command button.
+// Where its face is the desktop's, the box it sits on must have a face of
+// the window's own (or the classic one), so both halves come from one hand.
+void setTextColour(QWidget *control, const QColor &colour);
+
+// The colour of a frame's title alone; the frame's contents keep theirs.
+void setTitleColour(QGroupBox *frame, const QColor &colour);
+
+// A shape's outline over its face, in a pen of its own (a frame style draws
+// only solid lines): a child that follows the shape's size and lets clicks
+// through. Setting it again replaces the pen.
+void setOutline(QWidget *shape, const QColor &colour, int width = 1, Qt::PenStyle style = Qt::SolidLine);

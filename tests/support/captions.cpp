@@ -1,0 +1,52 @@
+// Caption places of labels and buttons, as their styles lay them out.
+#include "support/captions.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+
+namespace {
+
+QRect buttonRoom(QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    if (qobject_cast<QPushButton *>(button))
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    if (qobject_cast<QCheckBox *>(button))
+        return button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
+    if (qobject_cast<QRadioButton *>(button))
+        return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    return button->contentsRect();
+}
+
+}  // namespace
+
+std::optional<CaptionPlace> captionPlace(QWidget *w)
+{
+    const QFontMetrics fm(w->font());
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull()) return std::nullopt;
+        if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) return std::nullopt;
+        const int margin = label->margin();
+        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return CaptionPlace{label->text(), room, fm.boundingRect(room, flags, label->text())};
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        if (button->text().isEmpty()) return std::nullopt;
+        const QRect room = buttonRoom(button);
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        // A button drawn with wrapping lines carries the "wordWrap" property.
+        const int wrap = button->property("wordWrap").toBool() ? Qt::TextWordWrap : 0;
+        return CaptionPlace{button->text(), room,
+                            fm.boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic | wrap, text)};
+    }
+    return std::nullopt;
+}
