@@ -33,10 +33,25 @@ namespace {
 
 // Texts whose own colours, as their windows choose them, stay under 3:1
 // even on the classic light scheme; they keep those colours on purpose.
+// Each is named "window/control", or "window/\"caption\"" where the
+// control has no name.
 const QStringList ChosenColoursBelowContrast = {
-    QStringLiteral("frmStroop/lblStimulus"),
-    QStringLiteral("frmManMc/lblLegend"),
+    // The Stroop words in light green and aqua.
+    QStringLiteral("frmStroop/lblGreen(0)"), QStringLiteral("frmStroop/lblGreen(1)"),
+    QStringLiteral("frmStroop/lblGreen(2)"), QStringLiteral("frmStroop/lblGreen(3)"),
+    QStringLiteral("frmStroop/lblPurple(0)"), QStringLiteral("frmStroop/lblPurple(1)"),
+    QStringLiteral("frmStroop/lblPurple(2)"), QStringLiteral("frmStroop/lblPurple(3)"),
+    // The light-green legend of the worker-machine chart.
+    QStringLiteral("frmManMC/\"Working Time other than L (W)\""),
+    // The black caption on the blue colour button.
+    QStringLiteral("frmSRTExp/cmdColor(1)"),
 };
+
+bool chosenBelowContrast(const QString &name, const QString &window, const QString &text)
+{
+    return ChosenColoursBelowContrast.contains(name) ||
+           ChosenColoursBelowContrast.contains(window + QStringLiteral("/\"") + text + QLatin1Char('"'));
+}
 
 QString describe(QRgb c)
 {
@@ -217,8 +232,8 @@ QStringList illegibleTexts(QWidget *window)
     controls.prepend(window);
     for (QWidget *w : controls) {
         if (isQtInternal(w) || w->window() != top || !w->isVisibleTo(top) || !w->isEnabled()) continue;
-        if (ChosenColoursBelowContrast.contains(nameOf(w))) continue;
         for (const TextPlace &place : textPlaces(w)) {
+            if (chosenBelowContrast(nameOf(w), windowName(w), place.text)) continue;
             const QRegion shown = shownPlace(w, place.rect, top);
             if (shown.isEmpty()) continue;
             const Measured m = measure(image, shown);
