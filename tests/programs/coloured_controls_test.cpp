@@ -6,6 +6,7 @@
 // screen shows it (a control grabbed alone paints its own background even
 // where the screen never shows it). A control coloured around the helper is
 // named too, so none escapes the check.
+#include "common/colours.h"
 #include "common/core/program_info.h"
 #include "common/form.h"
 #include "programs/kestrovania_windows.h"
@@ -25,6 +26,8 @@
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
+#include <QMetaEnum>
+#include <QPalette>
 #include <QPushButton>
 #include <QRegion>
 #include <QRegularExpression>
@@ -141,32 +144,35 @@ QStringList unpaintedColours(QWidget *top)
     return faults;
 }
 
-// What the control paints of its face colour itself, set on it by hand:
-// a style-sheet background, or a palette colour the control paints that its
-// parent does not have.
+// The colours set on the control itself that did not come from the shared
+// helpers, which record the palette roles and the style sheet they set: a
+// palette role set by hand (whatever its colour, even the one the control
+// would show anyway), or a style sheet with a colour in it.
 QString colouredByHand(QWidget *w)
 {
-    static const QRegularExpression background(
-        QStringLiteral("background(-color)?\\s*:\\s*+(?!transparent)"));
-    if (background.match(w->styleSheet()).hasMatch()) return QStringLiteral("style sheet ") + w->styleSheet();
-    if (!w->testAttribute(Qt::WA_SetPalette)) return {};
-    const QPalette around = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette(w);
-    const auto differs = [&](QPalette::ColorRole role) {
-        return w->palette().color(role) != around.color(role);
-    };
-    if (w->autoFillBackground() && w->palette().color(w->backgroundRole()) != around.color(QPalette::Window))
-        return QStringLiteral("filled background");
-    if (isTextArea(w) && differs(QPalette::Base)) return QStringLiteral("text-area palette");
-    if (qobject_cast<QAbstractButton *>(w) && differs(QPalette::Button))
-        return QStringLiteral("button palette");
-    return {};
+    static const QRegularExpression colour(QStringLiteral("color|background"));
+    const QString sheet = w->styleSheet();
+    if (colour.match(sheet).hasMatch() && sheet != w->property("colourSheet").toString())
+        return QStringLiteral("style sheet ") + sheet;
+    // A style sheet sets the palette roles it paints with: those of the
+    // helpers' sheet are theirs.
+    if (!w->testAttribute(Qt::WA_SetPalette) || !sheet.isEmpty()) return {};
+    // The palette's resolve mask holds the roles set on this control itself,
+    // one bit per role in the active group first.
+    const QPalette::ResolveMask own = w->palette().resolveMask();
+    const QVariantList byHelpers = w->property("colourRoles").toList();
+    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    QStringList byHand;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        if ((own >> role) & 1 && !byHelpers.contains(role)) byHand << QString::fromLatin1(roles.valueToKey(role));
+    return byHand.isEmpty() ? QString() : QStringLiteral("palette ") + byHand.join(QStringLiteral(", "));
 }
 
 QStringList handColouredControls(QWidget *top)
 {
     QStringList faults;
     for (QWidget *w : top->findChildren<QWidget *>()) {
-        if (isQtInternal(w) || w->property("faceColour").isValid()) continue;
+        if (isQtInternal(w)) continue;
         const QString how = colouredByHand(w);
         if (!how.isEmpty()) faults << QStringLiteral("%1: coloured by hand (%2)").arg(nameOf(w), how);
     }
@@ -238,6 +244,37 @@ TEST_P(ColouredControls, OfTheErgonomicsProgramShowTheirColours)
     setProgramInfo({QStringLiteral("Vostrik"), 2, 0, 0});
     registerVostrikWindows();
     expectEveryColourShown();
+}
+
+// The check itself: a control coloured around the helpers is named, even
+// where its colour is the grey its parent shows anyway.
+TEST(ColouredByHand, NamesEveryColourNotSetByTheHelpers)
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("frmTest"));
+    const auto add = [&](const QString &name) {
+        auto *button = new QPushButton(name, &window);
+        button->setObjectName(name);
+        return button;
+    };
+    QPushButton *sameGrey = add(QStringLiteral("cmdSameGrey"));
+    QPalette p = sameGrey->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Window));
+    sameGrey->setPalette(p);
+    add(QStringLiteral("cmdSheet"))->setStyleSheet(QStringLiteral("QPushButton { color: blue; }"));
+    setFaceColour(add(QStringLiteral("cmdHelper")), QColor(255, 255, 0));
+    setTextColour(add(QStringLiteral("cmdHelperText")), QColor(0, 0, 255));
+    QPushButton *helperThenHand = add(QStringLiteral("cmdHelperThenHand"));
+    setTextColour(helperThenHand, QColor(0, 0, 255));
+    p = helperThenHand->palette();
+    p.setColor(QPalette::Base, QColor(255, 0, 0));
+    helperThenHand->setPalette(p);
+    add(QStringLiteral("cmdPlain"));
+
+    EXPECT_EQ(handColouredControls(&window),
+              (QStringList{"/cmdSameGrey: coloured by hand (palette Window)",
+                           "/cmdSheet: coloured by hand (style sheet QPushButton { color: blue; })",
+                           "/cmdHelperThenHand: coloured by hand (palette Base)"}));
 }
 
 // The controls whose colours went missing, by the colours their windows are

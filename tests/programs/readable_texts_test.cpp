@@ -11,8 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
+#include <memory>
+
 namespace {
 
+// A scheme without a palette is the one the desktop gives the program.
 struct Scheme {
     const char *name;
     QPalette (*palette)();
@@ -20,11 +25,18 @@ struct Scheme {
 
 class ReadableTexts : public ::testing::TestWithParam<Scheme> {
 protected:
-    DesktopPalette desktop{GetParam().palette()};
+    void SetUp() override
+    {
+        if (GetParam().palette) m_desktop = std::make_unique<DesktopPalette>(GetParam().palette());
+    }
+
+private:
+    std::unique_ptr<DesktopPalette> m_desktop;
 };
 
 INSTANTIATE_TEST_SUITE_P(OnEachScheme, ReadableTexts,
-                         ::testing::Values(Scheme{"Light", lightDesktopPalette}, Scheme{"Dark", darkDesktopPalette}),
+                         ::testing::Values(Scheme{"Light", lightDesktopPalette}, Scheme{"Dark", darkDesktopPalette},
+                                           Scheme{"AsTheDesktopGives", nullptr}),
                          [](const ::testing::TestParamInfo<Scheme> &info) { return std::string(info.param.name); });
 
 TEST_P(ReadableTexts, InEveryWindowOfTheMainProgram)
@@ -39,6 +51,18 @@ TEST_P(ReadableTexts, InEveryWindowOfTheErgonomicsProgram)
     setProgramInfo({QStringLiteral("Vostrik"), 2, 0, 0});
     registerVostrikWindows();
     forEveryWindow(expectLegible);
+}
+
+// Run on a desktop set up with the qt6ct platform theme, its dark scheme and
+// an 11-point general font (as the build's dark-desktop test does), the
+// walks above meet the desktop's own settings, handed over as to any Qt
+// program.
+TEST(DarkDesktop, HandsItsSchemeAndFontToTheProgram)
+{
+    if (qgetenv("QT_QPA_PLATFORMTHEME") != "qt6ct") GTEST_SKIP() << "not on the dark desktop";
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window).name().toStdString(), "#222020");
+    EXPECT_EQ(QApplication::palette().color(QPalette::WindowText).name().toStdString(), "#ffffff");
+    EXPECT_EQ(QApplication::font().pointSize(), 11);
 }
 
 }  // namespace
