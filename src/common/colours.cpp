@@ -100,22 +100,42 @@ void paintFace(QWidget *control, const QColor &face, const QColor &text)
 }
 
 // Paints the desktop's colours again on a control with a system face when
-// the desktop's scheme changes.
+// the desktop's scheme changes (each control hears of it as a change of its
+// palette, as it does of the colours painted here, which change nothing).
 class SystemFaceFollower : public QObject {
 public:
-    using QObject::QObject;
+    SystemFaceFollower(QWidget *control, QPalette::ColorRole role) : QObject(control), m_role(role) { follow(); }
+    void setRole(QPalette::ColorRole role)
+    {
+        m_role = role;
+        m_face = m_text = QColor();
+        follow();
+    }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::ApplicationPaletteChange) {
-            auto *control = static_cast<QWidget *>(watched);
-            const auto role = QPalette::ColorRole(control->property("systemFace").toInt());
-            paintFace(control, QApplication::palette().color(role),
-                      QApplication::palette().color(partnerOf(role)));
-        }
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) follow();
         return false;
     }
+
+private:
+    void follow()
+    {
+        auto *control = static_cast<QWidget *>(parent());
+        if (control->property("systemFace") != QVariant(int(m_role))) return;
+        const QPalette desktop = QApplication::palette();
+        const QColor face = desktop.color(m_role);
+        const QColor text = desktop.color(partnerOf(m_role));
+        if (face == m_face && text == m_text) return;
+        m_face = face;
+        m_text = text;
+        paintFace(control, face, text);
+    }
+
+    QPalette::ColorRole m_role;
+    QColor m_face;
+    QColor m_text;
 };
 
 // Draws a frame with its title in a colour of its own: the style's drawing,
@@ -137,7 +157,10 @@ protected:
         option.midLineWidth = 0;
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         if (frame->isFlat()) option.features |= QStyleOptionFrame::Flat;
+        // Some styles write the title in the option's text colour, others
+        // in its window-text colour: both are the title's.
         option.textColor = frame->property("titleColour").value<QColor>();
+        option.palette.setColor(QPalette::WindowText, option.textColor);
         QStylePainter painter(frame);
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
         return true;
@@ -226,9 +249,11 @@ void setSystemFace(QWidget *control, QPalette::ColorRole role)
         return;
     }
     control->setProperty("systemFace", int(role));
-    paintFace(control, QApplication::palette().color(role), QApplication::palette().color(partner));
-    if (!control->findChild<SystemFaceFollower *>(QString(), Qt::FindDirectChildrenOnly))
-        control->installEventFilter(new SystemFaceFollower(control));
+    if (auto *follower = control->findChild<SystemFaceFollower *>(QString(), Qt::FindDirectChildrenOnly)) {
+        follower->setRole(role);
+        return;
+    }
+    control->installEventFilter(new SystemFaceFollower(control, role));
 }
 
 void setTextColour(QWidget *control, const QColor &colour)

@@ -1,0 +1,141 @@
+// Each text and what it is painted on come from one hand, as the grab shows
+// them on a light and on a dark desktop scheme: the window's own colours
+// (with black where it names none), the classic light scheme for system
+// colours no desktop pairs with a text, or the desktop's matching pair,
+// followed as the desktop switches its scheme.
+#include "common/colours.h"
+#include "support/desktop_look.h"
+#include "support/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+// The colours a control shows, most common first: its face, then its text.
+QStringList shownColours(QWidget *control)
+{
+    const QImage image = control->window()->grab().toImage();
+    const QRect place(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    QHash<QString, int> counts;
+    for (int y = place.top() + 2; y < place.bottom() - 1; ++y)
+        for (int x = place.left() + 2; x < place.right() - 1; ++x) ++counts[QColor(image.pixel(x, y)).name()];
+    QStringList colours = counts.keys();
+    std::sort(colours.begin(), colours.end(),
+              [&](const QString &a, const QString &b) { return counts[a] > counts[b]; });
+    return colours;
+}
+
+struct Case {
+    const char *what;
+    std::function<QWidget *(QWidget *)> make;
+    const char *faceOnLight;
+    const char *faceOnDark;
+    const char *textOnLight;
+    const char *textOnDark;
+};
+
+QLabel *label(QWidget *parent)
+{
+    auto *l = new QLabel(QStringLiteral("WWWWWWWW"), parent);
+    l->setGeometry(10, 10, 120, 30);
+    l->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
+    return l;
+}
+
+TEST(Colours, TextAndFaceComeFromOneHand)
+{
+    const Case cases[] = {
+        {"own face, black text", [](QWidget *p) { QLabel *l = label(p); setFaceColour(l, QColor(255, 255, 0)); return l; },
+         "#ffff00", "#ffff00", "#000000", "#000000"},
+        {"own face and own text, text first",
+         [](QWidget *p) {
+             QLabel *l = label(p);
+             setTextColour(l, QColor(0, 0, 255));
+             setFaceColour(l, QColor(255, 255, 192));
+             return l;
+         },
+         "#ffffc0", "#ffffc0", "#0000ff", "#0000ff"},
+        {"own button face, black caption",
+         [](QWidget *p) {
+             auto *b = new QPushButton(QStringLiteral("WWWWWWWW"), p);
+             b->setGeometry(10, 10, 120, 30);
+             b->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
+             setFaceColour(b, QColor(0, 255, 0));
+             return b;
+         },
+         "#00ff00", "#00ff00", "#000000", "#000000"},
+        {"a label on an own-coloured box",
+         [](QWidget *p) {
+             auto *box = new QWidget(p);
+             box->setGeometry(0, 0, 140, 50);
+             setFaceColour(box, QColor(128, 255, 128));
+             return label(box);
+         },
+         "#80ff80", "#80ff80", "#000000", "#000000"},
+        {"highlighted-text page: classic white, black text",
+         [](QWidget *p) { QLabel *l = label(p); setSystemFace(l, QPalette::HighlightedText); return l; },
+         "#ffffff", "#ffffff", "#000000", "#000000"},
+        {"text-box colour: the desktop's pair",
+         [](QWidget *p) { QLabel *l = label(p); setSystemFace(l, QPalette::Base); return l; },
+         "#ffffff", "#3d3d3d", "#000000", "#ffffff"},
+        {"button face: the desktop's pair",
+         [](QWidget *p) { QLabel *l = label(p); setSystemFace(l, QPalette::Button); return l; },
+         "#efefef", "#424245", "#000000", "#ffffff"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The control is made on the light scheme; the desktop then
+        // switches to dark and back.
+        QWidget window;
+        window.resize(140, 50);
+        QWidget *control = c.make(&window);
+        window.show();
+        ui::settle();
+        QStringList shown = shownColours(control);
+        ASSERT_GE(shown.size(), 2);
+        EXPECT_EQ(shown[0].toStdString(), c.faceOnLight);
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(c.textOnLight))) << shown.join(' ').toStdString();
+        {
+            const DesktopPalette dark(darkDesktopPalette());
+            ui::settle();
+            shown = shownColours(control);
+            ASSERT_GE(shown.size(), 2);
+            EXPECT_EQ(shown[0].toStdString(), c.faceOnDark);
+            EXPECT_TRUE(shown.contains(QString::fromLatin1(c.textOnDark))) << shown.join(' ').toStdString();
+        }
+    }
+}
+
+TEST(Colours, ATitleColourLeavesTheFramesContentsAlone)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *frame = new QGroupBox(QStringLiteral("WWWWWWWW"), &window);
+    frame->setGeometry(0, 0, 200, 100);
+    frame->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
+    setFaceColour(frame, classicColour(QPalette::Window));
+    setTitleColour(frame, QColor(0, 0, 255));
+    QLabel *inside = label(frame);
+    inside->move(10, 50);
+    window.show();
+    ui::settle();
+    const QImage image = window.grab().toImage();
+    int blueInTitle = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 200; ++x) blueInTitle += QColor(image.pixel(x, y)).name() == "#0000ff";
+    EXPECT_GT(blueInTitle, 20);
+    EXPECT_TRUE(shownColours(inside).contains("#000000"));
+    EXPECT_FALSE(shownColours(inside).contains("#0000ff"));
+    EXPECT_EQ(frame->styleSheet(), QString()) << "a style sheet would give the frame's contents the desktop's font";
+}
+
+}  // namespace
