@@ -126,6 +126,9 @@ void frmBreakEven::buildDataTable(QWidget *central)
 void frmBreakEven::buildGraph(QWidget *central)
 {
     fraDrawing = frameOfGraph(central, QStringLiteral("fraDrawing"));
+    // The graph is drawn in the design's colours: its frame takes the classic
+    // face, and the labels on it black, whatever the desktop's scheme.
+    setFaceColour(fraDrawing, classicColour(QPalette::Window));
     fraDrawing->hide();
 
     Shape1 = makeControl<QFrame>(fraDrawing, QStringLiteral("Shape1"));

@@ -33,7 +33,6 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, i
 {
     auto *box = makeControl<QGroupBox>(parent, name);
     box->setTitle(caption);
-    box->setAutoFillBackground(true);
     placeTwips(box, left, top, width, height);
     return box;
 }
@@ -60,13 +59,15 @@ frmIncent::frmIncent() : Form(name(), FormBorder::Fixed)
     move(twips(405), twips(975));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(8745), twips(6105));
+    // The plan-input view is the desktop's button face; the graph's white
+    // page shows only in the graph view.
+    setSystemFace(central, QPalette::Button);
     setCentralWidget(central);
 
     // Created first, so it lies under every label, line and shape.
     drawing = makeControl<DrawingSurface>(central, QStringLiteral("drawing"));
     drawing->setGeometry(central->rect());
     drawing->setAttribute(Qt::WA_TransparentForMouseEvents);
-    drawing->setBackground(drawing->palette().color(QPalette::Button));
     buildGraph(central);
     buildFormulas(central);
     buildLegends(central);
@@ -79,9 +80,12 @@ void frmIncent::buildInputs(QWidget *central)
 {
     Shape2 = makeControl<QFrame>(central, QStringLiteral("Shape2"));
     placeTwips(Shape2, 480, 360, 6495, 5655);
-    setFaceColour(Shape2, Shape2->palette().color(QPalette::Button));
+    setSystemFace(Shape2, QPalette::Button);
 
+    // Opaque over the cover, in its colour: the inputs in the desktop's
+    // button face and button text.
     fraInData = frame(central, QStringLiteral("fraInData"), QString(), 600, 840, 6255, 4215);
+    setSystemFace(fraInData, QPalette::Button);
     caption(Label1.add(fraInData, 0), QStringLiteral("Hourly Base Rate ($)"), 270, 285, 1755);
     txtBWage = box(makeControl<QLineEdit>(fraInData, QStringLiteral("txtBWage")), QString(), 2040, 240, 1215);
 
@@ -218,6 +222,7 @@ void frmIncent::ShowGraph()
     fraInData->hide();
     Shape2->hide();
     drawing->setBackground(Qt::white);
+    drawing->show();
     try {
         writeGraph(incentive::drawGraph(m_inputs));
     } catch (const RunTimeError &e) {

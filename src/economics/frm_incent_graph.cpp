@@ -25,9 +25,11 @@ const QColor Plan2CostColour(128, 0, 128);
 const QColor BreakEvenColour(128, 0, 0);
 const QColor Plan2FormulaColour(192, 0, 192);
 
+// A label of the graph, black on the white page unless given its colour.
 QLabel *label(QLabel *l, const QString &text, int left, int top, int width = -1, int height = LabelHeight)
 {
     l->setText(text);
+    setTextColour(l, classicColour(QPalette::WindowText));
     if (width < 0) {
         l->move(twips(left), twips(top));
         l->adjustSize();
@@ -117,7 +119,7 @@ void frmIncent::buildGraph(QWidget *central)
 {
     Shape1 = makeControl<QFrame>(central, QStringLiteral("Shape1"));
     placeTwips(Shape1, 2000, 1000, 4020, 4005);
-    Shape1->setStyleSheet(QStringLiteral("QFrame { border: 1px solid black; background: transparent; }"));
+    setOutline(Shape1, Qt::black);
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     line(Line2.add(central, 0), 4000, 5000, 4000, 1000, Qt::DotLine);
@@ -258,7 +260,10 @@ void frmIncent::ResetToPlanInput()
     Label13->hide();
     Label14->hide();
     Label10->move(Label8->x(), Label10->y());
-    drawing->setBackground(palette().color(QPalette::Button));
+    // The button face the design gives the window here is the central
+    // area's: the drawing goes, and with it what was drawn.
+    drawing->clearDrawing();
+    drawing->hide();
 }
 
 void frmIncent::writeGraph(const incentive::Graph &graph)

@@ -82,7 +82,7 @@ void LearningCurveGraphWindow::DrawGraph()
         LblY1->setText(numtext::strSingle(opening.halfTimeAxis));
     }
     for (const QPoint &point : opening.points)
-        m_canvas->drawPoint(point, palette().color(QPalette::WindowText), PointWidth);
+        m_canvas->drawPoint(point, classicColour(QPalette::WindowText), PointWidth);
     for (const QLine &segment : opening.segments) m_canvas->drawLine(segment, Cyan, CurveWidth);
     if (opening.standardTime) txtStTime->setText(numtext::strDouble(*opening.standardTime));
     showAnswer(opening.cycles, opening.minutes, opening.hours);

@@ -47,7 +47,9 @@ LearningCurveGraphWindow::LearningCurveGraphWindow(const QString &name, const QS
     m_canvas = new DrawingSurface(this);
     m_canvas->setObjectName(QStringLiteral("picGraph"));
     m_canvas->setFixedSize(twips(5790), twips(7200));
-    setFaceColour(m_canvas, m_canvas->palette().color(QPalette::Base));
+    // The graph is drawn in the design's colours, so its canvas is the
+    // classic white page, whatever the desktop's scheme.
+    m_canvas->setBackground(classicColour(QPalette::Base));
     setCentralWidget(m_canvas);
 
     buildPlot();

@@ -43,7 +43,8 @@ frmValueEngPr::frmValueEngPr() : Form(name(), FormBorder::None)
     setWindowTitle(QStringLiteral("Value Engineering"));
     auto *page = new QWidget(this);
     page->setFixedSize(twips(PageWidth), twips(PageHeight));
-    setFaceColour(page, page->palette().color(QPalette::Base));
+    // A page to print: white with black texts on any desktop.
+    setFaceColour(page, classicColour(QPalette::Base));
     setCentralWidget(page);
 
     Label2 = cell(page, QStringLiteral("Label2"), QStringLiteral("Evaluating Alternatives"), 1440, 240, 6135,

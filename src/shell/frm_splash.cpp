@@ -25,6 +25,9 @@ frmSplash::frmSplash() : Form(name(), FormBorder::None)
     setFocusPolicy(Qt::StrongFocus);
 
     auto *central = new QWidget(this);
+    // The prompt is the design's blue: the window around it is the classic
+    // face, so both come from the design whatever the desktop's scheme.
+    setFaceColour(central, classicColour(QPalette::Window));
     setCentralWidget(central);
 
     Frame1 = makeControl<QFrame>(central, QStringLiteral("Frame1"));

@@ -1,6 +1,8 @@
 // Painting of the flow-process-chart symbols.
 #include "shell/help_symbols.h"
 
+#include "common/colours.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,7 +17,8 @@ void ChartSymbolShape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(palette().color(QPalette::WindowText), 2));
+    // Drawn on the help page, which is the classic white with black text.
+    p.setPen(QPen(classicColour(QPalette::WindowText), 2));
     const qreal side = qMin(width(), height()) - 4;
     const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
 

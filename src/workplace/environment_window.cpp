@@ -12,11 +12,13 @@ namespace {
 constexpr int BorderWidth = 90;
 constexpr int BorderHeight = 435;
 
-QColor toneColour(MessageTone tone, const QLabel *label)
+QColor toneColour(MessageTone tone)
 {
     switch (tone) {
     case MessageTone::Default:
-        break;
+        // The message labels are faces of the window's own colours: their
+        // default text is the classic black, whatever the desktop's scheme.
+        return classicColour(QPalette::WindowText);
     case MessageTone::Black:
         return QColor(0, 0, 0);
     case MessageTone::Red:
@@ -26,9 +28,7 @@ QColor toneColour(MessageTone tone, const QLabel *label)
     case MessageTone::Blue:
         return QColor(0, 0, 255);
     }
-    // What the label would show without a colour of its own.
-    return label->parentWidget() ? label->parentWidget()->palette().color(QPalette::WindowText)
-                                 : QPalette().color(QPalette::WindowText);
+    return classicColour(QPalette::WindowText);
 }
 
 }  // namespace
@@ -57,12 +57,6 @@ QLabel *makeMessageLabel(QWidget *parent, const QString &name, const QColor &bac
 void showEnvironmentMessage(QLabel *label, const EnvironmentMessage &message)
 {
     if (!label) return;
-    setTextColour(label, toneColour(message.tone, label));
+    setTextColour(label, toneColour(message.tone));
     label->setText(message.text);
 }
-
-QColor textColour(const QWidget *control)
-{
-    return control ? control->palette().color(QPalette::WindowText) : QColor();
-}
-

@@ -22,6 +22,3 @@ QLabel *makeMessageLabel(QWidget *parent, const QString &name, const QColor &bac
 
 // Writes the message into the label in its colour.
 void showEnvironmentMessage(QLabel *label, const EnvironmentMessage &message);
-
-// The colour a label's text is written in.
-QColor textColour(const QWidget *control);

@@ -103,6 +103,8 @@ void frmCTD::buildFrequencySection()
 void frmCTD::buildForceSection()
 {
     QGroupBox *frame = fraCTD[ctd::ForceSection];
+    // Its note is in the design's teal: the section takes the classic face.
+    setFaceColour(frame, classicColour(QPalette::Window));
     for (int i = 0; i < 2; ++i) {
         QLabel *label = LblFF.add(frame, i);
         label->setText(ctd::forceCaptions().value(i));
@@ -116,6 +118,9 @@ void frmCTD::buildForceSection()
 void frmCTD::buildIndexSection()
 {
     QGroupBox *frame = fraCTD[ctd::IndexSection];
+    // The legend is written in the design's colours and black: the section
+    // takes the classic face.
+    setFaceColour(frame, classicColour(QPalette::Window));
     for (int i = 0; i < 2; ++i) placeTwips(LblTT.add(frame, i), 240, 600 + 480 * i, 5940, 315);
 
     const QString legend[4] = {QStringLiteral("Similar to NIOSH Lifting Index, the risk of CTD of a task is"),

@@ -35,10 +35,12 @@ protected:
         setWindow(tool);
         openTool(handOff::Order::ShowDisableHide);
     }
-    void expectFit(const QString &window)
+    using ToolWindowTest::expectWholeAndReadable;
+    void expectWholeAndReadable(const QString &window)
     {
         SCOPED_TRACE(window.toStdString());
         expectFits(ui::window(window));
+        expectLegibleOnLightAndDark(ui::window(window));
     }
 };
 
@@ -75,11 +77,11 @@ TEST_F(EconomicsWindowsFit, LearningCurveHubTwoPointAndItsGraph)
     open(QStringLiteral("frmLCMain"));
     expectWholeAndReadable();
     click(QStringLiteral("cmdTPT"));
-    expectFit(QStringLiteral("frmLCTpt"));
+    expectWholeAndReadable(QStringLiteral("frmLCTpt"));
     ui::click(QStringLiteral("frmLCTpt"), QStringLiteral("cmdDrawGraph"));
     ASSERT_TRUE(ui::isShown(QStringLiteral("frmLCGraph")));
     EXPECT_EQ(ui::text(QStringLiteral("frmLCGraph"), QStringLiteral("LblLCk")), "101.42");
-    expectFit(QStringLiteral("frmLCGraph"));
+    expectWholeAndReadable(QStringLiteral("frmLCGraph"));
 }
 
 TEST_F(EconomicsWindowsFit, RegressionOnBothPagesAndItsGraph)
@@ -93,16 +95,16 @@ TEST_F(EconomicsWindowsFit, RegressionOnBothPagesAndItsGraph)
         ui::typeInto(regression, arrayName(QStringLiteral("Text2"), j), points[j].first);
         ui::typeInto(regression, arrayName(QStringLiteral("Text3"), j), points[j].second);
     }
-    expectFit(regression);
+    expectWholeAndReadable(regression);
     ui::click(regression, QStringLiteral("cmdNext"));
     EXPECT_TRUE(ui::control(regression, QStringLiteral("cmdPrev"))->isVisible());
-    expectFit(regression);
+    expectWholeAndReadable(regression);
     ui::click(regression, QStringLiteral("cmdPrev"));
     ui::choose(regression, QStringLiteral("mnuReg"));
     ASSERT_TRUE(ui::isShown(QStringLiteral("frmLCReGraph")));
     EXPECT_EQ(ui::text(QStringLiteral("frmLCReGraph"), QStringLiteral("LblLCResult1")),
               "Learning Curve Regression Equation");
-    expectFit(QStringLiteral("frmLCReGraph"));
+    expectWholeAndReadable(QStringLiteral("frmLCReGraph"));
 }
 
 TEST_F(EconomicsWindowsFit, ValueEngineeringSheetAndItsPrintedPage)
@@ -139,7 +141,7 @@ TEST_F(EconomicsWindowsFit, ValueEngineeringSheetAndItsPrintedPage)
     Form *page = ui::window(QStringLiteral("frmValueEngPr"));
     ASSERT_NE(page, nullptr);
     page->show();
-    expectFit(QStringLiteral("frmValueEngPr"));
+    expectWholeAndReadable(QStringLiteral("frmValueEngPr"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/form.h"
 #include "common/hand_off.h"
 #include "common/core/run_time_error.h"
+#include "support/desktop_look.h"
 #include "economics/economics_forms.h"
 #include "common/line_control.h"
 #include "support/fake_platform.h"
@@ -151,6 +152,21 @@ TEST_F(BreakEvenWindow, CalculationReplacesTheTableWithTheGraph)
         EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), EntryText);
         ui::choose(Tool, "mnuCalBE");
     }
+}
+
+// The graph's lines and labels are the design's colours: its frame is the
+// classic grey face and its texts black, on the dark scheme too.
+TEST_F(BreakEvenWindow, GraphStandsOnTheClassicFaceOnADarkDesktop)
+{
+    DesktopPalette desktop(darkDesktopPalette());
+    type(Example);
+    ui::click(Tool, "cmdCalBE");
+    QWidget *frame = ui::control(Tool, "fraDrawing");
+    EXPECT_EQ(frame->grab().toImage().pixelColor(10, 10), QColor(240, 240, 240));
+    for (const char *label : {"LblY(2)", "LblX(2)", "lblTotalCost"})
+        EXPECT_EQ(ui::control(Tool, label)->palette().color(QPalette::WindowText), QColor(0, 0, 0)) << label;
+    EXPECT_EQ(ui::control(Tool, "lblMethodA")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(ui::control(Tool, "lblMsgPanel")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
 
 TEST_F(BreakEvenWindow, DataInputKeepsTheValuesForANewCalculation)

@@ -6,6 +6,7 @@
 #include "common/controls.h"
 #include "common/core/run_time_error.h"
 #include "frm_incent_test.h"
+#include "support/desktop_look.h"
 
 namespace {
 
@@ -117,6 +118,42 @@ TEST_F(IncentGraph, DrawingShowsUnderTheLabelsUntilTheInputsComeBack)
     ui::choose(Tool, "mnuwge");
     const QImage inputs = window()->centralWidget()->grab().toImage();
     EXPECT_FALSE(colourNear(inputs, cost, paletteColour(9)));
+}
+
+// The graph is the design's: a white page with black texts and a black plot
+// frame on any desktop. The inputs sit on the desktop's button face.
+TEST_F(IncentGraph, GraphIsWhiteOnAnySchemeAndTheInputsTakeTheDesktopsButtonFace)
+{
+    struct Case {
+        const char *scheme;
+        QPalette (*palette)();
+        QColor inputFace;
+    };
+    const Case cases[] = {
+        {"light", lightDesktopPalette, QColor(0xef, 0xef, 0xef)},
+        {"dark", darkDesktopPalette, QColor(0x42, 0x42, 0x45)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.scheme);
+        DesktopPalette desktop(c.palette());
+        openTool();
+        enterPlan("10", 0);
+        const QPoint margin = atTwips(240, 3000);  // left of the cover
+        EXPECT_EQ(window()->centralWidget()->grab().toImage().pixelColor(margin), c.inputFace);
+
+        ui::choose(Tool, "mnuGrp");
+        const QImage graph = window()->centralWidget()->grab().toImage();
+        EXPECT_EQ(graph.pixelColor(margin), QColor(Qt::white));
+        const QRect frame = control("Shape1")->geometry();
+        EXPECT_EQ(graph.pixelColor(frame.left() + 30, frame.top()), QColor(Qt::black));
+        for (const char *label : {"Label5", "Label6", "LblY(1)", "LblYwVal(0)"})
+            EXPECT_EQ(control(label)->palette().color(QPalette::WindowText), QColor(Qt::black)) << label;
+
+        ui::choose(Tool, "mnuwge");
+        EXPECT_EQ(window()->centralWidget()->grab().toImage().pixelColor(margin), c.inputFace);
+        forms::unload(Tool);
+        ui::settle();
+    }
 }
 
 TEST_F(IncentGraph, ADrawingThatOverflowsReportsAndGoesBackToTheInputs)

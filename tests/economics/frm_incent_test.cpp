@@ -158,7 +158,8 @@ TEST_F(IncentWindow, EditPlansAndWagePlanGoBackToTheInputs)
         EXPECT_FALSE(itemEnabled("mnuwge"));
         EXPECT_TRUE(visible("Frame2"));
         EXPECT_EQ(text("txtPlan(1)"), "12");
-        EXPECT_EQ(window()->drawing->background(), window()->palette().color(QPalette::Button));
+        // The white page goes with what was drawn on it.
+        EXPECT_FALSE(window()->drawing->isVisible());
         // The cost formulas are back at their design places.
         EXPECT_EQ(control("Label4(8)")->pos(), twipsRect(2160, 1680, 0, 0).topLeft());
         EXPECT_EQ(control("LblYwVal(1)")->pos(), twipsRect(3780, 1200, 0, 0).topLeft());

@@ -129,6 +129,9 @@ TEST_F(RegressionWindow, RegressionOpensTheGraphOfTheFittedCurve)
     ASSERT_EQ(points.size(), 4);
     EXPECT_EQ(points[3].twips, QPoint(3984, 2120));
     EXPECT_EQ(points[3].width, 3);
+    // The design's points on a white page, whatever the desktop's scheme.
+    EXPECT_EQ(points[3].colour, QColor(0, 0, 0));
+    EXPECT_EQ(canvas(ReGraph)->background(), QColor(255, 255, 255));
     EXPECT_EQ(canvas(ReGraph)->lines().size(), 100);
     EXPECT_TRUE(ui::isEnabled(Regression));
 

@@ -58,6 +58,9 @@ TEST_F(Splash, LabelsUseTheirFonts)
     }
     EXPECT_EQ(ui::control<QLabel>("frmSplash", "lblSplash(6)")->palette().color(QPalette::WindowText),
               QColor(0, 0, 255));
+    // Its window is the classic face, so the blue stands on it on any desktop.
+    EXPECT_EQ(ui::window("frmSplash")->centralWidget()->palette().color(QPalette::Window),
+              QColor(240, 240, 240));
 }
 
 TEST_F(Splash, VersionComesFromTheBuildsNumbers)

@@ -2,6 +2,7 @@
 // main menu, the about box and the eight help windows.
 #include "shell_fixture.h"
 #include "support/fit_check.h"
+#include "support/legibility.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ TEST_F(ShellWindowsFit, StartUpMainMenuAndAboutBox)
         ASSERT_NE(window, nullptr);
         ui::settle();
         expectFits(window);
+        expectLegibleOnLightAndDark(window);
     }
 }
 
@@ -30,6 +32,7 @@ TEST_F(ShellWindowsFit, HelpWindows)
         ui::choose("frmGNMain", items[i]);
         ASSERT_TRUE(ui::isShown(windows[i]));
         expectFits(ui::window(windows[i]));
+        expectLegibleOnLightAndDark(ui::window(windows[i]));
         forms::unload(windows[i]);
     }
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,8 +60,9 @@ protected:
         QWidget *c = control(name);
         return c ? c->palette().color(QPalette::WindowText) : QColor();
     }
-    static QColor highlightText() { return QApplication::palette().color(QPalette::HighlightedText); }
-    static QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+    // The answers' shades: the classic white and grey face, on any desktop.
+    static QColor highlightText() { return QColor(255, 255, 255); }
+    static QColor buttonFace() { return QColor(240, 240, 240); }
 
     // Puts the text into a box as the program would: its change runs once.
     static void setText(const QString &box, const QString &text) { control<QLineEdit>(box)->setText(text); }

@@ -2,7 +2,6 @@
 // answers, the frequency and force entries, the risk index and the way back.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -66,7 +65,7 @@ TEST_F(CtdWindow, ChoosingAnAnswerMarksItHereAndShadesItOnThePage)
 {
     openTool();
     ui::click(Tool, "cmdCTD(2)");
-    const QColor white = QApplication::palette().color(QPalette::Base);
+    const QColor white(255, 255, 255);
     const std::pair<QString, int> clicks[] = {{"LblSA", 2}, {"LblSA", 0}, {"LblWP", 1}, {"LblWP", 1}};
     for (const auto &[array, chosen] : clicks) {
         SCOPED_TRACE(array.toStdString() + " " + std::to_string(chosen));

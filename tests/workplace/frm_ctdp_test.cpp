@@ -110,7 +110,7 @@ TEST_F(CtdWindow, PageLoadsHiddenWithItsVersionLine)
     for (const QString &name : factorLabels()) EXPECT_EQ(name, "");
     EXPECT_EQ(ui::text(Page, "LblPost(17)"), "Balance");
     EXPECT_EQ(ui::text(Page, "LblTA(1)"), "Intermittent");
-    EXPECT_EQ(background("LblTA(1)", Page), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(background("LblTA(1)", Page), QColor(255, 255, 255));
 }
 
 }  // namespace

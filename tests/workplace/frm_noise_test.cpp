@@ -39,7 +39,7 @@ TEST_F(NoiseWindow, OpensWithEmptyRowsAndTheMainMenuHiddenButEnabled)
     }
     EXPECT_EQ(ui::window(Tool)->findChild<QLineEdit *>("txtSLevel(8)"), nullptr);
     EXPECT_EQ(panel(), StartText);
-    EXPECT_EQ(colourOf(Tool, "lblMsgPanel"), ui::window(Tool)->palette().color(QPalette::WindowText));
+    EXPECT_EQ(colourOf(Tool, "lblMsgPanel"), QColor(0, 0, 0));
     EXPECT_EQ(ui::text(Tool, "cmdNoiseDose"), "Calculate OSHA Noise Dose");
     EXPECT_EQ(ui::text(Tool, "Command1"), "Calculate TWA Sound Level");
     EXPECT_EQ(ui::text(Tool, "cmdExit"), "Go Back to Main");

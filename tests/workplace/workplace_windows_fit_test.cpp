@@ -52,6 +52,7 @@ TEST_F(WorkplaceWindowsFit, CtdChecklistEverySectionAndThePrintedPage)
     ASSERT_NE(page, nullptr);
     page->show();
     expectFits(page);
+    expectLegibleOnLightAndDark(page);
 }
 
 TEST_F(WorkplaceWindowsFit, NoiseWithADayOfExposures)
