@@ -104,7 +104,12 @@ void paintFace(QWidget *control, const QColor &face, const QColor &text)
 // palette, as it does of the colours painted here, which change nothing).
 class SystemFaceFollower : public QObject {
 public:
-    SystemFaceFollower(QWidget *control, QPalette::ColorRole role) : QObject(control), m_role(role) { follow(); }
+    static inline const QString Name = QStringLiteral("systemFaceFollower");
+    SystemFaceFollower(QWidget *control, QPalette::ColorRole role) : QObject(control), m_role(role)
+    {
+        setObjectName(Name);
+        follow();
+    }
     void setRole(QPalette::ColorRole role)
     {
         m_role = role;
@@ -142,7 +147,8 @@ private:
 // given the colour for the title text.
 class TitleColourPainter : public QObject {
 public:
-    using QObject::QObject;
+    static inline const QString Name = QStringLiteral("titleColourPainter");
+    explicit TitleColourPainter(QGroupBox *frame) : QObject(frame) { setObjectName(Name); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -249,7 +255,10 @@ void setSystemFace(QWidget *control, QPalette::ColorRole role)
         return;
     }
     control->setProperty("systemFace", int(role));
-    if (auto *follower = control->findChild<SystemFaceFollower *>(QString(), Qt::FindDirectChildrenOnly)) {
+    // The helper objects have no meta-object of their own: they are found by
+    // name, and their type checked.
+    if (auto *follower = dynamic_cast<SystemFaceFollower *>(
+            control->findChild<QObject *>(SystemFaceFollower::Name, Qt::FindDirectChildrenOnly))) {
         follower->setRole(role);
         return;
     }
@@ -274,7 +283,8 @@ void setTextColour(QWidget *control, const QColor &colour)
 void setTitleColour(QGroupBox *frame, const QColor &colour)
 {
     frame->setProperty("titleColour", colour);
-    if (!frame->findChild<TitleColourPainter *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!dynamic_cast<TitleColourPainter *>(
+            frame->findChild<QObject *>(TitleColourPainter::Name, Qt::FindDirectChildrenOnly)))
         frame->installEventFilter(new TitleColourPainter(frame));
     frame->update();
 }

@@ -138,4 +138,29 @@ TEST(Colours, ATitleColourLeavesTheFramesContentsAlone)
     EXPECT_EQ(frame->styleSheet(), QString()) << "a style sheet would give the frame's contents the desktop's font";
 }
 
+// A box has children of its own (its line control, ...): colouring it again
+// and again, and switching the desktop's scheme, touches none of them.
+TEST(Colours, ATextBoxColouredAgainKeepsWorking)
+{
+    QWidget window;
+    window.resize(200, 50);
+    auto *box = new QLineEdit(&window);
+    box->setGeometry(10, 10, 180, 30);
+    setSystemFace(box, QPalette::Base);
+    setTitleColour(new QGroupBox(&window), QColor(0, 0, 255));
+    setSystemFace(box, QPalette::Button);
+    setFaceColour(box, QColor(255, 255, 0));
+    setSystemFace(box, QPalette::Base);
+    window.show();
+    {
+        const DesktopPalette dark(darkDesktopPalette());
+        ui::settle();
+        ui::typeInto(box, QStringLiteral("12.5"));
+        EXPECT_EQ(shownColours(box).first().toStdString(), "#3d3d3d");
+    }
+    ui::settle();
+    EXPECT_EQ(box->text().toStdString(), "12.5");
+    EXPECT_EQ(shownColours(box).first().toStdString(), "#ffffff");
+}
+
 }  // namespace
