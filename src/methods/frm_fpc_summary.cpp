@@ -63,7 +63,7 @@ void frmFPSum::buildWindow()
     auto *central = new QWidget(this);
     // Tall enough for the buttons at the foot of the design.
     central->setFixedSize(twips(8895), twips(4485));
-    setFaceColour(central, central->palette().color(QPalette::HighlightedText));
+    setSystemFace(central, QPalette::HighlightedText);
     setCentralWidget(central);
 
     QLabel *title = cell(Label2, central, 0, QStringLiteral("Summary"), CaptionLeft, 120, 12);

@@ -1,5 +1,6 @@
 #pragma once
-// The colours of the Gantt chart window, named as the desktop names them.
+// The colours of the Gantt chart window; the system colours it names take
+// their classic values.
 
 #include <QColor>
 

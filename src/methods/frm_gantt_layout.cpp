@@ -161,7 +161,11 @@ void frmGantt::buildActivityFrame(QWidget *central)
 
 void frmGantt::buildChartFrame(QWidget *central)
 {
+    // The chart's green bars and red check line are the window's own
+    // colours: the chart is drawn on the classic grey on every desktop, the
+    // system colours it names in their classic values.
     Frame2 = frame(central, QStringLiteral("Frame2"), 0, 120, 8895, 5415);
+    setFaceColour(Frame2, classicColour(QPalette::Window));
     Label9 = label(Frame2, QStringLiteral("Label9"), QStringLiteral("Activities"), 480, 240, 2295, 285);
     Label9->setAlignment(Qt::AlignCenter);
     Label9->setFont(namedFont(QStringLiteral("Times New Roman"), 12, true));
@@ -175,13 +179,13 @@ void frmGantt::buildChartFrame(QWidget *central)
     Shape2 = outline(Frame2, QStringLiteral("Shape2"), 3480, 420, 5290, 300);
     Shape1 = outline(Frame2, QStringLiteral("Shape1"), 3480, 720, 5290, 4575);
 
-    const QColor scheduledFill = palette().color(QPalette::Base);
-    const QColor scheduledBorder = palette().color(QPalette::Text);
+    const QColor scheduledFill = classicColour(QPalette::Base);
+    const QColor scheduledBorder = classicColour(QPalette::Text);
     for (int i = 0; i < GanttProject::MaxActivities; ++i) {
         QLabel *name = LblAct.add(Frame2, i);
         placeTwips(name, 120, 840 + 360 * i, 3255, BoxHeight);
         name->setFrameStyle(QFrame::Box | QFrame::Plain);
-        name->setAutoFillBackground(true);
+        setFaceColour(name, ganttColours::inactiveBorder());
     }
     // Scheduled bars first, so the completed ones stand in front of them.
     for (int i = 0; i <= GanttProject::MaxActivities; ++i)
@@ -200,7 +204,7 @@ void frmGantt::buildChartFrame(QWidget *central)
     placeTwips(LblSple[1], 2040, 540, 1095, LabelHeight);
 
     for (int i = 0; i < ganttChart::PeriodControls; ++i) {
-        line(Line1.add(Frame2, i), palette().color(QPalette::WindowText))->hide();
+        line(Line1.add(Frame2, i), classicColour(QPalette::WindowText))->hide();
         QLabel *figure = LblFig.add(Frame2, i);
         figure->setAlignment(Qt::AlignCenter);
         // Two digits in the 100 twips a character gets.

@@ -44,6 +44,10 @@ frmManMC::frmManMC() : Form(name(), FormBorder::FixedMinimize)
     setWindowTitle(QStringLiteral("Worker-Machine Relationship"));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(9315), twips(6660));
+    // The coloured captions, the blue chart labels and the charts are the
+    // window's own colours: the window keeps the classic grey on every
+    // desktop, its texts black where no colour is given.
+    setFaceColour(central, classicColour(QPalette::Window));
     setCentralWidget(central);
 
     buildInputs(central);
@@ -209,7 +213,7 @@ void frmManMC::showResults()
 void frmManMC::setCycleTimeRed(int s, bool red)
 {
     QLabel *value = LblRes[PanelRows * s + 2];
-    if (value) setTextColour(value, red ? QColor(Qt::red) : palette().color(QPalette::ButtonText));
+    if (value) setTextColour(value, red ? QColor(Qt::red) : classicColour(QPalette::ButtonText));
 }
 
 void frmManMC::ShowSolution(const workerMachine::Solution &solution, int s)

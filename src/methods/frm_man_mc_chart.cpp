@@ -94,7 +94,7 @@ void frmManMC::buildChartPools(QWidget *central)
     fillPool(shpRecGrn, ColourBarPool, Frame4, GreenFill);
     for (int i = 0; i < TickPool; ++i) {
         QFrame *tick = Line1.add(Frame4[i < ChartBlock ? 0 : 1], i);
-        setFaceColour(tick, tick->palette().color(QPalette::WindowText));
+        setFaceColour(tick, classicColour(QPalette::WindowText));
     }
     fillLabels(lblMin, central);
     fillLabels(lblWMC1, central);

@@ -321,6 +321,6 @@ void frmPareto::Print()
 {
     setFaceColour(Frame1, Qt::white);
     const int error = platform().printer->printImage(grab().toImage());
-    setFaceColour(Frame1, palette().color(QPalette::Button));
+    setFaceColour(Frame1, classicColour(QPalette::Button));
     if (error) showMessage(errorBoxText(error));
 }

@@ -51,15 +51,15 @@ QFrame *frame(QWidget *parent, const QString &name, int left, int top, int width
     auto *box = makeControl<QFrame>(parent, name);
     box->setFrameStyle(QFrame::Box | QFrame::Sunken);
     placeTwips(box, left, top, width, height);
-    setFaceColour(box, box->palette().color(QPalette::Button));
     return box;
 }
 
-// A grid or axis line in the window-text colour.
+// A grid or axis line in the classic window-text colour, as the chart is
+// drawn on the classic face.
 void gridLine(LineControl *line, int x1, int y1, int x2, int y2)
 {
     line->setAntialiased(true);
-    line->setPen(line->palette().color(QPalette::WindowText), 1);
+    line->setPen(classicColour(QPalette::WindowText), 1);
     line->setPoints(x1, y1, x2, y2);
 }
 
@@ -108,8 +108,12 @@ void frmPareto::buildWindow()
                     LabelHeight);
 
     fraInData = frame(central, QStringLiteral("fraInData"), 240, 960, 6975, 4815);
+    setSystemFace(fraInData, QPalette::Button);
     buildEntryFrame();
+    // The chart's bars and its red and blue columns are the window's own
+    // colours: the chart keeps the classic button face on every desktop.
     Frame1 = frame(central, QStringLiteral("Frame1"), 240, 960, 9855, 4695);
+    setFaceColour(Frame1, classicColour(QPalette::Button));
     buildChartFrame();
     Frame1->hide();
 

@@ -101,7 +101,7 @@ void frmTimeStudy::NewStudy()
     // A box whose text changes hands its letter to the record's description;
     // the others keep "Element 1" .. "Element 6" underneath their letters.
     for (int k = 0; k < 6; ++k) Text8[k]->setText(sampleDescription(k));
-    enableDescriptions(0, timeStudyColours::inactiveBorder());
+    enableDescriptions(0, UnusedFace::InactiveBorder);
 }
 
 QString frmTimeStudy::sampleDescription(int box)
@@ -109,16 +109,23 @@ QString frmTimeStudy::sampleDescription(int box)
     return QString(QChar(u'A' + box));
 }
 
-void frmTimeStudy::enableDescriptions(int count, const QColor &disabledColour)
+void frmTimeStudy::enableDescriptions(int count, UnusedFace unused)
 {
-    for (int k = 0; k < 6; ++k) setDescriptionBox(k, k < count, disabledColour);
+    for (int k = 0; k < 6; ++k) setDescriptionBox(k, k < count, unused);
 }
 
-void frmTimeStudy::setDescriptionBox(int k, bool enabled, const QColor &disabledColour)
+void frmTimeStudy::setDescriptionBox(int k, bool enabled, UnusedFace unused)
 {
     QLineEdit *box = Text8[k];
     box->setEnabled(enabled);
-    setFaceColour(box, enabled ? palette().color(QPalette::Base) : disabledColour);
+    // Classic values, not the desktop's: the desktop-face helper takes a
+    // text box's own line control for its follower and writes over it.
+    if (enabled)
+        setFaceColour(box, classicColour(QPalette::Base));
+    else if (unused == UnusedFace::ButtonFace)
+        setFaceColour(box, classicColour(QPalette::Button));
+    else
+        setFaceColour(box, timeStudyColours::inactiveBorder());
 }
 
 void frmTimeStudy::connectHandlers()
@@ -178,7 +185,7 @@ void frmTimeStudy::elementCountChanged()
     if (!count) return;
     TimeStudyRecord &rec = timeStudy();
     takeElementCount(rec, *count);
-    enableDescriptions(*count, timeStudyColours::inactiveBorder());
+    enableDescriptions(*count, UnusedFace::InactiveBorder);
 }
 
 void frmTimeStudy::cycleCountChanged()

@@ -82,9 +82,13 @@ private:
     QString elapsedTimeChanged();
     void studyDateLeft();
     void ratingChosen(int i);
-    void enableDescriptions(int count, const QColor &disabledColour);
-    // Box k enabled on the window-background colour, or disabled on the given one.
-    void setDescriptionBox(int k, bool enabled, const QColor &disabledColour);
+    // The face of a description box the study does not use: the window greys
+    // it in the inactive-border colour, a file read in the button face.
+    enum class UnusedFace { InactiveBorder, ButtonFace };
+    void enableDescriptions(int count, UnusedFace unused);
+    // Box k enabled on the window-background colour, or disabled on the
+    // unused face, all in their classic values.
+    void setDescriptionBox(int k, bool enabled, UnusedFace unused);
     // "A" .. "F": what the description boxes show in a new study.
     static QString sampleDescription(int box);
 

@@ -98,11 +98,11 @@ void frmTimeStudy::showReadField(StudyField field, int item)
     case StudyField::ElementDesc:
         // Each box gets its description as it is read; a box whose
         // description is not read yet keeps what it showed.
-        setDescriptionBox(item - 1, true, palette().color(QPalette::Button));
+        setDescriptionBox(item - 1, true, UnusedFace::ButtonFace);
         Text8[item - 1]->setText(rec.ElementDesc[item]);
         // After the last one, the boxes past the element count keep their
         // text but are greyed out.
-        if (item == rec.NumElements) enableDescriptions(rec.NumElements, palette().color(QPalette::Button));
+        if (item == rec.NumElements) enableDescriptions(rec.NumElements, UnusedFace::ButtonFace);
         break;
     case StudyField::NumCycles:
         Text15->setText(QString::number(rec.NumCycles));

@@ -22,7 +22,7 @@ QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int
 {
     auto *box = new QGroupBox(caption, parent);
     placeTwips(box, left, top, width, height);
-    setFaceColour(box, box->palette().color(QPalette::Button));
+    setSystemFace(box, QPalette::Button);
     return box;
 }
 
@@ -112,7 +112,7 @@ void frmTimeStudy::buildWindow()
         place(box, left + 660, top, 2040);
         box->setText(sampleDescription(k));
     }
-    enableDescriptions(0, timeStudyColours::inactiveBorder());
+    enableDescriptions(0, UnusedFace::InactiveBorder);
 
     QGroupBox *rating = frame(central, QStringLiteral("Rating"), 120, 4080, 2760, 1440);
     addOptions(rating, optRating,

@@ -79,6 +79,9 @@ void frmTSFore::buildWindow()
     // A fixed border without minimise or maximise button.
     auto *central = new QWidget(this);
     central->setFixedSize(twips(8880), twips(4800));
+    // The green numbers are the window's own colour: the window under them
+    // keeps the classic grey on every desktop.
+    setFaceColour(central, classicColour(QPalette::Window));
     setCentralWidget(central);
 
     Label5 = heading(central, QStringLiteral("Label5"), QStringLiteral("OBSERVATION"), ElementLeft, 360,

@@ -47,6 +47,9 @@ frmWesting::frmWesting() : Form(name(), FormBorder::FixedNoMenu)
     setWindowTitle(QStringLiteral("Time Study Rating [Westinghouse System]"));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(6000), twips(4320));
+    // The blue values are the window's own colour: the window under them
+    // keeps the classic grey on every desktop.
+    setFaceColour(central, classicColour(QPalette::Window));
     setCentralWidget(central);
 
     QComboBox **lists[westinghouse::FactorCount] = {&cmbSkill, &cmbEffrt, &cmbConsist, &cmbCondit};

@@ -36,7 +36,7 @@ QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int
 {
     auto *box = new QGroupBox(caption, parent);
     placeTwips(box, left, top, width, height);
-    box->setStyleSheet(QStringLiteral("QGroupBox::title { color: blue; }"));
+    setTitleColour(box, Qt::blue);
     return box;
 }
 
@@ -96,7 +96,7 @@ void titleSymbol(QGroupBox *box, const QString &symbolText)
         box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     QLabel *label =
         symbol(box, box->title(), box->font(), symbolText, title.x(), title.y(), title.height(), true);
-    label->setStyleSheet(QStringLiteral("color: blue;"));
+    setTextColour(label, Qt::blue);
 }
 
 }  // namespace
@@ -111,6 +111,9 @@ frmWSMain::frmWSMain() : Form(name(), FormBorder::FixedMinimize)
     setWindowTitle(QStringLiteral("Work Sampling"));
     auto *central = new QWidget(this);
     central->setFixedSize(twips(9600), twips(5520));
+    // The frames' blue titles are the window's own colour: the window under
+    // them keeps the classic grey on every desktop.
+    setFaceColour(central, classicColour(QPalette::Window));
     setCentralWidget(central);
 
     Frame1 = frame(central, QStringLiteral("Calculate Number of Samples (   )"), 120, 120, 4680, 3240);

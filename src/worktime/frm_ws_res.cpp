@@ -125,7 +125,8 @@ void frmWSRes::showGrid()
         const int row = day.weekday - 1;
         QLabel *name = LblDay[row];
         setBordered(name);
-        name->setAutoFillBackground(true);
+        // Opaque in a label's own face, the classic grey.
+        setFaceColour(name, classicColour(QPalette::Button));
         LblBlT1[row]->setText(numtext::plainDouble(day.firstBlock));
         setBordered(LblBlT1[row]);
         LblBlT1[row]->show();

@@ -11,7 +11,7 @@ inline QColor darkBlue()
 {
     return QColor(0, 0, 128);
 }
-// The desktop's inactive-border colour: a description box that is not in use.
+// The classic inactive-border colour: a description box that is not in use.
 inline QColor inactiveBorder()
 {
     return QColor(212, 208, 200);

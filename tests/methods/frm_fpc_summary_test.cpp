@@ -211,4 +211,5 @@ TEST_F(FpcSummaryWindow, IsWholeAndReadableWithTheExampleColumns)
     ui::click(Input, "cmdSumm");
     readProposed(fixture("proposed.fpz"));
     expectFits(ui::window(Sum));
+    expectLegibleOnLightAndDark(ui::window(Sum));
 }

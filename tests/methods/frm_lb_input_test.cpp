@@ -398,4 +398,5 @@ TEST_F(LineBalancingInput, IsWholeAndReadableWithTheFourTaskExample)
     ui::choose(Input, "mnuCal");
     ASSERT_TRUE(ui::isShown(Res));
     expectFits(ui::window(Res));
+    expectLegibleOnLightAndDark(ui::window(Res));
 }

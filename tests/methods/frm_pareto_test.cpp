@@ -352,7 +352,9 @@ TEST_F(ParetoWindow, PrintSendsTheWindowWithAWhiteChart)
     typeRows({{"3", "a"}, {"1", "b"}});
     click("cmdDrawChart");
     auto *frame = ui::control<QFrame>(Pareto, "Frame1");
-    const QColor face = frame->palette().color(QPalette::Window);
+    // The chart's classic button face, whatever the desktop's scheme.
+    const QColor face(240, 240, 240);
+    EXPECT_EQ(frame->palette().color(QPalette::Window), face);
     click("cmdPrint");
     ASSERT_EQ(fakePrinter().images.size(), 1);
     const QImage &image = fakePrinter().images[0];

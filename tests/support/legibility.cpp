@@ -45,6 +45,14 @@ const QStringList ChosenColoursBelowContrast = {
     QStringLiteral("frmManMC/\"Working Time other than L (W)\""),
     // The black caption on the blue colour button.
     QStringLiteral("frmSRTExp/cmdColor(1)"),
+    // The green element and cycle numbers of the foreign elements.
+    QStringLiteral("frmTSFore/LblOENo(0)"), QStringLiteral("frmTSFore/LblOCNo(0)"),
+    QStringLiteral("frmTSFore/LblOENo(1)"), QStringLiteral("frmTSFore/LblOCNo(1)"),
+    QStringLiteral("frmTSFore/LblOENo(2)"), QStringLiteral("frmTSFore/LblOCNo(2)"),
+    QStringLiteral("frmTSFore/LblOENo(3)"), QStringLiteral("frmTSFore/LblOCNo(3)"),
+    QStringLiteral("frmTSFore/LblOENo(4)"), QStringLiteral("frmTSFore/LblOCNo(4)"),
+    QStringLiteral("frmTSFore/LblOENo(5)"), QStringLiteral("frmTSFore/LblOCNo(5)"),
+    QStringLiteral("frmTSFore/LblOENo(6)"), QStringLiteral("frmTSFore/LblOCNo(6)"),
 };
 
 bool chosenBelowContrast(const QString &name, const QString &window, const QString &text)

@@ -8,7 +8,6 @@
 #include "study_files.h"
 #include "support/file_size_limit.h"
 #include "time_study_window.h"
-#include "worktime/time_study_colours.h"
 
 namespace {
 
@@ -244,8 +243,8 @@ TEST_F(TimeStudyFiles, FileEndingEarlyLeavesEachBoxAsFarAsItsFieldWasRead)
         for (int k = 0; k < 6; ++k) EXPECT_EQ(isBoxEnabled(QStringLiteral("Text8(%1)").arg(k)), k < 3) << k;
         const QColor unused =
             ui::control<QLineEdit>("frmTimeStudy", "Text8(3)")->palette().color(QPalette::Base);
-        EXPECT_EQ(unused, c.unusedGreyed ? study()->palette().color(QPalette::Button)
-                                         : timeStudyColours::inactiveBorder());
+        // The classic button face, or the classic inactive-border grey.
+        EXPECT_EQ(unused, c.unusedGreyed ? QColor(240, 240, 240) : QColor(212, 208, 200));
     }
 }
 

@@ -1,6 +1,6 @@
 // Every work-measurement window whole and readable, shown with a study and
 // figures of the kind the user types: no control outside its window, no
-// caption cut.
+// caption cut, every text readable on a light and on a dark desktop.
 #include "support/tool_window_test.h"
 
 #include "common/core/program_info.h"
@@ -44,6 +44,7 @@ protected:
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(ui::isShown(name));
         expectFits(ui::window(name));
+        expectLegibleOnLightAndDark(ui::window(name));
     }
 };
 
@@ -62,6 +63,7 @@ TEST_F(WorktimeWindowsFit, TimeStudyGridForeignElementsAndSummary)
     ASSERT_TRUE(ui::isShown(frmTSSummary::name()));
     for (const QString &problem : fitProblems(ui::window(frmTSSummary::name())))
         EXPECT_TRUE(problem.startsWith("Command1 lies outside")) << problem.toStdString();
+    expectLegibleOnLightAndDark(ui::window(frmTSSummary::name()));
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
 }
 
