@@ -118,12 +118,10 @@ void frmTimeStudy::setDescriptionBox(int k, bool enabled, UnusedFace unused)
 {
     QLineEdit *box = Text8[k];
     box->setEnabled(enabled);
-    // Classic values, not the desktop's: the desktop-face helper takes a
-    // text box's own line control for its follower and writes over it.
     if (enabled)
-        setFaceColour(box, classicColour(QPalette::Base));
+        setSystemFace(box, QPalette::Base);
     else if (unused == UnusedFace::ButtonFace)
-        setFaceColour(box, classicColour(QPalette::Button));
+        setSystemFace(box, QPalette::Button);
     else
         setFaceColour(box, timeStudyColours::inactiveBorder());
 }

@@ -243,8 +243,9 @@ TEST_F(TimeStudyFiles, FileEndingEarlyLeavesEachBoxAsFarAsItsFieldWasRead)
         for (int k = 0; k < 6; ++k) EXPECT_EQ(isBoxEnabled(QStringLiteral("Text8(%1)").arg(k)), k < 3) << k;
         const QColor unused =
             ui::control<QLineEdit>("frmTimeStudy", "Text8(3)")->palette().color(QPalette::Base);
-        // The classic button face, or the classic inactive-border grey.
-        EXPECT_EQ(unused, c.unusedGreyed ? QColor(240, 240, 240) : QColor(212, 208, 200));
+        // The desktop's button face (of the light scheme the test runs in),
+        // or the classic inactive-border grey.
+        EXPECT_EQ(unused, c.unusedGreyed ? QColor(239, 239, 239) : QColor(212, 208, 200));
     }
 }
 
