@@ -55,6 +55,16 @@ QLabel *blueLabel(QWidget *parent, const QString &name, int left, int top, int w
     return l;
 }
 
+// A blue label on the window rather than on a white picture: the blue is no
+// partner of the desktop's window, so the label shows the classic window
+// grey behind its text itself.
+QLabel *blueLabelOnWindow(QWidget *parent, const QString &name, int left, int top, int width, int height = 255)
+{
+    QLabel *l = blueLabel(parent, name, left, top, width, height);
+    setFaceColour(l, classicColour(QPalette::Window));
+    return l;
+}
+
 // The bordered label in a "Recommended ..." box.
 QLabel *recommendationBox(QWidget *page, const QString &name, const QString &title, int top)
 {
@@ -143,7 +153,7 @@ void frmanthro::buildLeftColumn(QWidget *client)
         label(client, QStringLiteral("lblselect"), QStringLiteral("Select Population"), 120, 1800, 2520);
     lstpopulation = makeControl<QListWidget>(client, QStringLiteral("lstpopulation"));
     placeTwips(lstpopulation, 120, 2100, 2520, 3135);
-    lblpopulation = blueLabel(client, QStringLiteral("lblpopulation"), 120, 5340, 2520, 495);
+    lblpopulation = blueLabelOnWindow(client, QStringLiteral("lblpopulation"), 120, 5340, 2520, 495);
     buildStatureFrame(client);
 }
 
@@ -164,7 +174,7 @@ void frmanthro::buildStatureFrame(QWidget *client)
     vsbstature->setValue(anthro::StatureAtStart);
     placeTwips(vsbstature, 240, 600, 255, 3000);
     lbllower = label(framestature, QStringLiteral("lbllower"), ends.lowerCaption, 120, 3660, 2280);
-    lblstature = blueLabel(framestature, QStringLiteral("lblstature"), 600, 1980, 1800);
+    lblstature = blueLabelOnWindow(framestature, QStringLiteral("lblstature"), 600, 1980, 1800);
     lblstature->setToolTip(QStringLiteral("Height of operator"));
     framestature->hide();
 }

@@ -81,7 +81,8 @@ frmCogExp::frmCogExp() : Form(name(), FormBorder::Fixed)
     setFaceColour(central, QColor(0, 0, 255));
     setCentralWidget(central);
 
-    const QColor descriptionColour = palette().color(QPalette::HighlightedText);
+    // The highlighted-text colour on the hub's own blue: the classic white.
+    const QColor descriptionColour = classicColour(QPalette::HighlightedText);
     int index = 0;
     for (const HubRow &row : Rows) {
         QPushButton *button = makeTextControl<QPushButton>(central, QString::fromLatin1(row.name),

@@ -7,6 +7,7 @@
 #include "common/core/number_text.h"
 #include "common/form_events.h"
 #include "experiments/results_windows.h"
+#include "experiments/rt_window_parts.h"
 #include "experiments/trials_bar.h"
 
 namespace {
@@ -92,7 +93,7 @@ void frmFittsTest::buildSettings(QWidget *central)
     HSBTSize = makeSettingBar(central, QStringLiteral("HSBTSize"), {1, 8, 4, 4}, 840);
     lblAreaSize =
         centredLabel(central, QStringLiteral("lblAreaSize"), QStringLiteral("1"), 600, 1320, 1215, 300, 12);
-    setTextColour(lblAreaSize, SettingBlue);
+    setSettingValueColour(lblAreaSize, SettingBlue);
 
     Shape1 = rectangle(central, QStringLiteral("Shape1"), 120, 1800, 2175, 1575);
     setTextColour(Shape1, ShapeRed);
@@ -102,16 +103,18 @@ void frmFittsTest::buildSettings(QWidget *central)
                           2160, 2175, 255);
     HSBTDist = makeSettingBar(central, QStringLiteral("HSBTDist"), {2, 5, 3, 2}, 2520);
     Label9 = centredLabel(central, QStringLiteral("Label9"), QStringLiteral("3"), 600, 3000, 1215, 300, 12);
-    setTextColour(Label9, SettingBlue);
+    setSettingValueColour(Label9, SettingBlue);
 
     Shape3 = rectangle(central, QStringLiteral("Shape3"), 120, 3480, 2175, 1335);
-    setFaceColour(Shape3, palette().color(QPalette::Button));
+    setFaceColour(Shape3, inactiveBorderGrey());
     Label2 = centredLabel(central, QStringLiteral("Label2"), QStringLiteral("Number of Trials"), 240, 3600,
                           1935, 375);
+    setTextColour(Label2, classicColour(QPalette::WindowText));
     Label4 = makeTextControl<QLabel>(central, QStringLiteral("Label4"), QString(), 120, 4920, 2175, 615);
     Label4->setWordWrap(true);
     lblNTrials =
         centredLabel(central, QStringLiteral("lblNTrials"), QStringLiteral("10"), 600, 4440, 1215, 300, 12);
+    setTextColour(lblNTrials, classicColour(QPalette::WindowText));
     HSBNTrials = makeTrialsBar(central, FittsTrials, lblNTrials, Label4);
     placeTwips(HSBNTrials, 240, 3960, 1935, 375);
     Label10 = makeTextControl<QLabel>(central, QStringLiteral("Label10"), QStringLiteral("Number of Clicks"),
@@ -135,7 +138,7 @@ void frmFittsTest::buildTaskArea(QWidget *central)
 {
     fraTaskArea = makeControl<TapSurface>(central, QStringLiteral("fraTaskArea"));
     placeTwips(fraTaskArea, 2640, 120, 7820, 4695);
-    setFaceColour(fraTaskArea, palette().color(QPalette::Base));
+    setFaceColour(fraTaskArea, classicColour(QPalette::Base));
     fraTaskArea->onClick = [this] { tap([this](qint64 reading) { return m_run.miss(reading); }); };
     for (int i = 0; i < 2; ++i) {
         TapSurface *target = Target.add(fraTaskArea, i);

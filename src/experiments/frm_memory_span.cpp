@@ -71,7 +71,7 @@ void frmMemorySpan::buildSettings(QWidget *central)
         centredLabel(central, QStringLiteral("Label3"), QStringLiteral("Time Period"), 120, 360, 2175, 495);
     HSBTime = makeSettingBar(central, QStringLiteral("HSBTime"), {5, 60, 20, 10}, 720);
     lblTime = valueLabel(central, QStringLiteral("lblTime"), QStringLiteral("20 sec"), 1200);
-    setTextColour(lblTime, DarkBlue);
+    setSettingValueColour(lblTime, DarkBlue);
 
     Label1 = centredLabel(central, QStringLiteral("Label1"), QStringLiteral("List Length (Max)"), 120, 1800,
                           2175, 375);
@@ -80,7 +80,7 @@ void frmMemorySpan::buildSettings(QWidget *central)
     HSBLLength = makeSettingBar(central, QStringLiteral("HSBLLength"),
                                 {memorySpan::ShortestList, memorySpan::LongestList, 10, 3}, 2400);
     Label4 = valueLabel(central, QStringLiteral("Label4"), QStringLiteral("10"), 2880);
-    setTextColour(Label4, DarkBlue);
+    setSettingValueColour(Label4, DarkBlue);
 
     Label2 = centredLabel(central, QStringLiteral("Label2"), QStringLiteral("No. Trials for Each"), 240, 3480,
                           1935, 375);
@@ -120,6 +120,9 @@ void frmMemorySpan::buildTrialArea(QWidget *central)
     lblTimeLeft = makeTextControl<QLabel>(central, QStringLiteral("lblTimeLeft"),
                                           QStringLiteral("Time Left:"), 3720, 3120, 3855, 375);
     lblTimeLeft->setFont(namedFont(Sans, 8.25, true));
+    // The digits and the countdown sit on the white area without being its
+    // children: they take its black text themselves.
+    for (QLabel *label : {lblStimulus, lblTimeLeft}) setTextColour(label, classicColour(QPalette::WindowText));
 
     lblMsgPanel = makeTextControl<QLabel>(central, QStringLiteral("lblMsgPanel"),
                                           QStringLiteral("Click Start"), 2520, 3960, 5655, 1935);

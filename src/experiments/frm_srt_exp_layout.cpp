@@ -36,6 +36,7 @@ void frmSRTExp::buildLayout(QWidget *client)
     Shape4 = makePanel(client, QStringLiteral("Shape4"), 120, 1560, 2175, 1095, inactiveBorderGrey());
     Label4 = makeCentredLabel(client, QStringLiteral("Label4"), QStringLiteral("Select Color"), 240, 1680,
                               1935, 375, caption);
+    setTextColour(Label4, classicColour(QPalette::WindowText));
     for (int i = 0; i < simpleReaction::ColourButtons; ++i) {
         QPushButton *button = cmdColor.add(client, i);
         button->setText(simpleReaction::colourCaption(i));

@@ -117,6 +117,8 @@ void frmStroop::buildResponseArea(QWidget *central)
     lblNTrials = makeTextControl<QLabel>(central, QStringLiteral("lblNTrials"), QStringLiteral("40"), 1800,
                                          3210, 735, 315);
     lblNTrials->setFont(namedFont(Sans, 12));
+    // Both overlap the grey panel without being its children.
+    for (QLabel *label : {Label2, lblNTrials}) setTextColour(label, classicColour(QPalette::WindowText));
     HSBNTrials = makeTrialsBar(central, StroopTrials, lblNTrials);
     placeTwips(HSBNTrials, 360, 3600, 2895, 255);
 

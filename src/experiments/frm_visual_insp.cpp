@@ -71,6 +71,8 @@ void frmVisualInsp::buildSettings(QWidget *central)
                                          1215, 375);
     lblNTrials->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
     lblNTrials->setAlignment(Qt::AlignCenter);
+    // On the white box without being its child: the box's black text.
+    setTextColour(lblNTrials, classicColour(QPalette::WindowText));
     HSBNTrials = makeTrialsBar(central, InspectionTrials, lblNTrials);
     placeTwips(HSBNTrials, 360, 720, 1935, 375);
 
@@ -113,7 +115,7 @@ void frmVisualInsp::buildInspectionArea(QWidget *central)
 {
     fraVisInsp = makeControl<QFrame>(central, QStringLiteral("fraVisInsp"));
     fraVisInsp->setFrameStyle(QFrame::NoFrame);
-    setFaceColour(fraVisInsp, palette().color(QPalette::HighlightedText));
+    setSystemFace(fraVisInsp, QPalette::HighlightedText);
     placeTwips(fraVisInsp, 2640, 240, 9255, 5535);
 
     Shape1 = makeControl<QFrame>(fraVisInsp, QStringLiteral("Shape1"));

@@ -127,6 +127,10 @@ TrialsPanel makeTrialsPanel(QWidget *client, const TrialsPanelDesign &design)
     panel.count =
         makeCentredLabel(client, QStringLiteral("lblNTrials"), QStringLiteral("10"), 600, design.countTop,
                          1215, design.countHeight, namedFont(QStringLiteral("MS Sans Serif"), 12));
+    // The labels overlap the grey panel without being its children: they
+    // take its black text themselves.
+    setTextColour(panel.caption, classicColour(QPalette::WindowText));
+    setTextColour(panel.count, classicColour(QPalette::WindowText));
     panel.trialsLabel = makeTextControl<QLabel>(client, design.trialsLabelName, design.trialsLabelCaption,
                                                 120, design.trialsLabelTop, 2175, design.trialsLabelHeight);
     panel.trialsLabel->setWordWrap(true);

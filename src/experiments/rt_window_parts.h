@@ -27,7 +27,8 @@ QWidget *makeRtWindowFrame(Form *window, const QString &caption, int widthTwips,
 // outer size leaves too little room under the title bar for them.
 void growAroundControls(QWidget *client);
 
-// The grey of the panels, the system's inactive-border colour.
+// The grey of the panels, the system's inactive-border colour (the tapping
+// window's trials panel takes it too).
 QColor inactiveBorderGrey();
 
 // A rectangle with its border, filled with the colour (an invalid colour:

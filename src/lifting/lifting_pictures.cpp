@@ -109,9 +109,11 @@ protected:
         initStyleOption(&option);
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                         text());
+        // The caption in the button face's partner, as the style writes a
+        // one-line caption.
+        style()->drawItemText(&painter, rect().adjusted(4, 4, -4, -4),
+                              Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
+                              text(), QPalette::ButtonText);
     }
 };
 

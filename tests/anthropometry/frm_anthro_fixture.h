@@ -7,6 +7,7 @@
 #include "anthropometry/frm_anthro.h"
 #include "support/fake_platform.h"
 #include "support/fit_check.h"
+#include "support/legibility.h"
 #include "support/ui.h"
 
 #include <QLabel>

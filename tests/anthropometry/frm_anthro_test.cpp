@@ -411,6 +411,25 @@ TEST_F(AnthroWindowTest, AboutOpensTheAboutBoxAndPellorineCannotBeChosen)
 
 namespace {
 
+// The design's example: "North America", 5th percentile female, on the
+// Material Handling tab, whose limits, captions and point names lie on the
+// white picture.
+TEST_F(AnthroWindowTest, MaterialHandlingExampleReadsOnLightAndDarkDesktops)
+{
+    const struct {
+        const char *units;
+        const char *stature;
+        const char *zone4;
+    } cases[] = {{"mnumetric", " 1565", "(4)  16.8"}, {"mnuenglish", " 61.6", "(4)  37"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.units);
+        steps({"tab:3", c.units});
+        EXPECT_EQ(text("lblliftstature"), c.stature);
+        EXPECT_EQ(text("lbl4"), c.zone4);
+        expectLegibleOnLightAndDark(w);
+    }
+}
+
 TEST_F(AnthroWindowTest, EveryTabIsWholeAndReadableWithTheLongestTexts)
 {
     // The longest population name, the population range in millimetres.
@@ -420,10 +439,12 @@ TEST_F(AnthroWindowTest, EveryTabIsWholeAndReadableWithTheLongestTexts)
         if (tab != 2) step("opt95pop");
         SCOPED_TRACE(tab);
         expectFits(w);
+        expectLegibleOnLightAndDark(w);
     }
     chooseTab(0);
     step("optheight");
     expectFits(w);
+    expectLegibleOnLightAndDark(w);
     // All four tabs in one row, none cut off.
     QTabBar *tabs = w->SSTab1->tabBar();
     for (int tab = 0; tab < 4; ++tab) {

@@ -11,6 +11,7 @@
 #include "experiments/frm_cog_exp.h"
 #include "support/fake_platform.h"
 #include "support/fit_check.h"
+#include "support/legibility.h"
 #include "support/ui.h"
 
 namespace {
@@ -51,6 +52,7 @@ TEST_F(ExperimentHubTest, ButtonsAndDescriptionsAsDesigned)
     EXPECT_EQ(ui::control<QLabel>(Hub, "Label1(6)")->text(),
               "a relatively real-life example to integrate a variety of above issues");
     expectFits(hubWindow);
+    expectLegibleOnLightAndDark(hubWindow);
 }
 
 TEST_F(ExperimentHubTest, ExperimentWindowsReseedWhereTheyShould)

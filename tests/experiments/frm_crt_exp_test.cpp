@@ -60,6 +60,7 @@ TEST_F(ChoiceReactionWindow, OpensIdleWithTwoAlternatives)
     EXPECT_FALSE(w->Label5->isVisibleTo(w));
     EXPECT_FALSE(w->keyPreview());
     expectFits(w);
+    expectLegibleOnLightAndDark(w);
     setBar(Tool, "HSBNTrials", 20);
     EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Left: 20");
 }
@@ -124,6 +125,7 @@ TEST_F(ChoiceReactionWindow, FourTrialRunGivesItsReportByteForByte)
     }
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
     expectFits(window());
+    expectLegibleOnLightAndDark(window());
     QFile expected(QStringLiteral(KV_TEST_DATA "/experiments/crt_four_trials.txt"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(expected.readAll());

@@ -60,6 +60,7 @@ TEST_F(PsychophysicsWindow, OpensIdleWithItsLinesAndTexts)
     EXPECT_EQ(w->Label5->parentWidget(), w->fraLine[1]);
     EXPECT_FALSE(w->keyPreview());
     expectFits(w);
+    expectLegibleOnLightAndDark(w);
 
     setBar(Tool, "HSBPercent", 20);
     EXPECT_EQ(ui::text(Tool, "lblPercent"), " 20 %");
@@ -221,6 +222,7 @@ TEST_F(PsychophysicsWindow, FourTrialRunGivesItsReportThenASecondRunStartsAfresh
     EXPECT_TRUE(window()->cmdResults->isEnabled());
     EXPECT_FALSE(window()->keyPreview());
     expectFits(window());
+    expectLegibleOnLightAndDark(window());
     ui::click(Tool, "cmdResults");
     EXPECT_FALSE(window()->Label5->isVisible());
     QFile expected(QStringLiteral(KV_TEST_DATA "/experiments/psycho_four_trials.txt"));

@@ -17,6 +17,7 @@
 #include "experiments/results_windows.h"
 #include "support/fake_platform.h"
 #include "support/fit_check.h"
+#include "support/legibility.h"
 #include "support/ui.h"
 
 class RtExperimentTest : public ::testing::Test {

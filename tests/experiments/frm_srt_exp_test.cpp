@@ -62,6 +62,7 @@ TEST_F(SimpleReactionWindow, OpensIdleWithTenTrialsLeft)
     EXPECT_EQ(ui::text(Tool, "Label1(1)"), "OR click \"Response Button\" below the Circle");
     EXPECT_FALSE(w->keyPreview());
     expectFits(w);
+    expectLegibleOnLightAndDark(w);
 }
 
 TEST_F(SimpleReactionWindow, TrialsLabelFollowsTheBarThenCountsTheRun)
@@ -89,6 +90,7 @@ TEST_F(SimpleReactionWindow, FourTrialRunGivesItsReportByteForByte)
     EXPECT_TRUE(window()->HSBNTrials->isEnabled());
     EXPECT_EQ(ui::text(Tool, "Label3"), "Number of Trials Done:  4");
     expectFits(window());
+    expectLegibleOnLightAndDark(window());
 
     ui::click(Tool, "cmdResults");
     EXPECT_FALSE(window()->Label5->isVisible());

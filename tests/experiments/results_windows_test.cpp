@@ -9,6 +9,7 @@
 #include "experiments/results_windows.h"
 #include "support/fake_platform.h"
 #include "support/fit_check.h"
+#include "support/legibility.h"
 #include "support/temp_files.h"
 #include "support/ui.h"
 
@@ -76,6 +77,7 @@ TEST_F(ResultsWindowsTest, EachShowsItsReportUnderItsCaption)
         EXPECT_EQ(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), !fixed) << c.window;
         EXPECT_EQ(w->minimumSize() == w->maximumSize(), fixed) << c.window;
         expectFits(w);
+        expectLegibleOnLightAndDark(w);
     }
 }
 

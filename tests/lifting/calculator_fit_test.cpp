@@ -1,10 +1,12 @@
 // Nothing of the calculator, its advice window or its report window is cut
-// off, on any screen, with the widest values the screens can show.
+// off, on any screen, with the widest values the screens can show, and
+// every text reads on a light and on a dark desktop.
 #include "lifting/calculator_fixture.h"
 
 #include "lifting/frm_niosh_res.h"
 #include "lifting/frm_recs.h"
 #include "support/fit_check.h"
+#include "support/legibility.h"
 
 #include <QPushButton>
 #include <QStyle>
@@ -47,10 +49,12 @@ protected:
         ASSERT_NE(window, nullptr) << screen;
         ui::settle();
         EXPECT_EQ(problemsOf(window).join('\n').toStdString(), "") << screen;
+        SCOPED_TRACE(screen);
+        expectLegibleOnLightAndDark(window);
     }
 };
 
-TEST_F(CalculatorFit, EveryScreenIsWholeWithItsWidestValues)
+TEST_F(CalculatorFit, EveryScreenIsWholeAndReadableWithItsWidestValues)
 {
     expectWhole(calc, "task entry");
     for (QPushButton *side : {calc->cmdTop, calc->cmdPrev, calc->cmdRec, calc->cmdNext, calc->cmdPrint,

@@ -10,6 +10,7 @@
 #include "support/fake_platform.h"
 #include "support/file_size_limit.h"
 #include "support/immutable_file.h"
+#include "support/legibility.h"
 #include "support/program_folder_test.h"
 #include "support/ui.h"
 
@@ -249,6 +250,7 @@ TEST_F(ErgonomicsFrame, AboutBoxFromEitherToolShowsTheVersionAndClosesOnOk)
         EXPECT_EQ(ui::text("frmERAbout", "lblVersion"), "Version 2.0.0");
         EXPECT_EQ(ui::text("frmERAbout", "Label2"), "Kestrovania: Ergonomics Analysis");
         EXPECT_EQ(placeOf("frmERAbout")->pos(), QPoint(twips(200), twips(200)));
+        expectLegibleOnLightAndDark(ui::window("frmERAbout"));
         ui::click("frmERAbout", "cmdok");
         ui::settle();
         EXPECT_FALSE(forms::isLoaded("frmERAbout"));
