@@ -55,13 +55,11 @@ QLabel *blueLabel(QWidget *parent, const QString &name, int left, int top, int w
     return l;
 }
 
-// A blue label on the window rather than on a white picture: the blue is no
-// partner of the desktop's window, so the label shows the classic window
-// grey behind its text itself.
+// A blue label on the window rather than on a white picture.
 QLabel *blueLabelOnWindow(QWidget *parent, const QString &name, int left, int top, int width, int height = 255)
 {
     QLabel *l = blueLabel(parent, name, left, top, width, height);
-    setFaceColour(l, classicColour(QPalette::Window));
+    setTextColourOnClassicFace(l, Blue);
     return l;
 }
 

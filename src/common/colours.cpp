@@ -280,6 +280,12 @@ void setTextColour(QWidget *control, const QColor &colour)
     setRoles(control, {{QPalette::WindowText, colour}, {control->foregroundRole(), colour}});
 }
 
+void setTextColourOnClassicFace(QWidget *control, const QColor &colour)
+{
+    setTextColour(control, colour);
+    setFaceColour(control, classicColour(QPalette::Window));
+}
+
 void setTitleColour(QGroupBox *frame, const QColor &colour)
 {
     frame->setProperty("titleColour", colour);

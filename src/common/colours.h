@@ -39,6 +39,11 @@ void setSystemFace(QWidget *control, QPalette::ColorRole role);
 // the window's own (or the classic one), so both halves come from one hand.
 void setTextColour(QWidget *control, const QColor &colour);
 
+// A text in a colour of the window's own that sits on the desktop's window:
+// the control takes a face of its own in the classic window grey, so both
+// halves come from the window's hand on any desktop.
+void setTextColourOnClassicFace(QWidget *control, const QColor &colour);
+
 // The colour of a frame's title alone; the frame's contents keep theirs.
 void setTitleColour(QGroupBox *frame, const QColor &colour);
 

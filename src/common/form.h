@@ -23,8 +23,7 @@
 
 class QKeyEvent;
 
-// The borders the windows are drawn with. Each comes with the base font the
-// windows share ("MS Sans Serif" 8.25).
+// The borders the windows are drawn with.
 enum class FormBorder {
     Fixed,          // title bar with system menu and close box
     FixedMinimize,  // the same with a minimize button
@@ -37,8 +36,10 @@ enum class FormBorder {
 class Form : public QMainWindow {
     Q_OBJECT
 public:
+    // Every window takes the base font the windows are laid out in ("MS Sans
+    // Serif" 8.25), whatever font the desktop gives.
     explicit Form(const QString &name, QWidget *parent = nullptr);
-    // The same with a border and the base font.
+    // The same with a border.
     Form(const QString &name, FormBorder border, QWidget *parent = nullptr);
     ~Form() override;
 

@@ -93,7 +93,7 @@ void frmFittsTest::buildSettings(QWidget *central)
     HSBTSize = makeSettingBar(central, QStringLiteral("HSBTSize"), {1, 8, 4, 4}, 840);
     lblAreaSize =
         centredLabel(central, QStringLiteral("lblAreaSize"), QStringLiteral("1"), 600, 1320, 1215, 300, 12);
-    setSettingValueColour(lblAreaSize, SettingBlue);
+    setTextColourOnClassicFace(lblAreaSize, SettingBlue);
 
     Shape1 = rectangle(central, QStringLiteral("Shape1"), 120, 1800, 2175, 1575);
     setTextColour(Shape1, ShapeRed);
@@ -103,7 +103,7 @@ void frmFittsTest::buildSettings(QWidget *central)
                           2160, 2175, 255);
     HSBTDist = makeSettingBar(central, QStringLiteral("HSBTDist"), {2, 5, 3, 2}, 2520);
     Label9 = centredLabel(central, QStringLiteral("Label9"), QStringLiteral("3"), 600, 3000, 1215, 300, 12);
-    setSettingValueColour(Label9, SettingBlue);
+    setTextColourOnClassicFace(Label9, SettingBlue);
 
     Shape3 = rectangle(central, QStringLiteral("Shape3"), 120, 3480, 2175, 1335);
     setFaceColour(Shape3, inactiveBorderGrey());

@@ -71,7 +71,7 @@ void frmMemorySpan::buildSettings(QWidget *central)
         centredLabel(central, QStringLiteral("Label3"), QStringLiteral("Time Period"), 120, 360, 2175, 495);
     HSBTime = makeSettingBar(central, QStringLiteral("HSBTime"), {5, 60, 20, 10}, 720);
     lblTime = valueLabel(central, QStringLiteral("lblTime"), QStringLiteral("20 sec"), 1200);
-    setSettingValueColour(lblTime, DarkBlue);
+    setTextColourOnClassicFace(lblTime, DarkBlue);
 
     Label1 = centredLabel(central, QStringLiteral("Label1"), QStringLiteral("List Length (Max)"), 120, 1800,
                           2175, 375);
@@ -80,7 +80,7 @@ void frmMemorySpan::buildSettings(QWidget *central)
     HSBLLength = makeSettingBar(central, QStringLiteral("HSBLLength"),
                                 {memorySpan::ShortestList, memorySpan::LongestList, 10, 3}, 2400);
     Label4 = valueLabel(central, QStringLiteral("Label4"), QStringLiteral("10"), 2880);
-    setSettingValueColour(Label4, DarkBlue);
+    setTextColourOnClassicFace(Label4, DarkBlue);
 
     Label2 = centredLabel(central, QStringLiteral("Label2"), QStringLiteral("No. Trials for Each"), 240, 3480,
                           1935, 375);

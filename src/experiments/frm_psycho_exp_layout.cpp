@@ -34,7 +34,7 @@ void frmPsychoExp::buildLayout(QWidget *client)
     HSBPercent = makeSettingBar(client, QStringLiteral("HSBPercent"), {0, 50, 10, 10}, 600);
     lblPercent = makeCentredLabel(client, QStringLiteral("lblPercent"), QStringLiteral("10 %"), 600, 1200,
                                   1215, 300, large);
-    setSettingValueColour(lblPercent, QColor(0, 0, 192));
+    setTextColourOnClassicFace(lblPercent, QColor(0, 0, 192));
 
     const TrialsPanel trials =
         makeTrialsPanel(client, {2040, 1335, 3000, 300, QStringLiteral("Label4"), QString(), 3600, 615, {}});

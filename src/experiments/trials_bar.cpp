@@ -28,9 +28,3 @@ QScrollBar *makeSettingBar(QWidget *parent, const QString &name, const ScrollRan
     placeTwips(bar, 240, top, 1935, 375);
     return bar;
 }
-
-void setSettingValueColour(QLabel *value, const QColor &colour)
-{
-    setTextColour(value, colour);
-    setFaceColour(value, classicColour(QPalette::Window));
-}

@@ -12,7 +12,6 @@
 
 #include "common/horizontal_bar.h"
 
-class QColor;
 class QLabel;
 
 // Minimum, maximum, value when the window opens, large change.
@@ -33,7 +32,3 @@ QScrollBar *makeTrialsBar(QWidget *parent, const TrialsBarRange &range, QLabel *
                           QLabel *trialsLeft = nullptr);
 // A named horizontal bar in the column of the trials bar, `top` twips down.
 QScrollBar *makeSettingBar(QWidget *parent, const QString &name, const ScrollRange &range, int top);
-// A setting's value in the window's own colour (its blue), on a face of its
-// own in the classic window grey: the window's colour is no partner of the
-// desktop's window, light or dark.
-void setSettingValueColour(QLabel *value, const QColor &colour);

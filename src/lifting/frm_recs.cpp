@@ -54,10 +54,7 @@ frmrecs::frmrecs() : Form(name(), FormBorder::Dialog)
     lblfactor = makeControl<QLabel>(client, QStringLiteral("lblfactor"));
     lblfactor->setWordWrap(true);
     lblfactor->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    // The blue is no partner of the desktop's window: the heading shows the
-    // classic window grey behind it.
-    setTextColour(lblfactor, Qt::blue);
-    setFaceColour(lblfactor, classicColour(QPalette::Window));
+    setTextColourOnClassicFace(lblfactor, Qt::blue);
     PICTRECS = makeControl<QLabel>(client, QStringLiteral("PICTRECS"));
     PICTRECS->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setSystemFace(PICTRECS, QPalette::Base);

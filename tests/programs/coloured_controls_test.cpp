@@ -12,14 +12,13 @@
 #include "programs/kestrovania_windows.h"
 #include "programs/vostrik_windows.h"
 #include "support/fake_platform.h"
+#include "support/shown_place.h"
 #include "support/ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -37,11 +36,6 @@
 
 namespace {
 
-bool isQtInternal(const QWidget *w)
-{
-    return w->objectName().startsWith(QLatin1String("qt_"));
-}
-
 // "window/control", or the control's kind where it has no name.
 QString nameOf(const QWidget *control)
 {
@@ -54,20 +48,6 @@ QString nameOf(const QWidget *control)
     return window + QLatin1Char('/') + name;
 }
 
-bool isTextArea(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
-           qobject_cast<const QAbstractSpinBox *>(w);
-}
-
-// A control that paints all of its place, hiding its parent's face there.
-bool coversItsPlace(const QWidget *w)
-{
-    return w->autoFillBackground() || w->property("faceColour").isValid() || isTextArea(w) ||
-           qobject_cast<const QPushButton *>(w) || qobject_cast<const QGroupBox *>(w) ||
-           qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QComboBox *>(w);
-}
-
 // Where the user sees the control's face in the grab of its top-level
 // window: its rectangle less a few pixels of border, less what other
 // controls cover, its own children included.
@@ -75,11 +55,7 @@ QRegion shownFace(QWidget *control, QWidget *top)
 {
     const int dx = qMin(3, (control->width() - 1) / 2);
     const int dy = qMin(3, (control->height() - 1) / 2);
-    QRegion face = control->visibleRegion() & control->rect().adjusted(dx, dy, -dx, -dy);
-    for (QWidget *child : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisibleTo(control) && !child->isWindow() && coversItsPlace(child))
-            face -= child->geometry();
-    return face.translated(control->mapTo(top, QPoint(0, 0)));
+    return shownPart(control, control->rect().adjusted(dx, dy, -dx, -dy), top);
 }
 
 // The colour asked for, as the style paints it: a style may shade a frame's

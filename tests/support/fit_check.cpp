@@ -3,6 +3,7 @@
 #include "support/fit_check.h"
 
 #include "support/captions.h"
+#include "support/shown_place.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,6 @@ namespace {
 QString describe(const QRect &r)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-bool isQtInternal(const QWidget *w)
-{
-    return w->objectName().startsWith(QLatin1String("qt_"));
 }
 
 // A caption the user reads, whether or not the window names its control:

@@ -3,13 +3,13 @@
 
 #include "support/captions.h"
 #include "support/desktop_look.h"
+#include "support/shown_place.h"
 #include "support/ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
-#include <QAbstractSlider>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -82,11 +82,6 @@ double contrast(QRgb a, QRgb b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
-bool isQtInternal(const QWidget *w)
-{
-    return w->objectName().startsWith(QLatin1String("qt_"));
-}
-
 QString windowName(const QWidget *control)
 {
     for (const QWidget *w = control->parentWidget(); w; w = w->parentWidget())
@@ -99,19 +94,6 @@ QString nameOf(const QWidget *control)
     QString name = control->objectName();
     if (name.isEmpty()) name = QString::fromLatin1(control->metaObject()->className());
     return windowName(control) + QLatin1Char('/') + name;
-}
-
-bool isTextArea(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractScrollArea *>(w);
-}
-
-// A child that paints all of its place, hiding what its parent shows there.
-bool coversItsPlace(const QWidget *w)
-{
-    return w->autoFillBackground() || isTextArea(w) || qobject_cast<const QPushButton *>(w) ||
-           qobject_cast<const QGroupBox *>(w) || qobject_cast<const QAbstractSlider *>(w) ||
-           qobject_cast<const QComboBox *>(w);
 }
 
 struct TextPlace {
@@ -183,17 +165,6 @@ QList<TextPlace> textPlaces(QWidget *w)
     return places;
 }
 
-// The part of the text's place the window shows: less what other controls
-// (its own children included) cover.
-QRegion shownPlace(QWidget *control, const QRect &rect, QWidget *top)
-{
-    QRegion place = control->visibleRegion() & rect;
-    for (QWidget *child : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisibleTo(control) && !child->isWindow() && coversItsPlace(child))
-            place -= child->geometry();
-    return place.translated(control->mapTo(top, QPoint(0, 0)));
-}
-
 // The text's contrast in the grab: the most common colour of its place is
 // the background, the pixel that differs from it most is the text.
 struct Measured {
@@ -242,7 +213,7 @@ QStringList illegibleTexts(QWidget *window)
         if (isQtInternal(w) || w->window() != top || !w->isVisibleTo(top) || !w->isEnabled()) continue;
         for (const TextPlace &place : textPlaces(w)) {
             if (chosenBelowContrast(nameOf(w), windowName(w), place.text)) continue;
-            const QRegion shown = shownPlace(w, place.rect, top);
+            const QRegion shown = shownPart(w, place.rect, top);
             if (shown.isEmpty()) continue;
             const Measured m = measure(image, shown);
             if (m.ratio < 3.0)
