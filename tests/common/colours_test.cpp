@@ -5,12 +5,12 @@
 // followed as the desktop switches its scheme.
 #include "common/colours.h"
 #include "support/desktop_look.h"
+#include "support/pixels.h"
 #include "support/ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,12 +25,9 @@ QStringList shownColours(QWidget *control)
 {
     const QImage image = control->window()->grab().toImage();
     const QRect place(control->mapTo(control->window(), QPoint(0, 0)), control->size());
-    QHash<QString, int> counts;
-    for (int y = place.top() + 2; y < place.bottom() - 1; ++y)
-        for (int x = place.left() + 2; x < place.right() - 1; ++x) ++counts[QColor(image.pixel(x, y)).name()];
-    QStringList colours = counts.keys();
-    std::sort(colours.begin(), colours.end(),
-              [&](const QString &a, const QString &b) { return counts[a] > counts[b]; });
+    QStringList colours;
+    const QRect inside(place.topLeft() + QPoint(2, 2), place.bottomRight() - QPoint(2, 2));
+    for (const auto &[colour, count] : coloursByFrequency(image, inside)) colours << QColor(colour).name();
     return colours;
 }
 

@@ -12,6 +12,7 @@
 #include "programs/kestrovania_windows.h"
 #include "programs/vostrik_windows.h"
 #include "support/fake_platform.h"
+#include "support/pixels.h"
 #include "support/shown_place.h"
 #include "support/ui.h"
 
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QMetaEnum>
@@ -67,24 +67,6 @@ bool looksLike(const QColor &shown, const QColor &asked)
            qAbs(shown.blue() - asked.blue()) <= Shading;
 }
 
-// The colour most pixels of the region show.
-QColor mostCommonColour(const QImage &image, const QRegion &region)
-{
-    const qreal ratio = image.devicePixelRatio();
-    QHash<QRgb, int> counts;
-    for (const QRect &r : region)
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(int(x * ratio), int(y * ratio))];
-    QRgb best = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    return QColor::fromRgb(best);
-}
-
 QString describe(const QColor &c)
 {
     if (!c.isValid()) return QStringLiteral("nothing");
@@ -98,7 +80,7 @@ QColor shownColour(QWidget *control)
     QWidget *top = control->window();
     const QRegion face = shownFace(control, top);
     if (face.isEmpty()) return {};
-    return mostCommonColour(top->grab().toImage(), face);
+    return QColor::fromRgb(mostCommonColour(top->grab().toImage(), face));
 }
 
 // A coloured control that does not show its colour, in a shown top-level.
@@ -111,7 +93,7 @@ QStringList unpaintedColours(QWidget *top)
         if (!asked.isValid() || control->window() != top || !control->isVisibleTo(top)) continue;
         const QRegion face = shownFace(control, top);
         if (face.isEmpty()) continue;
-        const QColor shown = mostCommonColour(image, face);
+        const QColor shown = QColor::fromRgb(mostCommonColour(image, face));
         if (!looksLike(shown, asked.value<QColor>()))
             faults << QStringLiteral("%1: %2 asked for its %3, %4 shown")
                           .arg(nameOf(control), describe(asked.value<QColor>()),
