@@ -10,13 +10,13 @@
 #include "common/drawing_surface.h"
 #include "common/ergonomics_windows.h"
 #include "common/line_control.h"
+#include "common/narrow_tabs.h"
 #include "common/platform/platform.h"
 #include "common/program_life.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -38,20 +38,6 @@ void unchoose(QRadioButton *option)
     option->setChecked(false);
     option->setAutoExclusive(true);
 }
-
-// Tabs with a narrow margin around their captions. A style sheet would
-// narrow them too, but it holds the whole tab widget to the colours of the
-// desktop scheme it was made under.
-class NarrowTabs : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (metric == PM_TabBarTabHSpace) return 12;
-        if (metric == PM_TabBarTabVSpace) return 6;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 }  // namespace
 
@@ -85,9 +71,7 @@ frmanthro::frmanthro() : Form(name(), FormBorder::Fixed)
     // The four tabs stand in one row, each as wide as its caption needs.
     SSTab1->setUsesScrollButtons(false);
     SSTab1->setElideMode(Qt::ElideNone);
-    auto *narrowTabs = new NarrowTabs;
-    narrowTabs->setParent(SSTab1->tabBar());
-    SSTab1->tabBar()->setStyle(narrowTabs);
+    setNarrowTabs(SSTab1->tabBar());
 
     setFixedSize(twips(8400), twips(6800));
     connectEvents();

@@ -22,11 +22,10 @@ constexpr int TextLeft = 120;
 constexpr int TextTop = 120;
 constexpr int RuleLength = 11760;
 
-QFrame *ruleLine(ControlArray<QFrame> &lines, QWidget *parent, int index, int top, const QColor &colour)
+QFrame *ruleLine(ControlArray<QFrame> &lines, QWidget *parent, int index, int top)
 {
     QFrame *line = lines.add(parent, index);
     line->setGeometry(0, twips(top), twips(RuleLength), 1);
-    setFaceColour(line, colour);
     return line;
 }
 
@@ -47,8 +46,14 @@ ResultTextWindow::ResultTextWindow(const ResultTextDesign &design) : Form(design
     txtLBRes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLBRes->setFont(namedFont(QStringLiteral("Courier New"), 8.25));
     txtLBRes->setEnabled(false);
-    ruleLine(Line1, central, 2, 0, QColor(128, 128, 128));
-    ruleLine(Line1, central, 0, 15, palette().color(QPalette::Light));
+    // An etched rule under the menu bar: a grey line of the window's own
+    // over one in the desktop's light shade. That line carries no text, so
+    // it fills with the desktop's colour as it is at each paint and follows
+    // a switch of the scheme.
+    setFaceColour(ruleLine(Line1, central, 2, 0), QColor(128, 128, 128));
+    QFrame *highlight = ruleLine(Line1, central, 0, 15);
+    highlight->setBackgroundRole(QPalette::Light);
+    highlight->setAutoFillBackground(true);
 
     mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
     clearItem = mnuFile->addAction(design.clearItemCaption);

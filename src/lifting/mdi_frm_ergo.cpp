@@ -29,7 +29,7 @@ mdifrmergo::mdifrmergo() : Form(name())
     setWindowIcon(lifting::programIcon());
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("mdiArea"));
-    m_area->setBackground(palette().brush(QPalette::Dark));
+    showWorkspace();
     setCentralWidget(m_area);
     menuBar()->setObjectName(QStringLiteral("frameMenuBar"));
     resize(twips(8460), twips(7140));
@@ -95,6 +95,19 @@ void mdifrmergo::fitChildren()
         height = qMax(height, bar + place.bottom() + 1 + frameWidth);
     }
     if (width != this->width() || height != this->height()) resize(width, height);
+}
+
+// The workspace in the desktop's dark shade, again whenever the desktop's
+// scheme switches (the area paints a brush it was handed, not a role).
+void mdifrmergo::showWorkspace()
+{
+    m_area->setBackground(palette().brush(QPalette::Dark));
+}
+
+void mdifrmergo::changeEvent(QEvent *event)
+{
+    Form::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) showWorkspace();
 }
 
 bool mdifrmergo::eventFilter(QObject *watched, QEvent *event)

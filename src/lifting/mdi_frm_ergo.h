@@ -36,10 +36,12 @@ public:
 protected:
     void formUnload() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Grows the frame where a child would otherwise stand partly outside it.
     void fitChildren();
+    void showWorkspace();
 
     QMdiArea *m_area;
 };

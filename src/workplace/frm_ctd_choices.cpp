@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QPalette>
 
-// The answers are shaded in system colours that no desktop pairs with their
-// text: the classic grey face, black text.
+// The answers are shaded in the system's button face or its highlighted-
+// text white, under the window's own black text. The desktop pairs its
+// button face with its button text, not with that black, so the face takes
+// the classic grey: one hand for face and text, on any desktop.
 QColor buttonFaceColour()
 {
     return classicColour(QPalette::Button);

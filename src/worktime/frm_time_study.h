@@ -86,8 +86,10 @@ private:
     // it in the inactive-border colour, a file read in the button face.
     enum class UnusedFace { InactiveBorder, ButtonFace };
     void enableDescriptions(int count, UnusedFace unused);
-    // Box k enabled on the window-background colour, or disabled on the
-    // unused face, all in their classic values.
+    // Box k enabled, in the desktop's text-box colour and text; or disabled
+    // on the unused face: the desktop's button face and button text after a
+    // file read, else the classic inactive-border grey with black text. The
+    // desktop's colours follow its scheme as it switches.
     void setDescriptionBox(int k, bool enabled, UnusedFace unused);
     // "A" .. "F": what the description boxes show in a new study.
     static QString sampleDescription(int box);

@@ -4,6 +4,11 @@
 #include "frm_anthro_fixture.h"
 
 #include "common/line_control.h"
+#include "support/desktop_look.h"
+
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace {
 
@@ -455,5 +460,116 @@ TEST_F(AnthroWindowTest, EveryTabIsWholeAndReadableWithTheLongestTexts)
     }
     EXPECT_LE(tabs->width(), w->SSTab1->width());
 }
+
+// Where a caption's ink lies: the first and last columns of the area in
+// which the picture differs from the same picture without the caption.
+struct Ink {
+    int left = -1;
+    int right = -1;
+    int width() const { return left < 0 ? 0 : right - left + 1; }
+};
+
+Ink inkOf(const QImage &with, const QImage &without, const QRect &area)
+{
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            if (ink.left < 0 || x < ink.left) ink.left = x;
+            ink.right = qMax(ink.right, x);
+        }
+    return ink;
+}
+
+// The caption's ink drawn alone, black on white, in the font given.
+int inkWidthAlone(const QString &caption, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    QImage blank(metrics.horizontalAdvance(caption) + 20, metrics.height() + 10, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QImage drawn = blank;
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(10, 5 + metrics.ascent(), caption);
+    painter.end();
+    return inkOf(drawn, blank, drawn.rect()).width();
+}
+
+// The tab bar as drawn with its captions in a clear ink: the same tabs
+// and shading, no caption.
+QImage withoutCaptions(QTabBar *bar)
+{
+    for (int tab = 0; tab < bar->count(); ++tab) bar->setTabTextColor(tab, Qt::transparent);
+    const QImage drawn = bar->grab().toImage();
+    for (int tab = 0; tab < bar->count(); ++tab) bar->setTabTextColor(tab, QColor());
+    return drawn;
+}
+
+// The application's style as the desktop gives it, or as a desktop's theme
+// could set it: a plain style, or a proxy style of the theme's own in front
+// of one (nullptr: left as it is).
+struct AppStyleCase {
+    const char *name;
+    QStyle *(*make)();
+};
+
+void PrintTo(const AppStyleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+QStyle *themeProxy(const char *base)
+{
+    return new QProxyStyle(QStyleFactory::create(QString::fromLatin1(base)));
+}
+
+class AnthroTabCaptions : public AnthroWindowTest, public ::testing::WithParamInterface<AppStyleCase> {};
+
+// Some desktops' themes put a proxy style of their own in front of the
+// program's; the narrow tabs drew their captions cut at both ends there
+// ("leight", "Vork-Reach Arc"). Each caption must show all its ink, clear
+// of the tab's edges, with any tab chosen, on the light and dark schemes.
+TEST_P(AnthroTabCaptions, AreDrawnWholeUnderTheApplicationsStyle)
+{
+    std::optional<DesktopStyle> style;
+    if (GetParam().make) style.emplace(GetParam().make());
+    open();
+    const struct {
+        const char *name;
+        std::optional<QPalette> palette;
+    } schemes[] = {{"as the desktop gives it", std::nullopt},
+                   {"light", lightDesktopPalette()},
+                   {"dark", darkDesktopPalette()}};
+    for (const auto &scheme : schemes) {
+        SCOPED_TRACE(scheme.name);
+        std::optional<DesktopPalette> look;
+        if (scheme.palette) look.emplace(*scheme.palette);
+        ui::settle();
+        QTabBar *bar = w->SSTab1->tabBar();
+        for (int chosen = 0; chosen < 4; ++chosen) {
+            chooseTab(chosen);
+            const QImage drawn = bar->grab().toImage();
+            const QImage bare = withoutCaptions(bar);
+            for (int tab = 0; tab < 4; ++tab) {
+                SCOPED_TRACE(bar->tabText(tab).toStdString() + (tab == chosen ? " (chosen)" : ""));
+                const QRect place = bar->tabRect(tab);
+                const Ink ink = inkOf(drawn, bare, place);
+                EXPECT_GE(ink.width(), inkWidthAlone(bar->tabText(tab), bar->font()) - 1);
+                // Clear of the tab's outline and shading at both ends.
+                EXPECT_GE(ink.left, place.left() + 4);
+                EXPECT_LE(ink.right, place.right() - 4);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnthroTabCaptions,
+                         ::testing::Values(AppStyleCase{"AsTheDesktopGives", nullptr},
+                                           AppStyleCase{"Fusion", [] { return QStyleFactory::create("Fusion"); }},
+                                           AppStyleCase{"Windows", [] { return QStyleFactory::create("Windows"); }},
+                                           AppStyleCase{"ThemeProxyOverFusion", [] { return themeProxy("Fusion"); }},
+                                           AppStyleCase{"ThemeProxyOverWindows", [] { return themeProxy("Windows"); }}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

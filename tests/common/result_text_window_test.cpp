@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "common/result_text_window.h"
+#include "support/desktop_look.h"
 #include "support/fake_platform.h"
 #include "support/temp_files.h"
 #include "support/ui.h"
@@ -98,6 +100,31 @@ TEST_F(ResultTextWindowTest, GoBackShowsTheOwnerLoadingItIfNeeded)
     ui::settle();
     EXPECT_FALSE(forms::isLoaded(Results));
     EXPECT_TRUE(ui::isShown(Owner));
+}
+
+// The etched rule under the menu bar: a grey line of the window's own over
+// a line in the desktop's light shade, which follows the desktop's scheme
+// as it switches while the window is up.
+TEST_F(ResultTextWindowTest, RuleUnderTheMenuBarTakesTheDesktopsLightShadeAsTheSchemeSwitches)
+{
+    ResultTextWindow *w = open("Trial 1\r\n");
+    ui::settle();
+    const struct {
+        const char *scheme;
+        QPalette palette;
+        QRgb light;
+    } cases[] = {{"dark", darkDesktopPalette(), 0x979797}, {"light", lightDesktopPalette(), 0xffffff}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.scheme);
+        DesktopPalette look(c.palette);
+        ui::settle();
+        const QImage painted = w->grab().toImage();
+        const QPoint top = w->centralWidget()->mapTo(w, QPoint(0, 0));
+        for (int x = 0; x < w->centralWidget()->width(); x += 10) {
+            ASSERT_EQ(painted.pixel(top + QPoint(x, 0)) & 0xffffff, 0x808080u) << x;
+            ASSERT_EQ(painted.pixel(top + QPoint(x, 1)) & 0xffffff, c.light) << x;
+        }
+    }
 }
 
 }  // namespace

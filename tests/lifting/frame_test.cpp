@@ -7,6 +7,7 @@
 #include "lifting/frm_niosh.h"
 #include "lifting/mdi_frm_ergo.h"
 #include "programs/vostrik_windows.h"
+#include "support/desktop_look.h"
 #include "support/fake_platform.h"
 #include "support/file_size_limit.h"
 #include "support/immutable_file.h"
@@ -341,6 +342,37 @@ TEST_F(ErgonomicsFrame, AnthroWrittenAgainMeanwhileLeavesTheSwitchToTheCalculato
     expectOnlyTool("frmNIOSH", "frmanthro");
     // The request stays for the start it was written for.
     EXPECT_EQ(requestFile(), std::optional<QByteArray>("Anthro\r\n"));
+}
+
+// The bare workspace around the tool is the desktop's dark shade, and
+// follows the desktop's scheme as it switches while the frame is up.
+TEST_F(ErgonomicsFrame, WorkspaceTakesTheDesktopsDarkShadeAsTheSchemeSwitches)
+{
+    start();
+    // Room beside and below the tool, as a user makes it.
+    frame()->resize(frame()->size() + QSize(120, 120));
+    ui::settle();
+    const auto bareColours = [this] {
+        const QImage painted = frame()->grab().toImage();
+        QWidget *viewport = frame()->area()->viewport();
+        QRegion bare = QRect(viewport->mapTo(frame(), QPoint(0, 0)), viewport->size());
+        for (QMdiSubWindow *sub : frame()->area()->subWindowList())
+            bare -= QRect(sub->mapTo(frame(), QPoint(0, 0)), sub->size());
+        QSet<QRgb> colours;
+        for (const QRect &r : bare)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) colours.insert(painted.pixel(x, y) & 0xffffff);
+        return colours;
+    };
+    const QSet<QRgb> before = bareColours();
+    ASSERT_EQ(before.size(), 1);
+    {
+        DesktopPalette dark(darkDesktopPalette());
+        ui::settle();
+        EXPECT_EQ(bareColours(), QSet<QRgb>{0x302f2e});
+    }
+    ui::settle();
+    EXPECT_EQ(bareColours(), before);
 }
 
 }  // namespace

@@ -47,6 +47,19 @@ DesktopPalette::~DesktopPalette()
     QApplication::setPalette(m_before);
 }
 
+// The application deletes the style it owns when it takes another; the
+// earlier one is kept out of its hands until it is given back.
+DesktopStyle::DesktopStyle(QStyle *style) : m_before(QApplication::style())
+{
+    m_before->setParent(nullptr);
+    QApplication::setStyle(style);
+}
+
+DesktopStyle::~DesktopStyle()
+{
+    QApplication::setStyle(m_before);
+}
+
 DesktopFont::DesktopFont(qreal pointSize) : m_before(QApplication::font())
 {
     QFont font = m_before;

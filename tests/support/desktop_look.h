@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QPalette>
 
+class QStyle;
+
 // The light scheme the programs meet when no desktop names one.
 QPalette lightDesktopPalette();
 // A dark scheme as desktops give it (the "darker" scheme of the qt6ct
@@ -22,6 +24,20 @@ public:
 
 private:
     QPalette m_before;
+};
+
+// The application's style as a desktop's theme sets it (a proxy style of
+// the theme's own in front of Fusion, say), held while it lives; the earlier
+// style object itself is given back when it ends.
+class DesktopStyle {
+public:
+    explicit DesktopStyle(QStyle *style);
+    ~DesktopStyle();
+    DesktopStyle(const DesktopStyle &) = delete;
+    DesktopStyle &operator=(const DesktopStyle &) = delete;
+
+private:
+    QStyle *m_before;
 };
 
 // The desktop's general font in its own face at the size given.

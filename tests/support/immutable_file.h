@@ -2,8 +2,8 @@
 // A file or folder marked immutable for as long as the mark lives: nobody,
 // the superuser included, may write the file or add to or remove from the
 // folder, so a test sees a real refusal however it is run. Only a process
-// allowed to set the mark can, and not every file system keeps it (tmpfs
-// and overlay refuse it); held() says whether it took.
+// allowed to set the mark can, and not every file system keeps it; held()
+// says whether it took, and where it did not the test takes its fallback.
 
 #include <QString>
 
