@@ -8,11 +8,11 @@
 
 #include <cmath>
 
+#include "common/caption_labels.h"
 #include "common/controls.h"
 #include "economics/frm_incent.h"
 #include "common/drawing_surface.h"
 #include "common/line_control.h"
-#include "common/core/caption_placement.h"
 #include "common/core/number_text.h"
 
 namespace {
@@ -93,24 +93,6 @@ void showPlaced(QLabel *l, const std::optional<incentive::PlacedLabel> &placed)
         place(l, *placed);
     else
         l->hide();
-}
-
-// The captions the graph placed by its data, in the order it placed them,
-// moved apart where they would cover one another or leave the page below the
-// title.
-void keepApart(const QList<QLabel *> &captions, const QLabel *title)
-{
-    QList<QLabel *> shown;
-    QList<QRect> rects;
-    for (QLabel *l : captions) {
-        if (l->isHidden()) continue;
-        shown << l;
-        rects << l->geometry();
-    }
-    QRect page = title->parentWidget()->rect();
-    page.setTop(title->geometry().bottom() + 1);
-    const QList<QRect> placed = keepCaptionsApart(rects, page);
-    for (qsizetype i = 0; i < shown.size(); ++i) shown[i]->setGeometry(placed[i]);
 }
 
 // A label sized to its text in its own font.
@@ -327,5 +309,9 @@ void frmIncent::writeGraph(const incentive::Graph &graph)
         Label9->setText(*graph.breakEven);
         Label9->show();
     }
-    keepApart({Label13, Label8, LblY[5], Label14, Label10}, Label5);
+    // Placed by the data, in the order they were written: kept apart on the
+    // page below the title.
+    QRect page = centralWidget()->rect();
+    page.setTop(Label5->geometry().bottom() + 1);
+    keepLabelsApart({Label13, Label8, LblY[5], Label14, Label10}, page);
 }
