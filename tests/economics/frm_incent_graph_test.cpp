@@ -227,6 +227,24 @@ TEST_F(IncentGraph, CaptionsThatDoNotMeetKeepTheirPlaces)
     }
 }
 
+// A legend too long for the page is drawn short of its right edge; the next
+// graph writes it at its own left again.
+TEST_F(IncentGraph, ALongLegendStaysOnThePageAndTheNextGraphStartsAtItsPlace)
+{
+    openTool();
+    enterPlan("10", 2, {"123456789.125", "12", "50", "20"});
+    ui::click(Tool, "cmdShowGr");
+    EXPECT_EQ(text("Label8"), "P1: Yw1= 61728394.5625(X-1) + 123456789.125");
+    const QRect longLegend = control("Label8")->geometry();
+    EXPECT_EQ(longLegend.right(), 582);
+    EXPECT_LT(longLegend.left(), 408);
+
+    ui::click(Tool, "cmdShowWg");
+    enterPlan("10", 2, {"10", "12", "50", "20"});
+    ui::click(Tool, "cmdShowGr");
+    EXPECT_EQ(control("Label8")->pos(), QPoint(408, 123));
+}
+
 TEST_F(IncentGraph, ADrawingThatOverflowsReportsAndGoesBackToTheInputs)
 {
     const std::pair<QString, QStringList> cases[] = {
