@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "common/caption_labels.h"
 #include "common/controls.h"
 #include "economics/frm_incent.h"
 #include "common/drawing_surface.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int LabelHeight = 255;
+constexpr int LegendLeft = 6120;  // the plan legends, right of the plot
 
 const QColor Plan1WageColour(192, 0, 0);
 const QColor Plan2WageColour(0, 128, 0);
@@ -201,10 +203,10 @@ void frmIncent::buildLegends(QWidget *central)
     Label5 = label(central, QStringLiteral("Label5"), QString(), 120, 360, 7575, 375);
     Label5->setFont(titleFont());
     Label5->setAlignment(Qt::AlignCenter);
-    Label8 = label(central, QStringLiteral("Label8"), QString(), 6120, 1800);
-    Label10 = label(central, QStringLiteral("Label10"), QString(), 6120, 2400);
-    Label13 = label(central, QStringLiteral("Label13"), QString(), 6120, 3720);
-    Label14 = label(central, QStringLiteral("Label14"), QString(), 6120, 4320);
+    Label8 = label(central, QStringLiteral("Label8"), QString(), LegendLeft, 1800);
+    Label10 = label(central, QStringLiteral("Label10"), QString(), LegendLeft, 2400);
+    Label13 = label(central, QStringLiteral("Label13"), QString(), LegendLeft, 3720);
+    Label14 = label(central, QStringLiteral("Label14"), QString(), LegendLeft, 4320);
     label(LblY.add(central, 5), QString(), 1575, 2400)->hide();
     Label9 = label(central, QStringLiteral("Label9"), QString(), 120, 4440, 2100, 1455);
     Label9->setFont(titleFont());
@@ -259,7 +261,9 @@ void frmIncent::ResetToPlanInput()
     placeFormulas(false);
     Label13->hide();
     Label14->hide();
-    Label10->move(Label8->x(), Label10->y());
+    // Back to the legends' own left, from a high Plan 2 legend's or one kept
+    // inside the page.
+    for (QLabel *legend : {Label8, Label10, Label13, Label14}) legend->move(twips(LegendLeft), legend->y());
     // The button face the design gives the window here is the central
     // area's: the drawing goes, and with it what was drawn.
     drawing->clearDrawing();
@@ -305,4 +309,9 @@ void frmIncent::writeGraph(const incentive::Graph &graph)
         Label9->setText(*graph.breakEven);
         Label9->show();
     }
+    // Placed by the data, in the order they were written: kept apart on the
+    // page below the title.
+    QRect page = centralWidget()->rect();
+    page.setTop(Label5->geometry().bottom() + 1);
+    keepLabelsApart({Label13, Label8, LblY[5], Label14, Label10}, page);
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/caption_labels.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "methods/frm_gantt.h"
@@ -100,6 +101,12 @@ void frmGantt::drawChart(const GanttChart &chart)
             figure->show();
         }
     }
+    // The period's end can fall inside the last group, its number on the
+    // group's: kept apart in the heading, above the activities' rows.
+    QList<QLabel *> figures;
+    for (const GanttPeriodLabel &l : chart.labels)
+        if (QLabel *figure = LblFig[l.index]) figures << figure;
+    keepLabelsApart(figures, QRect(0, 0, Frame2->width(), twips(ganttChart::RowTop)));
 }
 
 void frmGantt::Print()

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/caption_labels.h"
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
@@ -310,6 +311,12 @@ void frmPareto::showChart(const ParetoChart &chart)
         lblResInd[i]->setText(item.tableInd);
         for (QLabel *cell : {lblResItem[i], lblResCum[i], lblResInd[i]}) cell->show();
     }
+    // Many narrow bars crowd their numbers: every other one drops below,
+    // between the baseline and the chart's title.
+    QList<QLabel *> numbers;
+    for (int i = 0; i < chart.items.size() && i < MaxCharted; ++i) numbers << Label6[i];
+    const int baseline = twips(pareto::Baseline);
+    keepLabelsApart(numbers, QRect(0, baseline, Frame1->width(), Label5->y() - baseline));
     mnuPrint->setEnabled(true);
     mnuDraw->setEnabled(false);
     mnuDatIn->setEnabled(true);

@@ -156,6 +156,95 @@ TEST_F(IncentGraph, GraphIsWhiteOnAnySchemeAndTheInputsTakeTheDesktopsButtonFace
     }
 }
 
+// The captions the graph places by its data, in their colours.
+const std::pair<const char *, QColor> DataCaptions[] = {{"Label13", QColor(0, 0, 128)},
+                                                        {"Label8", QColor(192, 0, 0)},
+                                                        {"LblY(5)", QColor(0, 128, 0)},
+                                                        {"Label14", QColor(128, 0, 128)},
+                                                        {"Label10", QColor(0, 128, 0)}};
+
+bool colourWithin(const QImage &image, const QRect &rect, const QColor &colour)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (image.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+// Both plans' cost curves end 60 twips apart and their wage lines 120: the
+// captions would lie across each other. Plan 2's move just below Plan 1's.
+TEST_F(IncentGraph, CaptionsOfCurvesEndingCloseTogetherStandClearOfEachOther)
+{
+    const QRect pageBelowTitle(0, 49, 583, 358);
+    struct Case {
+        const char *scheme;
+        QPalette (*palette)();
+    };
+    const Case cases[] = {{"light", lightDesktopPalette}, {"dark", darkDesktopPalette}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.scheme);
+        DesktopPalette desktop(c.palette());
+        openTool();
+        enterPlan("12.5", 2, {"10", "12", "50", "20"});
+        ui::click(Tool, "cmdShowGr");
+        const QImage graph = window()->centralWidget()->grab().toImage();
+        for (auto [name, colour] : DataCaptions) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(visible(name));
+            const QRect shown = control(name)->geometry();
+            EXPECT_TRUE(pageBelowTitle.contains(shown));
+            EXPECT_TRUE(colourWithin(graph, shown, colour));
+            for (auto [other, otherColour] : DataCaptions) {
+                if (QString(other) == name) continue;
+                EXPECT_FALSE(shown.intersects(control(other)->geometry())) << other;
+                // No stroke of another caption shows in this one's place.
+                if (otherColour != colour) EXPECT_FALSE(colourWithin(graph, shown, otherColour)) << other;
+            }
+        }
+        EXPECT_EQ(control("Label13")->pos(), QPoint(408, 227));
+        EXPECT_EQ(control("Label8")->pos(), QPoint(408, 123));
+        EXPECT_EQ(control("Label14")->pos(), QPoint(408, control("Label13")->geometry().bottom() + 1));
+        EXPECT_EQ(control("Label10")->pos(), QPoint(408, control("Label8")->geometry().bottom() + 1));
+        forms::unload(Tool);
+        ui::settle();
+    }
+}
+
+// Curves ending apart: every caption stands where the graph puts it.
+TEST_F(IncentGraph, CaptionsThatDoNotMeetKeepTheirPlaces)
+{
+    openTool();
+    enterPlan("10", 2, {"10", "15", "50", "20"});
+    ui::click(Tool, "cmdShowGr");
+    const std::pair<const char *, QPoint> places[] = {{"Label13", QPoint(408, 227)},
+                                                      {"Label8", QPoint(408, 123)},
+                                                      {"LblY(5)", QPoint(140, 113)},
+                                                      {"Label14", QPoint(408, 207)},
+                                                      {"Label10", QPoint(408, 83)}};
+    for (auto [name, place] : places) {
+        EXPECT_TRUE(visible(name)) << name;
+        EXPECT_EQ(control(name)->pos(), place) << name;
+    }
+}
+
+// A legend too long for the page is drawn short of its right edge; the next
+// graph writes it at its own left again.
+TEST_F(IncentGraph, ALongLegendStaysOnThePageAndTheNextGraphStartsAtItsPlace)
+{
+    openTool();
+    enterPlan("10", 2, {"123456789.125", "12", "50", "20"});
+    ui::click(Tool, "cmdShowGr");
+    EXPECT_EQ(text("Label8"), "P1: Yw1= 61728394.5625(X-1) + 123456789.125");
+    const QRect longLegend = control("Label8")->geometry();
+    EXPECT_EQ(longLegend.right(), 582);
+    EXPECT_LT(longLegend.left(), 408);
+
+    ui::click(Tool, "cmdShowWg");
+    enterPlan("10", 2, {"10", "12", "50", "20"});
+    ui::click(Tool, "cmdShowGr");
+    EXPECT_EQ(control("Label8")->pos(), QPoint(408, 123));
+}
+
 TEST_F(IncentGraph, ADrawingThatOverflowsReportsAndGoesBackToTheInputs)
 {
     const std::pair<QString, QStringList> cases[] = {

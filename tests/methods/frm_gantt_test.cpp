@@ -1,11 +1,13 @@
 // The Gantt chart window: the hand-off with the main menu, its three faces
 // and their checks, the chart drawn with its controls, and printing.
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
 #include "common/controls.h"
 #include "frm_gantt_test.h"
+#include "support/desktop_look.h"
 
 namespace {
 
@@ -242,6 +244,44 @@ TEST_F(GanttWindow, ChartOfTheTwelveWeekExample)
     for (int i = 1; i < 12; ++i) {
         EXPECT_FALSE(visible(QStringLiteral("recSched(%1)").arg(i))) << i;
         EXPECT_EQ(text(QStringLiteral("LblAct(%1)").arg(i)), "") << i;
+    }
+}
+
+// A period of 12.5 weeks ends half-way through the last week: the end's
+// " 12.5" would print over "12". It stands just above the heading instead.
+TEST_F(GanttWindow, ThePeriodsEndStandsClearOfTheLastPeriodNumber)
+{
+    struct Case {
+        const char *scheme;
+        QPalette (*palette)();
+    };
+    const Case cases[] = {{"light", lightDesktopPalette}, {"dark", darkDesktopPalette}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.scheme);
+        DesktopPalette desktop(c.palette());
+        enterProject("1", "12.5", "5");
+        choose("mnuAct");
+        enterActivity(0, {"Survey", "3", "4", "50"});
+        choose("mnuRes");
+        ASSERT_EQ(face(), "Frame2");
+        EXPECT_EQ(text("LblFig(11)"), "12");
+        EXPECT_EQ(text("LblFig(13)"), " 12.5");
+        const QRect last = geometryOf("LblFig(11)");
+        const QRect end = geometryOf("LblFig(13)");
+        EXPECT_EQ(last, twipsRect(8233, 480, 200, 255));
+        EXPECT_EQ(end, QRect(553, 15, 33, 17));
+        EXPECT_FALSE(end.intersects(last));
+        EXPECT_TRUE(ui::control(Gantt, "Frame2")->rect().contains(end));
+
+        // Its figures are painted where it now stands.
+        auto *figure = ui::control<QLabel>(Gantt, "LblFig(13)");
+        const QImage frame = ui::control(Gantt, "Frame2")->grab().toImage();
+        const QColor ink = figure->palette().color(QPalette::WindowText);
+        int inked = 0;
+        for (int y = end.top(); y <= end.bottom(); ++y)
+            for (int x = end.left(); x <= end.right(); ++x) inked += frame.pixelColor(x, y) == ink;
+        EXPECT_GT(inked, 10);
+        choose("mnuPInfo");
     }
 }
 

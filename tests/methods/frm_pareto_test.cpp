@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 
 #include "common/controls.h"
 #include "common/core/number_text.h"
 #include "frm_pareto_window.h"
 #include "common/line_control.h"
+#include "support/desktop_look.h"
 
 namespace {
 
@@ -160,6 +162,53 @@ TEST_F(ParetoWindow, TheChartIsPlacedWhereTheEngineSays)
     }
     EXPECT_EQ(text("lblResCum(2)"), " 100");
     EXPECT_EQ(text("lblResInd(2)"), " 33.34");
+}
+
+// Twenty bars are narrower than their numbers' places: every other number
+// stands on a second line below, so none covers its neighbour.
+TEST_F(ParetoWindow, CrowdedItemNumbersAlternateBetweenTwoLines)
+{
+    struct Case {
+        const char *scheme;
+        QPalette (*palette)();
+    };
+    const Case cases[] = {{"light", lightDesktopPalette}, {"dark", darkDesktopPalette}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.scheme);
+        DesktopPalette desktop(c.palette());
+        openTool();
+        type("txtNoItem", "20");
+        for (int page = 0; page < 2; ++page) {
+            QList<std::pair<QString, QString>> rows;
+            for (int i = 0; i < 10; ++i)
+                rows << std::pair{QString::number(40 - 10 * page - i), QStringLiteral("Item %1").arg(i)};
+            typeRows(rows);
+            if (page == 0) click("cmdNext");
+        }
+        click("cmdDrawChart");
+        ASSERT_TRUE(visible("Frame1"));
+        const QImage chart = control("Frame1")->grab().toImage();
+        const QRect belowBaseline(0, 232, control("Frame1")->width(), 40);  // down to the title
+        const int lefts[] = {88,  102, 117, 131, 145, 160, 174, 188, 203, 214,
+                             228, 242, 257, 271, 285, 300, 314, 328, 343, 357};
+        for (int i = 0; i < 20; ++i) {
+            SCOPED_TRACE(i);
+            auto *number = static_cast<QLabel *>(control(row("Label6", i)));
+            EXPECT_EQ(number->text(), numtext::strWhole(i + 1));
+            const QRect shown = number->geometry();
+            EXPECT_EQ(shown, QRect(lefts[i], i % 2 == 0 ? 235 : 252, 17, 17));
+            EXPECT_TRUE(belowBaseline.contains(shown));
+            if (i > 0) EXPECT_FALSE(shown.intersects(control(row("Label6", i - 1))->geometry()));
+            // Its dark figures on the chart's light face.
+            int inked = 0;
+            for (int y = shown.top(); y <= shown.bottom(); ++y)
+                for (int x = shown.left(); x <= shown.right(); ++x)
+                    inked += chart.pixelColor(x, y).lightness() < 96;
+            EXPECT_GT(inked, 3);
+        }
+        forms::unload(Pareto);
+        ui::settle();
+    }
 }
 
 TEST_F(ParetoWindow, DataInputAfterDrawingShowsTheSortedItems)

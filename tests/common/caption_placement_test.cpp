@@ -1,0 +1,68 @@
+// Captions placed by a graph's data: kept where they are put unless they
+// would cover an earlier one or leave the graph.
+#include "common/core/caption_placement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString shown(const QList<QRect> &rects)
+{
+    QStringList parts;
+    for (const QRect &r : rects)
+        parts << QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    return parts.join(' ');
+}
+
+TEST(CaptionPlacement, KeepsApartAndInsideByTheLeastMove)
+{
+    const QRect graph(0, 0, 200, 100);
+    struct Case {
+        const char *what;
+        QList<QRect> captions;
+        QList<QRect> expected;
+    };
+    const Case cases[] = {
+        {"apart: unchanged", {{10, 10, 50, 13}, {10, 40, 50, 13}}, {{10, 10, 50, 13}, {10, 40, 50, 13}}},
+        {"touching edges: unchanged",
+         {{10, 10, 50, 13}, {10, 23, 50, 13}},
+         {{10, 10, 50, 13}, {10, 23, 50, 13}}},
+        {"side by side at one height: unchanged",
+         {{10, 10, 50, 13}, {60, 12, 50, 13}},
+         {{10, 10, 50, 13}, {60, 12, 50, 13}}},
+        {"later one lower moves below",
+         {{100, 50, 60, 13}, {100, 54, 60, 13}},
+         {{100, 50, 60, 13}, {100, 63, 60, 13}}},
+        {"later one higher moves above",
+         {{100, 50, 60, 13}, {90, 46, 60, 13}},
+         {{100, 50, 60, 13}, {90, 37, 60, 13}}},
+        {"no room below: above",
+         {{100, 80, 60, 13}, {100, 84, 60, 13}},
+         {{100, 80, 60, 13}, {100, 67, 60, 13}}},
+        {"no room above: below", {{100, 2, 60, 13}, {100, 0, 60, 13}}, {{100, 2, 60, 13}, {100, 15, 60, 13}}},
+        {"third clear of both by the least move",
+         {{100, 50, 60, 13}, {100, 52, 60, 13}, {100, 54, 60, 13}},
+         {{100, 50, 60, 13}, {100, 63, 60, 13}, {100, 37, 60, 13}}},
+        {"past the right edge: shifted left", {{170, 20, 60, 13}}, {{140, 20, 60, 13}}},
+        {"above the top: shifted down", {{10, -5, 50, 13}}, {{10, 0, 50, 13}}},
+        {"shifted inside, then clear of the earlier",
+         {{150, 0, 50, 13}, {170, -4, 60, 13}},
+         {{150, 0, 50, 13}, {140, 13, 60, 13}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(shown(keepCaptionsApart(c.captions, graph)), shown(c.expected));
+    }
+}
+
+// A graph with no free place for a caption leaves it where it was put
+// rather than outside the graph.
+TEST(CaptionPlacement, NoFreePlaceKeepsItInside)
+{
+    const QRect graph(0, 0, 100, 30);
+    const QList<QRect> captions = {{0, 0, 100, 13}, {0, 14, 100, 13}, {0, 10, 100, 13}};
+    EXPECT_EQ(shown(keepCaptionsApart(captions, graph)),
+              shown({{0, 0, 100, 13}, {0, 14, 100, 13}, {0, 10, 100, 13}}));
+}
+
+}  // namespace
