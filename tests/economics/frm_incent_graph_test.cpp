@@ -176,14 +176,9 @@ bool colourWithin(const QImage &image, const QRect &rect, const QColor &colour)
 TEST_F(IncentGraph, CaptionsOfCurvesEndingCloseTogetherStandClearOfEachOther)
 {
     const QRect pageBelowTitle(0, 49, 583, 358);
-    struct Case {
-        const char *scheme;
-        QPalette (*palette)();
-    };
-    const Case cases[] = {{"light", lightDesktopPalette}, {"dark", darkDesktopPalette}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.scheme);
-        DesktopPalette desktop(c.palette());
+    for (const DesktopScheme &scheme : LightAndDarkSchemes) {
+        SCOPED_TRACE(scheme.name);
+        DesktopPalette desktop(scheme.palette());
         openTool();
         enterPlan("12.5", 2, {"10", "12", "50", "20"});
         ui::click(Tool, "cmdShowGr");

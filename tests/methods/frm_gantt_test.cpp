@@ -251,14 +251,9 @@ TEST_F(GanttWindow, ChartOfTheTwelveWeekExample)
 // " 12.5" would print over "12". It stands just above the heading instead.
 TEST_F(GanttWindow, ThePeriodsEndStandsClearOfTheLastPeriodNumber)
 {
-    struct Case {
-        const char *scheme;
-        QPalette (*palette)();
-    };
-    const Case cases[] = {{"light", lightDesktopPalette}, {"dark", darkDesktopPalette}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.scheme);
-        DesktopPalette desktop(c.palette());
+    for (const DesktopScheme &scheme : LightAndDarkSchemes) {
+        SCOPED_TRACE(scheme.name);
+        DesktopPalette desktop(scheme.palette());
         enterProject("1", "12.5", "5");
         choose("mnuAct");
         enterActivity(0, {"Survey", "3", "4", "50"});

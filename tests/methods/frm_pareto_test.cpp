@@ -168,14 +168,9 @@ TEST_F(ParetoWindow, TheChartIsPlacedWhereTheEngineSays)
 // stands on a second line below, so none covers its neighbour.
 TEST_F(ParetoWindow, CrowdedItemNumbersAlternateBetweenTwoLines)
 {
-    struct Case {
-        const char *scheme;
-        QPalette (*palette)();
-    };
-    const Case cases[] = {{"light", lightDesktopPalette}, {"dark", darkDesktopPalette}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.scheme);
-        DesktopPalette desktop(c.palette());
+    for (const DesktopScheme &scheme : LightAndDarkSchemes) {
+        SCOPED_TRACE(scheme.name);
+        DesktopPalette desktop(scheme.palette());
         openTool();
         type("txtNoItem", "20");
         for (int page = 0; page < 2; ++page) {

@@ -15,6 +15,14 @@ QPalette lightDesktopPalette();
 // platform theme): white texts on dark greys, a near-white highlighted text.
 QPalette darkDesktopPalette();
 
+// The light and the dark scheme by name, for a test that checks both.
+struct DesktopScheme {
+    const char *name;
+    QPalette (*palette)();
+};
+inline constexpr DesktopScheme LightAndDarkSchemes[] = {{"light scheme", lightDesktopPalette},
+                                                        {"dark scheme", darkDesktopPalette}};
+
 class DesktopPalette {
 public:
     explicit DesktopPalette(const QPalette &palette);

@@ -487,13 +487,9 @@ void expectLegible(QWidget *window)
 
 void expectLegibleOnLightAndDark(QWidget *window)
 {
-    const struct {
-        const char *name;
-        QPalette palette;
-    } schemes[] = {{"light scheme", lightDesktopPalette()}, {"dark scheme", darkDesktopPalette()}};
-    for (const auto &scheme : schemes) {
+    for (const DesktopScheme &scheme : LightAndDarkSchemes) {
         SCOPED_TRACE(scheme.name);
-        const DesktopPalette desktop(scheme.palette);
+        const DesktopPalette desktop(scheme.palette());
         ui::settle();
         expectLegible(window);
     }
