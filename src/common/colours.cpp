@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -45,25 +46,59 @@ QPalette::ColorRole partnerOf(QPalette::ColorRole face)
     }
 }
 
-void recordRoles(QWidget *control, std::initializer_list<QPalette::ColorRole> roles)
+constexpr QPalette::ColorGroup Groups[] = {QPalette::Active, QPalette::Disabled, QPalette::Inactive};
+
+QString recordKey(QPalette::ColorGroup group, QPalette::ColorRole role)
 {
-    QVariantList recorded = control->property("colourRoles").toList();
-    for (QPalette::ColorRole role : roles)
-        if (!recorded.contains(int(role))) recorded << int(role);
+    return QStringLiteral("%1/%2").arg(int(group)).arg(int(role));
+}
+
+void record(QWidget *control, QPalette::ColorGroup group, QPalette::ColorRole role, const QColor &colour)
+{
+    QVariantMap recorded = control->property("colourRoles").toMap();
+    recorded.insert(recordKey(group, role), colour);
     control->setProperty("colourRoles", recorded);
 }
 
-void setRoles(QWidget *control, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
+// Sets the roles in one colour group, or in all of them (QPalette::All).
+void setRoles(QWidget *control, QPalette::ColorGroup group,
+              std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
 {
     QPalette p = control->palette();
-    for (const auto &[role, colour] : colours) p.setColor(role, colour);
+    for (const auto &[role, colour] : colours) p.setColor(group, role, colour);
     control->setPalette(p);
-    for (const auto &[role, colour] : colours) recordRoles(control, {role});
+    for (QPalette::ColorGroup g : Groups)
+        if (group == QPalette::All || group == g)
+            for (const auto &[role, colour] : colours) record(control, g, role, colour);
 }
 
+// The text roles set, enabled and disabled.
+void setTextRoles(QWidget *control, std::initializer_list<QPalette::ColorRole> roles, const QColor &text,
+                  const QColor &disabledText)
+{
+    for (QPalette::ColorRole role : roles) {
+        setRoles(control, QPalette::All, {{role, text}});
+        setRoles(control, QPalette::Disabled, {{role, disabledText}});
+    }
+}
+
+// A style sheet sets palette roles of its own as the control is polished;
+// they are recorded as the helper's. The control is polished at once, on
+// the palette it had before any sheet, to tell them from those it had.
 void setSheet(QWidget *control, const QString &sheet)
 {
+    control->setStyleSheet(QString());
+    const QPalette before = control->palette();
     control->setStyleSheet(sheet);
+    control->ensurePolished();
+    const QPalette after = control->palette();
+    for (QPalette::ColorGroup group : Groups)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto role = QPalette::ColorRole(r);
+            if (after.isBrushSet(group, role) &&
+                (!before.isBrushSet(group, role) || after.color(group, role) != before.color(group, role)))
+                record(control, group, role, after.color(group, role));
+        }
     control->setProperty("colourSheet", sheet);
 }
 
@@ -74,34 +109,43 @@ QColor textOn(const QWidget *control)
     return own.isValid() ? own.value<QColor>() : classicColour(QPalette::WindowText);
 }
 
-void paintFace(QWidget *control, const QColor &face, const QColor &text)
+// A face with its text, enabled and disabled, from one hand.
+struct FaceColours {
+    QColor face;
+    QColor text;
+    QColor disabledText;
+    bool operator==(const FaceColours &) const = default;
+};
+
+void paintFace(QWidget *control, const FaceColours &colours)
 {
+    const auto &[face, text, disabledText] = colours;
     if (qobject_cast<QPushButton *>(control)) {
         // Styles draw a command button's face their own way, shaded or from
         // a theme; only a style sheet gives it the flat colour in every one.
         setSheet(control, QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid gray; }"
-                                         "QPushButton:pressed { background-color: %3; }")
-                              .arg(face.name(), text.name(), face.darker(120).name()));
+                                         "QPushButton:pressed { background-color: %3; }"
+                                         "QPushButton:disabled { color: %4; }")
+                              .arg(face.name(), text.name(), face.darker(120).name(), disabledText.name()));
         control->setProperty("face", QStringLiteral("button face"));
     } else if (showsTextArea(control)) {
-        setRoles(control, {{QPalette::Base, face}, {QPalette::Text, text}});
+        setRoles(control, QPalette::All, {{QPalette::Base, face}});
+        setTextRoles(control, {QPalette::Text}, text, disabledText);
         control->setProperty("face", QStringLiteral("text area"));
     } else {
         // A label or frame fills with the window role, an option button or
         // check box with the button role: whichever it fills with. Labels
         // on it write in the window-text role.
-        setRoles(control, {{control->backgroundRole(), face},
-                           {QPalette::WindowText, text},
-                           {control->foregroundRole(), text}});
+        setRoles(control, QPalette::All, {{control->backgroundRole(), face}});
+        setTextRoles(control, {QPalette::WindowText, control->foregroundRole()}, text, disabledText);
         control->setAutoFillBackground(true);
         control->setProperty("face", QStringLiteral("background"));
     }
     control->setProperty("faceColour", face);
 }
 
-// Paints the desktop's colours again on a control with a system face when
-// the desktop's scheme changes (each control hears of it as a change of its
-// palette, as it does of the colours painted here, which change nothing).
+// Paints the desktop's colours on a control with a system face, and again
+// when the desktop's scheme changes.
 class SystemFaceFollower : public QObject {
 public:
     static inline const QString Name = QStringLiteral("systemFaceFollower");
@@ -113,34 +157,57 @@ public:
     void setRole(QPalette::ColorRole role)
     {
         m_role = role;
-        m_face = m_text = QColor();
+        m_colours = {};
         follow();
     }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) follow();
-        return false;
-    }
-
-private:
     void follow()
     {
         auto *control = static_cast<QWidget *>(parent());
         if (control->property("systemFace") != QVariant(int(m_role))) return;
         const QPalette desktop = QApplication::palette();
-        const QColor face = desktop.color(m_role);
-        const QColor text = desktop.color(partnerOf(m_role));
-        if (face == m_face && text == m_text) return;
-        m_face = face;
-        m_text = text;
-        paintFace(control, face, text);
+        const QPalette::ColorRole partner = partnerOf(m_role);
+        const FaceColours colours{desktop.color(m_role), desktop.color(partner),
+                                  desktop.color(QPalette::Disabled, partner)};
+        if (colours == m_colours) return;
+        m_colours = colours;
+        paintFace(control, colours);
     }
 
+private:
     QPalette::ColorRole m_role;
-    QColor m_face;
-    QColor m_text;
+    FaceColours m_colours;
+};
+
+// The helper objects have no meta-object of their own: they are found by
+// name, and their type checked.
+SystemFaceFollower *followerOf(QWidget *control)
+{
+    return dynamic_cast<SystemFaceFollower *>(
+        control->findChild<QObject *>(SystemFaceFollower::Name, Qt::FindDirectChildrenOnly));
+}
+
+// Hears of the desktop's scheme changing, as the application does, and has
+// every system face follow. A control hears of it only as a change of its
+// palette, and one with a style sheet (a command button's face) not at all.
+class DesktopSchemeWatcher : public QObject {
+public:
+    static void ensureWatching()
+    {
+        static QPointer<DesktopSchemeWatcher> watcher;
+        if (watcher) return;
+        watcher = new DesktopSchemeWatcher;
+        watcher->setParent(qApp);
+        qApp->installEventFilter(watcher);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+            for (QWidget *control : QApplication::allWidgets())
+                if (SystemFaceFollower *follower = followerOf(control)) follower->follow();
+        return false;
+    }
 };
 
 // Draws a frame with its title in a colour of its own: the style's drawing,
@@ -165,7 +232,8 @@ protected:
         if (frame->isFlat()) option.features |= QStyleOptionFrame::Flat;
         // Some styles write the title in the option's text colour, others
         // in its window-text colour: both are the title's.
-        option.textColor = frame->property("titleColour").value<QColor>();
+        option.textColor = frame->isEnabled() ? frame->property("titleColour").value<QColor>()
+                                              : classicDisabledText();
         option.palette.setColor(QPalette::WindowText, option.textColor);
         QStylePainter painter(frame);
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
@@ -214,6 +282,16 @@ private:
 
 }  // namespace
 
+QColor classicDisabledText()
+{
+    return QColor(109, 109, 109);
+}
+
+QColor helperColour(const QWidget *control, QPalette::ColorGroup group, QPalette::ColorRole role)
+{
+    return control->property("colourRoles").toMap().value(recordKey(group, role)).value<QColor>();
+}
+
 QColor classicColour(QPalette::ColorRole role)
 {
     switch (role) {
@@ -244,7 +322,7 @@ QColor classicColour(QPalette::ColorRole role)
 void setFaceColour(QWidget *control, const QColor &colour)
 {
     control->setProperty("systemFace", QVariant());
-    paintFace(control, colour, textOn(control));
+    paintFace(control, {colour, textOn(control), classicDisabledText()});
 }
 
 void setSystemFace(QWidget *control, QPalette::ColorRole role)
@@ -255,14 +333,11 @@ void setSystemFace(QWidget *control, QPalette::ColorRole role)
         return;
     }
     control->setProperty("systemFace", int(role));
-    // The helper objects have no meta-object of their own: they are found by
-    // name, and their type checked.
-    if (auto *follower = dynamic_cast<SystemFaceFollower *>(
-            control->findChild<QObject *>(SystemFaceFollower::Name, Qt::FindDirectChildrenOnly))) {
+    DesktopSchemeWatcher::ensureWatching();
+    if (SystemFaceFollower *follower = followerOf(control))
         follower->setRole(role);
-        return;
-    }
-    control->installEventFilter(new SystemFaceFollower(control, role));
+    else
+        new SystemFaceFollower(control, role);
 }
 
 void setTextColour(QWidget *control, const QColor &colour)
@@ -270,14 +345,14 @@ void setTextColour(QWidget *control, const QColor &colour)
     control->setProperty("textColour", colour);
     const QVariant face = control->property("faceColour");
     if (face.isValid() && qobject_cast<QPushButton *>(control)) {
-        paintFace(control, face.value<QColor>(), colour);
+        paintFace(control, {face.value<QColor>(), colour, classicDisabledText()});
         return;
     }
     if (qobject_cast<QPushButton *>(control)) {
-        setRoles(control, {{QPalette::ButtonText, colour}});
+        setTextRoles(control, {QPalette::ButtonText}, colour, classicDisabledText());
         return;
     }
-    setRoles(control, {{QPalette::WindowText, colour}, {control->foregroundRole(), colour}});
+    setTextRoles(control, {QPalette::WindowText, control->foregroundRole()}, colour, classicDisabledText());
 }
 
 void setTextColourOnClassicFace(QWidget *control, const QColor &colour)

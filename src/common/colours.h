@@ -5,12 +5,15 @@
 // value: black text, white boxes and pages, the grey face), or both one of
 // the desktop's matching pairs (window and window text, button face and
 // button text, text box and its text, highlight and highlighted text).
-// Controls given no colour follow the desktop's scheme, light or dark.
+// Controls given no colour follow the desktop's scheme, light or dark. A
+// disabled control writes in the disabled text of its face's hand: the
+// classic grey, or the desktop's own.
 //
 // Each helper records on the control what it set ("colourRoles", the
-// palette roles; "colourSheet", the style sheet; "faceColour" and "face",
-// the face asked for and where it shows), so a check can tell a colour set
-// here from one set by hand.
+// colour of each palette role in each colour group, as helperColour reads
+// it; "colourSheet", the style sheet; "faceColour" and "face", the face
+// asked for and where it shows), so a check can tell a colour set here
+// from one set by hand.
 
 #include <QColor>
 #include <QPalette>
@@ -20,21 +23,31 @@ class QWidget;
 
 // The classic light scheme the windows were drawn in.
 QColor classicColour(QPalette::ColorRole role);
+// The grey the classic scheme writes a disabled control's text in: it reads
+// on the classic faces and the windows' own light ones.
+QColor classicDisabledText();
+
+// The colour a helper set for that role in that colour group of the
+// control's palette (or its style sheet did, for the helper), or an invalid
+// colour where none did.
+QColor helperColour(const QWidget *control, QPalette::ColorGroup group, QPalette::ColorRole role);
 
 // A control in a colour of its own, painted where each kind shows it: the
 // face of a command button, the text area of a text box or list, the
 // background of anything else (label, frame, option button). Its text, and
 // the text of labels sitting on it, is black unless setTextColour gives
-// another.
+// another; disabled, it is the classic disabled grey.
 void setFaceColour(QWidget *control, const QColor &colour);
 
 // A control in the desktop's system colour of that role, following the
-// desktop's scheme as it changes. Its text takes the role's partner; a
+// desktop's scheme as it changes. Its text takes the role's partner (the
+// partner's disabled colour where the control is disabled); a
 // system colour that is no face of a pair (the highlighted-text white of
 // the help pages, the 3D shades) takes the classic value, with black text.
 void setSystemFace(QWidget *control, QPalette::ColorRole role);
 
-// The text colour of a label, caption, option button or command button.
+// The text colour of a label, caption, option button or command button;
+// disabled, the classic disabled grey.
 // Where its face is the desktop's, the box it sits on must have a face of
 // the window's own (or the classic one), so both halves come from one hand.
 void setTextColour(QWidget *control, const QColor &colour);
@@ -44,7 +57,8 @@ void setTextColour(QWidget *control, const QColor &colour);
 // halves come from the window's hand on any desktop.
 void setTextColourOnClassicFace(QWidget *control, const QColor &colour);
 
-// The colour of a frame's title alone; the frame's contents keep theirs.
+// The colour of a frame's title alone (the classic disabled grey while the
+// frame is disabled); the frame's contents keep theirs.
 void setTitleColour(QGroupBox *frame, const QColor &colour);
 
 // A shape's outline over its face, in a pen of its own (a frame style draws

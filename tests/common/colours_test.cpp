@@ -6,6 +6,7 @@
 #include "common/colours.h"
 #include "support/desktop_look.h"
 #include "support/pixels.h"
+#include "support/text_colour.h"
 #include "support/ui.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,117 @@ TEST(Colours, ATitleColourLeavesTheFramesContentsAlone)
     EXPECT_TRUE(shownColours(inside).contains("#000000"));
     EXPECT_FALSE(shownColours(inside).contains("#0000ff"));
     EXPECT_EQ(frame->styleSheet(), QString()) << "a style sheet would give the frame's contents the desktop's font";
+}
+
+// A disabled control writes in the disabled text of its face's hand: the
+// classic grey on a face of the window's own or the classic one, the
+// desktop's disabled text on the desktop's face; enabled, in its text.
+struct DisabledCase {
+    const char *what;
+    std::function<QWidget *(QWidget *)> make;
+    const char *enabledOnLight;
+    const char *disabledOnLight;
+    const char *enabledOnDark;
+    const char *disabledOnDark;
+};
+
+QWidget *bold(QWidget *control, QWidget *parent)
+{
+    control->setParent(parent);
+    control->setGeometry(10, 10, 120, 30);
+    control->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
+    return control;
+}
+
+QWidget *button(QWidget *p)
+{
+    return bold(new QPushButton(QStringLiteral("WWWWWWWW")), p);
+}
+
+QWidget *textBox(QWidget *p)
+{
+    return bold(new QLineEdit(QStringLiteral("WWWWWWWW")), p);
+}
+
+TEST(Colours, ADisabledTextIsTheDisabledTextOfItsFacesHand)
+{
+    const auto own = [](QWidget *(*make)(QWidget *), QColor face) {
+        return [=](QWidget *p) {
+            QWidget *c = make(p);
+            setFaceColour(c, face);
+            return c;
+        };
+    };
+    const auto desktops = [](QWidget *(*make)(QWidget *), QPalette::ColorRole role) {
+        return [=](QWidget *p) {
+            QWidget *c = make(p);
+            setSystemFace(c, role);
+            return c;
+        };
+    };
+    const DisabledCase cases[] = {
+        {"button, own face", own(button, QColor(255, 255, 0)), "#000000", "#6d6d6d", "#000000", "#6d6d6d"},
+        {"button, own face and text",
+         [](QWidget *p) {
+             QWidget *c = button(p);
+             setFaceColour(c, QColor(255, 255, 192));
+             setTextColour(c, QColor(0, 0, 255));
+             return c;
+         },
+         "#0000ff", "#6d6d6d", "#0000ff", "#6d6d6d"},
+        {"button, the desktop's face", desktops(button, QPalette::Button), "#000000", "#bebebe", "#ffffff",
+         "#808080"},
+        {"text box, own face", own(textBox, QColor(212, 208, 200)), "#000000", "#6d6d6d", "#000000", "#6d6d6d"},
+        {"text box, the desktop's face", desktops(textBox, QPalette::Base), "#000000", "#bebebe", "#ffffff",
+         "#808080"},
+        {"label, own face", own([](QWidget *p) -> QWidget * { return label(p); }, QColor(255, 255, 255)),
+         "#000000", "#6d6d6d", "#000000", "#6d6d6d"},
+        {"label, own text on the classic face",
+         [](QWidget *p) {
+             QLabel *l = label(p);
+             setTextColourOnClassicFace(l, QColor(0, 0, 128));
+             return l;
+         },
+         "#000080", "#6d6d6d", "#000080", "#6d6d6d"},
+        {"label, the desktop's face",
+         desktops([](QWidget *p) -> QWidget * { return label(p); }, QPalette::Button), "#000000", "#bebebe",
+         "#ffffff", "#808080"},
+        {"label, the classic face of a system colour with no text of its own",
+         desktops([](QWidget *p) -> QWidget * { return label(p); }, QPalette::HighlightedText), "#000000",
+         "#6d6d6d", "#000000", "#6d6d6d"},
+        {"a label on an own-coloured box",
+         [](QWidget *p) {
+             auto *box = new QWidget(p);
+             box->setGeometry(0, 0, 140, 50);
+             setFaceColour(box, QColor(128, 255, 128));
+             return label(box);
+         },
+         "#000000", "#6d6d6d", "#000000", "#6d6d6d"},
+    };
+    for (const DisabledCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(140, 50);
+        QWidget *control = c.make(&window);
+        window.show();
+        const auto expectText = [&](const char *enabled, const char *disabled) {
+            control->setEnabled(false);
+            ui::settle();
+            EXPECT_EQ(shownTextColour(control).name().toStdString(), disabled);
+            control->setEnabled(true);
+            ui::settle();
+            EXPECT_EQ(shownTextColour(control).name().toStdString(), enabled);
+        };
+        {
+            SCOPED_TRACE("light");
+            expectText(c.enabledOnLight, c.disabledOnLight);
+        }
+        {
+            SCOPED_TRACE("dark");
+            const DesktopPalette dark(darkDesktopPalette());
+            expectText(c.enabledOnDark, c.disabledOnDark);
+        }
+    }
 }
 
 // A box has children of its own (its line control, ...): colouring it again

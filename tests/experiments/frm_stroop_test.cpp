@@ -8,6 +8,8 @@
 #include "experiments/frm_stroop.h"
 #include "experiments/results_windows.h"
 #include "stroop_span_fitts_fixture.h"
+#include "support/desktop_look.h"
+#include "support/text_colour.h"
 
 namespace {
 
@@ -190,4 +192,33 @@ TEST_F(StroopWindow, EscapeClosesTheWindowAndShowsTheHub)
     EXPECT_FALSE(forms::isLoaded(frmStroop::name()));
     EXPECT_TRUE(ui::isShown(handOff::ExperimentHub));
     EXPECT_FALSE(fakeTimers().fireNext());
+}
+
+// Before Start the response buttons cannot be used, and look it: their
+// captions are greyed on their inks, on a light and a dark desktop alike;
+// once a word shows, they are black.
+TEST_F(StroopWindow, ResponseButtonsAreGreyedUntilAWordShows)
+{
+    const std::pair<const char *, QPalette (*)()> schemes[] = {{"light", lightDesktopPalette},
+                                                               {"dark", darkDesktopPalette}};
+    for (const auto &[scheme, palette] : schemes) {
+        SCOPED_TRACE(scheme);
+        const DesktopPalette desktop(palette());
+        open();
+        ui::settle();
+        const auto expectCaptions = [&](const char *colour) {
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(shownTextColour(control(QStringLiteral("cmdResp(%1)").arg(i))).name().toStdString(),
+                          colour)
+                    << i;
+        };
+        expectCaptions("#6d6d6d");
+        click("cmdStart");
+        ASSERT_TRUE(passSeconds(2.0));
+        ASSERT_TRUE(control("cmdResp(0)")->isEnabled());
+        ui::settle();
+        expectCaptions("#000000");
+        forms::discardAll();
+        ui::settle();
+    }
 }

@@ -5,18 +5,24 @@
 // the colour is looked for in the grab of the whole top-level window, as the
 // screen shows it (a control grabbed alone paints its own background even
 // where the screen never shows it). A control coloured around the helper is
-// named too, so none escapes the check.
+// named too, so none escapes the check, and so is a disabled control that
+// writes in the text colour the helper gave it enabled.
 #include "common/colours.h"
 #include "common/core/program_info.h"
 #include "common/form.h"
 #include "programs/kestrovania_windows.h"
 #include "programs/vostrik_windows.h"
+#include "support/desktop_look.h"
 #include "support/fake_platform.h"
 #include "support/pixels.h"
 #include "support/shown_place.h"
+#include "support/text_colour.h"
 #include "support/ui.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -24,21 +30,26 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegion>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
 
 namespace {
 
-// "window/control", or the control's kind where it has no name.
+// "window/control", or the control's kind where it has no name; a window
+// by its own name.
 QString nameOf(const QWidget *control)
 {
+    if (control->isWindow() && !control->objectName().isEmpty()) return control->objectName();
     QString window;
     for (const QWidget *w = control->parentWidget(); w && window.isEmpty(); w = w->parentWidget())
         if (qobject_cast<const Form *>(w)) window = w->objectName();
@@ -103,36 +114,73 @@ QStringList unpaintedColours(QWidget *top)
 }
 
 // The colours set on the control itself that did not come from the shared
-// helpers, which record the palette roles and the style sheet they set: a
-// palette role set by hand (whatever its colour, even the one the control
-// would show anyway), or a style sheet with a colour in it.
+// helpers, which record the style sheet they set and the colour of each
+// palette role they set in each colour group, their sheet's roles among
+// them: a style sheet with a colour in it; a palette role set, in any
+// group, to a colour no helper gave it (even the colour the control would
+// show anyway, or one set beside a style sheet); a background filled from a
+// role no helper coloured, which shows a colour picked by hand whether set
+// on the control or taken from the desktop (only the window role, which
+// lets its parent's colour show through, picks none).
 QString colouredByHand(QWidget *w)
 {
     static const QRegularExpression colour(QStringLiteral("color|background"));
     const QString sheet = w->styleSheet();
     if (colour.match(sheet).hasMatch() && sheet != w->property("colourSheet").toString())
         return QStringLiteral("style sheet ") + sheet;
-    // A style sheet sets the palette roles it paints with: those of the
-    // helpers' sheet are theirs.
-    if (!w->testAttribute(Qt::WA_SetPalette) || !sheet.isEmpty()) return {};
-    // The palette's resolve mask holds the roles set on this control itself,
-    // one bit per role in the active group first.
-    const QPalette::ResolveMask own = w->palette().resolveMask();
-    const QVariantList byHelpers = w->property("colourRoles").toList();
+    const QPalette palette = w->palette();
     const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
     QStringList byHand;
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-        if ((own >> role) & 1 && !byHelpers.contains(role)) byHand << QString::fromLatin1(roles.valueToKey(role));
-    return byHand.isEmpty() ? QString() : QStringLiteral("palette ") + byHand.join(QStringLiteral(", "));
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+        const auto role = QPalette::ColorRole(r);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
+            if (palette.isBrushSet(group, role) && helperColour(w, group, role) != palette.color(group, role)) {
+                byHand << QString::fromLatin1(roles.valueToKey(role));
+                break;
+            }
+    }
+    if (!byHand.isEmpty()) return QStringLiteral("palette ") + byHand.join(QStringLiteral(", "));
+    const QPalette::ColorRole fill = w->backgroundRole();
+    if (w->autoFillBackground() && fill != QPalette::Window && !helperColour(w, QPalette::Active, fill).isValid())
+        return QStringLiteral("filled with ") + QString::fromLatin1(roles.valueToKey(fill));
+    return {};
+}
+
+// The top-level window and every control in it.
+QList<QWidget *> windowAndControls(QWidget *top)
+{
+    QList<QWidget *> all = top->findChildren<QWidget *>();
+    all.prepend(top);
+    return all;
 }
 
 QStringList handColouredControls(QWidget *top)
 {
     QStringList faults;
-    for (QWidget *w : top->findChildren<QWidget *>()) {
+    for (QWidget *w : windowAndControls(top)) {
         if (isQtInternal(w)) continue;
         const QString how = colouredByHand(w);
         if (!how.isEmpty()) faults << QStringLiteral("%1: coloured by hand (%2)").arg(nameOf(w), how);
+    }
+    return faults;
+}
+
+// A disabled control coloured through the helpers that still writes in the
+// text colour they gave it enabled: that colour is drawn in its place.
+QStringList disabledInEnabledText(QWidget *top)
+{
+    QStringList faults;
+    QImage drawing;
+    for (QWidget *w : windowAndControls(top)) {
+        if (isQtInternal(w) || w->isEnabled() || w->window() != top || !w->isVisibleTo(top)) continue;
+        QSet<QRgb> enabledTexts;
+        for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText, w->foregroundRole()})
+            if (const QColor text = helperColour(w, QPalette::Active, role); text.isValid()) enabledTexts << text.rgb();
+        if (enabledTexts.isEmpty()) continue;
+        if (drawing.isNull()) drawing = fineDrawing(top);
+        const auto drawn = drawnColours(w, drawing);
+        if (std::any_of(drawn.cbegin(), drawn.cend(), [&](const auto &shown) { return enabledTexts.contains(shown.first); }))
+            faults << QStringLiteral("%1: disabled, in its enabled text colour").arg(nameOf(w));
     }
     return faults;
 }
@@ -152,6 +200,7 @@ void expectEveryColourShown()
             faults << handColouredControls(top);
             if (!top->isVisible()) continue;
             faults << unpaintedColours(top);
+            faults << disabledInEnabledText(top);
             for (QWidget *w : top->findChildren<QWidget *>())
                 if (w->property("faceColour").isValid() && w->isVisibleTo(top)) ++checked;
         }
@@ -233,6 +282,120 @@ TEST(ColouredByHand, NamesEveryColourNotSetByTheHelpers)
               (QStringList{"/cmdSameGrey: coloured by hand (palette Window)",
                            "/cmdSheet: coloured by hand (style sheet QPushButton { color: blue; })",
                            "/cmdHelperThenHand: coloured by hand (palette Base)"}));
+}
+
+// Colours set by hand where the helpers' record once hid them, and the
+// helpers' own in the same places, which stay unnamed: each case in a shown
+// window of its own.
+struct HandCase {
+    const char *what;
+    std::function<void(QWidget *window)> colour;
+    QStringList faults;
+};
+
+template <class T>
+T *add(QWidget *window, const char *name)
+{
+    auto *control = new T(window);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+void setByHand(QWidget *control, QPalette::ColorGroup group, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette p = control->palette();
+    p.setColor(group, role, colour);
+    control->setPalette(p);
+}
+
+TEST(ColouredByHand, NamesWhatTheHelpersRecordNoLongerHides)
+{
+    const QColor red(255, 0, 0);
+    const HandCase cases[] = {
+        {"a palette beside the helpers' style sheet",
+         [&](QWidget *w) {
+             auto *button = add<QPushButton>(w, "cmdFace");
+             setFaceColour(button, QColor(255, 255, 0));
+             setByHand(button, QPalette::All, QPalette::Highlight, red);
+         },
+         {"/cmdFace: coloured by hand (palette Highlight)"}},
+        {"a palette beside a style sheet without colours",
+         [&](QWidget *w) {
+             auto *button = add<QPushButton>(w, "cmdFlat");
+             button->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
+             setByHand(button, QPalette::All, QPalette::Button, red);
+         },
+         {"/cmdFlat: coloured by hand (palette Button)"}},
+        {"another colour on a role the helpers set",
+         [&](QWidget *w) {
+             auto *label = add<QLabel>(w, "lblFace");
+             setFaceColour(label, QColor(255, 255, 0));
+             setByHand(label, QPalette::All, QPalette::Window, red);
+         },
+         {"/lblFace: coloured by hand (palette Window)"}},
+        {"another colour on the helpers' button face",
+         [&](QWidget *w) {
+             auto *button = add<QPushButton>(w, "cmdFace");
+             setFaceColour(button, QColor(255, 255, 0));
+             setByHand(button, QPalette::All, QPalette::Button, red);
+         },
+         {"/cmdFace: coloured by hand (palette Button)"}},
+        {"a filled background in one colour group",
+         [&](QWidget *w) {
+             auto *label = add<QLabel>(w, "lblFilled");
+             label->setAutoFillBackground(true);
+             setByHand(label, QPalette::Inactive, QPalette::Window, red);
+         },
+         {"/lblFilled: coloured by hand (palette Window)"}},
+        {"a background filled from a desktop role",
+         [&](QWidget *w) {
+             auto *label = add<QLabel>(w, "lblFilled");
+             label->setAutoFillBackground(true);
+             label->setBackgroundRole(QPalette::Highlight);
+         },
+         {"/lblFilled: coloured by hand (filled with Highlight)"}},
+        {"a helpers' face filled from another role",
+         [&](QWidget *w) {
+             auto *label = add<QLabel>(w, "lblFace");
+             setFaceColour(label, QColor(255, 255, 0));
+             label->setBackgroundRole(QPalette::Base);
+         },
+         {"/lblFace: coloured by hand (filled with Base)"}},
+        {"the window's own palette",
+         [&](QWidget *w) { setByHand(w, QPalette::All, QPalette::Window, red); },
+         {"frmTest: coloured by hand (palette Window)"}},
+        {"every helper, enabled and disabled, on a switching desktop",
+         [&](QWidget *w) {
+             setFaceColour(w, QColor(255, 255, 192));
+             setFaceColour(add<QPushButton>(w, "cmdFace"), QColor(255, 255, 0));
+             auto *both = add<QPushButton>(w, "cmdFaceAndText");
+             setTextColour(both, QColor(0, 0, 255));
+             setFaceColour(both, QColor(255, 255, 0));
+             setTextColour(add<QPushButton>(w, "cmdText"), QColor(0, 0, 255));
+             setSystemFace(add<QPushButton>(w, "cmdDesktop"), QPalette::Button);
+             setFaceColour(add<QLineEdit>(w, "txtFace"), QColor(212, 208, 200));
+             setSystemFace(add<QLineEdit>(w, "txtDesktop"), QPalette::Base);
+             setFaceColour(add<QLabel>(w, "lblFace"), QColor(255, 255, 0));
+             setTextColourOnClassicFace(add<QLabel>(w, "lblText"), QColor(0, 0, 128));
+             setSystemFace(add<QLabel>(w, "lblDesktop"), QPalette::Button);
+             setFaceColour(add<QRadioButton>(w, "optFace"), QColor(255, 255, 0));
+             for (QWidget *control : w->findChildren<QWidget *>())
+                 if (control->objectName().endsWith(QLatin1String("Face"))) control->setEnabled(false);
+             const DesktopPalette dark(darkDesktopPalette());
+             ui::settle();
+         },
+         {}},
+    };
+    for (const HandCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.setObjectName(QStringLiteral("frmTest"));
+        window.resize(200, 100);
+        window.show();
+        c.colour(&window);
+        ui::settle();
+        EXPECT_EQ(handColouredControls(&window).join('\n').toStdString(), c.faults.join('\n').toStdString());
+    }
 }
 
 // The controls whose colours went missing, by the colours their windows are

@@ -8,7 +8,8 @@
 
 // The colours the region of the image shows, each with the number of its
 // pixels, most common first. The region is in the image's device-independent
-// pixels, as widgets place things.
+// pixels, as widgets place things; a finer image counts each of its own
+// pixels there.
 QList<QPair<QRgb, int>> coloursByFrequency(const QImage &image, const QRegion &region);
 
 // The colour most pixels of the region show (black for an empty region).

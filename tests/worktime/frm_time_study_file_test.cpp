@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 
 #include "study_files.h"
+#include "support/desktop_look.h"
 #include "support/file_size_limit.h"
+#include "support/text_colour.h"
 #include "time_study_window.h"
 
 namespace {
@@ -246,6 +248,26 @@ TEST_F(TimeStudyFiles, FileEndingEarlyLeavesEachBoxAsFarAsItsFieldWasRead)
         // The desktop's button face (of the light scheme the test runs in),
         // or the classic inactive-border grey.
         EXPECT_EQ(unused, c.unusedGreyed ? QColor(239, 239, 239) : QColor(212, 208, 200));
+    }
+}
+
+// An opened study greys the description boxes past its element count on the
+// desktop's button face: their letters take the desktop's disabled text, on
+// a light and a dark desktop, following it as it switches.
+TEST_F(TimeStudyFiles, UnusedDescriptionBoxesOfAnOpenedStudyTakeTheDesktopsDisabledText)
+{
+    openFile(studyFiles::fixture("three_by_four.tsd"));
+    ui::settle();
+    const auto letter = [](int k) {
+        return shownTextColour(ui::control("frmTimeStudy", QStringLiteral("Text8(%1)").arg(k))).name().toStdString();
+    };
+    for (int k = 3; k < 6; ++k) EXPECT_EQ(letter(k), "#bebebe") << k;
+    EXPECT_EQ(letter(0), "#000000");
+    {
+        const DesktopPalette dark(darkDesktopPalette());
+        ui::settle();
+        for (int k = 3; k < 6; ++k) EXPECT_EQ(letter(k), "#808080") << k;
+        EXPECT_EQ(letter(0), "#ffffff");
     }
 }
 

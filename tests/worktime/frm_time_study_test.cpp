@@ -5,6 +5,8 @@
 #include <QLabel>
 
 #include "common/core/program_state.h"
+#include "support/desktop_look.h"
+#include "support/text_colour.h"
 #include "support/ui.h"
 #include "time_study_window.h"
 
@@ -158,6 +160,34 @@ TEST_F(TimeStudyWindow, ElementCountEnablesItsDescriptionBoxes)
     EXPECT_EQ(rec().ElementDesc[1], "Element 1");
     type("Text8(0)", "Cut, trim");
     EXPECT_EQ(rec().ElementDesc[1], "Cut, trim");
+}
+
+// The description boxes past the element count cannot be typed in, and look
+// it: their letters are greyed on their inactive grey, on a light and a dark
+// desktop alike; a box in use writes in the desktop's text on its text-box
+// colour.
+TEST_F(TimeStudyWindow, UnusedDescriptionBoxesAreGreyed)
+{
+    const struct {
+        const char *scheme;
+        QPalette (*palette)();
+        const char *inUse;
+    } schemes[] = {{"light", lightDesktopPalette, "#000000"}, {"dark", darkDesktopPalette, "#ffffff"}};
+    for (const auto &s : schemes) {
+        SCOPED_TRACE(s.scheme);
+        const DesktopPalette desktop(s.palette());
+        open();
+        ui::settle();
+        const auto letter = [](int k) {
+            return shownTextColour(ui::control("frmTimeStudy", QStringLiteral("Text8(%1)").arg(k))).name().toStdString();
+        };
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(letter(k), "#6d6d6d") << k;
+        type("Text7", "3");
+        ui::settle();
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(letter(k), k < 3 ? s.inUse : "#6d6d6d") << k;
+        forms::discardAll();
+        ui::settle();
+    }
 }
 
 TEST_F(TimeStudyWindow, CycleCountTakesOneToEighteen)
