@@ -340,6 +340,13 @@ void setSystemFace(QWidget *control, QPalette::ColorRole role)
         new SystemFaceFollower(control, role);
 }
 
+void setSystemFill(QWidget *control, QPalette::ColorRole role)
+{
+    control->setBackgroundRole(role);
+    control->setAutoFillBackground(true);
+    control->setProperty("systemFill", int(role));
+}
+
 void setTextColour(QWidget *control, const QColor &colour)
 {
     control->setProperty("textColour", colour);

@@ -46,6 +46,11 @@ void setFaceColour(QWidget *control, const QColor &colour);
 // the help pages, the 3D shades) takes the classic value, with black text.
 void setSystemFace(QWidget *control, QPalette::ColorRole role);
 
+// A control that carries no text (a rule line's shade) filled with the
+// desktop's colour of that role, as it is at each paint, so it follows the
+// desktop's scheme; recorded as "systemFill".
+void setSystemFill(QWidget *control, QPalette::ColorRole role);
+
 // The text colour of a label, caption, option button or command button;
 // disabled, the classic disabled grey.
 // Where its face is the desktop's, the box it sits on must have a face of

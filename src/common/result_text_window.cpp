@@ -47,13 +47,10 @@ ResultTextWindow::ResultTextWindow(const ResultTextDesign &design) : Form(design
     txtLBRes->setFont(namedFont(QStringLiteral("Courier New"), 8.25));
     txtLBRes->setEnabled(false);
     // An etched rule under the menu bar: a grey line of the window's own
-    // over one in the desktop's light shade. That line carries no text, so
-    // it fills with the desktop's colour as it is at each paint and follows
-    // a switch of the scheme.
+    // over one in the desktop's light shade, which carries no text and so
+    // follows the desktop's scheme.
     setFaceColour(ruleLine(Line1, central, 2, 0), QColor(128, 128, 128));
-    QFrame *highlight = ruleLine(Line1, central, 0, 15);
-    highlight->setBackgroundRole(QPalette::Light);
-    highlight->setAutoFillBackground(true);
+    setSystemFill(ruleLine(Line1, central, 0, 15), QPalette::Light);
 
     mnuFile = addNamedMenu(menuBar(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
     clearItem = mnuFile->addAction(design.clearItemCaption);

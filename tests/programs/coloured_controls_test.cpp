@@ -28,6 +28,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -141,7 +142,8 @@ QString colouredByHand(QWidget *w)
     }
     if (!byHand.isEmpty()) return QStringLiteral("palette ") + byHand.join(QStringLiteral(", "));
     const QPalette::ColorRole fill = w->backgroundRole();
-    if (w->autoFillBackground() && fill != QPalette::Window && !helperColour(w, QPalette::Active, fill).isValid())
+    if (w->autoFillBackground() && fill != QPalette::Window && !helperColour(w, QPalette::Active, fill).isValid() &&
+        w->property("systemFill") != QVariant(int(fill)))
         return QStringLiteral("filled with ") + QString::fromLatin1(roles.valueToKey(fill));
     return {};
 }
@@ -379,6 +381,7 @@ TEST(ColouredByHand, NamesWhatTheHelpersRecordNoLongerHides)
              setTextColourOnClassicFace(add<QLabel>(w, "lblText"), QColor(0, 0, 128));
              setSystemFace(add<QLabel>(w, "lblDesktop"), QPalette::Button);
              setFaceColour(add<QRadioButton>(w, "optFace"), QColor(255, 255, 0));
+             setSystemFill(add<QFrame>(w, "linShade"), QPalette::Light);
              for (QWidget *control : w->findChildren<QWidget *>())
                  if (control->objectName().endsWith(QLatin1String("Face"))) control->setEnabled(false);
              const DesktopPalette dark(darkDesktopPalette());
