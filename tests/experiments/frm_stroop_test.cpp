@@ -199,11 +199,9 @@ TEST_F(StroopWindow, EscapeClosesTheWindowAndShowsTheHub)
 // once a word shows, they are black.
 TEST_F(StroopWindow, ResponseButtonsAreGreyedUntilAWordShows)
 {
-    const std::pair<const char *, QPalette (*)()> schemes[] = {{"light", lightDesktopPalette},
-                                                               {"dark", darkDesktopPalette}};
-    for (const auto &[scheme, palette] : schemes) {
-        SCOPED_TRACE(scheme);
-        const DesktopPalette desktop(palette());
+    for (const DesktopScheme &scheme : LightAndDarkSchemes) {
+        SCOPED_TRACE(scheme.name);
+        const DesktopPalette desktop(scheme.palette());
         open();
         ui::settle();
         const auto expectCaptions = [&](const char *colour) {
