@@ -193,7 +193,9 @@ TEST_F(IncentGraph, CaptionsOfCurvesEndingCloseTogetherStandClearOfEachOther)
                 if (QString(other) == name) continue;
                 EXPECT_FALSE(shown.intersects(control(other)->geometry())) << other;
                 // No stroke of another caption shows in this one's place.
-                if (otherColour != colour) EXPECT_FALSE(colourWithin(graph, shown, otherColour)) << other;
+                if (otherColour != colour) {
+                    EXPECT_FALSE(colourWithin(graph, shown, otherColour)) << other;
+                }
             }
         }
         EXPECT_EQ(control("Label13")->pos(), QPoint(408, 227));

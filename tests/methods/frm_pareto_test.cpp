@@ -193,7 +193,9 @@ TEST_F(ParetoWindow, CrowdedItemNumbersAlternateBetweenTwoLines)
             const QRect shown = number->geometry();
             EXPECT_EQ(shown, QRect(lefts[i], i % 2 == 0 ? 235 : 252, 17, 17));
             EXPECT_TRUE(belowBaseline.contains(shown));
-            if (i > 0) EXPECT_FALSE(shown.intersects(control(row("Label6", i - 1))->geometry()));
+            if (i > 0) {
+                EXPECT_FALSE(shown.intersects(control(row("Label6", i - 1))->geometry()));
+            }
             // Its dark figures on the chart's light face.
             int inked = 0;
             for (int y = shown.top(); y <= shown.bottom(); ++y)

@@ -1,15 +1,11 @@
 #pragma once
 // What a user could not read in a window: a visible text whose pixels do not
 // stand out from the pixels around them by at least 3:1 (WCAG 2 contrast).
-// The whole top-level window is grabbed as the screen shows it; for each
-// text the background is the colour most of its place shows, and the text
-// is read where the letters of one of its words lie, found by matching the
-// word drawn alone in the text's font, so a line, a text cursor or a frame
-// edge in its place is not taken for it. Captions of labels, buttons and
-// frames, the texts of boxes, the first written line of text pages, list
-// items, tab captions and menu bars are measured; disabled controls (greyed
-// on purpose) and empty texts are not. Marks too small to tell from a stray
-// pixel (a full stop) are read by their most contrasting pixel.
+// The whole top-level window is grabbed as the screen shows it and each
+// text read where its letters lie (support/text_contrast.h). Captions of
+// labels, buttons and frames, the texts of boxes, the first written line of
+// text pages, list items, tab captions and menu bars are measured; disabled
+// controls (greyed on purpose) and empty texts are not.
 
 #include <QStringList>
 
