@@ -41,12 +41,27 @@ struct Case {
     const char *textOnDark;
 };
 
+QWidget *bold(QWidget *control, QWidget *parent)
+{
+    control->setParent(parent);
+    control->setGeometry(10, 10, 120, 30);
+    control->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
+    return control;
+}
+
+QWidget *button(QWidget *p)
+{
+    return bold(new QPushButton(QStringLiteral("WWWWWWWW")), p);
+}
+
+QWidget *textBox(QWidget *p)
+{
+    return bold(new QLineEdit(QStringLiteral("WWWWWWWW")), p);
+}
+
 QLabel *label(QWidget *parent)
 {
-    auto *l = new QLabel(QStringLiteral("WWWWWWWW"), parent);
-    l->setGeometry(10, 10, 120, 30);
-    l->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
-    return l;
+    return static_cast<QLabel *>(bold(new QLabel(QStringLiteral("WWWWWWWW")), parent));
 }
 
 TEST(Colours, TextAndFaceComeFromOneHand)
@@ -64,9 +79,7 @@ TEST(Colours, TextAndFaceComeFromOneHand)
          "#ffffc0", "#ffffc0", "#0000ff", "#0000ff"},
         {"own button face, black caption",
          [](QWidget *p) {
-             auto *b = new QPushButton(QStringLiteral("WWWWWWWW"), p);
-             b->setGeometry(10, 10, 120, 30);
-             b->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
+             QWidget *b = button(p);
              setFaceColour(b, QColor(0, 255, 0));
              return b;
          },
@@ -147,24 +160,6 @@ struct DisabledCase {
     const char *enabledOnDark;
     const char *disabledOnDark;
 };
-
-QWidget *bold(QWidget *control, QWidget *parent)
-{
-    control->setParent(parent);
-    control->setGeometry(10, 10, 120, 30);
-    control->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
-    return control;
-}
-
-QWidget *button(QWidget *p)
-{
-    return bold(new QPushButton(QStringLiteral("WWWWWWWW")), p);
-}
-
-QWidget *textBox(QWidget *p)
-{
-    return bold(new QLineEdit(QStringLiteral("WWWWWWWW")), p);
-}
 
 TEST(Colours, ADisabledTextIsTheDisabledTextOfItsFacesHand)
 {
