@@ -64,6 +64,15 @@ QLabel *label(QWidget *parent)
     return static_cast<QLabel *>(bold(new QLabel(QStringLiteral("WWWWWWWW")), parent));
 }
 
+// A label with no colour of its own on a box of the window's light green.
+QWidget *labelOnAGreenBox(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setGeometry(0, 0, 140, 50);
+    setFaceColour(box, QColor(128, 255, 128));
+    return label(box);
+}
+
 TEST(Colours, TextAndFaceComeFromOneHand)
 {
     const Case cases[] = {
@@ -85,12 +94,7 @@ TEST(Colours, TextAndFaceComeFromOneHand)
          },
          "#00ff00", "#00ff00", "#000000", "#000000"},
         {"a label on an own-coloured box",
-         [](QWidget *p) {
-             auto *box = new QWidget(p);
-             box->setGeometry(0, 0, 140, 50);
-             setFaceColour(box, QColor(128, 255, 128));
-             return label(box);
-         },
+         labelOnAGreenBox,
          "#80ff80", "#80ff80", "#000000", "#000000"},
         {"highlighted-text page: classic white, black text",
          [](QWidget *p) { QLabel *l = label(p); setSystemFace(l, QPalette::HighlightedText); return l; },
@@ -208,12 +212,7 @@ TEST(Colours, ADisabledTextIsTheDisabledTextOfItsFacesHand)
          desktops([](QWidget *p) -> QWidget * { return label(p); }, QPalette::HighlightedText), "#000000",
          "#6d6d6d", "#000000", "#6d6d6d"},
         {"a label on an own-coloured box",
-         [](QWidget *p) {
-             auto *box = new QWidget(p);
-             box->setGeometry(0, 0, 140, 50);
-             setFaceColour(box, QColor(128, 255, 128));
-             return label(box);
-         },
+         labelOnAGreenBox,
          "#000000", "#6d6d6d", "#000000", "#6d6d6d"},
     };
     for (const DisabledCase &c : cases) {
