@@ -90,6 +90,7 @@ private:
     void ResetToPlanInput();
     void placeFormulas(bool swapped);
     void writeGraph(const incentive::Graph &graph);
+    QList<QRect> fixedPlaces() const;
     void PrintGraph();
     void goBack();
 

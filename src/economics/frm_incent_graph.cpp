@@ -19,6 +19,7 @@ namespace {
 
 constexpr int LabelHeight = 255;
 constexpr int LegendLeft = 6120;  // the plan legends, right of the plot
+constexpr int BreakEvenWidth = 1515;
 
 const QColor Plan1WageColour(192, 0, 0);
 const QColor Plan2WageColour(0, 128, 0);
@@ -81,7 +82,7 @@ void place(QLabel *l, const incentive::PlacedLabel &placed)
         l->move(left, at(placed.top));
         l->adjustSize();
     } else {
-        l->setGeometry(left, at(placed.top), at(placed.width), l->height());
+        l->setGeometry(left, at(placed.top), at(placed.width), l->sizeHint().height());
         growToText(l);
     }
     l->show();
@@ -208,7 +209,9 @@ void frmIncent::buildLegends(QWidget *central)
     Label13 = label(central, QStringLiteral("Label13"), QString(), LegendLeft, 3720);
     Label14 = label(central, QStringLiteral("Label14"), QString(), LegendLeft, 4320);
     label(LblY.add(central, 5), QString(), 1575, 2400)->hide();
-    Label9 = label(central, QStringLiteral("Label9"), QString(), 120, 4440, 2100, 1455);
+    // The break-even text's room left of the plot stops short of the axis
+    // value "0", which stands in the lower right corner of its design box.
+    Label9 = label(central, QStringLiteral("Label9"), QString(), 120, 4440, BreakEvenWidth, 1455);
     Label9->setFont(titleFont());
     Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label9->setWordWrap(true);
@@ -306,12 +309,36 @@ void frmIncent::writeGraph(const incentive::Graph &graph)
     }
     showPlaced(Label10, graph.plan2Wage);
     if (graph.breakEven) {
+        Label9->setFont(titleFont());
         Label9->setText(*graph.breakEven);
+        wrapWithin(Label9, Label9->geometry());
         Label9->show();
     }
-    // Placed by the data, in the order they were written: kept apart on the
-    // page below the title.
+    // Placed by the data, Plan 1's before Plan 2's: kept apart from each
+    // other and from everything the window shows at fixed places, on the
+    // page from the title down.
     QRect page = centralWidget()->rect();
-    page.setTop(Label5->geometry().bottom() + 1);
-    keepLabelsApart({Label13, Label8, LblY[5], Label14, Label10}, page);
+    page.setTop(Label5->y());
+    keepLabelsApart({Label13, Label8, LblY[5], Label14, Label10}, page, fixedPlaces());
+}
+
+// What the data-placed captions must leave free: the graph view's buttons
+// (shown once the drawing is done), the plot's frame and ticks, the axis
+// values, titles, formulas and break-even text.
+QList<QRect> frmIncent::fixedPlaces() const
+{
+    QList<QWidget *> fixed = {Label2, Label5, Label6, Label7, Label9};
+    for (const ControlArray<QLabel> *labels : {&LblY, &Label3, &Label4, &LblYwVal})
+        for (int i : labels->indexes())
+            if (labels->at(i) != LblY[5]) fixed << labels->at(i);
+    for (const ControlArray<LineControl> *lines : {&Line1, &Line3})
+        for (int i : lines->indexes())
+            if (lines->at(i) != Line1[1] && lines->at(i) != Line1[2]) fixed << lines->at(i);
+    fixed << Line4;
+    QList<QRect> places = shownPlaces(fixed);
+    for (const QPushButton *button : {cmdShowWg, cmdPrintGr, Command1}) places << button->geometry();
+    const QRect plot = Shape1->geometry();
+    places << QRect(plot.topLeft(), QSize(plot.width(), 1)) << QRect(plot.bottomLeft(), QSize(plot.width(), 1))
+           << QRect(plot.topLeft(), QSize(1, plot.height())) << QRect(plot.topRight(), QSize(1, plot.height()));
+    return places;
 }

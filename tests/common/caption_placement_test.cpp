@@ -55,6 +55,31 @@ TEST(CaptionPlacement, KeepsApartAndInsideByTheLeastMove)
     }
 }
 
+// What the window shows at fixed places (a button, an axis value) is left
+// free as a caption placed before would be; only the captions come back.
+TEST(CaptionPlacement, LeavesTheFixedPlacesFree)
+{
+    const QRect graph(0, 0, 200, 100);
+    const QList<QRect> fixed = {{140, 70, 60, 25}, {100, 20, 30, 13}};
+    struct Case {
+        const char *what;
+        QList<QRect> captions;
+        QList<QRect> expected;
+    };
+    const Case cases[] = {
+        {"clear of them: unchanged", {{10, 10, 50, 13}}, {{10, 10, 50, 13}}},
+        {"under a button: above it", {{120, 75, 60, 13}}, {{120, 57, 60, 13}}},
+        {"on an axis value: below it", {{110, 24, 60, 13}}, {{110, 33, 60, 13}}},
+        {"the next one clear of both the fixed place and the first",
+         {{120, 75, 60, 13}, {120, 60, 60, 13}},
+         {{120, 57, 60, 13}, {120, 44, 60, 13}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(shown(keepCaptionsApart(c.captions, graph, fixed)), shown(c.expected));
+    }
+}
+
 // A graph with no free place for a caption leaves it where it was put
 // rather than outside the graph.
 TEST(CaptionPlacement, NoFreePlaceKeepsItInside)

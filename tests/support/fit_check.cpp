@@ -4,6 +4,7 @@
 
 #include "support/captions.h"
 #include "support/shown_place.h"
+#include "support/free_room.h"
 
 #include <gtest/gtest.h>
 
@@ -101,4 +102,5 @@ void expectFits(QWidget *window)
     const QStringList problems = fitProblems(window);
     for (const QString &p : problems)
         ADD_FAILURE() << (window ? window->objectName().toStdString() : std::string("?")) << ": " << p.toStdString();
+    expectFreeRoom(window);
 }

@@ -15,5 +15,7 @@ class QWidget;
 // One line per problem; empty when everything is whole and readable.
 QStringList fitProblems(QWidget *window);
 
-// A test failure for each problem, naming the window.
+// A test failure for each problem, naming the window; and one for each
+// caption whose room is not free (support/free_room.h), so every window a
+// test checks whole is checked clear as well.
 void expectFits(QWidget *window);

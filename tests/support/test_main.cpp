@@ -1,6 +1,7 @@
-// GoogleTest main: one QApplication on the offscreen platform for every
-// test; each test starts with fresh fake services and an empty window
-// registry.
+// GoogleTest main: one QApplication on the offscreen platform, with the
+// programs' font substitutes, for every test; each test starts with fresh
+// fake services and an empty window registry.
+#include "common/controls.h"
 #include "common/form.h"
 #include "support/fake_platform.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The faces the programs name stand in for what a user sees, as the
+    // programs set them up.
+    installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FakePlatformPerTest);
     return RUN_ALL_TESTS();

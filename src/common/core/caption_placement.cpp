@@ -23,7 +23,7 @@ bool coversAny(const QRect &r, const QList<QRect> &placed)
 }
 
 // The nearest place just below or just above one of the placed captions
-// that lies inside the area and covers none of them.
+// or fixed places that lies inside the area and covers none of them.
 std::optional<QRect> nearestClearPlace(const QRect &r, const QList<QRect> &placed, const QRect &area)
 {
     std::optional<QRect> best;
@@ -40,17 +40,13 @@ std::optional<QRect> nearestClearPlace(const QRect &r, const QList<QRect> &place
 
 }  // namespace
 
-QList<QRect> keepCaptionsApart(const QList<QRect> &captions, const QRect &graph)
+QList<QRect> keepCaptionsApart(const QList<QRect> &captions, const QRect &graph, const QList<QRect> &fixed)
 {
-    QList<QRect> placed;
+    QList<QRect> taken = fixed;
     for (const QRect &caption : captions) {
         const QRect inside = keptInside(caption, graph);
-        if (!coversAny(inside, placed)) {
-            placed << inside;
-            continue;
-        }
         // A graph too crowded to hold it clear keeps it where it was put.
-        placed << nearestClearPlace(inside, placed, graph).value_or(inside);
+        taken << (coversAny(inside, taken) ? nearestClearPlace(inside, taken, graph).value_or(inside) : inside);
     }
-    return placed;
+    return taken.mid(fixed.size());
 }

@@ -1,0 +1,182 @@
+// The free-room check finds a caption whose letters lie on another
+// control's painting (a button, a plot's frame or line, another caption)
+// and passes a caption whose box only overlaps something its letters keep
+// clear of, or that the window covers.
+#include "common/colours.h"
+#include "common/controls.h"
+#include "common/drawing_surface.h"
+#include "common/form.h"
+#include "common/line_control.h"
+#include "support/desktop_look.h"
+#include "support/free_room.h"
+#include "support/ui.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A plot with its frame and a tick, a caption left of it, a button below
+// it: the incentive graph's corner in small.
+class Graph : public Form {
+public:
+    Graph() : Form(QStringLiteral("frmRoomSample"), FormBorder::Fixed)
+    {
+        auto *central = new QWidget(this);
+        central->setObjectName(QStringLiteral("central"));
+        setCentralWidget(central);
+        drawing = makeControl<DrawingSurface>(central, QStringLiteral("drawing"));
+        drawing->setGeometry(0, 0, twips(6000), twips(4000));
+        plot = makeControl<QFrame>(central, QStringLiteral("plot"));
+        placeTwips(plot, 2000, 300, 3000, 2400);
+        setOutline(plot, Qt::black);
+        tick = makeControl<LineControl>(central, QStringLiteral("tick"));
+        tick->setPoints(1950, 1500, 2000, 1500);
+        lblText = makeTextControl<QLabel>(central, QStringLiteral("lblText"), QStringLiteral("Break-even is at"),
+                                          120, 1800, 1815, 1455);
+        lblText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        lblText->setFont(namedFont(QStringLiteral("Garamond"), 14.25, true));
+        lblText->setWordWrap(true);
+        cmdGo = makeTextControl<QPushButton>(central, QStringLiteral("cmdGo"), QStringLiteral("Edit Plans"), 3000,
+                                             3000, 1575, 375);
+        setFixedSize(twips(6000), twips(4000));
+    }
+    DrawingSurface *drawing;
+    QFrame *plot;
+    LineControl *tick;
+    QLabel *lblText;
+    QPushButton *cmdGo;
+};
+
+class FreeRoomCheck : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = new Graph;
+        window->show();
+        ui::settle();
+    }
+    void TearDown() override { delete window; }
+
+    // The sample as the case leaves it.
+    QStringList problems(const std::function<void(Graph *)> &change)
+    {
+        change(window);
+        ui::settle();
+        return crowdedCaptions(window);
+    }
+
+    Graph *window = nullptr;
+};
+
+TEST_F(FreeRoomCheck, ACaptionInItsOwnFreeRoomPasses)
+{
+    for (const DesktopScheme &scheme : LightAndDarkSchemes) {
+        SCOPED_TRACE(scheme.name);
+        DesktopPalette desktop(scheme.palette());
+        EXPECT_EQ(crowdedCaptions(window), QStringList());
+    }
+}
+
+TEST_F(FreeRoomCheck, FindsACaptionWhoseLettersLieOnAnotherControlsPainting)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Graph *)> change;
+        const char *found;
+    };
+    const Case cases[] = {
+        {"a break-even text widened onto the plot's frame",
+         [](Graph *g) { placeTwips(g->lblText, 120, 1800, 2400, 1455); }, "meets outline"},
+        {"a caption under a button",
+         [](Graph *g) {
+             g->lblText->setText(QStringLiteral("Yc2 = 2 [Yw2]/X"));
+             g->lblText->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+             placeTwips(g->lblText, 3600, 3100, 1500, 255);
+             g->lblText->lower();
+         },
+         "meets cmdGo"},
+        {"a caption over a button",
+         [](Graph *g) {
+             g->lblText->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+             placeTwips(g->lblText, 2700, 3050, 1500, 255);
+             g->lblText->raise();
+         },
+         "meets cmdGo"},
+        {"a caption across an axis tick",
+         [](Graph *g) {
+             g->lblText->setText(QStringLiteral(" 15"));
+             g->lblText->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+             g->lblText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+             placeTwips(g->lblText, 1000, 1380, 980, 255);
+         },
+         "meets tick"},
+        {"two captions written over each other",
+         [](Graph *g) {
+             auto *other = makeTextControl<QLabel>(g->centralWidget(), QStringLiteral("lblOther"),
+                                                   QStringLiteral("performance"), 120, 1800, 1815, 255);
+             other->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+             other->show();
+         },
+         "meets lblOther"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const QStringList found = problems(c.change);
+        ASSERT_EQ(found.size(), 1) << found.join('\n').toStdString();
+        EXPECT_TRUE(found.first().startsWith("caption lblText")) << found.first().toStdString();
+        EXPECT_TRUE(found.first().contains(c.found)) << found.first().toStdString();
+    }
+}
+
+TEST_F(FreeRoomCheck, PassesWhereOnlyTheBoxOverlapsOrTheCaptionIsCovered)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Graph *)> change;
+    };
+    const Case cases[] = {
+        {"a caption's box reaching over the frame, its letters clear of it",
+         [](Graph *g) {
+             g->lblText->setText(QStringLiteral("Break-even"));
+             g->lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+             placeTwips(g->lblText, 120, 1800, 2400, 1455);
+         }},
+        {"a caption's box over a button, its letters beside it",
+         [](Graph *g) {
+             g->lblText->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+             g->lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+             placeTwips(g->lblText, 1200, 3050, 3000, 255);
+         }},
+        {"a caption under an opaque cover",
+         [](Graph *g) {
+             placeTwips(g->lblText, 120, 1800, 2400, 1455);
+             auto *cover = makeControl<QFrame>(g->centralWidget(), QStringLiteral("cover"));
+             placeTwips(cover, 0, 0, 6000, 4000);
+             setSystemFace(cover, QPalette::Button);
+             cover->show();
+             g->cmdGo->raise();
+         }},
+        {"a formula on a graph's curve, where the graph puts it",
+         [](Graph *g) {
+             g->lblText->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+             placeTwips(g->lblText, 3000, 1200, 1500, 255);
+             g->drawing->drawLine(QLineF(2500, 1300, 5000, 1300), Qt::blue, 1);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        EXPECT_EQ(problems(c.change), QStringList());
+    }
+}
+
+}  // namespace
