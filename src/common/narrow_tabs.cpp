@@ -133,10 +133,20 @@ public:
         const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(opt);
         if (!tab || (element != CE_TabBarTab && element != CE_TabBarTabLabel))
             return ApplicationStyle::drawControl(element, opt, p, w);
-        // The shape from the real rectangle, the caption from the widened.
+        // The shape and the focus frame from the real rectangle, the caption
+        // from the widened. The style draws the focus frame with the caption,
+        // around the option's rectangle: a label with nothing in it but the
+        // focus puts the frame where the style puts it on any tab.
         if (element == CE_TabBarTab) ApplicationStyle::drawControl(CE_TabBarTabShape, tab, p, w);
-        const QStyleOptionTab roomy = widened(*tab, w);
+        QStyleOptionTab roomy = widened(*tab, w);
+        roomy.state &= ~State_HasFocus;
         ApplicationStyle::drawControl(CE_TabBarTabLabel, &roomy, p, w);
+        if (tab->state & State_HasFocus) {
+            QStyleOptionTab frame = *tab;
+            frame.text.clear();
+            frame.icon = QIcon();
+            ApplicationStyle::drawControl(CE_TabBarTabLabel, &frame, p, w);
+        }
     }
 
 private:
