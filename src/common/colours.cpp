@@ -232,8 +232,7 @@ protected:
         if (frame->isFlat()) option.features |= QStyleOptionFrame::Flat;
         // Some styles write the title in the option's text colour, others
         // in its window-text colour: both are the title's.
-        option.textColor = frame->isEnabled() ? frame->property("titleColour").value<QColor>()
-                                              : classicDisabledText();
+        option.textColor = frame->property("titleColour").value<QColor>();
         option.palette.setColor(QPalette::WindowText, option.textColor);
         QStylePainter painter(frame);
         painter.drawComplexControl(QStyle::CC_GroupBox, option);

@@ -62,8 +62,9 @@ void setTextColour(QWidget *control, const QColor &colour);
 // halves come from the window's hand on any desktop.
 void setTextColourOnClassicFace(QWidget *control, const QColor &colour);
 
-// The colour of a frame's title alone (the classic disabled grey while the
-// frame is disabled); the frame's contents keep theirs.
+// The colour of a frame's title alone; the frame's contents keep theirs.
+// The title keeps the colour while the frame is disabled: no window
+// disables a frame with a title colour of its own.
 void setTitleColour(QGroupBox *frame, const QColor &colour);
 
 // A shape's outline over its face, in a pen of its own (a frame style draws

@@ -91,6 +91,17 @@ QLabel *ruledLabel(QWidget *parent, bool pale)
     return label;
 }
 
+// A label in a grey of its own on white, for texts near the 3:1 line.
+QLabel *greyLabel(QWidget *parent, const QColor &grey)
+{
+    auto *label = new QLabel(QStringLiteral("Total Standard Time"), parent);
+    label->setObjectName(QStringLiteral("lblTotal"));
+    label->setGeometry(10, 10, 200, 20);
+    setTextColour(label, grey);
+    setFaceColour(label, Qt::white);
+    return label;
+}
+
 QListWidget *list(QWidget *parent, bool pale)
 {
     auto *list = new QListWidget(parent);
@@ -133,6 +144,13 @@ TEST(ContrastCheck, FindsUnreadableTextsWhereverTheyAreWritten)
         {"a box in the Windows style", [&](QWidget *w) { box(w, false, windowsStyle.get()); }, false},
         {"a label in its face's colour with a rule across", [](QWidget *w) { ruledLabel(w, true); }, true},
         {"a black label with a rule across", [](QWidget *w) { ruledLabel(w, false); }, false},
+        // Relative luminance of a grey v: ((v/255 + 0.055) / 1.055)^2.4; of
+        // white 1. #9a9a9a: 0.3231, (1 + 0.05) / (0.3231 + 0.05) = 2.81:1.
+        // #8d8d8d: 0.2664, (1 + 0.05) / (0.2664 + 0.05) = 3.32:1.
+        {"a label at 2.81:1, just under the line",
+         [](QWidget *w) { greyLabel(w, QColor(0x9a, 0x9a, 0x9a)); }, true},
+        {"a label at 3.32:1, just over the line",
+         [](QWidget *w) { greyLabel(w, QColor(0x8d, 0x8d, 0x8d)); }, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

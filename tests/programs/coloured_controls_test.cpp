@@ -10,6 +10,7 @@
 #include "common/colours.h"
 #include "common/core/program_info.h"
 #include "common/form.h"
+#include "hand_colours.h"
 #include "programs/kestrovania_windows.h"
 #include "programs/vostrik_windows.h"
 #include "support/desktop_look.h"
@@ -22,43 +23,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMetaEnum>
 #include <QPalette>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QRegion>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
 
 namespace {
-
-// "window/control", or the control's kind where it has no name; a window
-// by its own name.
-QString nameOf(const QWidget *control)
-{
-    if (control->isWindow() && !control->objectName().isEmpty()) return control->objectName();
-    QString window;
-    for (const QWidget *w = control->parentWidget(); w && window.isEmpty(); w = w->parentWidget())
-        if (qobject_cast<const Form *>(w)) window = w->objectName();
-    const QString name = control->objectName().isEmpty()
-                             ? QString::fromLatin1(control->metaObject()->className())
-                             : control->objectName();
-    return window + QLatin1Char('/') + name;
-}
 
 // Where the user sees the control's face in the grab of its top-level
 // window: its rectangle less a few pixels of border, less what other
@@ -110,59 +89,6 @@ QStringList unpaintedColours(QWidget *top)
             faults << QStringLiteral("%1: %2 asked for its %3, %4 shown")
                           .arg(nameOf(control), describe(asked.value<QColor>()),
                                control->property("face").toString(), describe(shown));
-    }
-    return faults;
-}
-
-// The colours set on the control itself that did not come from the shared
-// helpers, which record the style sheet they set and the colour of each
-// palette role they set in each colour group, their sheet's roles among
-// them: a style sheet with a colour in it; a palette role set, in any
-// group, to a colour no helper gave it (even the colour the control would
-// show anyway, or one set beside a style sheet); a background filled from a
-// role no helper coloured, which shows a colour picked by hand whether set
-// on the control or taken from the desktop (only the window role, which
-// lets its parent's colour show through, picks none).
-QString colouredByHand(QWidget *w)
-{
-    static const QRegularExpression colour(QStringLiteral("color|background"));
-    const QString sheet = w->styleSheet();
-    if (colour.match(sheet).hasMatch() && sheet != w->property("colourSheet").toString())
-        return QStringLiteral("style sheet ") + sheet;
-    const QPalette palette = w->palette();
-    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
-    QStringList byHand;
-    for (int r = 0; r < QPalette::NColorRoles; ++r) {
-        const auto role = QPalette::ColorRole(r);
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
-            if (palette.isBrushSet(group, role) && helperColour(w, group, role) != palette.color(group, role)) {
-                byHand << QString::fromLatin1(roles.valueToKey(role));
-                break;
-            }
-    }
-    if (!byHand.isEmpty()) return QStringLiteral("palette ") + byHand.join(QStringLiteral(", "));
-    const QPalette::ColorRole fill = w->backgroundRole();
-    if (w->autoFillBackground() && fill != QPalette::Window && !helperColour(w, QPalette::Active, fill).isValid() &&
-        w->property("systemFill") != QVariant(int(fill)))
-        return QStringLiteral("filled with ") + QString::fromLatin1(roles.valueToKey(fill));
-    return {};
-}
-
-// The top-level window and every control in it.
-QList<QWidget *> windowAndControls(QWidget *top)
-{
-    QList<QWidget *> all = top->findChildren<QWidget *>();
-    all.prepend(top);
-    return all;
-}
-
-QStringList handColouredControls(QWidget *top)
-{
-    QStringList faults;
-    for (QWidget *w : windowAndControls(top)) {
-        if (isQtInternal(w)) continue;
-        const QString how = colouredByHand(w);
-        if (!how.isEmpty()) faults << QStringLiteral("%1: coloured by hand (%2)").arg(nameOf(w), how);
     }
     return faults;
 }
@@ -253,152 +179,6 @@ TEST_P(ColouredControls, OfTheErgonomicsProgramShowTheirColours)
     setProgramInfo({QStringLiteral("Vostrik"), 2, 0, 0});
     registerVostrikWindows();
     expectEveryColourShown();
-}
-
-// The check itself: a control coloured around the helpers is named, even
-// where its colour is the grey its parent shows anyway.
-TEST(ColouredByHand, NamesEveryColourNotSetByTheHelpers)
-{
-    QWidget window;
-    window.setObjectName(QStringLiteral("frmTest"));
-    const auto add = [&](const QString &name) {
-        auto *button = new QPushButton(name, &window);
-        button->setObjectName(name);
-        return button;
-    };
-    QPushButton *sameGrey = add(QStringLiteral("cmdSameGrey"));
-    QPalette p = sameGrey->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Window));
-    sameGrey->setPalette(p);
-    add(QStringLiteral("cmdSheet"))->setStyleSheet(QStringLiteral("QPushButton { color: blue; }"));
-    setFaceColour(add(QStringLiteral("cmdHelper")), QColor(255, 255, 0));
-    setTextColour(add(QStringLiteral("cmdHelperText")), QColor(0, 0, 255));
-    QPushButton *helperThenHand = add(QStringLiteral("cmdHelperThenHand"));
-    setTextColour(helperThenHand, QColor(0, 0, 255));
-    p = helperThenHand->palette();
-    p.setColor(QPalette::Base, QColor(255, 0, 0));
-    helperThenHand->setPalette(p);
-    add(QStringLiteral("cmdPlain"));
-
-    EXPECT_EQ(handColouredControls(&window),
-              (QStringList{"/cmdSameGrey: coloured by hand (palette Window)",
-                           "/cmdSheet: coloured by hand (style sheet QPushButton { color: blue; })",
-                           "/cmdHelperThenHand: coloured by hand (palette Base)"}));
-}
-
-// Colours set by hand where the helpers' record once hid them, and the
-// helpers' own in the same places, which stay unnamed: each case in a shown
-// window of its own.
-struct HandCase {
-    const char *what;
-    std::function<void(QWidget *window)> colour;
-    QStringList faults;
-};
-
-template <class T>
-T *add(QWidget *window, const char *name)
-{
-    auto *control = new T(window);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-void setByHand(QWidget *control, QPalette::ColorGroup group, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette p = control->palette();
-    p.setColor(group, role, colour);
-    control->setPalette(p);
-}
-
-TEST(ColouredByHand, NamesWhatTheHelpersRecordNoLongerHides)
-{
-    const QColor red(255, 0, 0);
-    const HandCase cases[] = {
-        {"a palette beside the helpers' style sheet",
-         [&](QWidget *w) {
-             auto *button = add<QPushButton>(w, "cmdFace");
-             setFaceColour(button, QColor(255, 255, 0));
-             setByHand(button, QPalette::All, QPalette::Highlight, red);
-         },
-         {"/cmdFace: coloured by hand (palette Highlight)"}},
-        {"a palette beside a style sheet without colours",
-         [&](QWidget *w) {
-             auto *button = add<QPushButton>(w, "cmdFlat");
-             button->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
-             setByHand(button, QPalette::All, QPalette::Button, red);
-         },
-         {"/cmdFlat: coloured by hand (palette Button)"}},
-        {"another colour on a role the helpers set",
-         [&](QWidget *w) {
-             auto *label = add<QLabel>(w, "lblFace");
-             setFaceColour(label, QColor(255, 255, 0));
-             setByHand(label, QPalette::All, QPalette::Window, red);
-         },
-         {"/lblFace: coloured by hand (palette Window)"}},
-        {"another colour on the helpers' button face",
-         [&](QWidget *w) {
-             auto *button = add<QPushButton>(w, "cmdFace");
-             setFaceColour(button, QColor(255, 255, 0));
-             setByHand(button, QPalette::All, QPalette::Button, red);
-         },
-         {"/cmdFace: coloured by hand (palette Button)"}},
-        {"a filled background in one colour group",
-         [&](QWidget *w) {
-             auto *label = add<QLabel>(w, "lblFilled");
-             label->setAutoFillBackground(true);
-             setByHand(label, QPalette::Inactive, QPalette::Window, red);
-         },
-         {"/lblFilled: coloured by hand (palette Window)"}},
-        {"a background filled from a desktop role",
-         [&](QWidget *w) {
-             auto *label = add<QLabel>(w, "lblFilled");
-             label->setAutoFillBackground(true);
-             label->setBackgroundRole(QPalette::Highlight);
-         },
-         {"/lblFilled: coloured by hand (filled with Highlight)"}},
-        {"a helpers' face filled from another role",
-         [&](QWidget *w) {
-             auto *label = add<QLabel>(w, "lblFace");
-             setFaceColour(label, QColor(255, 255, 0));
-             label->setBackgroundRole(QPalette::Base);
-         },
-         {"/lblFace: coloured by hand (filled with Base)"}},
-        {"the window's own palette",
-         [&](QWidget *w) { setByHand(w, QPalette::All, QPalette::Window, red); },
-         {"frmTest: coloured by hand (palette Window)"}},
-        {"every helper, enabled and disabled, on a switching desktop",
-         [&](QWidget *w) {
-             setFaceColour(w, QColor(255, 255, 192));
-             setFaceColour(add<QPushButton>(w, "cmdFace"), QColor(255, 255, 0));
-             auto *both = add<QPushButton>(w, "cmdFaceAndText");
-             setTextColour(both, QColor(0, 0, 255));
-             setFaceColour(both, QColor(255, 255, 0));
-             setTextColour(add<QPushButton>(w, "cmdText"), QColor(0, 0, 255));
-             setSystemFace(add<QPushButton>(w, "cmdDesktop"), QPalette::Button);
-             setFaceColour(add<QLineEdit>(w, "txtFace"), QColor(212, 208, 200));
-             setSystemFace(add<QLineEdit>(w, "txtDesktop"), QPalette::Base);
-             setFaceColour(add<QLabel>(w, "lblFace"), QColor(255, 255, 0));
-             setTextColourOnClassicFace(add<QLabel>(w, "lblText"), QColor(0, 0, 128));
-             setSystemFace(add<QLabel>(w, "lblDesktop"), QPalette::Button);
-             setFaceColour(add<QRadioButton>(w, "optFace"), QColor(255, 255, 0));
-             setSystemFill(add<QFrame>(w, "linShade"), QPalette::Light);
-             for (QWidget *control : w->findChildren<QWidget *>())
-                 if (control->objectName().endsWith(QLatin1String("Face"))) control->setEnabled(false);
-             const DesktopPalette dark(darkDesktopPalette());
-             ui::settle();
-         },
-         {}},
-    };
-    for (const HandCase &c : cases) {
-        SCOPED_TRACE(c.what);
-        QWidget window;
-        window.setObjectName(QStringLiteral("frmTest"));
-        window.resize(200, 100);
-        window.show();
-        c.colour(&window);
-        ui::settle();
-        EXPECT_EQ(handColouredControls(&window).join('\n').toStdString(), c.faults.join('\n').toStdString());
-    }
 }
 
 // The controls whose colours went missing, by the colours their windows are

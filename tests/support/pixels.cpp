@@ -5,16 +5,22 @@
 
 #include <algorithm>
 
+QRegion imagePixels(const QImage &image, const QRegion &region)
+{
+    const qreal ratio = image.devicePixelRatio();
+    QRegion pixels;
+    for (const QRect &r : region)
+        pixels +=
+            QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect() & image.rect();
+    return pixels;
+}
+
 QList<QPair<QRgb, int>> coloursByFrequency(const QImage &image, const QRegion &region)
 {
-    // Every pixel of the image's own that the region covers.
-    const int ratio = qMax(1, qRound(image.devicePixelRatio()));
     QHash<QRgb, int> counts;
-    for (const QRect &r : region) {
-        const QRect pixels = QRect(r.topLeft() * ratio, r.size() * ratio) & image.rect();
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            for (int x = pixels.left(); x <= pixels.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000];
-    }
+    for (const QRect &r : imagePixels(image, region))
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000];
     QList<QPair<QRgb, int>> colours;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) colours << qMakePair(it.key(), it.value());
     // Ties go to the lower colour value, so the order never depends on the hash.

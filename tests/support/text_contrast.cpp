@@ -42,7 +42,8 @@ QStringList sampleWords(const QString &text)
 }
 
 // The pixels a sample's letters fill nearly whole, drawn alone in the font
-// in black on white, as a window draws them on its opaque face.
+// in black on white, as a window draws them on its opaque face, at the
+// image's resolution.
 struct Letters {
     QList<QPoint> solid;
     QList<double> coverage;  // of each solid pixel, from 0 to 1
@@ -50,7 +51,7 @@ struct Letters {
     QList<int> perColumn;  // solid pixels in each column
 };
 
-Letters lettersOf(const QString &sample, bool rich, const QFont &font, int dpi)
+Letters lettersOf(const QString &sample, bool rich, const QFont &font, int dpi, qreal ratio)
 {
     QTextDocument page;
     page.setDocumentMargin(0);
@@ -58,7 +59,8 @@ Letters lettersOf(const QString &sample, bool rich, const QFont &font, int dpi)
     if (rich) page.setHtml(sample);
     const QRect bounds = rich ? QRect(QPoint(0, 0), page.size().toSize())
                               : QFontMetrics(font).boundingRect(sample).adjusted(-1, -1, 1, 1);
-    QImage ink(bounds.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage ink((QSizeF(bounds.size()) * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    ink.setDevicePixelRatio(ratio);
     ink.setDotsPerMeterX(qRound(dpi / 0.0254));
     ink.setDotsPerMeterY(qRound(dpi / 0.0254));
     ink.fill(Qt::white);
@@ -83,7 +85,7 @@ Letters lettersOf(const QString &sample, bool rich, const QFont &font, int dpi)
 constexpr int FewestLetterPixels = 6;
 
 // The pixels of a place and how far each stands out from the background
-// (contrast less one); nothing outside the region.
+// (contrast less one); nothing outside the region, in the image's pixels.
 class Place {
 public:
     Place(const QImage &image, const QRegion &region, QRgb background)
@@ -231,11 +233,11 @@ TextContrast measureText(const QImage &image, const QRegion &region, const QStri
     const auto colours = coloursByFrequency(image, region);
     if (colours.isEmpty()) return {};
     const QRgb background = colours.first().first;
-    const Place place(image, region, background);
+    const Place place(image, imagePixels(image, region), background);
     const bool rich = Qt::mightBeRichText(text);
     Reading best{0, 0};
     for (const QString &sample : rich ? QStringList{text} : sampleWords(text)) {
-        const Letters letters = lettersOf(sample, rich, font, dpi);
+        const Letters letters = lettersOf(sample, rich, font, dpi, image.devicePixelRatio());
         if (letters.solid.size() < FewestLetterPixels) continue;
         if (const Reading r = readLetters(place, letters); r.ratio > best.ratio) best = r;
     }

@@ -45,8 +45,6 @@ protected:
     QTemporaryDir dir;
 };
 
-using Box = std::pair<QString, QString>;
-
 TEST_F(TimeStudyFiles, OpenFillsTheBoxesFromTheFile)
 {
     openFile(studyFiles::fixture("three_by_four.tsd"));

@@ -17,6 +17,8 @@
 
 class TimeStudyWindow : public ToolWindowTest {
 protected:
+    using Box = std::pair<QString, QString>;  // control name, text
+
     void SetUp() override
     {
         ToolWindowTest::SetUp();
@@ -48,5 +50,4 @@ protected:
         auto *b = ui::control<QLineEdit>(QStringLiteral("frmTimeStudy"), box);
         return b && b->isEnabled();
     }
-
 };
