@@ -161,6 +161,8 @@ TEST_P(IncentCaptionSweep, StandInRoomOfTheirOwnForEveryPlan)
 }
 
 INSTANTIATE_TEST_SUITE_P(PlanOneRate, IncentCaptionSweep, ::testing::Values("1", "10", "12.5", "250"),
-                         [](const auto &info) { return QString::fromLatin1(info.param).replace('.', '_').toStdString(); });
+                         [](const auto &info) {
+                             return "Rate" + QString::fromLatin1(info.param).replace('.', '_').toStdString();
+                         });
 
 }  // namespace
