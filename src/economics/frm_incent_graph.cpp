@@ -338,7 +338,9 @@ QList<QRect> frmIncent::fixedPlaces() const
     QList<QRect> places = shownPlaces(fixed);
     for (const QPushButton *button : {cmdShowWg, cmdPrintGr, Command1}) places << button->geometry();
     const QRect plot = Shape1->geometry();
-    places << QRect(plot.topLeft(), QSize(plot.width(), 1)) << QRect(plot.bottomLeft(), QSize(plot.width(), 1))
-           << QRect(plot.topLeft(), QSize(1, plot.height())) << QRect(plot.topRight(), QSize(1, plot.height()));
+    places << QRect(plot.topLeft(), QSize(plot.width(), 1))
+           << QRect(plot.bottomLeft(), QSize(plot.width(), 1))
+           << QRect(plot.topLeft(), QSize(1, plot.height()))
+           << QRect(plot.topRight(), QSize(1, plot.height()));
     return places;
 }

@@ -37,13 +37,13 @@ public:
         setOutline(plot, Qt::black);
         tick = makeControl<LineControl>(central, QStringLiteral("tick"));
         tick->setPoints(1950, 1500, 2000, 1500);
-        lblText = makeTextControl<QLabel>(central, QStringLiteral("lblText"), QStringLiteral("Break-even is at"),
-                                          120, 1800, 1815, 1455);
+        lblText = makeTextControl<QLabel>(central, QStringLiteral("lblText"),
+                                          QStringLiteral("Break-even is at"), 120, 1800, 1815, 1455);
         lblText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lblText->setFont(namedFont(QStringLiteral("Garamond"), 14.25, true));
         lblText->setWordWrap(true);
-        cmdGo = makeTextControl<QPushButton>(central, QStringLiteral("cmdGo"), QStringLiteral("Edit Plans"), 3000,
-                                             3000, 1575, 375);
+        cmdGo = makeTextControl<QPushButton>(central, QStringLiteral("cmdGo"), QStringLiteral("Edit Plans"),
+                                             3000, 3000, 1575, 375);
         setFixedSize(twips(6000), twips(4000));
     }
     DrawingSurface *drawing;

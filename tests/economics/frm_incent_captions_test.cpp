@@ -56,7 +56,9 @@ TEST_F(IncentCaptions, StandInRoomOfTheirOwnOnLightAndDarkDesktops)
         {"break-even at 0 %", {"10", "2.5", "100", "100"}, "Break-even is at  0% performance"},
         {"Plan 2 at a third of Plan 1", {"10", "3", "50", "20"}, "Break-even is at -59% performance"},
         {"Plan 2's cost low on the right", {"10", "2", "50", "20"}, "Break-even is at -74% performance"},
-        {"Plan 2's cost low on the right, higher rates", {"20", "5", "30", "40"}, "Break-even is at -275% performance"},
+        {"Plan 2's cost low on the right, higher rates",
+         {"20", "5", "30", "40"},
+         "Break-even is at -275% performance"},
     };
     for (const DesktopScheme &scheme : LightAndDarkSchemes) {
         SCOPED_TRACE(scheme.name);
@@ -134,7 +136,8 @@ class IncentCaptionSweep : public IncentCaptions, public ::testing::WithParamInt
 
 TEST_P(IncentCaptionSweep, StandInRoomOfTheirOwnForEveryPlan)
 {
-    const double shares[] = {0.1, 0.2, 0.25, 0.3, 0.33, 0.5, 0.75, 0.9, 0.99, 1, 1.01, 1.1, 1.25, 1.5, 1.75, 1.99};
+    const double shares[] = {0.1,  0.2, 0.25, 0.3, 0.33, 0.5, 0.75, 0.9,
+                             0.99, 1,   1.01, 1.1, 1.25, 1.5, 1.75, 1.99};
     const int participations[] = {0, 10, 20, 30, 50, 70, 90, 100};
     const QString B1 = QString::fromLatin1(GetParam());
     openTool();
@@ -146,7 +149,8 @@ TEST_P(IncentCaptionSweep, StandInRoomOfTheirOwnForEveryPlan)
                 const QStringList plans = {B1, QString::number(B1.toDouble() * share), QString::number(P1),
                                            QString::number(P2)};
                 SCOPED_TRACE(plans.join(", ").toStdString());
-                for (int i = 0; i < 4; ++i) ui::typeInto(Tool, QStringLiteral("txtPlan(%1)").arg(i), plans[i]);
+                for (int i = 0; i < 4; ++i)
+                    ui::typeInto(Tool, QStringLiteral("txtPlan(%1)").arg(i), plans[i]);
                 ui::click(Tool, "cmdShowGr");
                 // Two plans as good as parallel break even beyond the field.
                 if (fakeMessages().shown.isEmpty()) {

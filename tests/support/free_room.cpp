@@ -34,8 +34,10 @@ struct Intended {
 
 const Intended IntendedMeetings[] = {
     {"*", "*", "drawing",
-     "a graph's curves run where the data take them; the formulas and legends that name them stand beside them"},
-    {"frmIncent", "Label2", "Label4([34])", "the symbols Yw and Yc are written inside the axis title's brackets"},
+     "a graph's curves run where the data take them; the formulas and legends that name them stand beside "
+     "them"},
+    {"frmIncent", "Label2", "Label4([34])",
+     "the symbols Yw and Yc are written inside the axis title's brackets"},
 };
 
 bool matches(const char *pattern, const QString &name)
@@ -115,7 +117,8 @@ QRgb dominantColour(const QImage &image)
             best = it.value();
             most = it.key();
         }
-    const qsizetype sampled = qsizetype((image.width() + Step - 1) / Step) * ((image.height() + Step - 1) / Step);
+    const qsizetype sampled =
+        qsizetype((image.width() + Step - 1) / Step) * ((image.height() + Step - 1) / Step);
     return best * 2 > sampled ? most : 0;
 }
 

@@ -46,7 +46,8 @@ QList<QRect> keepCaptionsApart(const QList<QRect> &captions, const QRect &graph,
     for (const QRect &caption : captions) {
         const QRect inside = keptInside(caption, graph);
         // A graph too crowded to hold it clear keeps it where it was put.
-        taken << (coversAny(inside, taken) ? nearestClearPlace(inside, taken, graph).value_or(inside) : inside);
+        taken << (coversAny(inside, taken) ? nearestClearPlace(inside, taken, graph).value_or(inside)
+                                           : inside);
     }
     return taken.mid(fixed.size());
 }
