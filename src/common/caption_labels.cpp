@@ -50,14 +50,11 @@ void wrapWithin(QLabel *label, const QRect &room)
     label->setWordWrap(true);
     label->setGeometry(room);
     QFont font = label->font();
+    // A word too long for a line makes the wrapped text wider than the room.
     const auto fits = [&] {
-        const QFontMetrics metrics(font);
         const QRect inside = label->contentsRect();
-        const QRect needed = metrics.boundingRect(inside, textFlags(label), label->text());
-        bool wordsFit = true;
-        for (const QString &word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            wordsFit = wordsFit && metrics.horizontalAdvance(word) <= inside.width();
-        return wordsFit && needed.height() <= inside.height();
+        const QRect needed = QFontMetrics(font).boundingRect(inside, textFlags(label), label->text());
+        return needed.width() <= inside.width() && needed.height() <= inside.height();
     };
     while (!fits() && font.pointSizeF() - Step >= Smallest) font.setPointSizeF(font.pointSizeF() - Step);
     label->setFont(font);

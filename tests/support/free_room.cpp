@@ -102,7 +102,8 @@ bool worked(const QWidget *w)
 }
 
 // The colour a control's own face is filled with, where it fills most of
-// it (transparent where it paints only marks).
+// it (transparent where it paints only marks). Unlike the grabs' colour
+// count (support/pixels.h), a rendering alone tells clear from black.
 QRgb dominantColour(const QImage &image)
 {
     // Every third pixel each way tells a face from marks on it.
