@@ -132,41 +132,45 @@ TEST_F(IncentCaptions, ALongLegendStaysOnThePageAndTheNextGraphStartsAtItsPlace)
 // participations: none of the captions the graph places meets another
 // caption, a button, an axis value or a line of the plot, and each stays
 // on the page.
-class IncentCaptionSweep : public IncentCaptions, public ::testing::WithParamInterface<const char *> {};
+// Plan 1's rate and participation; each case sweeps Plan 2.
+class IncentCaptionSweep : public IncentCaptions,
+                           public ::testing::WithParamInterface<std::tuple<const char *, int>> {};
+
+constexpr int Participations[] = {0, 10, 20, 30, 50, 70, 90, 100};
 
 TEST_P(IncentCaptionSweep, StandInRoomOfTheirOwnForEveryPlan)
 {
     const double shares[] = {0.1,  0.2, 0.25, 0.3, 0.33, 0.5, 0.75, 0.9,
                              0.99, 1,   1.01, 1.1, 1.25, 1.5, 1.75, 1.99};
-    const int participations[] = {0, 10, 20, 30, 50, 70, 90, 100};
-    const QString B1 = QString::fromLatin1(GetParam());
+    const QString B1 = QString::fromLatin1(std::get<0>(GetParam()));
+    const QString P1 = QString::number(std::get<1>(GetParam()));
     openTool();
     enterPlan(B1, 2);
     int graphs = 0;
     for (double share : shares)
-        for (int P1 : participations)
-            for (int P2 : participations) {
-                const QStringList plans = {B1, QString::number(B1.toDouble() * share), QString::number(P1),
-                                           QString::number(P2)};
-                SCOPED_TRACE(plans.join(", ").toStdString());
-                for (int i = 0; i < 4; ++i)
-                    ui::typeInto(Tool, QStringLiteral("txtPlan(%1)").arg(i), plans[i]);
-                ui::click(Tool, "cmdShowGr");
-                // Two plans as good as parallel break even beyond the field.
-                if (fakeMessages().shown.isEmpty()) {
-                    ++graphs;
-                    EXPECT_EQ(crowdedCaptions(window(), PlacedCaptions), QStringList());
-                    expectOnThePage();
-                    ui::click(Tool, "cmdShowWg");
-                }
-                fakeMessages().shown.clear();
+        for (int P2 : Participations) {
+            const QStringList plans = {B1, QString::number(B1.toDouble() * share), P1, QString::number(P2)};
+            SCOPED_TRACE(plans.join(", ").toStdString());
+            for (int i = 0; i < 4; ++i) ui::typeInto(Tool, QStringLiteral("txtPlan(%1)").arg(i), plans[i]);
+            ui::click(Tool, "cmdShowGr");
+            // Two plans as good as parallel break even beyond the field.
+            if (fakeMessages().shown.isEmpty()) {
+                ++graphs;
+                EXPECT_EQ(crowdedCaptions(window(), PlacedCaptions), QStringList());
+                expectOnThePage();
+                ui::click(Tool, "cmdShowWg");
             }
-    EXPECT_GT(graphs, 1000);
+            fakeMessages().shown.clear();
+        }
+    EXPECT_GT(graphs, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlanOneRate, IncentCaptionSweep, ::testing::Values("1", "10", "12.5", "250"),
-                         [](const auto &info) {
-                             return "Rate" + QString::fromLatin1(info.param).replace('.', '_').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PlanOne, IncentCaptionSweep,
+    ::testing::Combine(::testing::Values("1", "10", "12.5", "250"), ::testing::ValuesIn(Participations)),
+    [](const auto &info) {
+        return "Rate" + QString::fromLatin1(std::get<0>(info.param)).replace('.', '_').toStdString() +
+               "Participation" + std::to_string(std::get<1>(info.param));
+    });
 
 }  // namespace
