@@ -2,7 +2,8 @@
 // runs trials on TrialTiming, and a second thread sends each key press
 // through the X test extension at a known clock reading after the onset.
 // Prints the recorded time minus the true interval, the foreperiod's
-// overshoot and the paint time before the onset reading.
+// overshoot, the paint time before the onset reading, and what keeping the
+// main thread awake through each trial costs in processor time.
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <ctime>
 #include <random>
 #include <thread>
 #include <vector>
@@ -30,6 +32,14 @@ namespace {
 qint64 clockNow()
 {
     return services().clock->monotonicNanoseconds();
+}
+
+// The processor time the calling thread has used.
+qint64 threadCpuNow()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
 // What the sender learns of each onset, and what it reports back.
@@ -61,6 +71,8 @@ struct Trial {
     float recorded = 0;   // the response time the trial recorded
     qint64 native = 0;    // the main thread's first sight of the key press
     qint64 taken = 0;     // the reading the response was timed with
+    qint64 started = 0;   // the foreperiod's start
+    qint64 cpu = 0;       // the main thread's processor time from the start to the response
 };
 
 class ProbeWindow : public ExperimentWindow {
@@ -92,7 +104,8 @@ protected:
             const float time = timing.takeResponse(at);
             stimulus->hide();
             timing.redraw();
-            m_log.push_back({0, timing.onset(), m_deadline, m_painted, time, nativeArrival.last, at});
+            m_log.push_back({0, timing.onset(), m_deadline, m_painted, time, nativeArrival.last, at, m_started,
+                             threadCpuNow() - m_cpuAtStart});
             if (int(m_log.size()) < m_trials)
                 next();
             else
@@ -113,7 +126,8 @@ private:
     {
         m_painted = 0;
         const float wait = 0.25f + 0.1f * float(m_random() % 100) / 100.0f;
-        m_deadline = clockNow();  // the foreperiod reads its start right after this
+        m_cpuAtStart = threadCpuNow();
+        m_deadline = m_started = clockNow();  // the foreperiod reads its start right after this
         m_deadline += qint64(double(wait) * 1e9);
         timing.startForeperiod(wait, [this] {
             stimulus->show();
@@ -132,6 +146,8 @@ private:
     std::minstd_rand m_random{7};
     qint64 m_deadline = 0;
     qint64 m_painted = 0;
+    qint64 m_started = 0;
+    qint64 m_cpuAtStart = 0;
 };
 
 // Sleeps until shortly before the target reading, then watches the clock.
@@ -230,8 +246,19 @@ int main(int argc, char **argv)
         return rc ? rc : 4;
     }
 
-    std::vector<double> added, overshoot, paintToOnset, sentToNative, nativeToTaken;
+    std::vector<double> added, overshoot, paintToOnset, sentToNative, nativeToTaken, awake, cpu, cpuBeyondAwake;
+    qint64 trialsWall = 0, awakeWall = 0, trialsCpu = 0;
     for (size_t i = 0; i < log.size(); ++i) {
+        // Awake from the lead before the foreperiod's end until the response.
+        const qint64 awakeFrom =
+            std::max(log[i].started,
+                     log[i].deadline - qint64(std::chrono::nanoseconds(TrialTiming::AwakeLead).count()));
+        awake.push_back(double(log[i].taken - awakeFrom) / 1e6);
+        cpu.push_back(double(log[i].cpu) / 1e6);
+        cpuBeyondAwake.push_back(double(log[i].cpu - (log[i].taken - awakeFrom)) / 1e6);
+        trialsWall += log[i].taken - log[i].started;
+        awakeWall += log[i].taken - awakeFrom;
+        trialsCpu += log[i].cpu;
         const double trueInterval = double(sent[i] - log[i].onset) / 1e6;
         added.push_back(double(log[i].recorded) * 1e3 - trueInterval);
         overshoot.push_back(double(log[i].onset - log[i].deadline) / 1e6);
@@ -245,5 +272,10 @@ int main(int argc, char **argv)
     print("stimulus painted to onset reading", paintToOnset);
     print("  of the added time: X server to the main thread", sentToNative);
     print("  of the added time: main thread to the reading", nativeToTaken);
+    print("main thread awake per trial", awake);
+    print("main thread processor time per trial", cpu);
+    print("  of it beyond the awake time", cpuBeyondAwake);
+    std::printf("Over the trials the main thread was awake %.1f %% of the time and used %.1f %% of one core.\n",
+                100.0 * double(awakeWall) / double(trialsWall), 100.0 * double(trialsCpu) / double(trialsWall));
     return 0;
 }

@@ -5,9 +5,9 @@
 #include "common/form.h"
 #include "common/platform/platform.h"
 
-TrialTiming::TrialTiming(Form *window) : m_window(window)
+TrialTiming::TrialTiming(Form *window)
+    : m_window(window), m_timer(window->addTimer(Timer::OneShot, [this] { onTimer(); })), m_awake(window)
 {
-    m_timer = window->addTimer(Timer::OneShot, [this] { onTimer(); });
 }
 
 qint64 TrialTiming::now()
@@ -18,6 +18,7 @@ qint64 TrialTiming::now()
 void TrialTiming::startForeperiod(float seconds, Onset showStimulus)
 {
     ++m_generation;
+    m_awake.end();
     m_showStimulus = std::move(showStimulus);
     m_state = State::Foreperiod;
     m_onset = now();
@@ -37,9 +38,18 @@ void TrialTiming::onTimer()
         armFor(m_end - reading + 1);
 }
 
+// The wait sleeps until shortly before its end and stays awake for the rest.
+// A re-armed wait adds a nanosecond to pass the end; a firing at the lead
+// therefore stays awake at once.
 void TrialTiming::armFor(qint64 remainingNanoseconds)
 {
-    m_timer->start(std::chrono::nanoseconds(qMax<qint64>(0, remainingNanoseconds)));
+    const std::chrono::nanoseconds remaining(qMax<qint64>(0, remainingNanoseconds));
+    if (remaining > AwakeLead + std::chrono::nanoseconds(1)) {
+        m_timer->start(remaining - AwakeLead);
+        return;
+    }
+    m_awake.begin();
+    m_timer->start(remaining);
 }
 
 void TrialTiming::reachOnset()
@@ -59,6 +69,7 @@ void TrialTiming::reachOnset()
 void TrialTiming::beginAtOnset()
 {
     m_timer->stop();
+    m_awake.begin();
     redraw();
     m_onset = now();
     m_state = State::Awaiting;
@@ -68,12 +79,15 @@ void TrialTiming::cancel()
 {
     ++m_generation;
     m_timer->stop();
+    m_awake.end();
     m_state = State::Idle;
     m_held.clear();
 }
 
 void TrialTiming::receive(Input handle)
 {
+    // Input keeps a period awake past its quiet limit (the taps of a trial).
+    if (m_awake.isAwake()) m_awake.begin();
     if (m_state == State::Foreperiod) {
         m_held.append(std::move(handle));
         return;
@@ -83,7 +97,10 @@ void TrialTiming::receive(Input handle)
 
 float TrialTiming::takeResponse(qint64 reading)
 {
-    if (m_state == State::Awaiting) m_state = State::Idle;
+    if (m_state == State::Awaiting) {
+        m_state = State::Idle;
+        m_awake.end();
+    }
     return responseSeconds(m_onset, reading);
 }
 

@@ -3,7 +3,9 @@
 // foreperiod as a precise timer (the window keeps painting), the stimulus
 // onset read after the stimulus was painted, responses timed from their
 // arrival, and responses made during the foreperiod held and handled at
-// onset with a time of exactly 0.
+// onset with a time of exactly 0. From a little before onset until the
+// response is taken or the trial ends, the main thread stays awake
+// (AwakePeriod), so a key is read without waiting for the processor to wake.
 //
 // Usage in an experiment window (TrialTiming m_timing{this}):
 //     // start of a trial, e.g. in the Start handler or after a response:
@@ -16,7 +18,8 @@
 //         m_timing.redraw();
 //         const std::optional<int> trial = m_run.take(time);  // none past the run's end
 //         if (!trial) return;
-//         if (!m_timing.checkResponse(time, ResponseCheck::Plain)) { m_run.takeBack(); ...; repeat trial; return; }
+//         if (!m_timing.checkResponse(time, ResponseCheck::Plain)) { m_run.takeBack(); ...; repeat trial;
+//         return; }
 //         ...next trial or completion...
 //     });
 // The response handler may start the next foreperiod itself. A rejected
@@ -28,6 +31,7 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "experiments/awake_period.h"
 #include "experiments/core/response_timing.h"
 
 class Form;
@@ -35,6 +39,10 @@ class Timer;
 
 class TrialTiming {
 public:
+    // How long before onset the main thread stops sleeping: ample for a
+    // foreperiod timer that fires late on a busy computer.
+    static constexpr std::chrono::milliseconds AwakeLead{50};
+
     explicit TrialTiming(Form *window);
     TrialTiming(const TrialTiming &) = delete;
     TrialTiming &operator=(const TrialTiming &) = delete;
@@ -55,6 +63,8 @@ public:
 
     bool inForeperiod() const { return m_state == State::Foreperiod; }
     bool awaitingResponse() const { return m_state == State::Awaiting; }
+    // Whether the main thread is kept from sleeping now.
+    bool keepsAwake() const { return m_awake.isAwake(); }
     // The onset reading of the stimulus now shown (the start reading while
     // the foreperiod runs).
     qint64 onset() const { return m_onset; }
@@ -63,7 +73,8 @@ public:
     // reading; during the foreperiod the input is held instead, and
     // `handle` runs at onset with the onset reading itself.
     void receive(Input handle);
-    // Takes the awaited response: no response is awaited any more. Returns
+    // Takes the awaited response: no response is awaited any more and the
+    // main thread may sleep again (before any box is shown). Returns
     // its time since onset in seconds, single precision, never negative.
     float takeResponse(qint64 reading);
     // The check with its box (OK only). On rejection the held responses are
@@ -84,7 +95,10 @@ private:
     void armFor(qint64 remainingNanoseconds);
 
     QPointer<Form> m_window;
+    // Made before the awake period's timers, so a test that fires the first
+    // due timer reaches the foreperiod's.
     Timer *m_timer = nullptr;
+    AwakePeriod m_awake;
     State m_state = State::Idle;
     qint64 m_onset = 0;
     qint64 m_end = 0;

@@ -137,8 +137,10 @@ TEST_F(VisualInspectionWindow, FirstResistorComesAtOnceAfterABeepWhereTheDrawsPl
     EXPECT_FALSE(window->cmdSize[1]->isEnabled());
     EXPECT_TRUE(window->cmdSize[0]->isEnabled());
     EXPECT_FALSE(window->HSBNTrials->isEnabled());
-    ASSERT_EQ(fakeTimers().active().size(), 1);
-    EXPECT_EQ(fakeTimers().active()[0]->interval.count(), 0);  // no pause yet
+    // No pause yet: the wait ends at once, so the main thread is awake for it.
+    ASSERT_FALSE(fakeTimers().active().isEmpty());
+    EXPECT_EQ(fakeTimers().active()[0]->interval.count(), 0);
+    EXPECT_TRUE(window->timing.keepsAwake());
     ASSERT_TRUE(fakeTimers().fireNext());
     EXPECT_EQ(fakeDesktop().beeps, 1);
     EXPECT_TRUE(window->Shape1->isVisible());

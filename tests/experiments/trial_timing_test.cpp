@@ -101,7 +101,8 @@ protected:
     // Fires the foreperiod timer until the stimulus is up.
     void waitOut()
     {
-        for (int i = 0; i < 20 && !window->timing.awaitingResponse(); ++i) ASSERT_TRUE(fakeTimers().fireNext());
+        for (int i = 0; i < 20 && !window->timing.awaitingResponse(); ++i)
+            ASSERT_TRUE(fakeTimers().fireNext());
     }
     ReactionWindow *window = nullptr;
     WindowsCleanup cleanup;
@@ -113,7 +114,9 @@ TEST_F(TrialTimingTest, ForeperiodEndsAtTheFirstReadingBeyondItsEnd)
     fakeClock().script = {10 * Second, 13 * Second, 13 * Second};
     window->start(1);
     ASSERT_EQ(fakeTimers().active().size(), 1);
-    EXPECT_EQ(fakeTimers().active().first()->interval.count(), 3 * Second);
+    FakeTimer *foreperiod = fakeTimers().active().first();
+    // It sleeps until 50 ms before its end; the firings that follow stay awake.
+    EXPECT_EQ(foreperiod->interval.count(), 3 * Second - 50'000'000);
 
     for (int fired = 1; fired <= 2; ++fired) {
         ASSERT_TRUE(fakeTimers().fireNext());
@@ -128,6 +131,53 @@ TEST_F(TrialTimingTest, ForeperiodEndsAtTheFirstReadingBeyondItsEnd)
     ASSERT_FALSE(window->onsetAtPaint.isEmpty());
     EXPECT_EQ(window->timing.onset(), 13 * Second + 2);
     EXPECT_EQ(window->onsetAtPaint.first(), window->timing.onset());
+    EXPECT_FALSE(foreperiod->active);
+    EXPECT_TRUE(window->timing.keepsAwake());
+}
+
+TEST_F(TrialTimingTest, TheMainThreadStaysAwakeFromShortlyBeforeOnsetUntilTheResponse)
+{
+    struct Case {
+        float foreperiod;
+        qint64 sleeps;  // the first interval, before the main thread stays awake; 0: awake at once
+    };
+    const Case cases[] = {
+        {3.0f, 3 * Second - 50'000'000},
+        {0.0625f, 12'500'000},
+        {0.03125f, 0},
+        {0.0f, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.foreperiod);
+        fakeClock().stepNanoseconds = 0;
+        window->timing.startForeperiod(c.foreperiod, [this] { window->lblStimulus->show(); });
+        FakeTimer *foreperiod = fakeTimers().active().first();
+        if (c.sleeps > 0) {
+            EXPECT_FALSE(window->timing.keepsAwake());
+            EXPECT_EQ(foreperiod->interval.count(), c.sleeps);
+            fakeClock().nanoseconds += c.sleeps;
+            ASSERT_TRUE(foreperiod->fire());
+        }
+        EXPECT_TRUE(window->timing.keepsAwake());
+        EXPECT_TRUE(window->timing.inForeperiod());
+        fakeClock().nanoseconds += foreperiod->interval.count() + 1;
+        ASSERT_TRUE(foreperiod->fire());
+        ASSERT_TRUE(window->timing.awaitingResponse());
+        EXPECT_TRUE(window->timing.keepsAwake());
+        window->timing.takeResponse(fakeClock().nanoseconds);
+        EXPECT_FALSE(window->timing.keepsAwake());
+    }
+}
+
+TEST_F(TrialTimingTest, CancelAndANewWaitLetTheMainThreadSleep)
+{
+    window->timing.beginAtOnset();
+    EXPECT_TRUE(window->timing.keepsAwake());
+    window->timing.startForeperiod(3.0f, [] {});
+    EXPECT_FALSE(window->timing.keepsAwake());
+    window->timing.beginAtOnset();
+    window->timing.cancel();
+    EXPECT_FALSE(window->timing.keepsAwake());
     EXPECT_TRUE(fakeTimers().active().isEmpty());
 }
 
@@ -175,7 +225,8 @@ TEST_F(TrialTimingTest, KeysDuringTheForeperiodAreTooFastAndTheTrialRepeats)
     // a second key follows before the stimulus shows.
     fakeClock().onRead = [this](qint64, int) {
         fakeClock().onRead = nullptr;
-        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+        QCoreApplication::postEvent(window,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
     };
     ASSERT_TRUE(fakeTimers().fireNext());  // not beyond the end yet: a step short
     QCoreApplication::processEvents();
