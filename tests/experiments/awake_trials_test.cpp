@@ -126,6 +126,21 @@ std::string nameOf(const ::testing::TestParamInfo<TimedWindow> &info)
     return info.param.name;
 }
 
+[[maybe_unused]] void PrintTo(const TimedWindow &window, std::ostream *os)
+{
+    *os << window.name;
+}
+
+std::vector<TimedWindow> rejectingAtOnset()
+{
+    std::vector<TimedWindow> rejecting;
+    for (const TimedWindow &window : Windows)
+        if (window.rejectsResponseAtOnset) rejecting.push_back(window);
+    return rejecting;
+}
+
+using AwakeBehindRejections = AwakeTrials;
+
 }  // namespace
 
 TEST_P(AwakeTrials, AwakeFromJustBeforeEachOnsetUntilTheTrialIsAnswered)
@@ -206,9 +221,8 @@ TEST_P(AwakeTrials, ALongQuietTrialSleepsAndStillTakesItsResponse)
     EXPECT_FALSE(keptAwake());
 }
 
-TEST_P(AwakeTrials, ARejectionBoxShowsWhileTheThreadSleeps)
+TEST_P(AwakeBehindRejections, ARejectionBoxShowsWhileTheThreadSleeps)
 {
-    if (!GetParam().rejectsResponseAtOnset) GTEST_SKIP() << "checks no response";
     start();
     passTimerInterval();
     ASSERT_TRUE(keptAwake());
@@ -245,3 +259,4 @@ TEST_F(LineJudgmentBox, TheInvalidKeyBoxShowsWhileTheThreadSleeps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Experiments, AwakeTrials, ::testing::ValuesIn(Windows), nameOf);
+INSTANTIATE_TEST_SUITE_P(Experiments, AwakeBehindRejections, ::testing::ValuesIn(rejectingAtOnset()), nameOf);
