@@ -18,8 +18,7 @@
 //         m_timing.redraw();
 //         const std::optional<int> trial = m_run.take(time);  // none past the run's end
 //         if (!trial) return;
-//         if (!m_timing.checkResponse(time, ResponseCheck::Plain)) { m_run.takeBack(); ...; repeat trial;
-//         return; }
+//         if (!m_timing.checkResponse(time, ResponseCheck::Plain)) { m_run.takeBack(); ...; repeat trial; return; }
 //         ...next trial or completion...
 //     });
 // The response handler may start the next foreperiod itself. A rejected
