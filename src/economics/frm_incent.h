@@ -94,7 +94,7 @@ private:
     QList<QRect> curvePlaces() const;
     void makeRoomForAxisValues();
     void makeRoomForFormulaValues();
-    void keepFractionLeftOfDottedLine(QLabel *head, QLabel *value, LineControl *bar, QLabel *times);
+    void keepFractionOffDottedLine(QLabel *head, QLabel *value, LineControl *bar, QLabel *times);
     void placeDataCaptions();
     void PrintGraph();
     void goBack();

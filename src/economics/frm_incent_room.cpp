@@ -49,6 +49,14 @@ void widenUpTo(QLabel *value, int right)
     wrapWithin(value, room);
 }
 
+// A cost formula's long value, which centred over its bar would reach its
+// head "Yc =", starts just after it.
+void startAfterHead(const QLabel *head, QLabel *value)
+{
+    const int afterHead = textPlace(head).right() + Gap + 1 - textPlace(value).left();
+    if (afterHead > 0) value->move(value->x() + afterHead, value->y());
+}
+
 // Controls that move together, the given pixels left of their design
 // places, from where the last move left them.
 void shiftLeft(const QList<QWidget *> &controls, int &shifted, int left)
@@ -96,8 +104,10 @@ void frmIncent::makeRoomForFormulaValues()
     const int inside = Shape1->geometry().right() - Gap - 1;
     widenUpTo(LblYwVal[0], Line2[0]->geometry().left() - Gap - 1);
     widenUpTo(LblYwVal[2], inside);
-    keepFractionLeftOfDottedLine(Label4[1], LblYwVal[1], Line1[0], Label4[2]);
-    keepFractionLeftOfDottedLine(Label4[8], LblYwVal[4], Line1[3], Label4[9]);
+    startAfterHead(Label4[1], LblYwVal[1]);
+    startAfterHead(Label4[8], LblYwVal[4]);
+    keepFractionOffDottedLine(Label4[1], LblYwVal[1], Line1[0], Label4[2]);
+    keepFractionOffDottedLine(Label4[8], LblYwVal[4], Line1[3], Label4[9]);
 
     QLabel *head = Label4[7];
     QLabel *value = LblYwVal[3];
@@ -114,34 +124,43 @@ void frmIncent::makeRoomForFormulaValues()
     wrapWithin(value, room);
 }
 
-// A cost formula Yc = B / x: a long value, which centred over its bar
-// would reach its head "Yc =", starts just after it. One that would run
-// onto the dotted line at standard performance moves left, with its head,
-// bar and "x", as far as it needs where the room there is free; a value
-// still too long takes a smaller font.
-void frmIncent::keepFractionLeftOfDottedLine(QLabel *head, QLabel *value, LineControl *bar, QLabel *times)
+// A cost formula Yc = B / x whose value would run onto the dotted line at
+// standard performance moves, with its head, bar and "x": left as far as
+// it needs where that room is free, else right of the line where the room
+// inside the plot is free, else left as far as is free, its value then
+// taking a smaller font.
+void frmIncent::keepFractionOffDottedLine(QLabel *head, QLabel *value, LineControl *bar, QLabel *times)
 {
     if (value->isHidden()) return;
-    const int afterHead = textPlace(head).right() + Gap + 1 - textPlace(value).left();
-    if (afterHead > 0) value->move(value->x() + afterHead, value->y());
-    const int limit = Line2[0]->geometry().left() - Gap - 1;
-    const int needed = textPlace(value).right() - limit;
+    const QRect dotted = Line2[0]->geometry();
+    const int leftLimit = dotted.left() - Gap - 1;
+    const int needed = textPlace(value).right() - leftLimit;
     if (needed <= 0) return;
     const QList<QWidget *> fraction = {head, value, bar, times};
     const QList<QRect> taken = withGap(fixedPlaces(fraction));
     const QList<QRect> written = shownPlaces(fraction);
+    // Pixels left; a negative shift is to the right.
     const auto clearAt = [&](int shift) {
         for (QRect r : written)
             for (const QRect &t : taken)
                 if (r.translated(-shift, 0).intersects(t)) return false;
         return true;
     };
+    const int rightLimit = Shape1->geometry().right() - Gap - 1;
+    const int beyond = textPlace(head).left() - (dotted.right() + Gap + 1);
     int shift = needed;
-    while (shift > 0 && !clearAt(shift)) --shift;
+    if (!clearAt(shift)) {
+        if (textPlace(value).right() - beyond <= rightLimit && clearAt(beyond)) {
+            shift = beyond;
+        } else {
+            while (shift > 0 && !clearAt(shift)) --shift;
+        }
+    }
     for (QLabel *l : {head, value, times}) l->move(l->x() - shift, l->y());
     const QPointF across(15.0 * shift, 0);
     bar->setPoints(QLineF(bar->points().p1() - across, bar->points().p2() - across));
-    if (shift == needed) return;
+    const int limit = shift < 0 ? rightLimit : leftLimit;
+    if (textPlace(value).right() <= limit) return;
     QRect room = value->geometry();
     room.setRight(limit);
     wrapWithin(value, room);
@@ -154,16 +173,18 @@ void frmIncent::placeDataCaptions()
 {
     QRect page = centralWidget()->rect();
     page.setTop(Label5->y());
-    // A legend longer than the room right of the plot wraps or takes a
-    // smaller font rather than lie across the plot's frame.
-    for (QLabel *legend : {Label8, Label10, Label13, Label14}) {
-        if (legend->isHidden() || legend->geometry().right() <= page.right()) continue;
-        // Two lines, where one would need too small a font.
-        QRect room = legend->geometry();
-        room.setRight(page.right());
-        room.setHeight(2 * room.height());
-        wrapWithin(legend, room);
-    }
+    // A legend longer than the room right of the plot, and Plan 2's rate
+    // longer than the room left of the dotted line at standard performance,
+    // wrap or take a smaller font rather than lie across the line.
+    const auto keepShort = [](QLabel *l, int right) {
+        if (l->isHidden() || textPlace(l).right() <= right) return;
+        QRect room = l->geometry();
+        room.setRight(right);
+        room.setHeight(2 * room.height());  // two lines, where one would need too small a font
+        wrapWithin(l, room);
+    };
+    for (QLabel *legend : {Label8, Label10, Label13, Label14}) keepShort(legend, page.right());
+    keepShort(LblY[5], Line2[0]->geometry().left() - Gap - 1);
     keepLabelsApart({Label13, Label8, LblY[5], Label14, Label10}, page,
                     withGap(fixedPlaces()) + curvePlaces());
 }

@@ -19,9 +19,26 @@ namespace {
 // The captions the graph places by its data, and the break-even text.
 const QStringList DataCaptions = {"Label13", "Label8", "LblY(5)", "Label14", "Label10"};
 const QStringList PlacedCaptions = DataCaptions + QStringList{"Label9"};
+// And the axis and formula values, which the plans' rates write.
+const QStringList SweptCaptions =
+    PlacedCaptions + QStringList{"LblY(1)",     "LblY(2)",     "LblY(3)",   "LblY(4)",  "LblYwVal(0)",
+                                 "LblYwVal(1)", "LblYwVal(4)", "Label4(8)", "Label4(1)"};
 
 class IncentCaptions : public IncentWindowTest {
 protected:
+    // A failure for each named caption that meets something, naming both.
+    static void expectClear(const QStringList &captions)
+    {
+        for (const QString &problem : crowdedCaptions(window(), captions))
+            ADD_FAILURE() << problem.toStdString();
+    }
+    // Every caption whole, and the named ones clear.
+    static void expectWholeAndClear(const QStringList &captions)
+    {
+        for (const QString &problem : fitProblems(window())) ADD_FAILURE() << problem.toStdString();
+        expectClear(captions);
+    }
+
     // Every data-placed caption lies on the page and off the buttons.
     static void expectOnThePage()
     {
@@ -79,7 +96,12 @@ TEST_F(IncentCaptions, StandWholeAndInRoomOfTheirOwnOnLightAndDarkDesktops)
         {"Plan 2's rate on the curves", "7.25", 2, {"33", "1", "75", "5"}, {}},
         {"Plan 2's rate's \")\" on Plan 1's cost curve", "7.25", 2, {"10", "12.5", "50", "20"}, {}},
         {"Plan 2's rate on its wage line", "7.25", 2, {"7.25", "12.34", "0", "100"}, {}},
-        {"Plan 2's rate on the dotted line", "12345.67", 2, {"12345.67", "24567.89", "50", "20"}, {}},
+        {"large rates", "12345.67", 2, {"12345.67", "24567.89", "50", "20"}, {}},
+        {"Plan 2's rate longer than the room left of the dotted line",
+         "10",
+         2,
+         {"10", "12345678.9", "50", "20"},
+         {}},
         {"Plan 2's legend far from its line", "43.21", 2, {"43.21", "43.5", "100", "99"}, {}},
     };
     for (const DesktopScheme &scheme : LightAndDarkSchemes) {
@@ -110,12 +132,27 @@ TEST_F(IncentCaptions, OfCurvesEndingCloseTogetherStandClearOfEachOther)
     openTool();
     enterPlan("12.5", 2, {"10", "12", "50", "20"});
     ui::click(Tool, "cmdShowGr");
-    EXPECT_EQ(crowdedCaptions(window(), DataCaptions), QStringList());
+    expectClear(DataCaptions);
     expectOnThePage();
     EXPECT_EQ(control("Label13")->pos(), QPoint(408, 227));
     EXPECT_EQ(control("Label8")->pos(), QPoint(408, 123));
     EXPECT_EQ(control("Label14")->pos(), QPoint(408, control("Label13")->geometry().bottom() + 1));
     EXPECT_EQ(control("Label10")->pos(), QPoint(408, control("Label8")->geometry().bottom() + 1));
+}
+
+// Plan 2's wage leaves the plot's top just before Plan 1's: its legend,
+// which the graph writes across the plot's right frame, stands right of
+// the plot by Plan 1's, not under the plot.
+TEST_F(IncentCaptions, OfAPlan2WageLeavingThePlotsTopStandsByItsEnd)
+{
+    openTool();
+    enterPlan("43.21", 2, {"43.21", "43.5", "100", "99"});
+    ui::click(Tool, "cmdShowGr");
+    EXPECT_EQ(text("Label10"), "P2: Yw2= 43.065(X-1)+ 43.5");
+    const QRect legend = control("Label10")->geometry();
+    EXPECT_EQ(legend.left(), 408);
+    EXPECT_LT(legend.top(), 100);
+    expectClear(DataCaptions);
 }
 
 // Curves ending apart: every caption stands where the graph puts it, Plan
@@ -167,14 +204,7 @@ TEST_F(IncentCaptions, ALongLegendStaysOnThePageAndTheNextGraphStartsAtItsPlace)
 // the page. A failure names the caption and what it met.
 // Plan 1's rate and participation; each case sweeps Plan 2.
 class IncentCaptionSweep : public IncentCaptions,
-                           public ::testing::WithParamInterface<std::tuple<const char *, int>> {
-protected:
-    static void expectClear(const QStringList &captions)
-    {
-        for (const QString &problem : crowdedCaptions(window(), captions))
-            ADD_FAILURE() << problem.toStdString();
-    }
-};
+                           public ::testing::WithParamInterface<std::tuple<const char *, int>> {};
 
 constexpr int Participations[] = {0, 10, 20, 30, 50, 70, 90, 100};
 
@@ -203,7 +233,7 @@ TEST_P(IncentCaptionSweep, StandInRoomOfTheirOwnForEveryPlan)
             // Two plans as good as parallel break even beyond the field.
             if (fakeMessages().shown.isEmpty()) {
                 ++graphs;
-                expectClear(PlacedCaptions);
+                expectWholeAndClear(SweptCaptions);
                 expectOnThePage();
                 ui::click(Tool, "cmdShowWg");
             }
