@@ -17,6 +17,8 @@ namespace {
 
 // Letters of two captions, or of a caption and a line, keep this far apart.
 constexpr int Gap = 2;
+// The drawing's lines and the formulas' bars are placed in twips.
+constexpr qreal TwipsPerPixel = 15;
 
 QList<QRect> withGap(QList<QRect> places)
 {
@@ -157,7 +159,7 @@ void frmIncent::keepFractionOffDottedLine(QLabel *head, QLabel *value, LineContr
         }
     }
     for (QLabel *l : {head, value, times}) l->move(l->x() - shift, l->y());
-    const QPointF across(15.0 * shift, 0);
+    const QPointF across(TwipsPerPixel * shift, 0);
     bar->setPoints(QLineF(bar->points().p1() - across, bar->points().p2() - across));
     const int limit = shift < 0 ? rightLimit : leftLimit;
     if (textPlace(value).right() <= limit) return;
@@ -220,6 +222,6 @@ QList<QRect> frmIncent::curvePlaces() const
 {
     QList<QRect> places;
     for (const DrawingSurface::DrawnLine &l : drawing->lines())
-        addPieces(places, QLineF(l.twips.p1() / 15.0, l.twips.p2() / 15.0), l.width);
+        addPieces(places, QLineF(l.twips.p1() / TwipsPerPixel, l.twips.p2() / TwipsPerPixel), l.width);
     return places;
 }

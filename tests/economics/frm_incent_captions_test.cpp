@@ -26,6 +26,14 @@ const QStringList SweptCaptions =
 
 class IncentCaptions : public IncentWindowTest {
 protected:
+    // The window opened on the graph of the base rate, plan and, for plan
+    // 2, the plans' rates and participations.
+    static void showGraph(const QString &base, int plan, const QStringList &plans = {})
+    {
+        openTool();
+        enterPlan(base, plan, plans);
+        ui::click(Tool, "cmdShowGr");
+    }
     // A failure for each named caption that meets something, naming both.
     static void expectClear(const QStringList &captions)
     {
@@ -109,9 +117,7 @@ TEST_F(IncentCaptions, StandWholeAndInRoomOfTheirOwnOnLightAndDarkDesktops)
         DesktopPalette desktop(scheme.palette());
         for (const Case &c : cases) {
             SCOPED_TRACE(c.what);
-            openTool();
-            enterPlan(c.base, c.plan, c.plans);
-            ui::click(Tool, "cmdShowGr");
+            showGraph(c.base, c.plan, c.plans);
             expectFits(window());
             expectOnThePage();
             // The break-even text keeps to its room left of the axis value "0".
@@ -129,9 +135,7 @@ TEST_F(IncentCaptions, StandWholeAndInRoomOfTheirOwnOnLightAndDarkDesktops)
 // captions would lie across each other. Plan 2's move just below Plan 1's.
 TEST_F(IncentCaptions, OfCurvesEndingCloseTogetherStandClearOfEachOther)
 {
-    openTool();
-    enterPlan("12.5", 2, {"10", "12", "50", "20"});
-    ui::click(Tool, "cmdShowGr");
+    showGraph("12.5", 2, {"10", "12", "50", "20"});
     expectClear(DataCaptions);
     expectOnThePage();
     EXPECT_EQ(control("Label13")->pos(), QPoint(408, 227));
@@ -145,9 +149,7 @@ TEST_F(IncentCaptions, OfCurvesEndingCloseTogetherStandClearOfEachOther)
 // the plot by Plan 1's, not under the plot.
 TEST_F(IncentCaptions, OfAPlan2WageLeavingThePlotsTopStandsByItsEnd)
 {
-    openTool();
-    enterPlan("43.21", 2, {"43.21", "43.5", "100", "99"});
-    ui::click(Tool, "cmdShowGr");
+    showGraph("43.21", 2, {"43.21", "43.5", "100", "99"});
     EXPECT_EQ(text("Label10"), "P2: Yw2= 43.065(X-1)+ 43.5");
     const QRect legend = control("Label10")->geometry();
     EXPECT_EQ(legend.left(), 408);
@@ -159,9 +161,7 @@ TEST_F(IncentCaptions, OfAPlan2WageLeavingThePlotsTopStandsByItsEnd)
 // 2's rate just under its own wage line, clear of it.
 TEST_F(IncentCaptions, ThatMeetNothingKeepTheirPlaces)
 {
-    openTool();
-    enterPlan("10", 2, {"10", "5", "50", "20"});
-    ui::click(Tool, "cmdShowGr");
+    showGraph("10", 2, {"10", "5", "50", "20"});
     const std::pair<const char *, QPoint> places[] = {{"Label13", QPoint(408, 227)},
                                                       {"Label8", QPoint(408, 123)},
                                                       {"LblY(5)", QPoint(140, 270)},
@@ -178,9 +178,7 @@ TEST_F(IncentCaptions, ThatMeetNothingKeepTheirPlaces)
 // one line at its own place again.
 TEST_F(IncentCaptions, ALongLegendStaysOnThePageAndTheNextGraphStartsAtItsPlace)
 {
-    openTool();
-    enterPlan("10", 2, {"123456789.125", "12", "50", "20"});
-    ui::click(Tool, "cmdShowGr");
+    showGraph("10", 2, {"123456789.125", "12", "50", "20"});
     EXPECT_EQ(text("Label8"), "P1: Yw1= 61728394.5625(X-1) + 123456789.125");
     const QRect longLegend = control("Label8")->geometry();
     EXPECT_EQ(longLegend.left(), 408);
