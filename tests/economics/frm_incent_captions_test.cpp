@@ -106,9 +106,9 @@ TEST_F(IncentCaptions, StandWholeAndInRoomOfTheirOwnOnLightAndDarkDesktops)
         {"Plan 2's rate on its wage line", "7.25", 2, {"7.25", "12.34", "0", "100"}, {}},
         {"large rates", "12345.67", 2, {"12345.67", "24567.89", "50", "20"}, {}},
         {"Plan 2's rate longer than the room left of the dotted line",
-         "10",
+         "12345678.9",
          2,
-         {"10", "12345678.9", "50", "20"},
+         {"12345678.9", "6172839.45", "50", "20"},
          {}},
         {"Plan 2's legend far from its line", "43.21", 2, {"43.21", "43.5", "100", "99"}, {}},
     };
