@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/caption_labels.h"
+#include "common/core/caption_placement.h"
 #include "common/drawing_surface.h"
 #include "common/line_control.h"
 #include "economics/frm_incent.h"
@@ -17,6 +18,10 @@ namespace {
 
 // Letters of two captions, or of a caption and a line, keep this far apart.
 constexpr int Gap = 2;
+// Plan 2's rate is near its line within this many pixels, and looks for
+// a clear place along it in steps of this many.
+constexpr int NearItsLine = 30;
+constexpr int AlongItsLine = 5;
 // The drawing's lines and the formulas' bars are placed in twips.
 constexpr qreal TwipsPerPixel = 15;
 
@@ -187,8 +192,24 @@ void frmIncent::placeDataCaptions()
     };
     for (QLabel *legend : {Label8, Label10, Label13, Label14}) keepShort(legend, page.right());
     keepShort(LblY[5], Line2[0]->geometry().left() - Gap - 1);
-    keepLabelsApart({Label13, Label8, LblY[5], Label14, Label10}, page,
-                    withGap(fixedPlaces()) + curvePlaces());
+    const QList<QRect> taken = withGap(fixedPlaces()) + curvePlaces();
+    const QRect rateAtAxis = LblY[5]->geometry();
+    keepLabelsApart({Label13, Label8, LblY[5], Label14, Label10}, page, taken);
+    // Plan 2's rate, kept from its line by a steep curve near the axis,
+    // moves along its line to the first place near it that is clear.
+    if (LblY[5]->isHidden() || std::abs(LblY[5]->y() - rateAtAxis.y()) <= NearItsLine) return;
+    QList<QRect> others = taken;
+    for (const QLabel *legend : {Label8, Label10, Label13, Label14})
+        if (!legend->isHidden()) others << legend->geometry();
+    const int furthest = Line2[0]->geometry().left() - Gap - 1 - textPlace(LblY[5]).width();
+    for (int left = rateAtAxis.left() + AlongItsLine; left <= furthest; left += AlongItsLine) {
+        const QRect place =
+            keepCaptionsApart({rateAtAxis.translated(left - rateAtAxis.left(), 0)}, page, others)[0];
+        if (std::abs(place.y() - rateAtAxis.y()) > NearItsLine || place.intersects(Line2[0]->geometry()))
+            continue;
+        LblY[5]->setGeometry(place);
+        return;
+    }
 }
 
 // What the data-placed captions must leave free: the graph view's buttons

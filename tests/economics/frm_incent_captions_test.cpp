@@ -157,6 +157,18 @@ TEST_F(IncentCaptions, OfAPlan2WageLeavingThePlotsTopStandsByItsEnd)
     expectClear(DataCaptions);
 }
 
+// Plan 2's wage line lies low, under its cost curve, which rises steeply
+// by the axis: its rate stands along the line inside the plot, clear of
+// the curves, not under the plot.
+TEST_F(IncentCaptions, OfPlan2KeptFromItsLineByASteepCurveStandsAlongIt)
+{
+    showGraph("7.25", 2, {"33", "1", "75", "5"});
+    EXPECT_EQ(text("LblY(5)"), "Plan #2 (Yw= 1)");
+    EXPECT_TRUE(control("Shape1")->geometry().contains(control("LblY(5)")->geometry()));
+    EXPECT_GT(control("LblY(5)")->x(), 140);
+    expectClear(DataCaptions);
+}
+
 // Curves ending apart: every caption stands where the graph puts it, Plan
 // 2's rate just under its own wage line, clear of it.
 TEST_F(IncentCaptions, ThatMeetNothingKeepTheirPlaces)
