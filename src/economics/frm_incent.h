@@ -90,9 +90,18 @@ private:
     void ResetToPlanInput();
     void placeFormulas(bool swapped);
     void writeGraph(const incentive::Graph &graph);
-    QList<QRect> fixedPlaces() const;
+    QList<QRect> fixedPlaces(const QList<QWidget *> &except = {}) const;
+    QList<QRect> curvePlaces() const;
+    void makeRoomForAxisValues();
+    void makeRoomForFormulaValues();
+    void keepFractionOffDottedLine(QLabel *head, QLabel *value, LineControl *bar, QLabel *times);
+    void placeDataCaptions();
     void PrintGraph();
     void goBack();
 
     incentive::Inputs m_inputs;
+    // How far the axis title and Yw = B x stand left of their design
+    // places, in pixels, to give their neighbouring values room.
+    int m_axisTitleShift = 0;
+    int m_timesXShift = 0;
 };

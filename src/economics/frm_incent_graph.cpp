@@ -72,10 +72,19 @@ void growToText(QLabel *l)
                                           l->alignment() & Qt::AlignRight ? 0 : extra, 0));
 }
 
+// A value or legend back in the window's own font and on one line, where
+// the last graph stepped its font down to fit its room.
+void inOwnFont(QLabel *l)
+{
+    l->setFont(QFont());
+    l->setWordWrap(false);
+}
+
 // A label the graph writes, moved to its place and, unless given a width,
 // sized to its text.
 void place(QLabel *l, const incentive::PlacedLabel &placed)
 {
+    inOwnFont(l);
     l->setText(placed.text);
     const int left = placed.left < 0 ? l->x() : at(placed.left);
     if (placed.width < 0) {
@@ -277,11 +286,13 @@ void frmIncent::writeGraph(const incentive::Graph &graph)
 {
     for (int i = 1; i <= 4; ++i) {
         QLabel *value = LblY[i];
+        inOwnFont(value);
         value->setText(graph.axis[i].text);
         value->setGeometry(at(graph.axis[i].left), at(graph.axis[i].top), at(graph.axis[i].width),
                            value->height());
         growToText(value);
     }
+    for (int i : LblYwVal.indexes()) inOwnFont(LblYwVal[i]);
     for (int i = 0; i <= 3; ++i) LblYwVal[i]->setText(graph.baseRateText);
     placeFormulas(graph.formulasSwapped);
     LblYwVal[1]->setGeometry(at(graph.ratePerXLeft), at(graph.ratePerXTop), at(graph.ratePerXWidth),
@@ -314,33 +325,12 @@ void frmIncent::writeGraph(const incentive::Graph &graph)
         wrapWithin(Label9, Label9->geometry());
         Label9->show();
     }
-    // Placed by the data, Plan 1's before Plan 2's: kept apart from each
-    // other and from everything the window shows at fixed places, on the
-    // page from the title down.
-    QRect page = centralWidget()->rect();
-    page.setTop(Label5->y());
-    keepLabelsApart({Label13, Label8, LblY[5], Label14, Label10}, page, fixedPlaces());
-}
-
-// What the data-placed captions must leave free: the graph view's buttons
-// (shown once the drawing is done), the plot's frame and ticks, the axis
-// values, titles, formulas and break-even text.
-QList<QRect> frmIncent::fixedPlaces() const
-{
-    QList<QWidget *> fixed = {Label2, Label5, Label6, Label7, Label9};
-    for (const ControlArray<QLabel> *labels : {&LblY, &Label3, &Label4, &LblYwVal})
-        for (int i : labels->indexes())
-            if (labels->at(i) != LblY[5]) fixed << labels->at(i);
-    for (const ControlArray<LineControl> *lines : {&Line1, &Line3})
-        for (int i : lines->indexes())
-            if (lines->at(i) != Line1[1] && lines->at(i) != Line1[2]) fixed << lines->at(i);
-    fixed << Line4;
-    QList<QRect> places = shownPlaces(fixed);
-    for (const QPushButton *button : {cmdShowWg, cmdPrintGr, Command1}) places << button->geometry();
-    const QRect plot = Shape1->geometry();
-    places << QRect(plot.topLeft(), QSize(plot.width(), 1))
-           << QRect(plot.bottomLeft(), QSize(plot.width(), 1))
-           << QRect(plot.topLeft(), QSize(1, plot.height()))
-           << QRect(plot.topRight(), QSize(1, plot.height()));
-    return places;
+    // A high Plan 2 legend the graph writes across the plot's right frame
+    // stands right of it, with the other legends.
+    const int frame = Shape1->geometry().right();
+    if (Label10->x() <= frame && Label10->geometry().right() >= frame)
+        Label10->move(twips(LegendLeft), Label10->y());
+    makeRoomForAxisValues();
+    makeRoomForFormulaValues();
+    placeDataCaptions();
 }

@@ -99,7 +99,8 @@ TEST_F(IncentGraph, HighPlan2LegendMovesAndComesBackWithTheInputs)
     openTool();
     enterPlan("10", 2, {" 10", "15", "50", "100"});
     ui::click(Tool, "cmdShowGr");
-    EXPECT_EQ(control("Label10")->pos(), twipsRect(4200, 800, 0, 0).topLeft());
+    // Above the plot at its design left, two pixels clear of the plot's top.
+    EXPECT_EQ(control("Label10")->pos(), QPoint(280, 51));
     ui::click(Tool, "cmdShowWg");
     EXPECT_EQ(control("Label10")->x(), control("Label8")->x());
 }
