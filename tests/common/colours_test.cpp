@@ -208,13 +208,12 @@ TEST(Colours, AFramesTitleIsInItsFacesHandUnderEachStyle)
         frame->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
         return frame;
     };
+    const auto onClassicFace = [&](QWidget *p) {
+        setFaceColour(p, classicColour(QPalette::Window));
+        return frameIn(p);
+    };
     const TitleCase cases[] = {
-        {"on the window's classic face, made after it",
-         [&](QWidget *p) {
-             setFaceColour(p, classicColour(QPalette::Window));
-             return frameIn(p);
-         },
-         true, "#000000", "#000000"},
+        {"on the window's classic face, made after it", onClassicFace, true, "#000000", "#000000"},
         {"on the window's classic face, made before it",
          [&](QWidget *p) {
              QGroupBox *frame = frameIn(p);
@@ -230,12 +229,7 @@ TEST(Colours, AFramesTitleIsInItsFacesHandUnderEachStyle)
              return frame;
          },
          true, "#000080", "#000080"},
-        {"disabled, on the window's classic face",
-         [&](QWidget *p) {
-             setFaceColour(p, classicColour(QPalette::Window));
-             return frameIn(p);
-         },
-         false, "#6d6d6d", "#6d6d6d"},
+        {"disabled, on the window's classic face", onClassicFace, false, "#6d6d6d", "#6d6d6d"},
         {"on the desktop's window face",
          [&](QWidget *p) {
              setSystemFace(p, QPalette::Window);
