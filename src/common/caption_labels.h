@@ -24,5 +24,7 @@ QList<QRect> shownPlaces(const QList<QWidget *> &controls);
 
 // The label given the room as its place, its text wrapped within it; where
 // a word is wider than the room or the lines taller, its font steps down
-// until they fit.
+// until they fit, to 6 points at the smallest. There it stops: a text that
+// still does not fit is cut at the room's edges, without a "…", so the
+// caller gives room enough for the longest text it shows there.
 void wrapWithin(QLabel *label, const QRect &room);

@@ -123,10 +123,11 @@ void paintFace(QWidget *control, const FaceColours &colours)
     if (qobject_cast<QPushButton *>(control)) {
         // Styles draw a command button's face their own way, shaded or from
         // a theme; only a style sheet gives it the flat colour in every one.
-        setSheet(control, QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid gray; }"
-                                         "QPushButton:pressed { background-color: %3; }"
-                                         "QPushButton:disabled { color: %4; }")
-                              .arg(face.name(), text.name(), face.darker(120).name(), disabledText.name()));
+        setSheet(control,
+                 QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid gray; }"
+                                "QPushButton:pressed { background-color: %3; }"
+                                "QPushButton:disabled { color: %4; }")
+                     .arg(face.name(), text.name(), face.darker(120).name(), disabledText.name()));
         control->setProperty("face", QStringLiteral("button face"));
     } else if (showsTextArea(control)) {
         setRoles(control, QPalette::All, {{QPalette::Base, face}});
@@ -186,42 +187,42 @@ SystemFaceFollower *followerOf(QWidget *control)
         control->findChild<QObject *>(SystemFaceFollower::Name, Qt::FindDirectChildrenOnly));
 }
 
-// Hears of the desktop's scheme changing, as the application does, and has
-// every system face follow. A control hears of it only as a change of its
-// palette, and one with a style sheet (a command button's face) not at all.
-class DesktopSchemeWatcher : public QObject {
-public:
-    static void ensureWatching()
-    {
-        static QPointer<DesktopSchemeWatcher> watcher;
-        if (watcher) return;
-        watcher = new DesktopSchemeWatcher;
-        watcher->setParent(qApp);
-        qApp->installEventFilter(watcher);
+// Whether the face a frame's title is drawn on is one a helper painted: the
+// frame's own, or that of the nearest control under it that fills its
+// background.
+bool onHelperFace(const QWidget *frame)
+{
+    for (const QWidget *w = frame; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (w->property("face").toString() == QLatin1String("background")) return true;
+        if (w->autoFillBackground()) return false;
     }
+    return false;
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
-            for (QWidget *control : QApplication::allWidgets())
-                if (SystemFaceFollower *follower = followerOf(control)) follower->follow();
-        return false;
-    }
-};
-
-// Draws a frame with its title in a colour of its own: the style's drawing,
-// given the colour for the title text.
+// Draws a frame's title in a colour of its own, or, on a face a helper
+// painted, in that face's text colour: styles differ in the role they write
+// a title in (Windows takes the desktop's text-box text, white on a dark
+// desktop, onto the window's light face). The style draws the rest; a frame
+// on the desktop's face, or with a check box, is left to it.
 class TitleColourPainter : public QObject {
 public:
     static inline const QString Name = QStringLiteral("titleColourPainter");
     explicit TitleColourPainter(QGroupBox *frame) : QObject(frame) { setObjectName(Name); }
+
+    static void attach(QGroupBox *frame)
+    {
+        if (!dynamic_cast<TitleColourPainter *>(
+                frame->findChild<QObject *>(Name, Qt::FindDirectChildrenOnly)))
+            frame->installEventFilter(new TitleColourPainter(frame));
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::Paint) return false;
         auto *frame = static_cast<QGroupBox *>(watched);
+        const QVariant own = frame->property("titleColour");
+        if (!own.isValid() && (frame->isCheckable() || !onHelperFace(frame))) return false;
         QStyleOptionGroupBox option;
         option.initFrom(frame);
         option.text = frame->title();
@@ -232,13 +233,53 @@ protected:
         if (frame->isFlat()) option.features |= QStyleOptionFrame::Flat;
         // Some styles write the title in the option's text colour, others
         // in its window-text colour: both are the title's.
-        option.textColor = frame->property("titleColour").value<QColor>();
+        option.textColor =
+            own.isValid() ? own.value<QColor>()
+                          : frame->palette().color(frame->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                                   QPalette::WindowText);
         option.palette.setColor(QPalette::WindowText, option.textColor);
         QStylePainter painter(frame);
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
         return true;
     }
 };
+
+// Hears, as the application does, of the desktop's scheme changing, and has
+// every system face follow: a control hears of it only as a change of its
+// palette, and one with a style sheet (a command button's face) not at all.
+// Hears too of each frame as it is first readied, so that its title is
+// drawn in its face's hand whenever a helper paints that face.
+class ControlWatcher : public QObject {
+public:
+    static void ensureWatching()
+    {
+        static QPointer<ControlWatcher> watcher;
+        if (watcher) return;
+        watcher = new ControlWatcher;
+        watcher->setParent(qApp);
+        qApp->installEventFilter(watcher);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+            for (QWidget *control : QApplication::allWidgets())
+                if (SystemFaceFollower *follower = followerOf(control)) follower->follow();
+        if (event->type() == QEvent::Polish)
+            if (auto *frame = qobject_cast<QGroupBox *>(watched)) TitleColourPainter::attach(frame);
+        return false;
+    }
+};
+
+// The frames on a face a helper paints, those there now and those to come,
+// write their titles in its hand.
+void titlesInFaceHand(QWidget *face)
+{
+    ControlWatcher::ensureWatching();
+    if (auto *frame = qobject_cast<QGroupBox *>(face)) TitleColourPainter::attach(frame);
+    for (QGroupBox *frame : face->findChildren<QGroupBox *>()) TitleColourPainter::attach(frame);
+}
 
 const QString OutlineName = QStringLiteral("outline");
 
@@ -322,6 +363,7 @@ void setFaceColour(QWidget *control, const QColor &colour)
 {
     control->setProperty("systemFace", QVariant());
     paintFace(control, {colour, textOn(control), classicDisabledText()});
+    titlesInFaceHand(control);
 }
 
 void setSystemFace(QWidget *control, QPalette::ColorRole role)
@@ -332,7 +374,7 @@ void setSystemFace(QWidget *control, QPalette::ColorRole role)
         return;
     }
     control->setProperty("systemFace", int(role));
-    DesktopSchemeWatcher::ensureWatching();
+    titlesInFaceHand(control);
     if (SystemFaceFollower *follower = followerOf(control))
         follower->setRole(role);
     else
@@ -370,9 +412,7 @@ void setTextColourOnClassicFace(QWidget *control, const QColor &colour)
 void setTitleColour(QGroupBox *frame, const QColor &colour)
 {
     frame->setProperty("titleColour", colour);
-    if (!dynamic_cast<TitleColourPainter *>(
-            frame->findChild<QObject *>(TitleColourPainter::Name, Qt::FindDirectChildrenOnly)))
-        frame->installEventFilter(new TitleColourPainter(frame));
+    TitleColourPainter::attach(frame);
     frame->update();
 }
 

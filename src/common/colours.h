@@ -7,7 +7,8 @@
 // button text, text box and its text, highlight and highlighted text).
 // Controls given no colour follow the desktop's scheme, light or dark. A
 // disabled control writes in the disabled text of its face's hand: the
-// classic grey, or the desktop's own.
+// classic grey, or the desktop's own. A frame's title on a face a helper
+// painted is written in that face's text colour, whichever style draws it.
 //
 // Each helper records on the control what it set ("colourRoles", the
 // colour of each palette role in each colour group, as helperColour reads

@@ -5,6 +5,8 @@
 #include "worktime/help_window_names.h"
 #include "worktime/frm_ws_main.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,6 +30,7 @@ namespace {
 const QString ErrorTitle = QStringLiteral("Error");
 
 constexpr int RowHeight = 315;
+constexpr int CaptionHeight = 255;
 constexpr int CaptionWidth = 3540;
 constexpr int InputLeft = 3720;
 const QString Alpha = QStringLiteral("\u03B1");
@@ -43,7 +46,7 @@ QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
 {
     auto *label = new QLabel(text, parent);
-    placeTwips(label, left, top + 30, width, 255);
+    placeTwips(label, left, top + 30, width, CaptionHeight);
     return label;
 }
 
@@ -94,8 +97,12 @@ void titleSymbol(QGroupBox *box, const QString &symbolText)
     option.lineWidth = 1;
     const QRect title =
         box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    QLabel *label =
-        symbol(box, box->title(), box->font(), symbolText, title.x(), title.y(), title.height(), true);
+    // Some styles (Windows) give the title no more height than the line
+    // they measure; the letter takes a caption's height, its top on the
+    // title's top so both stand on one line.
+    const int height = std::max(title.height(), twips(CaptionHeight));
+    QLabel *label = symbol(box, box->title(), box->font(), symbolText, title.x(), title.y(), height, true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(label, Qt::blue);
 }
 

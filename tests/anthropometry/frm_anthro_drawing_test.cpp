@@ -110,10 +110,12 @@ QImage withoutCaptions(QTabBar *bar)
 
 // The application's style as the desktop gives it, or as a desktop's theme
 // could set it: a plain style, or a proxy style of the theme's own in front
-// of one (nullptr: left as it is).
+// of one (nullptr: left as it is). A theme's case proves nothing unless the
+// theme's style is the one in force.
 struct AppStyleCase {
     const char *name;
     QStyle *(*make)();
+    bool theme = false;
 };
 
 void PrintTo(const AppStyleCase &c, std::ostream *os)
@@ -142,6 +144,10 @@ TEST_P(AnthroTabCaptions, AreDrawnWholeUnderTheApplicationsStyle)
     std::optional<DesktopStyle> style;
     if (GetParam().make) style.emplace(GetParam().make());
     const bool themed = qobject_cast<ThemeStyle *>(QApplication::style());
+    const bool themeWanted =
+        GetParam().theme ||
+        (!GetParam().make && QString::fromStdString(desktopStyle).startsWith("theme-over-"));
+    if (themeWanted) ASSERT_TRUE(themed) << "the theme's style did not load";
     open();
     const struct {
         const char *name;
@@ -180,12 +186,13 @@ TEST_P(AnthroTabCaptions, AreDrawnWholeUnderTheApplicationsStyle)
 
 INSTANTIATE_TEST_SUITE_P(
     , AnthroTabCaptions,
-    ::testing::Values(
-        AppStyleCase{"AsTheDesktopGives", nullptr},
-        AppStyleCase{"Fusion", [] { return QStyleFactory::create("Fusion"); }},
-        AppStyleCase{"Windows", [] { return QStyleFactory::create("Windows"); }},
-        AppStyleCase{"ThemeProxyOverFusion", [] { return QStyleFactory::create("theme-over-fusion"); }},
-        AppStyleCase{"ThemeProxyOverWindows", [] { return QStyleFactory::create("theme-over-windows"); }}),
+    ::testing::Values(AppStyleCase{"AsTheDesktopGives", nullptr},
+                      AppStyleCase{"Fusion", [] { return QStyleFactory::create("Fusion"); }},
+                      AppStyleCase{"Windows", [] { return QStyleFactory::create("Windows"); }},
+                      AppStyleCase{"ThemeProxyOverFusion",
+                                   [] { return QStyleFactory::create("theme-over-fusion"); }, true},
+                      AppStyleCase{"ThemeProxyOverWindows",
+                                   [] { return QStyleFactory::create("theme-over-windows"); }, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Where a focused tab's frame lies: the columns and rows in which the bar
@@ -206,6 +213,8 @@ class AnthroTabFocus : public AnthroWindowTest, public ::testing::WithParamInter
 TEST_P(AnthroTabFocus, FrameStaysOnTheFocusedTab)
 {
     DesktopStyle style(GetParam().make());
+    if (GetParam().theme)
+        ASSERT_TRUE(qobject_cast<ThemeStyle *>(QApplication::style())) << "the theme's style did not load";
     open();
     QTabBar *bar = w->SSTab1->tabBar();
     for (int chosen = 0; chosen < 4; ++chosen) {
@@ -229,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
     , AnthroTabFocus,
     ::testing::Values(AppStyleCase{"Windows", [] { return QStyleFactory::create("Windows"); }},
                       AppStyleCase{"ThemeProxyOverWindows",
-                                   [] { return QStyleFactory::create("theme-over-windows"); }}),
+                                   [] { return QStyleFactory::create("theme-over-windows"); }, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

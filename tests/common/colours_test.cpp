@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 
 #include <functional>
 
@@ -76,7 +79,12 @@ QWidget *labelOnAGreenBox(QWidget *parent)
 TEST(Colours, TextAndFaceComeFromOneHand)
 {
     const Case cases[] = {
-        {"own face, black text", [](QWidget *p) { QLabel *l = label(p); setFaceColour(l, QColor(255, 255, 0)); return l; },
+        {"own face, black text",
+         [](QWidget *p) {
+             QLabel *l = label(p);
+             setFaceColour(l, QColor(255, 255, 0));
+             return l;
+         },
          "#ffff00", "#ffff00", "#000000", "#000000"},
         {"own face and own text, text first",
          [](QWidget *p) {
@@ -93,17 +101,27 @@ TEST(Colours, TextAndFaceComeFromOneHand)
              return b;
          },
          "#00ff00", "#00ff00", "#000000", "#000000"},
-        {"a label on an own-coloured box",
-         labelOnAGreenBox,
-         "#80ff80", "#80ff80", "#000000", "#000000"},
+        {"a label on an own-coloured box", labelOnAGreenBox, "#80ff80", "#80ff80", "#000000", "#000000"},
         {"highlighted-text page: classic white, black text",
-         [](QWidget *p) { QLabel *l = label(p); setSystemFace(l, QPalette::HighlightedText); return l; },
+         [](QWidget *p) {
+             QLabel *l = label(p);
+             setSystemFace(l, QPalette::HighlightedText);
+             return l;
+         },
          "#ffffff", "#ffffff", "#000000", "#000000"},
         {"text-box colour: the desktop's pair",
-         [](QWidget *p) { QLabel *l = label(p); setSystemFace(l, QPalette::Base); return l; },
+         [](QWidget *p) {
+             QLabel *l = label(p);
+             setSystemFace(l, QPalette::Base);
+             return l;
+         },
          "#ffffff", "#3d3d3d", "#000000", "#ffffff"},
         {"button face: the desktop's pair",
-         [](QWidget *p) { QLabel *l = label(p); setSystemFace(l, QPalette::Button); return l; },
+         [](QWidget *p) {
+             QLabel *l = label(p);
+             setSystemFace(l, QPalette::Button);
+             return l;
+         },
          "#efefef", "#424245", "#000000", "#ffffff"},
     };
     for (const Case &c : cases) {
@@ -150,7 +168,92 @@ TEST(Colours, ATitleColourLeavesTheFramesContentsAlone)
     EXPECT_GT(blueInTitle, 20);
     EXPECT_TRUE(shownColours(inside).contains("#000000"));
     EXPECT_FALSE(shownColours(inside).contains("#0000ff"));
-    EXPECT_EQ(frame->styleSheet(), QString()) << "a style sheet would give the frame's contents the desktop's font";
+    EXPECT_EQ(frame->styleSheet(), QString())
+        << "a style sheet would give the frame's contents the desktop's font";
+}
+
+// Pixels of that colour where the frame's style writes its title.
+int titlePixelsIn(QGroupBox *frame, const QString &colour)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    const QImage image = frame->grab().toImage();
+    int count = 0;
+    for (int y = title.top(); y <= title.bottom(); ++y)
+        for (int x = title.left(); x <= title.right(); ++x)
+            count += QColor(image.pixel(x, y)).name() == colour;
+    return count;
+}
+
+// Styles write a frame's title in different roles (Windows in the
+// desktop's text-box text, white on a dark desktop); on a face a helper
+// painted, the title is in that face's text colour under each, on both
+// schemes, made before or after the face.
+TEST(Colours, AFramesTitleIsInItsFacesHandUnderEachStyle)
+{
+    struct TitleCase {
+        const char *what;
+        std::function<QGroupBox *(QWidget *)> make;
+        bool enabled;
+        const char *onLight;
+        const char *onDark;
+    };
+    const auto frameIn = [](QWidget *parent) {
+        auto *frame = new QGroupBox(QStringLiteral("WWWWWWWW"), parent);
+        frame->setGeometry(0, 0, 200, 100);
+        frame->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
+        return frame;
+    };
+    const auto onClassicFace = [&](QWidget *p) {
+        setFaceColour(p, classicColour(QPalette::Window));
+        return frameIn(p);
+    };
+    const TitleCase cases[] = {
+        {"on the window's classic face, made after it", onClassicFace, true, "#000000", "#000000"},
+        {"on the window's classic face, made before it",
+         [&](QWidget *p) {
+             QGroupBox *frame = frameIn(p);
+             setFaceColour(p, classicColour(QPalette::Window));
+             return frame;
+         },
+         true, "#000000", "#000000"},
+        {"on a face of its own, in the window's text colour",
+         [&](QWidget *p) {
+             QGroupBox *frame = frameIn(p);
+             setTextColour(frame, QColor(0, 0, 128));
+             setFaceColour(frame, QColor(255, 255, 192));
+             return frame;
+         },
+         true, "#000080", "#000080"},
+        {"disabled, on the window's classic face", onClassicFace, false, "#6d6d6d", "#6d6d6d"},
+        {"on the desktop's window face",
+         [&](QWidget *p) {
+             setSystemFace(p, QPalette::Window);
+             return frameIn(p);
+         },
+         true, "#000000", "#ffffff"},
+    };
+    for (const char *styleName : {"Fusion", "Windows"}) {
+        SCOPED_TRACE(styleName);
+        const DesktopStyle style(QStyleFactory::create(QString::fromLatin1(styleName)));
+        for (const TitleCase &c : cases) {
+            SCOPED_TRACE(c.what);
+            QWidget window;
+            window.resize(200, 100);
+            QGroupBox *frame = c.make(&window);
+            frame->setEnabled(c.enabled);
+            window.show();
+            ui::settle();
+            EXPECT_GT(titlePixelsIn(frame, QString::fromLatin1(c.onLight)), 20) << "light";
+            const DesktopPalette dark(darkDesktopPalette());
+            ui::settle();
+            EXPECT_GT(titlePixelsIn(frame, QString::fromLatin1(c.onDark)), 20) << "dark";
+        }
+    }
 }
 
 // A disabled control writes in the disabled text of its face's hand: the
@@ -193,7 +296,8 @@ TEST(Colours, ADisabledTextIsTheDisabledTextOfItsFacesHand)
          "#0000ff", "#6d6d6d", "#0000ff", "#6d6d6d"},
         {"button, the desktop's face", desktops(button, QPalette::Button), "#000000", "#bebebe", "#ffffff",
          "#808080"},
-        {"text box, own face", own(textBox, QColor(212, 208, 200)), "#000000", "#6d6d6d", "#000000", "#6d6d6d"},
+        {"text box, own face", own(textBox, QColor(212, 208, 200)), "#000000", "#6d6d6d", "#000000",
+         "#6d6d6d"},
         {"text box, the desktop's face", desktops(textBox, QPalette::Base), "#000000", "#bebebe", "#ffffff",
          "#808080"},
         {"label, own face", own([](QWidget *p) -> QWidget * { return label(p); }, QColor(255, 255, 255)),
@@ -211,9 +315,7 @@ TEST(Colours, ADisabledTextIsTheDisabledTextOfItsFacesHand)
         {"label, the classic face of a system colour with no text of its own",
          desktops([](QWidget *p) -> QWidget * { return label(p); }, QPalette::HighlightedText), "#000000",
          "#6d6d6d", "#000000", "#6d6d6d"},
-        {"a label on an own-coloured box",
-         labelOnAGreenBox,
-         "#000000", "#6d6d6d", "#000000", "#6d6d6d"},
+        {"a label on an own-coloured box", labelOnAGreenBox, "#000000", "#6d6d6d", "#000000", "#6d6d6d"},
     };
     for (const DisabledCase &c : cases) {
         SCOPED_TRACE(c.what);

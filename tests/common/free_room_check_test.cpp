@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <functional>
 
 namespace {
@@ -133,6 +135,64 @@ TEST_F(FreeRoomCheck, FindsACaptionWhoseLettersLieOnAnotherControlsPainting)
         ASSERT_EQ(found.size(), 1) << found.join('\n').toStdString();
         EXPECT_TRUE(found.first().startsWith("caption lblText")) << found.first().toStdString();
         EXPECT_TRUE(found.first().contains(c.found)) << found.first().toStdString();
+    }
+}
+
+// The first and last columns a label's letters cover, drawn alone.
+std::pair<int, int> inkColumns(QLabel *label)
+{
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+// Two captions side by side on a line, as an axis title and its values:
+// letters fewer than 2 blank pixels apart read as one word ("Wages131.47").
+TEST_F(FreeRoomCheck, CaptionsOnALineKeepTwoPixelsApart)
+{
+    const struct {
+        int blank;
+        bool meet;
+    } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.blank << " blank columns between them");
+        TearDown();
+        SetUp();
+        QFont crisp = namedFont(QStringLiteral("MS Sans Serif"), 8.25);
+        crisp.setStyleStrategy(QFont::NoAntialias);
+        auto *title = makeControl<QLabel>(window->centralWidget(), QStringLiteral("lblTitle"));
+        auto *value = makeControl<QLabel>(window->centralWidget(), QStringLiteral("lblValue"));
+        title->setText(QStringLiteral("Wages"));
+        value->setText(QStringLiteral("131.47"));
+        for (QLabel *label : {title, value}) {
+            label->setFont(crisp);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            label->resize(60, 17);
+        }
+        title->move(10, 235);
+        const int titleEnd = 10 + inkColumns(title).second;
+        value->move(titleEnd + 1 + c.blank - inkColumns(value).first, 235);
+        title->show();
+        value->show();
+        ui::settle();
+        const QStringList found =
+            crowdedCaptions(window, {QStringLiteral("lblTitle"), QStringLiteral("lblValue")});
+        if (c.meet) {
+            ASSERT_EQ(found.size(), 1) << found.join('\n').toStdString();
+            EXPECT_TRUE(found.first().contains("lblTitle") && found.first().contains("lblValue"))
+                << found.first().toStdString();
+        } else {
+            EXPECT_EQ(found, QStringList());
+        }
     }
 }
 

@@ -66,6 +66,10 @@ bool intended(const QWidget *window, const QWidget *caption, const QWidget *thin
 // Faint edge pixels of smoothed letters and lines do not count as meeting.
 constexpr int InkAlpha = 96;
 
+// Letters of two captions closer than this many pixels read as one word:
+// a touch is a meeting as much as a crossing.
+constexpr int LetterGap = 2;
+
 QRect placeIn(const QWidget *w, const QWidget *window)
 {
     return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
@@ -208,15 +212,37 @@ QList<QRect> writtenLines(const Ink &letters)
     return lines;
 }
 
-// The first pixel within the areas that the other paints and, where the
-// letters are given, that they paint too.
-std::optional<QPoint> meets(const QList<QRect> &areas, const Ink &other, const Ink *letters = nullptr)
+// The first pixel within the areas that the other paints.
+std::optional<QPoint> meets(const QList<QRect> &areas, const Ink &other)
 {
     for (const QRect &area : areas) {
         const QRect both = area & other.clip();
         for (int y = both.top(); y <= both.bottom(); ++y)
             for (int x = both.left(); x <= both.right(); ++x)
-                if (other.at({x, y}) && (!letters || letters->at({x, y}))) return QPoint(x, y);
+                if (other.at({x, y})) return QPoint(x, y);
+    }
+    return std::nullopt;
+}
+
+// Whether the letters paint a pixel within the gap of this one.
+bool near(const Ink &letters, const QPoint &p)
+{
+    for (int dy = -LetterGap; dy <= LetterGap; ++dy)
+        for (int dx = -LetterGap; dx <= LetterGap; ++dx)
+            if (letters.at(p + QPoint(dx, dy))) return true;
+    return false;
+}
+
+// The first pixel of another caption's letters on one of the caption's
+// written lines, or just beyond its ends, that lies closer to its letters
+// than the gap.
+std::optional<QPoint> touches(const QList<QRect> &lines, const Ink &other, const Ink &letters)
+{
+    for (const QRect &line : lines) {
+        const QRect both = line.adjusted(-LetterGap, 0, LetterGap, 0) & other.clip();
+        for (int y = both.top(); y <= both.bottom(); ++y)
+            for (int x = both.left(); x <= both.right(); ++x)
+                if (other.at({x, y}) && near(letters, {x, y})) return QPoint(x, y);
     }
     return std::nullopt;
 }
@@ -249,11 +275,15 @@ QStringList crowdedCaptions(QWidget *window, const QStringList &captions)
         }
 
     // A caption's letters inside its frame, everything else whole; each
-    // rendered where the caption lies, when first needed there.
+    // rendered where the caption lies and the gap around it, when first
+    // needed there.
     QHash<QPair<const QWidget *, const QWidget *>, std::shared_ptr<Ink>> painted, written;
     const auto inkOf = [&](QWidget *w, bool lettersOnly, QWidget *where) -> const Ink & {
         auto &ink = (lettersOnly ? written : painted)[{w, where}];
-        if (!ink) ink = std::make_shared<Ink>(w, window, opaqueShown, lettersOnly, places.value(where));
+        if (!ink)
+            ink = std::make_shared<Ink>(
+                w, window, opaqueShown, lettersOnly,
+                places.value(where).adjusted(-LetterGap, -LetterGap, LetterGap, LetterGap));
         return *ink;
     };
 
@@ -263,16 +293,17 @@ QStringList crowdedCaptions(QWidget *window, const QStringList &captions)
     for (QWidget *c : shown) {
         const QLabel *label = caption(c);
         if (!label || (!captions.isEmpty() && !captions.contains(c->objectName()))) continue;
-        const QRect room = places.value(c);
+        const QRect room = places.value(c).adjusted(-LetterGap, -LetterGap, LetterGap, LetterGap);
         std::optional<QList<QRect>> lines;
         for (QWidget *thing : shown) {
             if (thing == c || holds(c, thing) || !places.value(thing).intersects(room)) continue;
             if (reported.contains(Pair(thing, c)) || intended(window, c, thing)) continue;
             const Ink &letters = inkOf(c, true, c);
             if (!lines) lines = writtenLines(letters);
-            // Two captions meet where their letters do: a symbol written in
-            // the blank of another caption's brackets stands in its line.
-            const auto at = caption(thing) ? meets(*lines, inkOf(thing, true, c), &letters)
+            // Two captions meet where their letters come closer than the
+            // gap: a symbol written in the blank of another caption's
+            // brackets, clear of its letters, stands in its line.
+            const auto at = caption(thing) ? touches(*lines, inkOf(thing, true, c), letters)
                                            : meets(*lines, inkOf(thing, false, c));
             if (!at) continue;
             reported.insert(Pair(c, thing));
