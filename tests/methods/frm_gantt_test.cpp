@@ -407,7 +407,9 @@ TEST_F(GanttWindow, IsWholeClearAndReadableWithWhatUsersType)
         {"20.5 weeks: the end half a week after it",
          "20.5",
          {{"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM", "1", "19.5", "1"}}},
-        {"53 weeks, the longest period taken", "53", {{"Roof", "52", "1", "100"}}},
+        {"53 weeks, the longest period taken",
+         "53",
+         {{"Roof sheeting, gutters and downpipes fit", "52", "1", "100"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
