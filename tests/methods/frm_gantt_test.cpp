@@ -409,7 +409,7 @@ TEST_F(GanttWindow, IsWholeClearAndReadableWithWhatUsersType)
          {{"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM", "1", "19.5", "1"}}},
         {"53 weeks, the longest period taken",
          "53",
-         {{"Roof sheeting, gutters and downpipes fit", "52", "1", "100"}}},
+         {{"ROOF SHEETING, GUTTERS AND DOWNPIPES FIT", "52", "1", "100"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
