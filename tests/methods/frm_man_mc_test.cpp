@@ -240,23 +240,26 @@ TEST_F(WorkerMachineWindow, IsWholeAndReadableWithItsResults)
 // or a frame.
 TEST_F(WorkerMachineWindow, NumbersUsersTypeAndTheirResultsShowWhole)
 {
-    const QStringList cases[] = {
-        // money with cents: the worker's wage and the machine's cost
-        {"12.34", "56.78", "9.87", "7.25", "15.75"},
-        {"12.34", "56.78", "9.87", "43.21", "87.65"},
-        {"12.34", "56.78", "9.87", "123.45", "999.99"},
-        {"12.34", "56.78", "9.87", "1234.56", "9999.99"},
-        {"12.34", "56.78", "9.87", "12345.67", "12345.67"},
-        // whole minutes of one to eight digits
-        {"1", "2", "1", "10", "20"},
-        {"12", "34", "5", "10", "20"},
-        {"123", "456", "78", "10", "20"},
-        {"1234", "5678", "901", "10", "20"},
-        {"12345", "67890", "1234", "10", "20"},
-        {"123456", "789012", "34567", "10", "20"},
-        {"1234567", "8901234", "567890", "10", "20"},
-        {"12345678", "90123456", "7890123", "10", "20"},
-    };
+    // Money with cents, the worker's wage and the machine's cost, with times
+    // in minutes and cents; whole minutes of one to eight digits, with round
+    // money.
+    const QStringList times = {"12.34", "56.78", "9.87"};
+    const QStringList money[] = {{"7.25", "15.75"},
+                                 {"43.21", "87.65"},
+                                 {"123.45", "999.99"},
+                                 {"1234.56", "9999.99"},
+                                 {"12345.67", "12345.67"}};
+    const QStringList minutes[] = {{"1", "2", "1"},
+                                   {"12", "34", "5"},
+                                   {"123", "456", "78"},
+                                   {"1234", "5678", "901"},
+                                   {"12345", "67890", "1234"},
+                                   {"123456", "789012", "34567"},
+                                   {"1234567", "8901234", "567890"},
+                                   {"12345678", "90123456", "7890123"}};
+    QList<QStringList> cases;
+    for (const QStringList &rates : money) cases << times + rates;
+    for (const QStringList &lmw : minutes) cases << lmw + QStringList{"10", "20"};
     openTool();
     for (const QStringList &input : cases) {
         SCOPED_TRACE(input.join(' ').toStdString());
