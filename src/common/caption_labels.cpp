@@ -43,19 +43,22 @@ QList<QRect> shownPlaces(const QList<QWidget *> &controls)
     return places;
 }
 
-void wrapWithin(QLabel *label, const QRect &room)
+QFont stepFontDown(QFont font, const std::function<bool(const QFont &)> &fits)
 {
     constexpr qreal Step = 0.75;
     constexpr qreal Smallest = 6;
+    while (!fits(font) && font.pointSizeF() - Step >= Smallest) font.setPointSizeF(font.pointSizeF() - Step);
+    return font;
+}
+
+void wrapWithin(QLabel *label, const QRect &room)
+{
     label->setWordWrap(true);
     label->setGeometry(room);
-    QFont font = label->font();
     // A word too long for a line makes the wrapped text wider than the room.
-    const auto fits = [&] {
+    label->setFont(stepFontDown(label->font(), [label](const QFont &font) {
         const QRect inside = label->contentsRect();
         const QRect needed = QFontMetrics(font).boundingRect(inside, textFlags(label), label->text());
         return needed.width() <= inside.width() && needed.height() <= inside.height();
-    };
-    while (!fits() && font.pointSizeF() - Step >= Smallest) font.setPointSizeF(font.pointSizeF() - Step);
-    label->setFont(font);
+    }));
 }

@@ -3,8 +3,11 @@
 // where they would cover one another, a fixed place of the window or leave
 // the graph; and a caption wrapped into the room its window gives it.
 
+#include <QFont>
 #include <QList>
 #include <QRect>
+
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -21,6 +24,10 @@ QRect textPlace(const QLabel *label);
 // What a shown control takes of its parent: a label its text, anything
 // else its whole place. Hidden controls take nothing.
 QList<QRect> shownPlaces(const QList<QWidget *> &controls);
+
+// The font stepped down from the one given until `fits` holds for it; at
+// the smallest readable size it stops, fitting or not.
+QFont stepFontDown(QFont font, const std::function<bool(const QFont &)> &fits);
 
 // The label given the room as its place, its text wrapped within it; where
 // a word is wider than the room or the lines taller, its font steps down

@@ -13,6 +13,7 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "common/drawing_surface.h"
+#include "common/whole_numbers.h"
 #include "economics/core/learning_curve.h"
 
 namespace {
@@ -97,6 +98,9 @@ void LearningCurveGraphWindow::showAnswer(const std::optional<double> &cycles,
     if (cycles) LblNoCycle->setText(numtext::strDouble(*cycles));
     if (minutes) LblNoTime->setText(numtext::strDouble(*minutes));
     if (hours) Label3->setText(numtext::strDouble(*hours));
+    // Boxed in their column beside the captions and units: a long result
+    // steps its font down.
+    for (QLabel *result : {LblNoCycle, LblNoTime, Label3}) showNumberWhole(result);
 }
 
 void LearningCurveGraphWindow::enterStandardTime()

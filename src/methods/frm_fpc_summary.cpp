@@ -10,6 +10,7 @@
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
+#include "common/whole_numbers.h"
 #include "common/core/run_time_error.h"
 #include "methods/core/flow_process_file.h"
 #include "methods/frm_fpc_input.h"
@@ -151,7 +152,10 @@ void frmFPSum::formUnload()
 
 void frmFPSum::showPresent(const flowProcess::SummaryTexts &present)
 {
-    for (int k = 0; k < flowProcess::SummaryRows; ++k) LblPres[k]->setText(present[k]);
+    for (int k = 0; k < flowProcess::SummaryRows; ++k) {
+        LblPres[k]->setText(present[k]);
+        showNumberWhole(LblPres[k]);
+    }
 }
 
 void frmFPSum::ReadProposed()
@@ -179,6 +183,8 @@ void frmFPSum::ReadProposed()
     for (int k = 0; k < flowProcess::SummaryRows; ++k) {
         LblPro[k]->setText(columns.proposed[k]);
         LblSav[k]->setText(columns.savings[k]);
+        // The table's cells abut: a long number steps its font down.
+        for (QLabel *cell : {LblPro[k], LblSav[k]}) showNumberWhole(cell);
     }
 }
 

@@ -11,8 +11,10 @@
 #include <QPushButton>
 
 #include "common/form_events.h"
+#include "common/caption_labels.h"
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
+#include "common/whole_numbers.h"
 #include "common/core/run_time_error.h"
 
 namespace {
@@ -20,6 +22,8 @@ namespace {
 const QString ErrorTitle = QStringLiteral("Error");
 const QString TooManyMessage = QStringLiteral("Number of Machines or Workers is more than 54!!");
 constexpr int PanelRows = 5;
+// Between a number's control and the captions and frames beside it.
+constexpr int Gap = 3;
 
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                  int height)
@@ -35,6 +39,19 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
     auto *label = new QLabel(text, parent);
     placeTwips(label, left, top, width, 255);
     return label;
+}
+
+// The room a number may take in its row: from its caption's text to `right`.
+QRect rowRoom(const QLabel *caption, const QWidget *number, int right)
+{
+    const QRect place = number->geometry();
+    return QRect(QPoint(textPlace(caption).right() + Gap, place.top()), QPoint(right, place.bottom()));
+}
+
+// The inside of a frame, clear of its border.
+int frameInsideRight(const QWidget *frame)
+{
+    return frame->width() - 1 - 2 * Gap;
 }
 
 }  // namespace
@@ -83,6 +100,7 @@ void frmManMC::buildInputs(QWidget *central)
         QLineEdit *box = Text1.add(Frame1, i);
         placeTwips(box, 3000, tops[i] - 15, 495, 285);
         box->setToolTip(rows[i].tip);
+        keepNumberWhole(box, rowRoom(label, box, frameInsideRight(Frame1)));
     }
 
     Frame2 =
@@ -91,11 +109,12 @@ void frmManMC::buildInputs(QWidget *central)
                                     QStringLiteral("Machine Hourly Cost (K2)")};
     const int costTops[] = {495, 975};
     for (int i = 1; i <= 2; ++i) {
-        caption(Frame2, costCaptions[i - 1], 240, costTops[i - 1] + 15, 2415);
+        QLabel *label = caption(Frame2, costCaptions[i - 1], 240, costTops[i - 1] + 15, 2415);
         QLineEdit *box = txtK.add(Frame2, i);
         placeTwips(box, 2760, costTops[i - 1], 615, 285);
         QLabel *dollar = caption(Frame2, QStringLiteral("$"), 3435, costTops[i - 1] + 15, 195);
         setTextColour(dollar, Qt::blue);
+        keepNumberWhole(box, rowRoom(label, box, textPlace(dollar).left() - Gap));
     }
 
     cmdCancel = makeTextControl<QPushButton>(central, QStringLiteral("cmdCancel"), QStringLiteral("Go Back"),
@@ -128,6 +147,7 @@ void frmManMC::buildResults(QWidget *central)
             placeTwips(value, 1800, top, 615, 255);
             value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             if (s == 1) value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_resultRooms[PanelRows * s + k] = rowRoom(label, value, frameInsideRight(panel));
         }
     }
 }
@@ -221,7 +241,11 @@ void frmManMC::ShowSolution(const workerMachine::Solution &solution, int s)
     Frame3[s]->show();
     setCycleTimeRed(s, false);
     const auto texts = workerMachine::panelTexts(solution);
-    for (int k = 0; k < PanelRows; ++k) LblRes[PanelRows * s + k]->setText(texts[k]);
+    for (int k = 0; k < PanelRows; ++k) {
+        const int i = PanelRows * s + k;
+        LblRes[i]->setText(texts[k]);
+        showNumberWhole(LblRes[i], m_resultRooms[i]);
+    }
     drawChart(solution, s);
 }
 

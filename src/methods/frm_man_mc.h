@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include <QRect>
+
 #include "common/controls.h"
 #include "common/form.h"
 #include "methods/core/worker_machine_analysis.h"
@@ -70,4 +72,6 @@ private:
 
     workerMachine::Inputs m_inputs;
     std::array<QString, 4> ChartMessages;
+    // Where each result may widen, beside its caption's text.
+    std::array<QRect, 10> m_resultRooms;
 };

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 
 #include "common/controls.h"
+#include "common/whole_numbers.h"
 #include "worktime/frm_ts_obs_in.h"
 #include "worktime/time_study_colours.h"
 
@@ -107,7 +108,11 @@ void frmTSObsIn::buildGrid(QWidget *s)
 {
     // Cycle by cycle, element by element, R W OT NT within a cell: the tab
     // key passes over the disabled boxes.
-    const QFont boxFont = namedFont(QStringLiteral("Arial Narrow"), 8.25);
+    // Arial Narrow is Arial at 82 % of its width. Its stand-ins have no
+    // narrow face, so the boxes draw Arial's at that width: a cell's digits
+    // take the room the design gave them.
+    QFont boxFont = namedFont(QStringLiteral("Arial"), 8.25);
+    boxFont.setStretch(82);
     ControlArray<QLineEdit> *arrays[4] = {&txtRat, &txtWork, &txtOT, &txtNT};
     for (int c = 1; c <= TimeStudyRecord::MaxCycles; ++c) {
         for (int e = 1; e <= TimeStudyRecord::MaxElements; ++e) {
@@ -119,6 +124,8 @@ void frmTSObsIn::buildGrid(QWidget *s)
                            RowStep);
                 box->setFont(boxFont);
                 box->setTextMargins(0, 0, 0, 0);
+                // The boxes abut: a long time steps its font down.
+                keepNumberWhole(box);
                 box->setEnabled(false);
                 const auto kind = static_cast<BoxKind>(k);
                 box->setProperty("TabIndex", observationGrid::tabPosition(cell, kind));

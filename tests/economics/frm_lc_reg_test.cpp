@@ -272,4 +272,56 @@ TEST_F(RegressionWindow, ACancelledOrFailedOpenKeepsWhatWasTyped)
     EXPECT_EQ(lc::learningCurve().LCCycles[100], 100);
 }
 
+// First-unit times users type, money with cents and whole minutes of one to
+// eight characters, a second cycle at about 80 % and a standard time about a
+// tenth of the first: the cycles, the total time and the hours required show
+// whole in their boxed column.
+TEST_F(RegressionWindow, ResultsOfTheTimesUsersTypeShowWhole)
+{
+    struct Case {
+        const char *first, *second, *standard;
+    };
+    const Case cases[] = {
+        {"7.25", "5.8", "0.73"},
+        {"15.75", "12.6", "1.58"},
+        {"43.21", "34.57", "4.32"},
+        {"87.65", "70.12", "8.77"},
+        {"123.45", "98.76", "12.35"},
+        {"999.99", "799.99", "100"},
+        {"1234.56", "987.65", "123.46"},
+        {"12345.67", "9876.54", "1300"},
+        {"9", "7", "1"},
+        {"98", "78", "10"},
+        {"987", "790", "99"},
+        {"9876", "7901", "988"},
+        {"98765", "79012", "9877"},
+        {"987654", "790123", "98765"},
+        {"9876543", "7901234", "987654"},
+        {"98765432", "79012346", "9876543"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first);
+        typeRows({{"1", c.first}, {"2", c.second}});
+        ui::choose(Regression, "mnuReg");
+        ASSERT_TRUE(ui::isShown(ReGraph));
+        enterStandardTime(ReGraph, c.standard);
+        expectNoMessage();
+        expectFits(ui::window(ReGraph));
+        ui::click(ReGraph, "cmdGoBack");
+        ui::settle();
+    }
+}
+
+// A first unit of 12345.67 minutes on an 84 % curve and a standard time of
+// 1300 need over thirteen million minutes, shown whole on both schemes.
+TEST_F(RegressionWindow, ATotalTimeOfEightIntegerDigitsShowsWhole)
+{
+    typeRows({{"1", "12345.67"}, {"2", "10370.36"}});
+    ui::choose(Regression, "mnuReg");
+    enterStandardTime(ReGraph, "1300");
+    EXPECT_EQ(text(ReGraph, "LblNoTime"), " 13361319.899");
+    expectFits(ui::window(ReGraph));
+    expectLegibleOnLightAndDark(ui::window(ReGraph));
+}
+
 }  // namespace

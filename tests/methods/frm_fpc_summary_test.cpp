@@ -213,3 +213,75 @@ TEST_F(FpcSummaryWindow, IsWholeAndReadableWithTheExampleColumns)
     expectFits(ui::window(Sum));
     expectLegibleOnLightAndDark(ui::window(Sum));
 }
+
+// Distances and times users type, money with cents and whole numbers of one
+// to eight characters, against a proposed file with the same distance and a
+// minute's time: every total and saving shows whole in its cell, stepping
+// its font down where the cell is too narrow (" 9.753086E+07" included).
+TEST_F(FpcSummaryWindow, TotalsAndSavingsOfTheNumbersUsersTypeShowWhole)
+{
+    struct Case {
+        const char *present, *proposed;
+    };
+    const Case cases[] = {
+        {"7.25", "7.25"},
+        {"15.75", "15.75"},
+        {"43.21", "43.21"},
+        {"87.65", "87.65"},
+        {"123.45", "123.45"},
+        {"999.99", "999.99"},
+        {"1234.56", "1234.56"},
+        {"12345.67", "12345.67"},
+        {"1", "1"},
+        {"12", "12"},
+        {"123", "123"},
+        {"1234", "1234"},
+        {"12345", "12345"},
+        {"123456", "123456"},
+        {"1234567", "1234567"},
+        {"12345678", "12345678"},
+        {"98765432.01", "1234567.8"},
+    };
+    const QString file = QDir(m_dir.path()).filePath("proposed.fpz");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.present);
+        if (!forms::isLoaded(Input)) openTool();
+        choose(0, 0);
+        type("txtDist", 0, QString::fromLatin1(c.present));
+        type("txtTime", 0, QString::fromLatin1(c.present));
+        ui::click(Input, "cmdSumm");
+        ASSERT_TRUE(ui::isShown(Sum));
+        ASSERT_TRUE(writeFileBytes(
+            file, QStringLiteral("Kestrovania ver 3.0\r\n 1 \r\n 1 \r\n %1 , 1 , 1 ,\"Drill\"\r\n"
+                                 "0,0,0,\"The End of File....\"\r\n")
+                      .arg(QString::fromLatin1(c.proposed))
+                      .toLatin1()));
+        readProposed(file);
+        EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
+        expectFits(ui::window(Sum));
+        ui::click(Sum, "Command1");
+        ui::settle();
+    }
+}
+
+// The totals: whole on the light and the dark scheme, and the
+// example's short numbers keep the cells' design font.
+TEST_F(FpcSummaryWindow, TotalsOfElevenCharactersShowWholeOnBothSchemes)
+{
+    openTool();
+    choose(0, 0);
+    type("txtDist", 0, "98765432.01");
+    type("txtTime", 0, "3");
+    ui::click(Input, "cmdSumm");
+    const QString file = QDir(m_dir.path()).filePath("proposed.fpz");
+    ASSERT_TRUE(writeFileBytes(file,
+                               "Kestrovania ver 3.0\r\n 1 \r\n 1 \r\n 1234567.8 , 1 , 1 ,\"Drill\"\r\n"
+                               "0,0,0,\"The End of File....\"\r\n"));
+    readProposed(file);
+    EXPECT_EQ(ui::text(Sum, "LblPres(5)"), "98765432.01");
+    EXPECT_EQ(ui::text(Sum, "LblPro(5)"), " 1234567.8");
+    EXPECT_EQ(ui::text(Sum, "LblSav(5)"), " 9.753086E+07");
+    EXPECT_EQ(ui::control(Sum, "LblPres(6)")->font().pointSizeF(), 12);
+    expectFits(ui::window(Sum));
+    expectLegibleOnLightAndDark(ui::window(Sum));
+}

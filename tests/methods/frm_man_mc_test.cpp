@@ -232,3 +232,56 @@ TEST_F(WorkerMachineWindow, IsWholeAndReadableWithItsResults)
         expectWholeAndReadable();
     }
 }
+
+// The money and the minutes users type, from one character to eight, and
+// the results computed from them show whole: in the boxes, which widen
+// beside their captions, and in the results, which widen towards their
+// captions or step their font down; nothing widened meets another caption
+// or a frame.
+TEST_F(WorkerMachineWindow, NumbersUsersTypeAndTheirResultsShowWhole)
+{
+    // Money with cents, the worker's wage and the machine's cost, with times
+    // in minutes and cents; whole minutes of one to eight digits, with round
+    // money.
+    const QStringList times = {"12.34", "56.78", "9.87"};
+    const QStringList money[] = {{"7.25", "15.75"},
+                                 {"43.21", "87.65"},
+                                 {"123.45", "999.99"},
+                                 {"1234.56", "9999.99"},
+                                 {"12345.67", "12345.67"}};
+    const QStringList minutes[] = {{"1", "2", "1"},
+                                   {"12", "34", "5"},
+                                   {"123", "456", "78"},
+                                   {"1234", "5678", "901"},
+                                   {"12345", "67890", "1234"},
+                                   {"123456", "789012", "34567"},
+                                   {"1234567", "8901234", "567890"},
+                                   {"12345678", "90123456", "7890123"}};
+    QList<QStringList> cases;
+    for (const QStringList &rates : money) cases << times + rates;
+    for (const QStringList &lmw : minutes) cases << lmw + QStringList{"10", "20"};
+    openTool();
+    for (const QStringList &input : cases) {
+        SCOPED_TRACE(input.join(' ').toStdString());
+        showResults(input);
+        ASSERT_TRUE(visible("Frame3(0)"));
+        expectFits(ui::window(Tool));
+    }
+}
+
+// Costs per unit of five integer digits: whole on the light
+// and the dark scheme, and where the data fit the design's place and font.
+TEST_F(WorkerMachineWindow, CostsPerUnitOfFiveDigitsShowWholeOnBothSchemes)
+{
+    openTool();
+    const QFont designFont = control<QLabel>("LblRes(4)")->font();
+    showResults({"1", "4", "1", "10", "20"});
+    EXPECT_EQ(control("LblRes(9)")->geometry(), twipsRect(1800, 1800, 615, 255));
+    EXPECT_EQ(control("LblRes(9)")->font(), designFont);
+
+    showResults({"12.34", "56.78", "9.87", "1234.56", "9999.99"});
+    EXPECT_EQ(ui::text(Tool, "txtK(1)"), "1234.56");
+    EXPECT_EQ(panel(0)[4], " 11994.06");
+    EXPECT_EQ(panel(1)[4], " 15263.64");
+    expectWholeAndReadable();
+}

@@ -34,7 +34,18 @@ std::optional<CaptionPlace> captionPlace(QWidget *w)
         if (label->text().isEmpty() || !label->pixmap().isNull()) return std::nullopt;
         if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) return std::nullopt;
         const int margin = label->margin();
-        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        // A framed label keeps half an "x" clear on the side its text is
+        // aligned to, unless given an indent, and cuts its text there.
+        int indent = label->indent();
+        if (indent < 0)
+            indent = label->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 - margin : 0;
+        if (indent > 0) {
+            if (label->alignment() & Qt::AlignLeft) room.setLeft(room.left() + indent);
+            if (label->alignment() & Qt::AlignRight) room.setRight(room.right() - indent);
+            if (label->alignment() & Qt::AlignTop) room.setTop(room.top() + indent);
+            if (label->alignment() & Qt::AlignBottom) room.setBottom(room.bottom() - indent);
+        }
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         return CaptionPlace{label->text(), room, fm.boundingRect(room, flags, label->text())};
     }

@@ -3,10 +3,11 @@
 // caption that lies (partly) outside its parent or outside the window's
 // client area, or a caption (label, button, check box, option button, frame
 // title; named or not) that does not fit its control, a word-wrapped label
-// whose lines are taller than the label included. A button whose caption wraps says so with the
-// dynamic property "wordWrap"; a control placed outside on purpose (a
-// hidden default button) carries "outsideByDesign". The window must be
-// shown so its layout is final.
+// whose lines are taller than the label included; or a box whose text does
+// not show whole, its start and its end (a cut number reads as another).
+// A button whose caption wraps says so with the dynamic property
+// "wordWrap"; a control placed outside on purpose (a hidden default button)
+// carries "outsideByDesign". The window must be shown so its layout is final.
 
 #include <QStringList>
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 
 #include "observation_grid_window.h"
+#include "support/fit_check.h"
+#include "support/legibility.h"
 #include "study_files.h"
 #include "worktime/core/observation_grid.h"
 
@@ -289,6 +291,61 @@ TEST_F(ObservationGrid, NormalTimesOfLargeObservedTimes)
         forms::unload(Grid);
         ui::settle();
     }
+}
+
+// Ratings and observed times users type, whole numbers of one to four
+// digits, and the normal times computed from them, up to five: each shows
+// whole in its box, the boxes abutting in their cells. Each case has its
+// own cell, so a cut box names its case.
+TEST_F(ObservationGrid, RatingsTimesAndNormalTimesShowWholeInTheirBoxes)
+{
+    struct Case {
+        const char *rating, *observed, *normal;
+    };
+    const Case cases[] = {
+        {"100", "7", "70"},       {"95", "15", "143"},     {"110", "432", "4752"},
+        {"125", "1234", "15425"}, {"80", "5678", "45424"}, {"100", "9999", "99990"},
+    };
+    setStudy(6, 2, 1, 0, 100);
+    showGrid();
+    for (int i = 0; i < 6; ++i) {
+        typeCell("txtRat", i + 1, 1, cases[i].rating);
+        typeCell("txtOT", i + 1, 1, cases[i].observed);
+        ui::focus(Grid, "txtRemarks");
+    }
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(cellText("txtNT", i + 1, 1), cases[i].normal) << cases[i].observed;
+    expectFits(grid());
+
+    // Continuous timing: watch readings of one to five digits and the
+    // observed times derived from them.
+    forms::unload(Grid);
+    ui::settle();
+    rec() = TimeStudyRecord();
+    setStudy(6, 2, 0, 1, 100);
+    showGrid();
+    const char *const readings[] = {"9", "98", "987", "9876", "12345", "21345"};
+    for (int i = 0; i < 6; ++i) {
+        typeCell("txtWork", i + 1, 1, readings[i]);
+        ui::focus(Grid, "txtRemarks");
+    }
+    EXPECT_EQ(cellText("txtOT", 4, 1), "8889");
+    expectFits(grid());
+}
+
+// The case on the light and the dark scheme; a time that fits keeps
+// the boxes' design font.
+TEST_F(ObservationGrid, AnObservedTimeOfFourDigitsShowsWholeOnBothSchemes)
+{
+    setStudy(1, 2, 0, 0, 125);
+    showGrid();
+    const QFont design = box("txtOT", 1, 2)->font();
+    typeCell("txtOT", 1, 2, "12");
+    typeCell("txtOT", 1, 1, "1234");
+    ui::focus(Grid, "txtRemarks");
+    EXPECT_EQ(cellText("txtNT", 1, 1), "15425");
+    EXPECT_EQ(box("txtOT", 1, 2)->font(), design);
+    expectFits(grid());
+    expectLegibleOnLightAndDark(grid());
 }
 
 TEST_F(ObservationGrid, IndividualAndWestinghouseRatings)

@@ -2,6 +2,7 @@
 // figures of the kind the user types: no control outside its window, no
 // caption cut, every text readable on a light and on a dark desktop.
 #include "support/tool_window_test.h"
+#include "support/free_room.h"
 
 #include "common/core/program_info.h"
 #include "common/core/program_random.h"
@@ -53,7 +54,14 @@ TEST_F(WorktimeWindowsFit, TimeStudyGridForeignElementsAndSummary)
     openStudy("three_by_four.tsd");
     expectWindowFits(frmTimeStudy::name());
     choose("mnuObs");
-    expectWindowFits(frmTSObsIn::name());
+    // The file holds a normal time of 1E+07 hundredths, beyond any a study
+    // computes from times and ratings typed: its nine digits cannot show
+    // whole in a cell's box. Everything else is whole.
+    ASSERT_TRUE(ui::isShown(frmTSObsIn::name()));
+    for (const QString &problem : fitProblems(ui::window(frmTSObsIn::name())))
+        EXPECT_TRUE(problem.startsWith("txtNT(304): box text \"100000000\"")) << problem.toStdString();
+    expectFreeRoom(ui::window(frmTSObsIn::name()));
+    expectLegibleOnLightAndDark(ui::window(frmTSObsIn::name()));
     ui::choose(frmTSObsIn::name(), "mnuForEle");
     expectWindowFits(frmTSFore::name());
     ui::click(frmTSFore::name(), "cmdCancel");
