@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include "common/caption_labels.h"
+#include "common/core/caption_placement.h"
+#include "common/elided_text.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "methods/frm_gantt.h"
@@ -17,6 +19,29 @@
 namespace {
 
 const QString ErrorTitle = QStringLiteral("Error");
+
+// Where a centred period number's figures lie: its text's place less the
+// leading blank of a number in sign form, which shows nothing.
+QRect figuresPlace(const QLabel *figure)
+{
+    const QString text = figure->text();
+    const qsizetype blanks = text.size() - QStringView(text).trimmed().size();
+    const int blankWidth = figure->fontMetrics().horizontalAdvance(text.left(blanks));
+    return textPlace(figure).adjusted(blankWidth, 0, 0, 0);
+}
+
+// The period numbers moved, where their figures would meet a separator or
+// one another, clear of them by the common rule: figures, not the numbers'
+// boxes (100 twips a character), must stand apart, so each is moved as its
+// figures are.
+void keepFiguresClear(const QList<QLabel *> &figures, const QRect &heading, const QList<QRect> &separators)
+{
+    QList<QRect> places;
+    for (const QLabel *figure : figures) places << figuresPlace(figure);
+    const QList<QRect> kept = keepCaptionsApart(places, heading, separators);
+    for (qsizetype i = 0; i < figures.size(); ++i)
+        figures[i]->move(figures[i]->pos() + kept[i].topLeft() - places[i].topLeft());
+}
 
 QString activityMessage(ActivityProblem problem)
 {
@@ -69,7 +94,7 @@ void frmGantt::clearChart()
         recSched[i]->hide();
         recComp[i]->hide();
         const bool inUse = i < m_project.GanttActCount;
-        LblAct[i]->setText(inUse ? txtActName[i]->text() : QString());
+        showWholeOrElided(LblAct[i], inUse ? txtActName[i]->text() : QString());
         setFaceColour(LblAct[i], inUse ? ganttColours::inUse() : ganttColours::inactiveBorder());
     }
 }
@@ -101,12 +126,16 @@ void frmGantt::drawChart(const GanttChart &chart)
             figure->show();
         }
     }
-    // The period's end can fall inside the last group, its number on the
-    // group's: kept apart in the heading, above the activities' rows.
+    // A period's end a little after the last separator leaves its number
+    // no room in the row: it stands above the heading, clear of the
+    // separators by 2 pixels and of the other numbers.
     QList<QLabel *> figures;
     for (const GanttPeriodLabel &l : chart.labels)
         if (QLabel *figure = LblFig[l.index]) figures << figure;
-    keepLabelsApart(figures, QRect(0, 0, Frame2->width(), twips(ganttChart::RowTop)));
+    QList<QRect> separators;
+    for (const GanttSeparator &s : chart.separators)
+        if (s.index < PeriodControls) separators << Line1[s.index]->geometry().adjusted(-2, 0, 2, 0);
+    keepFiguresClear(figures, QRect(0, 0, Frame2->width(), twips(RowTop)), separators);
 }
 
 void frmGantt::Print()

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "common/caption_labels.h"
+#include "common/elided_text.h"
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
@@ -119,6 +120,7 @@ void frmPareto::ParetoClearChart()
             cell->clear();
             cell->hide();
         }
+        lblResItem[i]->setToolTip(QString());
     }
     Label5->clear();
     for (QLabel *heading : {lblTitItem, lblTitCum, lblTitInd}) heading->show();
@@ -294,7 +296,7 @@ void frmPareto::showChart(const ParetoChart &chart)
     fraInData->hide();
     Frame1->show();
     ParetoClearChart();
-    Label5->setText(m_items.ParetoTitle);
+    showTitle(m_items.ParetoTitle);
     lblTitItem->setText(chart.itemHeading);
     for (int i = 0; i < chart.items.size() && i < MaxCharted; ++i) {
         const ChartedItem &item = chart.items[i];
@@ -306,7 +308,7 @@ void frmPareto::showChart(const ParetoChart &chart)
         Shape2[i]->show();
         Line5[i]->setPoints(item.segment.x1, item.segment.y1, item.segment.x2, item.segment.y2);
         Line5[i]->show();
-        lblResItem[i]->setText(item.tableItem);
+        showWholeOrElided(lblResItem[i], item.tableItem);
         lblResCum[i]->setText(item.tableCum);
         lblResInd[i]->setText(item.tableInd);
         for (QLabel *cell : {lblResItem[i], lblResCum[i], lblResInd[i]}) cell->show();

@@ -85,6 +85,9 @@ private:
     void buildEntryFrame();
     void buildChartFrame();
     void buildMenus();
+    // The chart's title in its design place and look, or wrapped within the
+    // chart's width where it is longer than that place.
+    void showTitle(const QString &title);
 
     // Commands and box handlers (frm_pareto.cpp).
     void connectHandlers();

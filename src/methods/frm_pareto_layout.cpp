@@ -9,9 +9,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "common/caption_labels.h"
 #include "common/controls.h"
-#include "methods/frm_pareto.h"
 #include "common/line_control.h"
+#include "methods/frm_pareto.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ constexpr int TableTops[pareto::MaxCharted] = {480,  675,  870,  1065, 1260, 144
 constexpr int GridLeft = 1275;
 constexpr int GridRight = 5640;
 constexpr int TopLine = 480;
+// The title's design place, under the chart.
+constexpr int TitleLeft = 1560;
+constexpr int TitleTop = 4080;
+constexpr int TitleWidth = 3855;
+constexpr int TitleHeight = 375;
+constexpr qreal TitleSize = 12;
 
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
@@ -167,8 +174,9 @@ void frmPareto::buildChartFrame()
     Label2 = label(Frame1, QStringLiteral("Label2"), QStringLiteral("Cumulative Frequency (%)"), 120, 1320,
                    975, 975, Qt::AlignCenter);
     Label2->setWordWrap(true);
-    Label5 = label(Frame1, QStringLiteral("Label5"), QString(), 1560, 4080, 3855, 375, Qt::AlignCenter);
-    Label5->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
+    Label5 = makeControl<QLabel>(Frame1, QStringLiteral("Label5"));
+    Label5->setAlignment(Qt::AlignCenter);
+    showTitle(QString());
 
     // Made in this order so each kind stands in front of the one before.
     for (int i = 0; i < MaxCharted; ++i) bar(Shape1.add(Frame1, i), QColor(224, 224, 224), Qt::DotLine);
@@ -193,7 +201,11 @@ void frmPareto::buildChartFrame()
 
     // The rows stand 13 pixels apart; a smaller size keeps a line of the
     // stand-in font inside each bordered row.
-    const QFont tableFont = namedFont(QStringLiteral("MS Sans Serif"), 6.75);
+    QFont tableFont = namedFont(QStringLiteral("MS Sans Serif"), 6.75);
+    // Smoothed, the thin strokes of the small red and blue figures pale
+    // below a readable contrast with the face; drawn in whole pixels they
+    // keep their colour.
+    tableFont.setStyleStrategy(QFont::NoAntialias);
     for (int i = 0; i < MaxCharted; ++i) {
         const int top = TableTops[i];
         QLabel *item = lblResItem.add(Frame1, i);
@@ -226,4 +238,19 @@ void frmPareto::buildMenus()
     mnuTools = addNamedMenu(menuBar(), QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
     mnuDatIn = addMenuItem(mnuTools, QStringLiteral("mnuDatIn"), QStringLiteral("Data &Input"));
     mnuDraw = addMenuItem(mnuTools, QStringLiteral("mnuDraw"), QStringLiteral("Draw Pareto &Chart"));
+}
+
+void frmPareto::showTitle(const QString &title)
+{
+    placeTwips(Label5, TitleLeft, TitleTop, TitleWidth, TitleHeight);
+    Label5->setFont(namedFont(QStringLiteral("MS Sans Serif"), TitleSize));
+    Label5->setWordWrap(false);
+    Label5->setText(title);
+    if (Label5->fontMetrics().horizontalAdvance(title) <= Label5->contentsRect().width()) return;
+    // Below the title only the frame's foot: it may take the rows down to
+    // 2 pixels above it, across the grid's width.
+    const int bottom = Frame1->contentsRect().bottom() - 2;
+    const QRect chartWidth(twips(GridLeft), twips(TitleTop), twips(GridRight - GridLeft),
+                           bottom - twips(TitleTop) + 1);
+    wrapWithin(Label5, chartWidth);
 }

@@ -8,6 +8,7 @@
 #include "common/controls.h"
 #include "frm_gantt_test.h"
 #include "support/desktop_look.h"
+#include "support/whole_texts.h"
 
 namespace {
 
@@ -248,7 +249,8 @@ TEST_F(GanttWindow, ChartOfTheTwelveWeekExample)
 }
 
 // A period of 12.5 weeks ends half-way through the last week: the end's
-// " 12.5" would print over "12". It stands just above the heading instead.
+// " 12.5" would print over "12" and the last separator. It stands just
+// above the heading instead.
 TEST_F(GanttWindow, ThePeriodsEndStandsClearOfTheLastPeriodNumber)
 {
     for (const DesktopScheme &scheme : LightAndDarkSchemes) {
@@ -264,7 +266,7 @@ TEST_F(GanttWindow, ThePeriodsEndStandsClearOfTheLastPeriodNumber)
         const QRect last = geometryOf("LblFig(11)");
         const QRect end = geometryOf("LblFig(13)");
         EXPECT_EQ(last, twipsRect(8233, 480, 200, 255));
-        EXPECT_EQ(end, QRect(553, 15, 33, 17));
+        EXPECT_EQ(end, QRect(551, 14, 33, 17));
         EXPECT_FALSE(end.intersects(last));
         EXPECT_TRUE(ui::control(Gantt, "Frame2")->rect().contains(end));
 
@@ -379,17 +381,50 @@ TEST_F(GanttWindow, PrintsTheChartWithoutItsButton)
 
 }  // namespace
 
-// Whole and readable on its three faces, with the worked example: a
-// 12-week project checked in week 5, one activity from week 3 for 4 weeks,
-// half done.
-TEST_F(GanttWindow, IsWholeAndReadableWithTheWorkedExample)
+// Whole, clear and readable on its three faces with what users type. The
+// worked example: a 12-week project checked in week 5, one activity from
+// week 3 for 4 weeks, half done. Then periods that are not a whole number
+// of numbered groups, whose end's number once stood on the last separator,
+// and activity names up to the longest a box takes, in capitals too, which
+// the chart ends in "…" with the whole name as the box's tool tip.
+TEST_F(GanttWindow, IsWholeClearAndReadableWithWhatUsersType)
 {
-    enterProject("1", "12", "5", "Plant layout");
-    expectWholeAndReadable();
-    choose("mnuAct");
-    enterActivity(0, {"Survey", "3", "4", "50"});
-    expectWholeAndReadable();
-    choose("mnuRes");
-    ASSERT_EQ(face(), "Frame2");
-    expectWholeAndReadable();
+    struct Case {
+        const char *what;
+        const char *period;
+        QList<QStringList> activities;  // {name, start, period, percent}
+    };
+    const QString longest = QStringLiteral("FOUNDATION EXCAVATION AND POURING OF THE SLAB");
+    const Case cases[] = {
+        {"the worked example", "12", {{"Survey", "3", "4", "50"}}},
+        {"21 weeks, numbered every 2", "21", {{"FOUNDATION EXCAVATION AND POURING", "1", "20", "100"}}},
+        {"41 weeks, numbered every 3",
+         "41",
+         {{longest, "1.14", "39.5", "33.3"}, {"Structural steel erection and bolting", "20", "21", "5"}}},
+        {"43 weeks: the end a week after the last separator",
+         "43",
+         {{longest.toLower(), "12.75", "30", "99.99"}, {"W", "42", "1", "0"}}},
+        {"20.5 weeks: the end half a week after it",
+         "20.5",
+         {{"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM", "1", "19.5", "1"}}},
+        {"53 weeks, the longest period taken",
+         "53",
+         {{"Roof sheeting, gutters and downpipes fit", "52", "1", "100"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        choose("mnuNew");
+        enterProject(QString::number(c.activities.size()), c.period, "5", "Plant layout");
+        expectWholeAndReadable();
+        choose("mnuAct");
+        for (int i = 0; i < c.activities.size(); ++i) enterActivity(i, c.activities[i]);
+        expectWholeAndReadable();
+        choose("mnuRes");
+        ASSERT_EQ(face(), "Frame2") << messages().join(" | ").toStdString();
+        expectWholeAndReadable();
+        EXPECT_EQ(boxesNotWhole(ui::window(Gantt)), QStringList());
+        for (int i = 0; i < c.activities.size(); ++i)
+            expectWholeOrElided(ui::control<QLabel>(Gantt, QStringLiteral("LblAct(%1)").arg(i)),
+                                c.activities[i][0]);
+    }
 }

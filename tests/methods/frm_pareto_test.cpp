@@ -12,6 +12,7 @@
 #include "frm_pareto_window.h"
 #include "common/line_control.h"
 #include "support/desktop_look.h"
+#include "support/whole_texts.h"
 
 namespace {
 
@@ -311,14 +312,52 @@ TEST_F(ParetoWindow, PrintSendsTheWindowWithAWhiteChart)
 
 }  // namespace
 
-// Whole and readable on both faces, with the three items of the worked
-// example typed and then drawn.
-TEST_F(ParetoWindow, IsWholeAndReadableWithTheWorkedExample)
+// Whole, clear and readable on both faces with what users type: the three
+// items of the worked example, then titles and item names from short to the
+// longest a box takes, in capitals too, with frequencies of one to five
+// digits (a larger total is refused). The title wraps within the chart's
+// width; a name with no room in its row ends in "…", the whole row its
+// tool tip.
+TEST_F(ParetoWindow, IsWholeClearAndReadableWithWhatUsersType)
 {
+    struct Case {
+        const char *what;
+        QString title;
+        QList<std::pair<QString, QString>> rows;
+    };
+    const Case cases[] = {
+        {"the worked example", "New", {{"1", "Scratches"}, {"1", "Dents"}, {"1", "Cracks"}}},
+        {"a title of 40 characters, names of 32",
+         "Assembly line rejects second shift March",
+         {{"12345", "Misaligned bracket on rear panel"},
+          {"1234", "Loose screw"},
+          {"123", "Burr"},
+          {"12", "Scratched paint on the front cover"},
+          {"1", "Dent"}}},
+        {"capitals of 40 and more",
+         "ASSEMBLY LINE REJECTS SECOND SHIFT MARCH",
+         {{"7", "MISALIGNED BRACKET ON REAR PANEL OF UNIT 4"},
+          {"7", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}}},
+        {"a title of 64 characters",
+         "Rejects of assembly line two on the second shift in March, by kind",
+         {{"3", "Misaligned bracket"}, {"2", "Scratched paint on the front cover"}}},
+    };
     openTool();
-    typeRows({{"1", "Scratches"}, {"1", "Dents"}, {"1", "Cracks"}});
-    expectWholeAndReadable();
-    click("cmdDrawChart");
-    ASSERT_TRUE(visible("Frame1"));
-    expectWholeAndReadable();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::choose(Pareto, "mnuNew");
+        type("Text1", c.title);
+        type("txtNoItem", QString::number(c.rows.size()));
+        typeRows(c.rows);
+        expectWholeAndReadable();
+        click("cmdDrawChart");
+        ASSERT_TRUE(visible("Frame1")) << messages().join(" | ").toStdString();
+        expectWholeAndReadable();
+        EXPECT_EQ(boxesNotWhole(ui::window(Pareto)), QStringList());
+        EXPECT_EQ(text("Label5"), c.title);
+        // The rows are typed in the order of their frequencies.
+        for (int i = 0; i < c.rows.size(); ++i)
+            expectWholeOrElided(ui::control<QLabel>(Pareto, row("lblResItem", i)),
+                                QStringLiteral(" %1. %2").arg(i + 1).arg(c.rows[i].second));
+    }
 }

@@ -100,12 +100,17 @@ TEST(GanttChart, LabelStepFollowsTheProjectPeriod)
     }
 }
 
-TEST(GanttChart, LastLabelIsCentredOverTheLastUnits)
+TEST(GanttChart, LastLabelIsCentredOverTheLastGroup)
 {
-    // P = 21: the label " 21" is centred over units 19 to 21, two units of 251.
+    // P = 21: the last separator stands after unit 20, so " 21" is centred
+    // over unit 21 alone, 251 wide, not over units 19 to 21 across it.
     const auto chart = ganttChartOf(project(21, 1, {{1, 1, 0}}));
     ASSERT_TRUE(chart);
-    EXPECT_EQ(chart->labels.last().left, 19 * 251 + 3480 + (2 * 251 - 300) / 2);
+    EXPECT_EQ(chart->separators.last().x, 8503);
+    // Centred it would end at 8776, past the chart's end at 8765.
+    EXPECT_EQ(chart->labels.last().left, 8465);
+    // A period of whole groups ends on a group of c units: 12 over unit 12.
+    EXPECT_EQ(ganttChartOf(project(12, 1, {{1, 1, 0}}))->labels.last().left, 8390);
     // The label of the second group ("4") sits over units 2 to 4.
     EXPECT_EQ(chart->labels[1].left, 2 * 251 + 3480 + (502 - 100) / 2);
     EXPECT_EQ(chart->separators[0].x, 2 * 251 + 3483);

@@ -128,6 +128,13 @@ bool opaque(const QWidget *w)
     return w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// A line drawn as a filled frame a pixel or two thick (a chart's
+// separator): its face is all it shows, and all of it is ink.
+bool filledLine(const QWidget *w)
+{
+    return w->autoFillBackground() && qMin(w->width(), w->height()) <= 2;
+}
+
 // What one control paints of its own and the user sees, in the window's
 // pixels.
 class Ink {
@@ -143,7 +150,7 @@ public:
         // A control the user works covers its whole place; elsewhere only
         // the marks on a control's own face count: its letters, lines and
         // borders.
-        if (worked(w))
+        if (worked(w) || filledLine(w))
             m_image.fill(Qt::black);
         else
             m_face = dominantColour(m_image);

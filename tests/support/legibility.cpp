@@ -6,6 +6,7 @@
 #include "support/shown_place.h"
 #include "support/text_contrast.h"
 #include "support/ui.h"
+#include "support/whole_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -93,18 +94,6 @@ struct TextPlace {
     QFont font;
     QRect cursor;  // a focused box's text cursor, in on's coordinates: no part of the text
 };
-
-// A line box's text room as its style lays it out, inside the frame.
-QRect lineBoxRoom(QLineEdit *box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->contentsRect();
-    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-}
 
 // The box's text cursor: a line a pixel wide in the middle of the rectangle
 // the box gives input methods, with a pixel either side.

@@ -3,6 +3,8 @@
 
 #include "common/core/number_text.h"
 
+#include <algorithm>
+
 using namespace ganttChart;
 
 namespace {
@@ -26,11 +28,13 @@ int labelStepOf(double period)
 }
 
 // A period number sized 100 twips a character and centred over the group of
-// `step` units that begins `firstUnit` units into the chart.
-GanttPeriodLabel periodLabel(int index, const QString &caption, double firstUnit, int step, int u)
+// `units` that begins `firstUnit` units into the chart, but not past the
+// chart's end, where a short last group would push the period's end.
+GanttPeriodLabel periodLabel(int index, const QString &caption, double firstUnit, double units, int u)
 {
     const int width = 100 * static_cast<int>(caption.size());
-    const double left = firstUnit * u + ChartLeft + (static_cast<double>(step) * u - width) / 2;
+    const double centred = firstUnit * u + ChartLeft + (units * u - width) / 2;
+    const double left = std::min(centred, static_cast<double>(ChartLeft + ChartWidth - width));
     return {index, caption, twipsOf(left), width};
 }
 
@@ -65,7 +69,13 @@ GanttChart chartOf(const GanttProject &p)
         chart.labels << periodLabel(i - 1, numtext::plainDouble(static_cast<double>(c) * i), c * (i - 1.0), c,
                                     u);
     }
-    chart.labels << periodLabel(static_cast<int>(*groups), numtext::strDouble(period), period - c, c, u);
+    // The period's end is numbered over its own group, after the last
+    // separator: shorter than the others where the period is not a whole
+    // number of groups, and centred over the last c units it would stand
+    // on that separator.
+    const double lastGroupStart = static_cast<double>(c) * qMax<qint64>(0, *groups - 1);
+    chart.labels << periodLabel(static_cast<int>(*groups), numtext::strDouble(period), lastGroupStart,
+                                period - lastGroupStart, u);
     return chart;
 }
 

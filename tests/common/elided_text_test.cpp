@@ -1,0 +1,61 @@
+// A name in a label with no room to grow: whole where it fits its line,
+// otherwise ended in "…" with the whole name as the tool tip.
+#include "common/controls.h"
+#include "common/elided_text.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A table row of the Pareto chart: framed, 121 pixels wide, small letters.
+void makeRow(QLabel &label)
+{
+    placeTwips(&label, 6000, 480, 1815, 210);
+    label.setFrameStyle(QFrame::Box | QFrame::Plain);
+    label.setFont(namedFont(QStringLiteral("MS Sans Serif"), 6.75));
+}
+
+TEST(ShowWholeOrElided, ShowsANameWholeWhereItFitsAndEndsItInAnEllipsisWhereItDoesNot)
+{
+    struct Case {
+        const char *what;
+        const char *text;
+        const char *shown;
+        const char *toolTip;
+    };
+    const Case cases[] = {
+        {"fits", " 1. Dent", " 1. Dent", ""},
+        {"too long", " 1. Misaligned bracket on rear panel", " 1. Misaligned bracket on r…",
+         " 1. Misaligned bracket on rear panel"},
+        {"capitals", " 1. FOUNDATION EXCAVATION AND POURING", " 1. FOUNDATION EXCAV…",
+         " 1. FOUNDATION EXCAVATION AND POURING"},
+        // 119 pixels in a frame 119 wide inside, less the 2 its indent keeps.
+        {"into the indent", " 1. Missing label on the carton", " 1. Missing label on the car…",
+         " 1. Missing label on the carton"},
+        {"just fits beside the indent", " 1. Missing label on the carto", " 1. Missing label on the carto",
+         ""},
+        {"empty", "", "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QLabel label;
+        makeRow(label);
+        showWholeOrElided(&label, QString::fromUtf8(c.text));
+        EXPECT_EQ(label.text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(label.toolTip(), QString::fromUtf8(c.toolTip));
+    }
+}
+
+TEST(ShowWholeOrElided, ANameThatFitsAfterOneThatDidNotLosesTheToolTip)
+{
+    QLabel label;
+    makeRow(label);
+    showWholeOrElided(&label, QStringLiteral(" 1. Misaligned bracket on rear panel"));
+    ASSERT_FALSE(label.toolTip().isEmpty());
+    showWholeOrElided(&label, QStringLiteral(" 1. Dent"));
+    EXPECT_EQ(label.text(), " 1. Dent");
+    EXPECT_EQ(label.toolTip(), "");
+}
+
+}  // namespace

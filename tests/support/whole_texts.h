@@ -1,0 +1,24 @@
+#pragma once
+// Whether the user's texts show whole. A line box narrower than its text
+// scrolls it, and whichever end is out of view is cut, so a typed number
+// reads as another number: a box's text is whole when its start and its end
+// both show. A name in a label with no room to grow shows whole, or ends in
+// "…" with the whole name as the label's tool tip.
+
+#include <QRect>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// A line box's text room as its style lays it out, inside the frame.
+QRect lineBoxRoom(QLineEdit *box);
+
+// One line per shown box whose text does not show whole, naming the box,
+// its text and the room it has.
+QStringList boxesNotWhole(QWidget *window);
+
+// A test failure unless the label shows `whole` with no tool tip, or its
+// start ended in "…" with `whole` as the tool tip.
+void expectWholeOrElided(const QLabel *label, const QString &whole);
