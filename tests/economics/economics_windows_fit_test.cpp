@@ -3,8 +3,6 @@
 #include <QComboBox>
 #include <QTest>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -15,30 +13,12 @@
 #include "economics/frm_lc_re_graph.h"
 #include "economics/help_windows.h"
 #include "support/tool_window_test.h"
+#include "support/whole_texts.h"
 
 namespace {
 
 const char *const Money[] = {"7.25", "15.75", "43.21", "87.65", "123.45", "999.99", "1234.56", "12345.67"};
 const char *const Whole[] = {"1", "12", "123", "1234", "12345", "123456", "1234567", "12345678"};
-
-// A box's text shows whole when its start and its end both show: it is no
-// wider than the room the box's style gives it, less the box's own margins.
-void expectBoxesShowWhole(QWidget *window)
-{
-    constexpr int LineEditMargins = 2 * 2;
-    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
-        if (!box->isVisibleTo(window)) continue;
-        QStyleOptionFrame option;
-        option.initFrom(box);
-        option.lineWidth =
-            box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-        const QRect room = box->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
-                               .marginsRemoved(box->textMargins());
-        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room.width() - LineEditMargins)
-            << box->objectName().toStdString() << " cuts \"" << box->text().toStdString() << "\"";
-    }
-}
 
 class EconomicsWindowsFit : public ToolWindowTest {
 protected:
@@ -104,7 +84,7 @@ TEST_F(EconomicsWindowsFit, BreakEvenWithTheMoneyUsersType)
             type(arrayName(QStringLiteral("txtMethod1"), row), c.method1[row]);
             type(arrayName(QStringLiteral("txtMethod2"), row), c.method2[row]);
         }
-        expectBoxesShowWhole(ui::window(windowName()));
+        EXPECT_EQ(boxesNotWhole(ui::window(windowName())), QStringList());
         click(QStringLiteral("cmdCalBE"));
         EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
         expectWholeAndReadable();
@@ -152,7 +132,7 @@ TEST_F(EconomicsWindowsFit, LearningCurveTwoPointWithTheFiguresUsersType)
         ui::typeInto(twoPoint, QStringLiteral("TxtSecTime"), Money[size]);
         ui::typeInto(twoPoint, QStringLiteral("TxtNoCycles"), Whole[size]);
         ui::typeInto(twoPoint, QStringLiteral("TxtStdTime"), Money[size]);
-        expectBoxesShowWhole(ui::window(twoPoint));
+        EXPECT_EQ(boxesNotWhole(ui::window(twoPoint)), QStringList());
         expectWholeAndReadable(twoPoint);
         forms::unload(twoPoint);
         forms::unload(QStringLiteral("frmLCMain"));
