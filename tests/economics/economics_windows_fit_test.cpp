@@ -84,7 +84,7 @@ TEST_F(EconomicsWindowsFit, BreakEvenWithTheMoneyUsersType)
             type(arrayName(QStringLiteral("txtMethod1"), row), c.method1[row]);
             type(arrayName(QStringLiteral("txtMethod2"), row), c.method2[row]);
         }
-        EXPECT_EQ(boxesNotWhole(ui::window(windowName())), QStringList());
+        EXPECT_EQ(boxesNotWhole(ui::window(windowName())).join("; ").toStdString(), "");
         click(QStringLiteral("cmdCalBE"));
         EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
         expectWholeAndReadable();
@@ -132,7 +132,7 @@ TEST_F(EconomicsWindowsFit, LearningCurveTwoPointWithTheFiguresUsersType)
         ui::typeInto(twoPoint, QStringLiteral("TxtSecTime"), Money[size]);
         ui::typeInto(twoPoint, QStringLiteral("TxtNoCycles"), Whole[size]);
         ui::typeInto(twoPoint, QStringLiteral("TxtStdTime"), Money[size]);
-        EXPECT_EQ(boxesNotWhole(ui::window(twoPoint)), QStringList());
+        EXPECT_EQ(boxesNotWhole(ui::window(twoPoint)).join("; ").toStdString(), "");
         expectWholeAndReadable(twoPoint);
         forms::unload(twoPoint);
         forms::unload(QStringLiteral("frmLCMain"));

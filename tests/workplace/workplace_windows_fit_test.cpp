@@ -67,14 +67,14 @@ TEST_P(CtdTaskNames, ShowWholeInTheChecklistAndOnThePage)
     open(QStringLiteral("frmCTD"), handOff::Order::ShowDisableHide);
     click(QStringLiteral("cmdCTD(0)"));
     for (int i = 0; i < 5; ++i) type(arrayName(QStringLiteral("txtGen"), i), name);
-    EXPECT_EQ(boxesNotWhole(ui::window(windowName())), QStringList());
+    EXPECT_EQ(boxesNotWhole(ui::window(windowName())).join("; ").toStdString(), "");
     expectWholeAndReadable();
 
     click(QStringLiteral("cmdPrint"));
     Form *page = ui::window(QStringLiteral("frmCTDP"));
     ASSERT_NE(page, nullptr);
     page->show();
-    EXPECT_EQ(boxesNotWhole(page), QStringList());
+    EXPECT_EQ(boxesNotWhole(page).join("; ").toStdString(), "");
     for (int i = 0; i < 5; ++i) {
         auto *box = ui::control<QLineEdit>(QStringLiteral("frmCTDP"), arrayName(QStringLiteral("txtGen"), i));
         SCOPED_TRACE(box->objectName().toStdString());
