@@ -1,6 +1,9 @@
 #include "common/elided_text.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -17,11 +20,37 @@ int lineRoom(const QLabel *label)
     return room;
 }
 
+// The width a line box writes its text in: inside its frame and text
+// margins, less the 2 pixels it keeps on either side and the cursor's pixel.
+int lineRoom(const QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->contentsRect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    return room.marginsRemoved(box->textMargins()).width() - 2 * 2 - 1;
+}
+
+QString elided(const QFont &font, const QString &text, int room)
+{
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
+}
+
 }  // namespace
 
 void showWholeOrElided(QLabel *label, const QString &text)
 {
-    const QString shown = QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, lineRoom(label));
+    const QString shown = elided(label->font(), text, lineRoom(label));
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
+}
+
+void showWholeOrElided(QLineEdit *box, const QString &text)
+{
+    const QString shown = elided(box->font(), text, lineRoom(box));
+    box->setText(shown);
+    box->setCursorPosition(0);
+    box->setToolTip(shown == text ? QString() : text);
 }

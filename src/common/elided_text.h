@@ -5,6 +5,11 @@
 // label's tool tip so nothing of it is lost.
 
 class QLabel;
+class QLineEdit;
 class QString;
 
 void showWholeOrElided(QLabel *label, const QString &text);
+
+// The same for a line box that only shows a text (a printed page's copy of
+// what the user typed elsewhere), where scrolling would cut either end.
+void showWholeOrElided(QLineEdit *box, const QString &text);

@@ -113,6 +113,7 @@ void frmBreakEven::calculate()
         if (segment) lines[m]->setPoints(segment->x1, segment->y1, segment->x2, segment->y2);
         lines[m]->setVisible(segment.has_value());
     }
+    placeLegendClearOf(result.graph.lines);
 
     cmdCalBE->setEnabled(false);
     cmdPrintGr->setEnabled(true);

@@ -6,6 +6,7 @@
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/line_control.h"
+#include "economics/core/break_even_graph.h"
 
 class QAction;
 class QFrame;
@@ -45,6 +46,11 @@ public:
     LineControl *LineOptCost = nullptr;
     LineControl *LineM1 = nullptr;
     LineControl *LineM2 = nullptr;
+    // The legend: each method's caption and colour swatch.
+    QLabel *lblMethodA = nullptr;
+    QLabel *lblMethodB = nullptr;
+    LineControl *Line3 = nullptr;
+    LineControl *Line2 = nullptr;
 
     QAction *mnuDataIn = nullptr;
     QAction *mnuCalBE = nullptr;
@@ -71,4 +77,10 @@ private:
     void enterDataEntryMode();
     void calculate();
     void printGraph();
+    // The legend at its designed place in the plot's lower right corner, or
+    // at the first other corner (upper right, upper left, lower left), or
+    // else place up the plot's right or left side, that no cost line runs
+    // through; at its designed place where every one is crossed.
+    void placeLegendClearOf(const std::array<std::optional<breakEven::Segment>, 2> &lines);
+    void placeLegend(double left, double top);
 };

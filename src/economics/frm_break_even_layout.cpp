@@ -7,8 +7,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,12 @@ constexpr int FrameLeft = 4560;
 constexpr int FrameTop = 240;
 constexpr int FrameWidth = 6735;
 constexpr int FrameHeight = 5775;
+// The legend's designed place in the plot's lower right corner, and its size
+// from the swatches' left to the captions' right.
+constexpr double LegendLeft = 4320;
+constexpr double LegendTop = 4200;
+constexpr double LegendWidth = 1455;
+constexpr double LegendHeight = 495;
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
               int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
@@ -158,12 +167,12 @@ void frmBreakEven::buildGraph(QWidget *central)
     }
     LblY[0]->setText(QStringLiteral("0"));
 
-    auto *methodA =
-        label(fraDrawing, QStringLiteral("lblMethodA"), QStringLiteral("Method #1"), 4680, 4200, 1095, 255);
-    setTextColour(methodA, Blue);
-    auto *methodB =
-        label(fraDrawing, QStringLiteral("lblMethodB"), QStringLiteral("Method #2"), 4680, 4440, 1095, 255);
-    setTextColour(methodB, Purple);
+    lblMethodA =
+        label(fraDrawing, QStringLiteral("lblMethodA"), QStringLiteral("Method #1"), 0, 0, 1095, 255);
+    setTextColour(lblMethodA, Blue);
+    lblMethodB =
+        label(fraDrawing, QStringLiteral("lblMethodB"), QStringLiteral("Method #2"), 0, 0, 1095, 255);
+    setTextColour(lblMethodB, Purple);
 
     // Lines last: they lie over the labels and let clicks through.
     const int tickXs[] = {2880, 3885, 4875, 5880};
@@ -178,12 +187,48 @@ void frmBreakEven::buildGraph(QWidget *central)
     LineOptUnit->setPoints(3885, 4705, 3885, 705);
     LineOptCost = line(fraDrawing, QStringLiteral("LineOptCost"), Qt::black, 1, Qt::DotLine);
     LineOptCost->setPoints(1875, 2700, 5875, 2700);
-    line(fraDrawing, QStringLiteral("Line3"), Blue)->setPoints(4320, 4320, 4560, 4320);
-    line(fraDrawing, QStringLiteral("Line2"), Purple)->setPoints(4320, 4560, 4560, 4560);
+    Line3 = line(fraDrawing, QStringLiteral("Line3"), Blue);
+    Line2 = line(fraDrawing, QStringLiteral("Line2"), Purple);
+    placeLegend(LegendLeft, LegendTop);
     LineM1 = line(fraDrawing, QStringLiteral("LineM1"), Blue);
     LineM2 = line(fraDrawing, QStringLiteral("LineM2"), Purple);
     LineM1->setPoints(1875, 4700, 1875, 4700);
     LineM2->setPoints(1875, 4700, 1875, 4700);
+}
+
+void frmBreakEven::placeLegendClearOf(const std::array<std::optional<breakEven::Segment>, 2> &lines)
+{
+    // Two pixels of room between a line and the legend's letters.
+    constexpr double Margin = 30;
+    constexpr double Inset = 60;
+    const double plotLeft = breakEven::OriginX + Inset;
+    const double plotTop = breakEven::TopY + Inset;
+    QList<QPointF> places = {
+        {LegendLeft, LegendTop}, {LegendLeft, plotTop}, {plotLeft, plotTop}, {plotLeft, LegendTop}};
+    // Then up the plot's right and left sides, between its corners.
+    constexpr double Step = 250;
+    for (const double left : {LegendLeft, plotLeft})
+        for (double top = LegendTop - Step; top > plotTop; top -= Step) places << QPointF(left, top);
+    for (const QPointF &corner : places) {
+        const QRectF room =
+            QRectF(corner, QSizeF(LegendWidth, LegendHeight)).adjusted(-Margin, -Margin, Margin, Margin);
+        const bool crossed = std::any_of(lines.begin(), lines.end(), [&room](const auto &line) {
+            return line && visiblePart(QLineF(line->x1, line->y1, line->x2, line->y2), room).has_value();
+        });
+        if (!crossed) {
+            placeLegend(corner.x(), corner.y());
+            return;
+        }
+    }
+    placeLegend(LegendLeft, LegendTop);
+}
+
+void frmBreakEven::placeLegend(double left, double top)
+{
+    placeTwips(lblMethodA, int(left) + 360, int(top), 1095, 255);
+    placeTwips(lblMethodB, int(left) + 360, int(top) + 240, 1095, 255);
+    Line3->setPoints(left, top + 120, left + 240, top + 120);
+    Line2->setPoints(left, top + 360, left + 240, top + 360);
 }
 
 void frmBreakEven::buildFrameLines(QWidget *central)

@@ -90,10 +90,15 @@ frmLCTpt::frmLCTpt() : Form(name(), FormBorder::FixedMinimize)
         heading(central, QStringLiteral("LblTpoint1"), QStringLiteral("First Point"), 480, 1080, 1455, true);
     LblTpoint2 =
         heading(central, QStringLiteral("LblTpoint2"), QStringLiteral("Second Point"), 480, 1560, 1455, true);
-    TxtFstCycleNo = box(central, QStringLiteral("TxtFstCycleNo"), QStringLiteral("50"), 2040, 960, 615);
-    TxtFstTime = box(central, QStringLiteral("TxtFstTime"), QStringLiteral("20"), 3360, 960, 615);
-    TxtSecCycleNo = box(central, QStringLiteral("TxtSecCycleNo"), QStringLiteral("100"), 2040, 1440, 615);
-    TxtSecTime = box(central, QStringLiteral("TxtSecTime"), QStringLiteral("15"), 3360, 1440, 615);
+    // The point boxes fill their headings' columns, so a typed time or cycle
+    // number of eight characters shows whole.
+    constexpr int PointBoxWidth = 1095;
+    TxtFstCycleNo =
+        box(central, QStringLiteral("TxtFstCycleNo"), QStringLiteral("50"), 2040, 960, PointBoxWidth);
+    TxtFstTime = box(central, QStringLiteral("TxtFstTime"), QStringLiteral("20"), 3360, 960, PointBoxWidth);
+    TxtSecCycleNo =
+        box(central, QStringLiteral("TxtSecCycleNo"), QStringLiteral("100"), 2040, 1440, PointBoxWidth);
+    TxtSecTime = box(central, QStringLiteral("TxtSecTime"), QStringLiteral("15"), 3360, 1440, PointBoxWidth);
     LblScale = heading(central, QStringLiteral("LblScale"), QStringLiteral("X-axis Scale (# of Cycles)"), 480,
                        2160, 1900, true);
     LblScale->resize(LblScale->width(), twips(540));

@@ -29,6 +29,14 @@ constexpr int PageLabelTop = 5250;
 constexpr int PageLabelHeight = 255;
 constexpr int ButtonHeight = 495;
 constexpr int SymbolSide = 300;
+// A description of forty capitals and figures of eight characters, such as
+// 12345.67, show whole in their columns; the window grows by what they take.
+constexpr int DescriptionWidth = 4335;
+constexpr int SymbolLeft = 300 + DescriptionWidth + 45;
+constexpr int FigureWidth = 1095;
+constexpr int DistanceLeft = SymbolLeft + 1800;
+constexpr int TimeLeft = DistanceLeft + FigureWidth - 15;
+constexpr int WindowWidth = TimeLeft + FigureWidth + 225;
 
 QLabel *heading(QWidget *parent, const QString &name, const QString &text, int left, int width)
 {
@@ -115,19 +123,20 @@ void frmFPCInput::buildWindow()
     setWindowTitle(QStringLiteral("Flow Process Chart"));
     move(twips(2130), twips(1365));
     auto *central = new QWidget(this);
-    central->setFixedSize(twips(7800), twips(6120));
+    central->setFixedSize(twips(WindowWidth), twips(6120));
     setCentralWidget(central);
 
     // The engraved rule under the menu bar.
     auto *rule = new QFrame(central);
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    placeTwips(rule, 0, 0, 8000, 30);
+    placeTwips(rule, 0, 0, WindowWidth + 200, 30);
 
-    Label1 = heading(central, QStringLiteral("Label1"), QStringLiteral("Process Description"), 300, 4215);
-    Label4 = heading(central, QStringLiteral("Label4"), QStringLiteral("Chart Symbol"), 4560, 1755);
+    Label1 = heading(central, QStringLiteral("Label1"), QStringLiteral("Process Description"), 300,
+                     DescriptionWidth);
+    Label4 = heading(central, QStringLiteral("Label4"), QStringLiteral("Chart Symbol"), SymbolLeft, 1755);
     Label2 = heading(central, QStringLiteral("Label2"), flowProcess::distanceHeading(flowProcess::English),
-                     6360, 615);
-    Label3 = heading(central, QStringLiteral("Label3"), QStringLiteral("Time (min)"), 6960, 615);
+                     DistanceLeft, FigureWidth);
+    Label3 = heading(central, QStringLiteral("Label3"), QStringLiteral("Time (min)"), TimeLeft, FigureWidth);
 
     imgOper = hiddenSymbol(central, QStringLiteral("imgOper"), flowProcess::Operation);
     imgTrans = hiddenSymbol(central, QStringLiteral("imgTrans"), flowProcess::Transportation);
@@ -139,17 +148,17 @@ void frmFPCInput::buildWindow()
     for (int i = 0; i < flowProcess::RowsPerPage; ++i) {
         const int top = RowTop + RowStep * i;
         QLineEdit *desc = txtDesc.add(central, i);
-        placeTwips(desc, 300, top, 4215, RowHeight);
+        placeTwips(desc, 300, top, DescriptionWidth, RowHeight);
         desc->setToolTip(tip);
         QComboBox *list = lstFPC.add(central, i);
-        placeTwips(list, 4560, top, 1455, RowHeight);
+        placeTwips(list, SymbolLeft, top, 1455, RowHeight);
         list->setEditable(false);
         QLabel *picture = imgSym.add(central, i);
-        placeTwips(picture, 6000, top, 315, RowHeight);
+        placeTwips(picture, SymbolLeft + 1440, top, 315, RowHeight);
         picture->setFrameStyle(QFrame::Box | QFrame::Plain);
         picture->setScaledContents(true);
-        placeTwips(txtDist.add(central, i), 6360, top, 615, RowHeight);
-        placeTwips(txtTime.add(central, i), 6960, top, 615, RowHeight);
+        placeTwips(txtDist.add(central, i), DistanceLeft, top, FigureWidth, RowHeight);
+        placeTwips(txtTime.add(central, i), TimeLeft, top, FigureWidth, RowHeight);
     }
 
     // The page label stands over the Print button, between the last row and

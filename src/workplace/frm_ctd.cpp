@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "common/elided_text.h"
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
@@ -52,7 +53,9 @@ void frmCTD::connectHandlers()
     for (int i = 0; i < 5; ++i) {
         formEvents::onChange(txtFreq[i], [this] { frequencyChanged(); });
         formEvents::onChange(txtGen[i], [this, i] {
-            if (frmCTDP *page = layout()) page->txtGen[i]->setText(txtGen[i]->text());
+            // The printed page has no room to scroll a long name: its end
+            // gives way to "…".
+            if (frmCTDP *page = layout()) showWholeOrElided(page->txtGen[i], txtGen[i]->text());
         });
     }
     for (int i = 0; i < 2; ++i) formEvents::onChange(txtFor[i], [this, i] { forceChanged(i); });
@@ -103,7 +106,8 @@ void frmCTD::chooseItem(int item, int index)
     if (!ctd::choose(m_items, ctd::checklistItems()[item], index)) return;
     choices.mark(item, index, classicColour(QPalette::HighlightedText), buttonFaceColour());
     // The page shades the chosen answer on white.
-    if (frmCTDP *page = layout()) page->choices.mark(item, index, buttonFaceColour(), classicColour(QPalette::HighlightedText));
+    if (frmCTDP *page = layout())
+        page->choices.mark(item, index, buttonFaceColour(), classicColour(QPalette::HighlightedText));
 }
 
 void frmCTD::frequencyChanged()

@@ -71,8 +71,10 @@ void frmCTD::buildTaskSection()
     for (int i = 0; i < 5; ++i) {
         QLabel *label = LblGen.add(frame, i);
         label->setText(ctd::taskCaptions().value(i));
-        placeTwips(label, 240, 480 + 600 * i, 1800, 255);
-        placeTwips(txtGen.add(frame, i), 2160, 450 + 600 * i, 3900, 315);
+        // The boxes reach from just past the longest caption to the frame's
+        // margin, so a title of forty capitals shows whole.
+        placeTwips(label, 240, 480 + 600 * i, 1320, 255);
+        placeTwips(txtGen.add(frame, i), 1620, 450 + 600 * i, 4560, 315);
     }
 }
 

@@ -30,8 +30,11 @@ constexpr int RowHeight = 315;
 constexpr int ElementLeft = 240, ElementWidth = 900;
 constexpr int CycleLeft = 1200, CycleWidth = 900;
 constexpr int NumberLeft = 2280, NumberWidth = 720;
-constexpr int W1Left = 3120, W2Left = 3960, TimeLeft = 4800, NumberBoxWidth = 780;
-constexpr int DescriptionLeft = 5640, DescriptionWidth = 3000;
+// Readings of eight digits and a description of forty capitals show whole.
+constexpr int NumberBoxWidth = 945, NumberBoxStep = NumberBoxWidth + 60;
+constexpr int W1Left = 3120, W2Left = W1Left + NumberBoxStep, TimeLeft = W2Left + NumberBoxStep;
+constexpr int DescriptionLeft = TimeLeft + NumberBoxStep, DescriptionWidth = 4095;
+constexpr int WindowWidth = DescriptionLeft + DescriptionWidth + 240;
 
 QLabel *heading(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                 int height = 435)
@@ -78,7 +81,7 @@ void frmTSFore::buildWindow()
     setWindowTitle(QStringLiteral("  TIME STUDY [Foreign Element]"));
     // A fixed border without minimise or maximise button.
     auto *central = new QWidget(this);
-    central->setFixedSize(twips(8880), twips(4800));
+    central->setFixedSize(twips(WindowWidth), twips(4800));
     // The green numbers are the window's own colour: the window under them
     // keeps the classic grey on every desktop.
     setFaceColour(central, classicColour(QPalette::Window));

@@ -4,7 +4,9 @@
 // boxes' texts, the "&Window" menu that switches between the three windows
 // and leads back to the main menu, and the unload that hands back to it.
 
+#include <QFont>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
@@ -103,7 +105,10 @@ protected:
 private:
     // Hides the window and shows another, in the window's own order.
     void leaveFor(const std::function<void()> &showOther);
+    void showResult(const QString &text);
 
     QWidget *m_client = nullptr;
+    QRect m_resultPlace;  // Label1's designed place and font
+    QFont m_resultFont;
     Leaving m_leaving;
 };

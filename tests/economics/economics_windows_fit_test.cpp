@@ -13,8 +13,12 @@
 #include "economics/frm_lc_re_graph.h"
 #include "economics/help_windows.h"
 #include "support/tool_window_test.h"
+#include "support/whole_texts.h"
 
 namespace {
+
+const char *const Money[] = {"7.25", "15.75", "43.21", "87.65", "123.45", "999.99", "1234.56", "12345.67"};
+const char *const Whole[] = {"1", "12", "123", "1234", "12345", "123456", "1234567", "12345678"};
 
 class EconomicsWindowsFit : public ToolWindowTest {
 protected:
@@ -59,6 +63,35 @@ TEST_F(EconomicsWindowsFit, BreakEvenInBothModes)
     expectWholeAndReadable();
 }
 
+// Costs with cents and whole numbers of every length: the axis values, the
+// result and the legend stay whole and clear of the cost lines.
+TEST_F(EconomicsWindowsFit, BreakEvenWithTheMoneyUsersType)
+{
+    const struct {
+        const char *method1[4];
+        const char *method2[4];
+    } cases[] = {
+        {{"12345", "123.45", "123.45", "5"}, {"3000", "5", "0.5", "123.45"}},
+        {{"1234", "43.21", "7.25", "5"}, {"3000", "5", "0.5", "43.21"}},
+        {{"7.25", "15.75", "87.65", "12"}, {"999.99", "7.25", "15.75", "123"}},
+        {{"1234.56", "87.65", "43.21", "1"}, {"12345.67", "43.21", "7.25", "12"}},
+        {{"12345678", "999.99", "1234.56", "1234"}, {"1234567", "12345.67", "999.99", "12345"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 against %2").arg(c.method1[0], c.method2[0]).toStdString());
+        open(QStringLiteral("frmBreakEven"));
+        for (int row = 0; row < 4; ++row) {
+            type(arrayName(QStringLiteral("txtMethod1"), row), c.method1[row]);
+            type(arrayName(QStringLiteral("txtMethod2"), row), c.method2[row]);
+        }
+        EXPECT_EQ(boxesNotWhole(ui::window(windowName())).join("; ").toStdString(), "");
+        click(QStringLiteral("cmdCalBE"));
+        EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
+        expectWholeAndReadable();
+        forms::unload(windowName());
+    }
+}
+
 TEST_F(EconomicsWindowsFit, IncentivesPlanInputsAndGraph)
 {
     open(QStringLiteral("frmIncent"));
@@ -82,6 +115,29 @@ TEST_F(EconomicsWindowsFit, LearningCurveHubTwoPointAndItsGraph)
     ASSERT_TRUE(ui::isShown(QStringLiteral("frmLCGraph")));
     EXPECT_EQ(ui::text(QStringLiteral("frmLCGraph"), QStringLiteral("LblLCk")), "101.42");
     expectWholeAndReadable(QStringLiteral("frmLCGraph"));
+}
+
+// Both points typed with cents or in whole cycles of every length the
+// window takes: the boxes show them whole, as does the graph they draw.
+TEST_F(EconomicsWindowsFit, LearningCurveTwoPointWithTheFiguresUsersType)
+{
+    const QString twoPoint = QStringLiteral("frmLCTpt");
+    for (int size = 0; size < 8; ++size) {
+        SCOPED_TRACE(QStringLiteral("%1 and %2").arg(Money[size], Whole[size]).toStdString());
+        open(QStringLiteral("frmLCMain"));
+        click(QStringLiteral("cmdTPT"));
+        ui::typeInto(twoPoint, QStringLiteral("TxtFstCycleNo"), QStringLiteral("5"));
+        ui::typeInto(twoPoint, QStringLiteral("TxtFstTime"), Money[size]);
+        ui::typeInto(twoPoint, QStringLiteral("TxtSecCycleNo"), Whole[size]);
+        ui::typeInto(twoPoint, QStringLiteral("TxtSecTime"), Money[size]);
+        ui::typeInto(twoPoint, QStringLiteral("TxtNoCycles"), Whole[size]);
+        ui::typeInto(twoPoint, QStringLiteral("TxtStdTime"), Money[size]);
+        EXPECT_EQ(boxesNotWhole(ui::window(twoPoint)).join("; ").toStdString(), "");
+        expectWholeAndReadable(twoPoint);
+        forms::unload(twoPoint);
+        forms::unload(QStringLiteral("frmLCMain"));
+        fakeMessages().shown.clear();
+    }
 }
 
 TEST_F(EconomicsWindowsFit, RegressionOnBothPagesAndItsGraph)

@@ -7,6 +7,7 @@
 #include "lifting/frm_recs.h"
 #include "support/fit_check.h"
 #include "support/legibility.h"
+#include "support/whole_texts.h"
 
 #include <QPushButton>
 #include <QStyle>
@@ -49,6 +50,7 @@ protected:
         ASSERT_NE(window, nullptr) << screen;
         ui::settle();
         EXPECT_EQ(problemsOf(window).join('\n').toStdString(), "") << screen;
+        EXPECT_EQ(boxesNotWhole(window).join('\n').toStdString(), "") << screen;
         SCOPED_TRACE(screen);
         expectLegibleOnLightAndDark(window);
     }

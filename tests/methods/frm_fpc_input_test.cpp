@@ -8,6 +8,7 @@
 #include "common/controls.h"
 #include "frm_fpc_windows.h"
 #include "methods/frm_fpc_input.h"
+#include "support/whole_texts.h"
 
 namespace {
 
@@ -300,3 +301,29 @@ TEST_F(FpcEntryWindow, IsWholeAndReadableWithTwoRows)
     typeTwoRows();
     expectWholeAndReadable();
 }
+
+namespace {
+
+// Distances and times as users type them, money-like figures with cents from
+// one to eight characters and whole numbers of up to eight digits, with a
+// description of forty capitals: every box shows its text whole, on a light
+// and a dark desktop.
+class FpcEntryFigures : public FlowProcessWindows, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(FpcEntryFigures, ShowWholeInTheirBoxes)
+{
+    const QString figure = QString::fromLatin1(GetParam());
+    openTool();
+    type("txtDesc", 0, QStringLiteral("WELD THE BRACKET TO THE LOWER DOOR FRAME"));
+    type("txtDist", 0, figure);
+    type("txtTime", 0, figure);
+    EXPECT_EQ(shown("txtTime", 0), figure);
+    EXPECT_EQ(boxesNotWhole(ui::window(Input)).join("; ").toStdString(), "");
+    expectWholeAndReadable();
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyAndWholeNumbers, FpcEntryFigures,
+                         ::testing::Values("7.25", "43.21", "123.45", "999.99", "1234.56", "12345.67", "1234",
+                                           "12345678"));
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "common/controls.h"
 #include "support/tool_window_test.h"
+#include "support/whole_texts.h"
 #include "workplace/workplace_forms.h"
 
 namespace {
@@ -54,6 +55,46 @@ TEST_F(WorkplaceWindowsFit, CtdChecklistEverySectionAndThePrintedPage)
     expectFits(page);
     expectLegibleOnLightAndDark(page);
 }
+
+// Task names from short to long, in capitals too, typed into every task box:
+// the checklist shows them whole, and the printed page shows each whole or,
+// where its box has no room, its start ended in "…".
+class CtdTaskNames : public WorkplaceWindowsFit, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(CtdTaskNames, ShowWholeInTheChecklistAndOnThePage)
+{
+    const QString name = QString::fromUtf8(GetParam());
+    open(QStringLiteral("frmCTD"), handOff::Order::ShowDisableHide);
+    click(QStringLiteral("cmdCTD(0)"));
+    for (int i = 0; i < 5; ++i) type(arrayName(QStringLiteral("txtGen"), i), name);
+    EXPECT_EQ(boxesNotWhole(ui::window(windowName())).join("; ").toStdString(), "");
+    expectWholeAndReadable();
+
+    click(QStringLiteral("cmdPrint"));
+    Form *page = ui::window(QStringLiteral("frmCTDP"));
+    ASSERT_NE(page, nullptr);
+    page->show();
+    EXPECT_EQ(boxesNotWhole(page).join("; ").toStdString(), "");
+    for (int i = 0; i < 5; ++i) {
+        auto *box = ui::control<QLineEdit>(QStringLiteral("frmCTDP"), arrayName(QStringLiteral("txtGen"), i));
+        SCOPED_TRACE(box->objectName().toStdString());
+        if (box->text() == name) {
+            EXPECT_EQ(box->toolTip(), QString());
+        } else {
+            EXPECT_TRUE(box->text().endsWith(QChar(0x2026))) << box->text().toStdString();
+            EXPECT_TRUE(name.startsWith(box->text().chopped(1))) << box->text().toStdString();
+            EXPECT_EQ(box->toolTip(), name);
+        }
+    }
+    expectFits(page);
+    expectLegibleOnLightAndDark(page);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromShortToLong, CtdTaskNames,
+                         ::testing::Values("Trim", "12345678", "Assembly of door panels",
+                                           "Assembly of door trim panels and armrests",
+                                           "FINAL ASSEMBLY OF DOOR TRIM AND ARMRESTS",
+                                           "Fits the door trim panel, fastens its clips"));
 
 TEST_F(WorkplaceWindowsFit, NoiseWithADayOfExposures)
 {

@@ -8,6 +8,9 @@
 
 #include "observation_grid_window.h"
 #include "worktime/frm_ts_fore.h"
+#include "support/fit_check.h"
+#include "support/legibility.h"
+#include "support/whole_texts.h"
 
 namespace {
 
@@ -330,5 +333,29 @@ TEST_F(ForeignElementWindow, PrintSendsTheWindowImage)
     EXPECT_EQ(fakeMessages().shown[0].text, "Error:482 Printer error");
     EXPECT_TRUE(ui::isShown(Table));
 }
+
+// Readings as users type them, from one to eight digits, and a description
+// of forty capitals: every box shows its text whole, on a light and a dark
+// desktop.
+class ForeignElementReadings : public ForeignElementWindow,
+                               public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(ForeignElementReadings, ShowWholeInTheirBoxes)
+{
+    const QString reading = QString::fromLatin1(GetParam());
+    entries({{1, 1, ""}});
+    frmTSFore *t = showTable();
+    typeRow("Text1", 0, reading);
+    typeRow("Text2", 0, reading);
+    typeRow("Text3", 0, reading);
+    typeRow("Text4", 0, QStringLiteral("WAIT FOR THE CRANE TO BRING THE NEXT COIL"));
+    EXPECT_EQ(cell("Text3", 0), reading);
+    EXPECT_EQ(boxesNotWhole(t).join("; ").toStdString(), "");
+    expectFits(t);
+    expectLegibleOnLightAndDark(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneToEightDigits, ForeignElementReadings,
+                         ::testing::Values("7", "1234", "12345", "123456", "1234567", "12345678"));
 
 }  // namespace

@@ -111,6 +111,35 @@ TEST_F(WorktimeWindowsFit, StandardDataWindows)
     }
 }
 
+// Every box of a standard-data window filled with figures of one to eight
+// characters, whole numbers and money alike: the standard time keeps every
+// digit in its box, its font stepping down where the box is too narrow.
+TEST_F(WorktimeWindowsFit, StandardDataWithTheFiguresUsersType)
+{
+    const char *whole[] = {"1", "12", "123", "1234", "12345", "123456", "1234567", "12345678"};
+    const char *money[] = {"7.25", "15.75", "43.21", "87.65", "123.45", "999.99", "1234.56", "12345.67"};
+    const struct {
+        QString window;
+        QString box;
+        QList<int> typed;
+    } windows[] = {{frmDrill::name(), "txtDrill(%1)", {0, 1, 2, 4, 6}},
+                   {frmLathe::name(), "txtLathe(%1)", {0, 1, 2, 4, 6}},
+                   {frmMill::name(), "txtMilling(%1)", {0, 1, 3, 4, 5, 8}}};
+    for (const auto &w : windows)
+        for (int size = 0; size < 8; ++size) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 with %2 and %3").arg(w.window, whole[size], money[size]).toStdString());
+            setWindow(w.window);
+            openTool(handOff::Order::ShowHide);
+            for (int k : w.typed) {
+                type(w.box.arg(k), QString::fromLatin1(k % 2 ? money[size] : whole[size]));
+                ui::focus(ui::window(w.window)->centralWidget());
+            }
+            expectWindowFits(w.window);
+            forms::unload(w.window);
+        }
+}
+
 TEST_F(WorktimeWindowsFit, WorkSamplingWindows)
 {
     setWindow(frmWSMain::name());
