@@ -1,9 +1,9 @@
 #include "common/elided_text.h"
 
+#include "common/box_text_room.h"
+
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace {
 
@@ -18,19 +18,6 @@ int lineRoom(const QLabel *label)
         indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
     if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight))) room -= indent;
     return room;
-}
-
-// The width a line box writes its text in: inside its frame and text
-// margins, less the 2 pixels it keeps on either side and the cursor's pixel.
-int lineRoom(const QLineEdit *box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->contentsRect();
-    option.lineWidth =
-        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    return room.marginsRemoved(box->textMargins()).width() - 2 * 2 - 1;
 }
 
 QString elided(const QFont &font, const QString &text, int room)
@@ -49,7 +36,7 @@ void showWholeOrElided(QLabel *label, const QString &text)
 
 void showWholeOrElided(QLineEdit *box, const QString &text)
 {
-    const QString shown = elided(box->font(), text, lineRoom(box));
+    const QString shown = elided(box->font(), text, boxTextRoom(box));
     box->setText(shown);
     box->setCursorPosition(0);
     box->setToolTip(shown == text ? QString() : text);

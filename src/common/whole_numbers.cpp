@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/box_text_room.h"
 #include "common/caption_labels.h"
 
 namespace {
@@ -72,23 +73,10 @@ int labelWidthFor(const QLabel *label, const QFont &font)
     return text + frame + 2 * label->margin() + (indented ? std::max(indent, 0) : 0);
 }
 
-// A box scrolls its text unless the text, one pixel and the cursor fit
-// between the 2 px it keeps beside its text on either side.
+// The box's width less its text room, plus the text in the font.
 int boxWidthFor(const QLineEdit *box, const QFont &font)
 {
-    constexpr int SideMargin = 2;
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->rect();
-    option.lineWidth =
-        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    option.state |= QStyle::State_Sunken;
-    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    const QMargins margins = box->textMargins();
-    const int cursor = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box);
-    const int text = qCeil(QFontMetricsF(font).horizontalAdvance(box->text()));
-    return box->width() - contents.width() + margins.left() + margins.right() + 2 * SideMargin + text + 1 +
-           cursor;
+    return box->width() - boxTextRoom(box) + qCeil(QFontMetricsF(font).horizontalAdvance(box->text()));
 }
 
 void fitBox(QLineEdit *box, const QRect &room)

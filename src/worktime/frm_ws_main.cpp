@@ -70,6 +70,7 @@ QLabel *symbol(QWidget *parent, const QString &captionText, const QFont &caption
     QFont font = captionFont;
     font.setItalic(italic);
     auto *label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("symbol"));
     label->setFont(font);
     const int gapLeft = metrics.horizontalAdvance(captionText.left(start));
     const int gapWidth = metrics.horizontalAdvance(captionText.mid(start, close - start));

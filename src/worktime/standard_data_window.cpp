@@ -1,6 +1,7 @@
 // The rows, the result row, the window menu and the hand-back shared by the
 // three standard-data windows.
 #include "common/caption_labels.h"
+#include "common/whole_numbers.h"
 #include "common/controls.h"
 #include "worktime/standard_data_window.h"
 
@@ -88,6 +89,8 @@ void StandardDataWindow::addRow(QWidget *parent, const StandardDataLabels &label
         placeSymbol(symbol, caption);
     }
     placeTwips(box, columns.boxLeft, top, columns.boxWidth, RowHeight);
+    // Any box may be the one the window works out, to any size.
+    keepNumberWhole(box);
     if (!row.unit.isEmpty()) {
         QLabel *unit = labels.units.add(parent, index);
         unit->setText(row.unit);

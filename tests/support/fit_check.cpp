@@ -5,15 +5,14 @@
 #include "support/captions.h"
 #include "support/shown_place.h"
 #include "support/free_room.h"
+#include "support/whole_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QStyleOptionFrame>
 #include <QMenuBar>
 
 namespace {
@@ -72,31 +71,6 @@ QString captionProblem(QWidget *w)
     return {};
 }
 
-// A box shows its text whole, its start and its end, only while the text,
-// a pixel and the cursor fit between the 2 px the box keeps on either side
-// within its contents; a longer text is scrolled, to its end once set.
-QString boxProblem(const QLineEdit *box)
-{
-    if (box->text().isEmpty() || box->echoMode() != QLineEdit::Normal) return {};
-    QStyleOptionFrame frame;
-    frame.initFrom(box);
-    frame.lineWidth =
-        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
-    frame.state |= QStyle::State_Sunken;
-    const QRect lineRoom = box->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &frame, box)
-                               .marginsRemoved(box->textMargins())
-                               .adjusted(2, 0, -2, 0);
-    const int cursor = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box);
-    const int needed = qRound(QFontMetricsF(box->font()).horizontalAdvance(box->text())) + 1 + cursor;
-    if (needed > lineRoom.width())
-        return QStringLiteral("box text \"%1\" needs %2, has %3")
-            .arg(box->text())
-            .arg(needed)
-            .arg(lineRoom.width());
-    return {};
-}
-
 }  // namespace
 
 QStringList fitProblems(QWidget *window)
@@ -118,13 +92,10 @@ QStringList fitProblems(QWidget *window)
         if (!client.contains(inWindow))
             problems << QStringLiteral("%1 lies outside the window's client area: %2 in %3")
                             .arg(name, describe(inWindow), describe(client));
-        if (const auto *box = qobject_cast<const QLineEdit *>(w)) {
-            const QString cut = boxProblem(box);
-            if (!cut.isEmpty()) problems << name + QStringLiteral(": ") + cut;
-        }
         const QString caption = captionProblem(w);
         if (!caption.isEmpty()) problems << name + QStringLiteral(": ") + caption;
     }
+    problems << boxesNotWhole(window, BoxTexts::Numbers);
     return problems;
 }
 

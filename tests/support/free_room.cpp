@@ -40,6 +40,10 @@ const Intended IntendedMeetings[] = {
     {"frmRoomSample", "lblText", "drawing", "the free-room check's own sample of a formula on its curve"},
     {"frmIncent", "Label2", "Label4([34])",
      "the symbols Yw and Yc are written inside the axis title's brackets"},
+    {"frmDrill", "LblDrill(*)", "Label2(*)", "each symbol is written inside its caption's brackets"},
+    {"frmLathe", "LblLathe(*)", "Label2(*)", "each symbol is written inside its caption's brackets"},
+    {"frmMill", "LblMilling(*)", "Label2(*)", "each symbol is written inside its caption's brackets"},
+    {"frmWSMain", "", "symbol", "each symbol is written inside its caption's brackets (the captions have no names)"},
 };
 
 bool matches(const char *pattern, const QString &name)

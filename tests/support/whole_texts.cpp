@@ -1,11 +1,15 @@
 #include "support/whole_texts.h"
 
+#include "common/box_text_room.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QtMath>
 
 QRect lineBoxRoom(QLineEdit *box)
 {
@@ -19,22 +23,32 @@ QRect lineBoxRoom(QLineEdit *box)
     return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
 }
 
-QStringList boxesNotWhole(QWidget *window)
+namespace {
+
+// Digits with a sign, money sign, point, thousands commas, exponent or
+// percent sign around them, as the number formats write them.
+bool readsAsNumber(const QString &text)
 {
-    // A box writes its line 2 pixels in from either side of its room and
-    // scrolls once the text and the cursor after it are wider than that.
-    constexpr int Margins = 4;
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?\$?[-+]?[0-9.,]*[0-9][0-9.,]*([Ee][-+]?[0-9]+)?\s*%?\s*$)"));
+    return number.match(text).hasMatch();
+}
+
+}  // namespace
+
+QStringList boxesNotWhole(QWidget *window, BoxTexts texts)
+{
     QStringList cut;
     for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
         if (!box->isVisibleTo(window) || box->text().isEmpty() || box->echoMode() != QLineEdit::Normal)
             continue;
-        const int needed = QFontMetrics(box->font()).horizontalAdvance(box->text()) + 1;
-        const QRect room = lineBoxRoom(box).marginsRemoved(box->textMargins());
-        if (needed > room.width() - Margins)
+        if (texts == BoxTexts::Numbers && !readsAsNumber(box->text())) continue;
+        const int needed = qCeil(QFontMetricsF(box->font()).horizontalAdvance(box->text()));
+        const int room = boxTextRoom(box);
+        if (needed > room)
             cut << QStringLiteral("box %1: \"%2\" needs %3 px, has %4")
                        .arg(box->objectName(), box->text())
                        .arg(needed)
-                       .arg(room.width() - Margins);
+                       .arg(room);
     }
     return cut;
 }

@@ -15,9 +15,14 @@ class QWidget;
 // A line box's text room as its style lays it out, inside the frame.
 QRect lineBoxRoom(QLineEdit *box);
 
+// Which boxes' texts to look at: every text, or only those that read as a
+// number. A name in a box the user types into scrolls there as in any box;
+// a cut number reads as another number wherever it is.
+enum class BoxTexts { All, Numbers };
+
 // One line per shown box whose text does not show whole, naming the box,
 // its text and the room it has.
-QStringList boxesNotWhole(QWidget *window);
+QStringList boxesNotWhole(QWidget *window, BoxTexts texts = BoxTexts::All);
 
 // A test failure unless the label shows `whole` with no tool tip, or its
 // start ended in "…" with `whole` as the tool tip.

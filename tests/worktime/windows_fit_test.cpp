@@ -59,7 +59,7 @@ TEST_F(WorktimeWindowsFit, TimeStudyGridForeignElementsAndSummary)
     // whole in a cell's box. Everything else is whole.
     ASSERT_TRUE(ui::isShown(frmTSObsIn::name()));
     for (const QString &problem : fitProblems(ui::window(frmTSObsIn::name())))
-        EXPECT_TRUE(problem.startsWith("txtNT(304): box text \"100000000\"")) << problem.toStdString();
+        EXPECT_TRUE(problem.startsWith("box txtNT(304): \"100000000\"")) << problem.toStdString();
     expectFreeRoom(ui::window(frmTSObsIn::name()));
     expectLegibleOnLightAndDark(ui::window(frmTSObsIn::name()));
     ui::choose(frmTSObsIn::name(), "mnuForEle");
