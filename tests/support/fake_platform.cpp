@@ -22,10 +22,11 @@ QString FakeFileDialogs::saveFileName(const QString &filter)
     return openFileName(filter);
 }
 
-int FakePrinter::printImage(const QImage &image)
+int FakePrinter::printImage(const QImage &image, PageOrientation orientation)
 {
     if (failWith) return failWith;
     images << image;
+    orientations << orientation;
     ++documentsEnded;
     return 0;
 }

@@ -39,13 +39,14 @@ struct PrintedLine {
 
 class FakePrinter : public Printer {
 public:
-    int printImage(const QImage &image) override;
+    int printImage(const QImage &image, PageOrientation orientation) override;
     QString fontName() const override { return m_font; }
     void setFontName(const QString &name) override { m_font = name; }
     int printLine(const QString &line) override;
     int endDocument() override;
 
     QList<QImage> images;
+    QList<PageOrientation> orientations;  // of each image
     QList<PrintedLine> lines;
     int documentsEnded = 0;
     int failWith = 0;  // a run-time error number to fail every call with

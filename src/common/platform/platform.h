@@ -39,12 +39,16 @@ public:
     virtual QString saveFileName(const QString &filter) = 0;
 };
 
+enum class PageOrientation { Portrait, Landscape };
+
 // The default printer. Each call returns 0 or the number of the run-time
-// error it failed with (482 when no printer is installed).
+// error it failed with (482 when no printer is installed). An image is a
+// document of its own, on a page of the given orientation, as large as the
+// page's printable area shows it whole (never enlarged).
 class Printer {
 public:
     virtual ~Printer() = default;
-    virtual int printImage(const QImage &image) = 0;
+    virtual int printImage(const QImage &image, PageOrientation orientation = PageOrientation::Portrait) = 0;
     virtual QString fontName() const = 0;
     virtual void setFontName(const QString &name) = 0;
     virtual int printLine(const QString &line) = 0;
@@ -96,6 +100,9 @@ struct Platform {
 Platform &platform();
 // Installs the real desktop and machine services; main() calls it once.
 void installRealPlatform();
+// The default printer's drawing, writing each document to a PDF file at
+// `path` instead (a later document replaces an earlier one).
+std::unique_ptr<Printer> makePdfPrinter(const QString &path);
 
 // Shortcut for the common message box.
 MsgAnswer showMessage(const QString &text, const QString &title = QString(), MsgIcon icon = MsgIcon::None,

@@ -90,28 +90,40 @@ public:
 };
 
 // One document is open from the first line or image until endDocument().
+// The same drawing goes to the system's default printer or, given a path,
+// to a PDF file.
 class DefaultPrinter : public Printer {
 public:
-    int printImage(const QImage &image) override
+    explicit DefaultPrinter(QString pdfPath = QString()) : m_pdfPath(std::move(pdfPath)) {}
+
+    int printImage(const QImage &image, PageOrientation orientation) override
     {
-        if (!ensureStarted()) return err::PrinterError;
-        const QRect page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
-        QImage scaled = image;
-        if (image.width() > page.width())
-            scaled = image.scaledToWidth(page.width(), Qt::SmoothTransformation);
-        m_painter.drawImage(QPoint(0, 0), scaled);
+        const QPageLayout::Orientation wanted =
+            orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+        if (m_painter.isActive()) {
+            // An image after printed lines starts a page of its own.
+            m_printer->setPageOrientation(wanted);
+            if (!m_printer->newPage()) return err::PrinterError;
+        } else if (!ensureStarted(wanted)) {
+            return err::PrinterError;
+        }
+        const QRect page = paintRect();
+        QSizeF shown = image.size();
+        if (shown.width() > page.width() || shown.height() > page.height())
+            shown.scale(page.size(), Qt::KeepAspectRatio);
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_painter.drawImage(QRectF(QPointF(0, 0), shown), image);
         return endDocument();
     }
     QString fontName() const override { return m_fontName; }
     void setFontName(const QString &name) override { m_fontName = name; }
     int printLine(const QString &line) override
     {
-        if (!ensureStarted()) return err::PrinterError;
+        if (!ensureStarted(QPageLayout::Portrait)) return err::PrinterError;
         QFont font(m_fontName, 10);
         m_painter.setFont(font);
         const int height = m_painter.fontMetrics().lineSpacing();
-        const QRect page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
-        if (m_y + height > page.height()) {
+        if (m_y + height > paintRect().height()) {
             m_printer->newPage();
             m_y = 0;
         }
@@ -128,15 +140,27 @@ public:
     }
 
 private:
-    bool ensureStarted()
+    QRect paintRect() const { return m_printer->pageLayout().paintRectPixels(m_printer->resolution()); }
+
+    bool ensureStarted(QPageLayout::Orientation orientation)
     {
         if (m_painter.isActive()) return true;
-        if (QPrinterInfo::defaultPrinter().isNull()) return false;
-        m_printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
+        if (m_pdfPath.isEmpty()) {
+            if (QPrinterInfo::defaultPrinter().isNull()) return false;
+            m_printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
+        } else {
+            m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+            m_printer->setOutputFormat(QPrinter::PdfFormat);
+            m_printer->setOutputFileName(m_pdfPath);
+        }
+        m_printer->setPageOrientation(orientation);
         m_y = 0;
-        return m_painter.begin(m_printer.get());
+        if (m_painter.begin(m_printer.get())) return true;
+        m_printer.reset();
+        return false;
     }
 
+    QString m_pdfPath;
     QString m_fontName = QStringLiteral("Arial");
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
@@ -183,7 +207,10 @@ private:
 
 class EventLoopTimers : public Timers {
 public:
-    std::unique_ptr<Timer> create(Timer::Kind kind) override { return std::make_unique<EventLoopTimer>(kind); }
+    std::unique_ptr<Timer> create(Timer::Kind kind) override
+    {
+        return std::make_unique<EventLoopTimer>(kind);
+    }
 };
 
 }  // namespace
@@ -203,6 +230,11 @@ void installRealPlatform()
     p.printer = std::make_unique<DefaultPrinter>();
     p.desktop = std::make_unique<QtDesktop>();
     p.timers = std::make_unique<EventLoopTimers>();
+}
+
+std::unique_ptr<Printer> makePdfPrinter(const QString &path)
+{
+    return std::make_unique<DefaultPrinter>(path);
 }
 
 MsgAnswer showMessage(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)
