@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "common/cell_text.h"
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "economics/help_windows.h"
@@ -24,9 +25,10 @@ using valueEngineering::FactorRows;
 
 const QString NewLine = QStringLiteral("\r\n");
 const QString ChoiceMade = QStringLiteral("  Data Entry Mode");
+// The sheet is a landscape page and the program prints it so: the box says
+// so and still lets the user take the print back.
 const QString LandscapeMessage = QStringLiteral(
-    "Landscape Orientation Required: This document requires the Landscape Orientation. Please make sure the "
-    "option was selected. Otherwise some part of the document will not be printed. Click OK to continue "
+    "Landscape Orientation: This document is printed in the Landscape Orientation. Click OK to continue "
     "printing, CANCEL to abort printing");
 
 void clearList(QComboBox *list, const QString &placeholder)
@@ -150,18 +152,21 @@ void frmValueEng::copyToLayout()
 {
     auto *layout = forms::load<frmValueEngPr>();
     if (!layout) return;
-    layout->txtPlant->setText(txtPlant->text());
-    layout->txtproj->setText(txtProj->text());
-    layout->txtDate->setText(txtDate->text());
-    layout->txtAnalyst->setText(txtAnalyst->text());
-    for (int k = 0; k < AlternativeCount; ++k) layout->txtAlter[k]->setText(txtAlter[k]->toPlainText());
+    // The sheet's cells are fixed: a name or comment wraps where its cell
+    // has room for the lines, and otherwise ends in "…".
+    showWrappedOrElided(layout->txtPlant, txtPlant->text());
+    showWrappedOrElided(layout->txtproj, txtProj->text());
+    showWrappedOrElided(layout->txtDate, txtDate->text());
+    showWrappedOrElided(layout->txtAnalyst, txtAnalyst->text());
+    for (int k = 0; k < AlternativeCount; ++k)
+        showWrappedOrElided(layout->txtAlter[k], txtAlter[k]->toPlainText());
 
     const auto lists = ratingLists();
     const auto cells = weightedRatingCells();
     const auto layoutRatings = layout->ratingCells();
     const auto layoutCells = layout->weightedRatingCells();
     for (int row = 0; row < FactorRows; ++row) {
-        layout->txtFactor[row]->setText(txtFactor[row]->text());
+        showWrappedOrElided(layout->txtFactor[row], txtFactor[row]->text());
         const int weight = Combo1[row]->currentIndex();
         if (weight >= 0) layout->lblWt[row]->setText(valueEngineering::weightText(weight));
         for (int k = 0; k < AlternativeCount; ++k) {
@@ -169,7 +174,7 @@ void frmValueEng::copyToLayout()
             if (rating >= 0) layoutRatings[k]->at(row)->setText(valueEngineering::ratingText(rating));
             layoutCells[k]->at(row)->setText(cells[k]->at(row)->text());
         }
-        layout->txtComm[row]->setText(txtComm[row]->text());
+        showWrappedOrElided(layout->txtComm[row], txtComm[row]->text());
     }
     layout->lblMsgPanel->setText(lblMsgPanel->text());
 }
@@ -181,6 +186,7 @@ void frmValueEng::print()
         return;
     copyToLayout();
     auto *layout = forms::find<frmValueEngPr>();
-    const int error = layout ? platform().printer->printImage(layout->pageImage()) : err::PrinterError;
+    const int error = layout ? platform().printer->printImage(layout->pageImage(), PageOrientation::Landscape)
+                             : err::PrinterError;
     if (error) showMessage(errorBoxText(error));
 }

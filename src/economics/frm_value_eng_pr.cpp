@@ -10,10 +10,20 @@ constexpr int PageWidth = 15360;
 constexpr int PageHeight = 9840;
 constexpr int WeightLeft = 5160;
 constexpr int ColumnLefts[valueEngineering::AlternativeCount] = {6000, 7080, 8160, 9240, 10320};
+// Header and factor rows hold two lines each, so a name or comment of forty
+// letters prints whole; the landscape page has the room below the panel.
+constexpr int RowPitch = 450;
+constexpr int RowHeight = 465;
+constexpr int HeaderTop = 720;
+constexpr int HeaderBottom = HeaderTop + 3 * RowPitch + RowHeight;
+constexpr int HeadingTop = HeaderBottom - 15;
+constexpr int LetterTop = HeadingTop + 240;
+constexpr int FirstRowTop = LetterTop + 255;
+constexpr int TotalsTop = FirstRowTop + valueEngineering::FactorRows * RowPitch;
 
 int rowTop(int row)
 {
-    return row == 0 ? 2655 : 3000 + 360 * (row - 1);
+    return FirstRowTop + RowPitch * row;
 }
 
 QLabel *cell(QWidget *page, const QString &name, const QString &text, int left, int top, int width,
@@ -57,19 +67,22 @@ frmValueEngPr::frmValueEngPr() : Form(name(), FormBorder::None)
     const QString boxNames[] = {QStringLiteral("txtPlant"), QStringLiteral("txtproj"),
                                 QStringLiteral("txtDate"), QStringLiteral("txtAnalyst")};
     for (int i = 0; i < 4; ++i) {
-        arrayCell(lblTable, page, i, 1440, 720 + 360 * i, 735, 375)->setText(headerNames[i]);
-        *headerBoxes[i] = cell(page, boxNames[i], QString(), 2160, 720 + 360 * i, 3525, 375);
+        const int top = HeaderTop + RowPitch * i;
+        arrayCell(lblTable, page, i, 1440, top, 735, RowHeight)->setText(headerNames[i]);
+        *headerBoxes[i] = cell(page, boxNames[i], QString(), 2160, top, 3525, RowHeight);
     }
-    Picture1 = cell(page, QStringLiteral("Picture1"), QString(), 5640, 720, 375, 1455);
+    Picture1 =
+        cell(page, QStringLiteral("Picture1"), QString(), 5640, HeaderTop, 375, HeaderBottom - HeaderTop);
 
     const QFont headingFont = namedFont(QStringLiteral("Courier New"), 9, true);
     for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
         cell(page, QStringLiteral("lblLetter%1").arg(k), valueEngineering::letter(k), ColumnLefts[k], 720,
              1095, 330)
             ->setAlignment(Qt::AlignCenter);
-        arrayCell(txtAlter, page, k, ColumnLefts[k], 1035, 1095, 1145, Qt::AlignHCenter | Qt::AlignTop);
+        arrayCell(txtAlter, page, k, ColumnLefts[k], 1035, 1095, HeaderBottom - 1035,
+                  Qt::AlignHCenter | Qt::AlignTop);
         cell(page, QStringLiteral("lblRatingLetter%1").arg(k), valueEngineering::letter(k), ColumnLefts[k],
-             2400, 1095, 255)
+             LetterTop, 1095, 255)
             ->setAlignment(Qt::AlignCenter);
     }
     const struct {
@@ -80,7 +93,7 @@ frmValueEngPr::frmValueEngPr() : Form(name(), FormBorder::None)
                     {"lblRatingsHeading", "Ratings (0-4) and Weighted Ratings ", 6000, 5415},
                     {"lblCommentsHeading", "Comments", 11400, 2775}};
     for (const auto &h : headings) {
-        QLabel *l = cell(page, h.name, h.text, h.left, 2160, h.width, 255);
+        QLabel *l = cell(page, h.name, h.text, h.left, HeadingTop, h.width, 255);
         // The narrow weight column takes its heading in the page's own font.
         l->setFont(h.left == WeightLeft ? font() : headingFont);
         l->setAlignment(Qt::AlignCenter);
@@ -90,20 +103,20 @@ frmValueEngPr::frmValueEngPr() : Form(name(), FormBorder::None)
     const auto weighted = weightedRatingCells();
     for (int row = 0; row < valueEngineering::FactorRows; ++row) {
         const int top = rowTop(row);
-        arrayCell(txtFactor, page, row, 1440, top, 3735, 375);
-        arrayCell(lblWt, page, row, 5160, top, 855, 375, Qt::AlignCenter);
+        arrayCell(txtFactor, page, row, 1440, top, 3735, RowHeight);
+        arrayCell(lblWt, page, row, 5160, top, 855, RowHeight, Qt::AlignCenter);
         for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
-            arrayCell(*rated[k], page, row, ColumnLefts[k], top, 615, 375, Qt::AlignCenter);
-            arrayCell(*weighted[k], page, row, ColumnLefts[k] + 600, top, 495, 375, Qt::AlignCenter);
+            arrayCell(*rated[k], page, row, ColumnLefts[k], top, 615, RowHeight, Qt::AlignCenter);
+            arrayCell(*weighted[k], page, row, ColumnLefts[k] + 600, top, 495, RowHeight, Qt::AlignCenter);
         }
-        arrayCell(txtComm, page, row, 11400, top, 2775, 375);
+        arrayCell(txtComm, page, row, 11400, top, 2775, RowHeight);
     }
 
-    txtTotal = cell(page, QStringLiteral("txtTotal"), QStringLiteral("Totals"), 1440, 6240, 4575, 495);
+    txtTotal = cell(page, QStringLiteral("txtTotal"), QStringLiteral("Totals"), 1440, TotalsTop, 4575, 495);
     for (int k = 0; k < valueEngineering::AlternativeCount; ++k)
-        arrayCell(txtTotals, page, k, ColumnLefts[k], 6240, 1095, 495, Qt::AlignCenter);
-    Text8 = cell(page, QStringLiteral("Text8"), QString(), 11400, 6240, 2775, 495);
-    lblMsgPanel = cell(page, QStringLiteral("lblMsgPanel"), QString(), 1440, 6720, 12735, 1335);
+        arrayCell(txtTotals, page, k, ColumnLefts[k], TotalsTop, 1095, 495, Qt::AlignCenter);
+    Text8 = cell(page, QStringLiteral("Text8"), QString(), 11400, TotalsTop, 2775, 495);
+    lblMsgPanel = cell(page, QStringLiteral("lblMsgPanel"), QString(), 1440, TotalsTop + 480, 12735, 1335);
     lblMsgPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -119,17 +132,24 @@ std::array<ControlArray<QLabel> *, valueEngineering::AlternativeCount> frmValueE
 
 void frmValueEngPr::clearSheet()
 {
-    for (QLabel *box : {txtPlant, txtproj, txtDate, txtAnalyst, lblMsgPanel}) box->clear();
+    // A name cut short had its whole text as the tool tip: that goes too.
+    for (QLabel *box : {txtPlant, txtproj, txtDate, txtAnalyst, lblMsgPanel}) {
+        box->clear();
+        box->setToolTip(QString());
+    }
     for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
         txtAlter[k]->clear();
+        txtAlter[k]->setToolTip(QString());
         txtTotals[k]->clear();
     }
     const auto rated = ratingCells();
     const auto weighted = weightedRatingCells();
     for (int row = 0; row < valueEngineering::FactorRows; ++row) {
-        txtFactor[row]->clear();
+        for (QLabel *named : {txtFactor[row], txtComm[row]}) {
+            named->clear();
+            named->setToolTip(QString());
+        }
         lblWt[row]->clear();
-        txtComm[row]->clear();
         for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
             rated[k]->at(row)->clear();
             weighted[k]->at(row)->clear();

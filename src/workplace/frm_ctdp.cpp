@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/caption_labels.h"
 #include "common/core/program_info.h"
+#include "common/whole_numbers.h"
 
 namespace {
 
@@ -18,6 +20,9 @@ constexpr int FrameWidth = PageWidth - 2 * FrameLeft;
 constexpr int SectionTops[ctd::SectionCount] = {480, 1320, 3000, 7560, 8400, 9840};
 constexpr int SectionHeights[ctd::SectionCount] = {780, 1620, 4500, 780, 1425, 900};
 constexpr int FactorLine = 6960;  // the vertical line before the factor column
+constexpr int FactorLeft = FactorLine + 120;
+constexpr int FactorRight = FrameWidth - 120;
+constexpr int Gap = 4;  // pixels kept between a number and its neighbours
 
 QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height = 255)
 {
@@ -93,8 +98,8 @@ void frmCTDP::buildFrequencySection()
         placeTwips(txtFreq.add(frame, i), 4680, top, 900, 225);
     }
     const int motionsTop = 150 + pitch * 5;
-    label(frame, ctd::motionsCaption(), 120, motionsTop, 4440, 225)
-        ->setFont(namedFont(QStringLiteral("Arial"), 9.75, true));
+    QLabel *motionsCaption = label(frame, ctd::motionsCaption(), 120, motionsTop, 4440, 225);
+    motionsCaption->setFont(namedFont(QStringLiteral("Arial"), 9.75, true));
 
     label(frame, QStringLiteral("# Cycles / day"), 5700, 150, 1245, 225)->setFont(captionFont);
     const int answerTops[2] = {150 + pitch, motionsTop};
@@ -105,6 +110,13 @@ void frmCTDP::buildFrequencySection()
         answer->setFrameStyle(QFrame::Box | QFrame::Plain);
         placeTwips(answer, answerLefts[i], answerTops[i], 1140, 225);
     }
+    // The cycles may take the free room up to the factor column's line, the
+    // motions also the room back to their caption's end.
+    const int lineLeft = twips(FactorLine) - Gap;
+    m_numberRooms[LblFreAns[0]] = QRect(QPoint(twips(5700), LblFreAns[0]->y()),
+                                        QPoint(lineLeft - 1, LblFreAns[0]->geometry().bottom()));
+    m_numberRooms[LblFreAns[1]] = QRect(QPoint(textPlace(motionsCaption).right() + Gap, LblFreAns[1]->y()),
+                                        QPoint(lineLeft - 1, LblFreAns[1]->geometry().bottom()));
     lblFreqF = buildFactorColumn(ctd::FrequencySection, QStringLiteral("Frequency Factor (Divide by 10,000)"),
                                  QStringLiteral("lblFreqF"));
 }
@@ -130,6 +142,7 @@ void frmCTDP::buildFormulaSection()
         QLabel *line = LblTT.add(frame, i);
         line->setFont(courier);
         placeTwips(line, 120, 180 + 330 * i, FrameWidth - 240, 285);
+        m_numberRooms[line] = line->geometry();
     }
 }
 
@@ -141,14 +154,25 @@ QLabel *frmCTDP::buildFactorColumn(int section, const QString &caption, const QS
     line->setFrameShape(QFrame::VLine);
     placeTwips(line, FactorLine, 90, 30, height - 180);
 
-    QLabel *title = label(frame, caption, FactorLine + 120, 90, 2160, height - 180);
+    constexpr int ValueHeight = 360;
+    const bool beside = section == ctd::ForceSection;  // too low for a line of its own
+    QLabel *title =
+        label(frame, caption, FactorLeft, 90, beside ? 2160 : FactorRight - FactorLeft, height - 180);
     title->setFont(namedFont(QStringLiteral("Arial"), 12, true));
     title->setWordWrap(true);
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!beside) title->resize(title->width(), title->heightForWidth(title->width()));
 
-    auto *value = makeTextControl<QLabel>(frame, valueName, QString(), FactorLine + 2340, 210, 780, 360);
+    // The value keeps to the column's right edge and takes the column's width
+    // in its line: under the title, or beside it where the section is low.
+    const int valueTop = beside ? 210 : 90 + title->height() * 15 + 30;
+    auto *value =
+        makeTextControl<QLabel>(frame, valueName, QString(), FactorRight - 780, valueTop, 780, ValueHeight);
     value->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12, true));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int roomLeft = beside ? textPlace(title).right() + Gap : twips(FactorLeft);
+    m_numberRooms[value] =
+        QRect(QPoint(roomLeft, value->y()), QPoint(twips(FactorRight) - 1, value->geometry().bottom()));
     return value;
 }
 
@@ -165,4 +189,11 @@ void frmCTDP::fillForPrint(const QString &date, const ctd::FactorTexts &factors,
     lblForceF->setText(factors.force);
     lblMiscF->setText(factors.misc);
     Label4->setText(versionLine);
+    showNumbersWhole();
+}
+
+void frmCTDP::showNumbersWhole()
+{
+    for (auto it = m_numberRooms.cbegin(); it != m_numberRooms.cend(); ++it)
+        showNumberWhole(it.key(), it.value());
 }

@@ -4,6 +4,9 @@
 // like-named controls here as the user works, and fills the factor values,
 // date and version line when it prints the page's image.
 
+#include <QHash>
+#include <QRect>
+
 #include "common/controls.h"
 #include "common/form.h"
 #include "workplace/core/ctd_print_texts.h"
@@ -48,4 +51,9 @@ private:
     void buildForceSection();
     void buildFormulaSection();
     QLabel *buildFactorColumn(int section, const QString &caption, const QString &valueName);
+    // Fits each number to its text within the free room around it.
+    void showNumbersWhole();
+
+    // The labels that show a number, each with the free room it may take.
+    QHash<QLabel *, QRect> m_numberRooms;
 };

@@ -1,0 +1,92 @@
+#include "common/cell_text.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <QTextLayout>
+
+namespace {
+
+constexpr QChar Ellipsis(0x2026);
+
+// The width a label writes its lines in: inside its frame and margin, less
+// the indent a framed label keeps from the side it is aligned to.
+int lineRoom(const QLabel *label)
+{
+    const QFontMetrics metrics(label->font());
+    int room = label->contentsRect().width() - 2 * label->margin();
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+    if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight))) room -= indent;
+    return room;
+}
+
+struct Line {
+    int start = 0;
+    QString text;
+};
+
+// The text's lines at that width, each without the blanks it was broken at.
+QList<Line> wrappedLines(const QString &text, const QFont &font, int width)
+{
+    QList<Line> lines;
+    int paragraphStart = 0;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const QString part = paragraph.mid(line.textStart(), line.textLength());
+            lines.append({paragraphStart + line.textStart(), part.trimmed()});
+        }
+        layout.endLayout();
+        if (paragraph.isEmpty()) lines.append({paragraphStart, QString()});
+        paragraphStart += paragraph.size() + 1;
+    }
+    return lines;
+}
+
+int linesHeight(const QFontMetrics &metrics, const QStringList &lines)
+{
+    return metrics
+        .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop,
+                      lines.join(QLatin1Char('\n')))
+        .height();
+}
+
+}  // namespace
+
+void showWrappedOrElided(QLabel *cell, const QString &text)
+{
+    // The cell's lines are laid out here, so the label draws them as given.
+    cell->setWordWrap(false);
+    const QFontMetrics metrics(cell->font());
+    const int width = std::max(lineRoom(cell), 1);
+    const int height = cell->contentsRect().height() - 2 * cell->margin();
+    const QList<Line> lines = wrappedLines(QString(text).remove(QLatin1Char('\r')), cell->font(), width);
+
+    QStringList shown;
+    for (const Line &line : lines) {
+        shown.append(line.text);
+        if (shown.size() > 1 && linesHeight(metrics, shown) > height) {
+            shown.removeLast();
+            break;
+        }
+    }
+    if (shown.size() == lines.size()) {
+        cell->setText(shown.join(QLatin1Char('\n')));
+        cell->setToolTip(QString());
+        return;
+    }
+    // The last line that fits takes the rest of the text, ended in "…".
+    const QString rest = QString(text).remove(QLatin1Char('\r')).mid(lines[shown.size() - 1].start);
+    const QString simplified = rest.simplified();
+    QString last = metrics.elidedText(simplified, Qt::ElideRight, width);
+    if (!last.endsWith(Ellipsis)) last = metrics.elidedText(simplified + Ellipsis, Qt::ElideRight, width);
+    shown.last() = last;
+    cell->setText(shown.join(QLatin1Char('\n')));
+    cell->setToolTip(text);
+}
