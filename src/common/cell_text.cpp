@@ -37,13 +37,14 @@ QList<Line> wrappedLines(const QString &text, const QFont &font, int width)
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
+        const qsizetype before = lines.size();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
             const QString part = paragraph.mid(line.textStart(), line.textLength());
             lines.append({paragraphStart + line.textStart(), part.trimmed()});
         }
         layout.endLayout();
-        if (paragraph.isEmpty()) lines.append({paragraphStart, QString()});
+        if (lines.size() == before) lines.append({paragraphStart, QString()});
         paragraphStart += paragraph.size() + 1;
     }
     return lines;

@@ -225,7 +225,7 @@ TEST_F(ValueEngWindow, NewEmptiesTheSheetAndTheLayout)
     EXPECT_EQ(fakeMessages().lastText(), NoWeight);
 }
 
-TEST_F(ValueEngWindow, PrintAsksForLandscapeThenPrintsTheFilledLayout)
+TEST_F(ValueEngWindow, PrintSaysItPrintsLandscapeThenPrintsTheFilledLayout)
 {
     fillExample();
     ui::click(Tool, "cmdAnalyze");
@@ -234,8 +234,9 @@ TEST_F(ValueEngWindow, PrintAsksForLandscapeThenPrintsTheFilledLayout)
     ui::click(Tool, "cmdPrint");
     ASSERT_EQ(fakeMessages().shown.size(), 1);
     const MessageRequest &ask = fakeMessages().shown[0];
-    EXPECT_TRUE(ask.text.startsWith("Landscape Orientation Required: This document requires"));
-    EXPECT_TRUE(ask.text.endsWith("Click OK to continue printing, CANCEL to abort printing"));
+    EXPECT_EQ(ask.text,
+              "Landscape Orientation: This document is printed in the Landscape Orientation. Click "
+              "OK to continue printing, CANCEL to abort printing");
     EXPECT_EQ(ask.title, "Information");
     EXPECT_EQ(ask.icon, MsgIcon::None);
     EXPECT_EQ(ask.buttons, MsgButtons::OkCancel);
@@ -246,6 +247,7 @@ TEST_F(ValueEngWindow, PrintAsksForLandscapeThenPrintsTheFilledLayout)
     ui::choose(Tool, "mnuPrint");
     ASSERT_EQ(fakePrinter().images.size(), 1);
     EXPECT_EQ(fakePrinter().images[0].size(), twipsRect(0, 0, 15360, 9840).size());
+    EXPECT_EQ(fakePrinter().orientations, QList<PageOrientation>{PageOrientation::Landscape});
     const std::pair<const char *, QString> copied[] = {
         {"txtPlant", "Plant 7"}, {"txtAlter(1)", "Robot"},    {"txtFactor(0)", "Cost"},
         {"lblWt(0)", " 5"},      {"lblWt(1)", " 10"},         {"lblWt(2)", ""},
