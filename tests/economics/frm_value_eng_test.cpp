@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -15,8 +16,11 @@
 #include "common/form.h"
 #include "common/hand_off.h"
 #include "common/core/run_time_error.h"
+#include "common/platform/platform.h"
 #include "economics/economics_forms.h"
 #include "support/fake_platform.h"
+#include "support/fit_check.h"
+#include "support/printed_pages.h"
 #include "support/tool_window_test.h"
 #include "support/ui.h"
 
@@ -263,6 +267,87 @@ TEST_F(ValueEngWindow, PrintSaysItPrintsLandscapeThenPrintsTheFilledLayout)
     ASSERT_EQ(fakeMessages().shown.size(), 2);
     EXPECT_EQ(fakeMessages().shown[1].text, "Error:482 Printer error");
     EXPECT_EQ(fakeMessages().shown[1].buttons, MsgButtons::Ok);
+}
+
+// The fullest sheet with the texts users type: forty capitals in the header
+// and the names, every factor row named, weighted and rated, comments with
+// money in them and one far longer than its cell.
+TEST_F(ValueEngWindow, FullSheetOfLongTextsPrintsWholeOnALandscapePage)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    platform().printer = makePdfPrinter(pdf);
+
+    const QString factor = QStringLiteral("COST OF EQUIPMENT AND INSTALLATION WORKS");
+    const QString comment = QStringLiteral("Quoted 1234567.89 by the supplier in May");
+    const QString longComment = QStringLiteral(
+        "Quoted 1234567.89 by the supplier in May, 98765.43 more for the second press line and its guards");
+    ui::typeInto(Tool, "txtPlant", "DENMARK PLANT 2 ASSEMBLY HALL NORTH SIDE");
+    ui::typeInto(Tool, "txtAnalyst", "HANS-PETER INGELSTEINHAUSEN-MORTENSEN");
+    ui::typeInto(Tool, "txtDate", "12345678");
+    const char *names[] = {"INSPECT BORE DIAMETER WITH PLUG GAUGE XY",
+                           "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN", "Robot cell with two welding heads",
+                           "C", "MANUAL"};
+    for (int k = 0; k < 5; ++k) typeName(k, names[k]);
+    for (int row = 0; row < 10; ++row) {
+        ui::typeInto(Tool, arrayName("txtFactor", row), factor);
+        ui::typeInto(Tool, arrayName("txtComm", row), row == 9 ? longComment : comment);
+        chooseWeight(row, 10);
+        for (int k = 0; k < 5; ++k) chooseRating(k, row, 4);
+    }
+    ui::click(Tool, "cmdAnalyze");
+    fakeMessages().answers.enqueue(MsgAnswer::Ok);
+    ui::click(Tool, "cmdPrint");
+    ASSERT_EQ(fakeMessages().shown.size(), 1);
+
+    // Each text wraps where its cell has room for its lines, a word broken
+    // only where it is wider than the cell; a text beyond that ends in "…"
+    // with the whole text as the cell's tool tip.
+    const struct {
+        const char *cell, *shown, *toolTip;
+    } cells[] = {
+        {"txtPlant", "DENMARK PLANT 2 ASSEMBLY HALL\nNORTH SIDE", ""},
+        {"txtAnalyst", "HANS-PETER INGELSTEINHAUSEN-\nMORTENSEN", ""},
+        {"txtDate", "12345678", ""},
+        {"txtAlter(0)", "INSPECT\nBORE\nDIAMETER\nWITH PLUG\nGAUGE XY", ""},
+        {"txtAlter(1)", "ABCDEFGHIJ\nKLMNOPQRS\nTUVWXYZAB\nCDEFGHIJKL\nMN", ""},
+        {"txtAlter(2)", "Robot cell\nwith two\nwelding heads", ""},
+        {"txtFactor(0)", "COST OF EQUIPMENT AND INSTALLATION\nWORKS", ""},
+        {"txtFactor(9)", "COST OF EQUIPMENT AND INSTALLATION\nWORKS", ""},
+        {"txtComm(0)", "Quoted 1234567.89 by the supplier\nin May", ""},
+        {"txtComm(9)", "Quoted 1234567.89 by the supplier\nin May, 98765.43 more for the sec…",
+         "Quoted 1234567.89 by the supplier in May, 98765.43 more for the second press line and its guards"},
+        {"lblWt(9)", " 10", ""},
+        {"lblRTE(9)", " 4", ""},
+        {"lblWtRtE(9)", " 40", ""},
+        {"txtTotals(0)", " 400", ""},
+        {"txtTotals(4)", " 400", ""},
+    };
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.cell);
+        const auto *cell = ui::control<QLabel>(Layout, c.cell);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text().toStdString(), c.shown);
+        EXPECT_EQ(cell->toolTip().toStdString(), c.toolTip);
+    }
+    // Every cell's lines lie inside it, and every cell inside the page.
+    Form *page = ui::window(Layout);
+    ASSERT_NE(page, nullptr);
+    page->show();
+    expectFits(page);
+
+    // The page printed is the sheet, landscape and at its own size.
+    const QList<PrintedPage> pages = readPrintedPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].isLandscape());
+    const QImage printed = renderPrintedPage(pdf, 0);
+    const QRect ink = inkBox(printed);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(printed.rect().adjusted(1, 1, -1, -1).contains(ink));
+    // The layout's pixels print at 96 to the inch; the page is drawn at 72.
+    const QRect layoutInk = inkBox(page->centralWidget()->grab().toImage());
+    EXPECT_NEAR(ink.width(), layoutInk.width() * 72 / 96, 3);
+    EXPECT_NEAR(ink.height(), layoutInk.height() * 72 / 96, 3);
 }
 
 TEST_F(ValueEngWindow, HelpOpensBesideTheSheet)
