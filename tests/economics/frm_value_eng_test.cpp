@@ -20,6 +20,7 @@
 #include "economics/economics_forms.h"
 #include "support/fake_platform.h"
 #include "support/fit_check.h"
+#include "support/legibility.h"
 #include "support/printed_pages.h"
 #include "support/tool_window_test.h"
 #include "support/ui.h"
@@ -335,6 +336,7 @@ TEST_F(ValueEngWindow, FullSheetOfLongTextsPrintsWholeOnALandscapePage)
     ASSERT_NE(page, nullptr);
     page->show();
     expectFits(page);
+    expectLegibleOnLightAndDark(page);
 
     // The page printed is the sheet, landscape and at its own size.
     const QList<PrintedPage> pages = readPrintedPages(pdf);

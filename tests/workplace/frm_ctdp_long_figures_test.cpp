@@ -10,6 +10,7 @@
 #include "common/platform/platform.h"
 #include "frm_ctd_fixture.h"
 #include "support/fit_check.h"
+#include "support/legibility.h"
 #include "support/printed_pages.h"
 #include "support/whole_texts.h"
 
@@ -107,6 +108,7 @@ TEST_P(CtdPrintedFigures, PrintWholeInsideTheirCellsAndThePage)
     ASSERT_NE(page, nullptr);
     page->show();
     expectFits(page);
+    expectLegibleOnLightAndDark(page);
 
     // The page printed is that layout, whole on a portrait sheet.
     const QList<PrintedPage> pages = readPrintedPages(pdf);
