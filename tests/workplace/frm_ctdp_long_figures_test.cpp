@@ -87,20 +87,25 @@ TEST_P(CtdPrintedFigures, PrintWholeInsideTheirCellsAndThePage)
     ui::click(Tool, "cmdPrint");
     EXPECT_EQ(messages(), "");
 
-    const std::pair<const char *, const char *> figures[] = {{"LblFreAns(0)", c.cycles},
-                                                             {"LblFreAns(1)", c.motions},
-                                                             {"lblFreqF", c.factor},
-                                                             {"lblForceF", " .006"},
-                                                             {"LblTT(0)", c.formula}};
-    for (const auto &[name, whole] : figures) {
-        SCOPED_TRACE(name);
-        auto *figure = control<QLabel>(name, Page);
+    // Each figure with the size of its design's font.
+    const struct {
+        const char *name, *whole;
+        double points;
+    } figures[] = {{"LblFreAns(0)", c.cycles, 8.25},
+                   {"LblFreAns(1)", c.motions, 8.25},
+                   {"lblFreqF", c.factor, 12},
+                   {"lblForceF", " .006", 12},
+                   {"LblTT(0)", c.formula, 9.75}};
+    for (const auto &f : figures) {
+        SCOPED_TRACE(f.name);
+        auto *figure = control<QLabel>(f.name, Page);
         ASSERT_NE(figure, nullptr);
         if (c.roomForAll) {
-            EXPECT_EQ(figure->text().toStdString(), whole);
+            EXPECT_EQ(figure->text().toStdString(), f.whole);
             EXPECT_EQ(figure->toolTip(), "");
+            EXPECT_EQ(figure->font().pointSizeF(), f.points);
         } else {
-            expectWholeOrElided(figure, QString::fromLatin1(whole));
+            expectWholeOrElided(figure, QString::fromLatin1(f.whole));
         }
     }
     // Each figure is drawn whole in its cell, clear of its border.
