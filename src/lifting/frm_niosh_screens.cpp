@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -31,10 +32,22 @@ void frmNIOSH::lsttasksClick()
     cmdDel->setEnabled(selected > 0);
 }
 
+void frmNIOSH::addTaskName(const QString &name)
+{
+    // The list is wide enough for twelve of the widest letters the name box
+    // takes; a longer name read from a file ends in "…" and the item's tool
+    // tip holds it whole. Each side of an item keeps the style's text margin.
+    const int margin = lsttasks->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lsttasks) + 1;
+    const int room = lsttasks->contentsRect().width() - 2 * margin;
+    const QString shown = QFontMetrics(lsttasks->font()).elidedText(name, Qt::ElideRight, room);
+    auto *item = new QListWidgetItem(shown, lsttasks);
+    if (shown != name) item->setToolTip(name);
+}
+
 void frmNIOSH::cmdAddTasksClick()
 {
     const QString taskName = txttasks->text();
-    lsttasks->addItem(taskName);
+    addTaskName(taskName);
     lifting::claimTaskSlot(m_analysis, lsttasks->count() - 1, taskName);
     cmdDel->setEnabled(false);
     txttasks->clear();
@@ -44,8 +57,8 @@ void frmNIOSH::cmdAddTasksClick()
     m_analysis.TaskCount = lsttasks->count();
     if (m_analysis.TaskCount == lifting::MaxTasks) {
         cmdAddTasks->setEnabled(false);
-        showMessage(QStringLiteral("You now entered 10th task. No more ENTRIES."), QStringLiteral("Warning !"),
-                    MsgIcon::Information);
+        showMessage(QStringLiteral("You now entered 10th task. No more ENTRIES."),
+                    QStringLiteral("Warning !"), MsgIcon::Information);
         txttasks->setEnabled(false);
     }
 }
@@ -68,7 +81,8 @@ void frmNIOSH::cmdEditTaskClick()
 {
     const QList<QListWidgetItem *> selected = lsttasks->selectedItems();
     if (selected.size() != 1) {
-        showMessage(selected.isEmpty() ? QStringLiteral("Select a Task First") : QStringLiteral("Select ONLY ONE Task!!!"),
+        showMessage(selected.isEmpty() ? QStringLiteral("Select a Task First")
+                                       : QStringLiteral("Select ONLY ONE Task!!!"),
                     ErrorTitle);
         return;
     }
@@ -196,10 +210,12 @@ void frmNIOSH::SyncInputsToTask()
     if (!optCoup.contains(coupling) || !optCoup[coupling]->isChecked())
         for (int i = 0; i < 3; ++i)
             if (optCoup[i]->isChecked()) task.setCoupling(i);
-    sync(&lifting::TaskItems::Frequency, &lifting::TaskItems::setFrequency, lifting::fromTenths(vsbfreq->value()));
+    sync(&lifting::TaskItems::Frequency, &lifting::TaskItems::setFrequency,
+         lifting::fromTenths(vsbfreq->value()));
     sync(&lifting::TaskItems::HorizDistOri, &lifting::TaskItems::setHorizDistOri, vsbhoriz[0]->value());
     sync(&lifting::TaskItems::Loads, &lifting::TaskItems::setLoads, lifting::fromTenths(vsbload->value()));
-    sync(&lifting::TaskItems::MaxLoads, &lifting::TaskItems::setMaxLoads, lifting::fromTenths(vsbmaxload->value()));
+    sync(&lifting::TaskItems::MaxLoads, &lifting::TaskItems::setMaxLoads,
+         lifting::fromTenths(vsbmaxload->value()));
     sync(&lifting::TaskItems::VertDistOri, &lifting::TaskItems::setVertDistOri, vsbvert[0]->value());
     const qint16 destination = chkDest->isChecked() ? 1 : 0;
     if (task.CheckDest() != destination) task.setCheckDest(destination);

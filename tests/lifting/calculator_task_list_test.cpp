@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
+
+#include "support/whole_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +18,15 @@ class CalculatorTaskList : public CalculatorTest {
 protected:
     void expectFreshEnglishAnalysis()
     {
-        for (const auto &[label, expected] :
-             {std::pair{"lbllmax", "100 pounds"}, {"lbllmin", "0 pounds"}, {"lblmlmax", "100 pounds"},
-              {"lblmlmin", "0 pounds"}, {"lblhmax", "25 inches"}, {"lblhmin", "10 inches"},
-              {"lblvmax", "70 inches"}, {"lblvmin", "0 inches"}, {"lbldura", "2 - 8 hours"}})
+        for (const auto &[label, expected] : {std::pair{"lbllmax", "100 pounds"},
+                                              {"lbllmin", "0 pounds"},
+                                              {"lblmlmax", "100 pounds"},
+                                              {"lblmlmin", "0 pounds"},
+                                              {"lblhmax", "25 inches"},
+                                              {"lblhmin", "10 inches"},
+                                              {"lblvmax", "70 inches"},
+                                              {"lblvmin", "0 inches"},
+                                              {"lbldura", "2 - 8 hours"}})
             EXPECT_EQ(text(label), expected) << label;
         EXPECT_TRUE(calc->optUnit[0]->isChecked());
         EXPECT_TRUE(calc->optUnit[0]->isEnabled());
@@ -35,8 +43,8 @@ protected:
             EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
         for (QGroupBox *hidden : {calc->framedata, calc->frameSRes, calc->FrameResults})
             EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-        for (QPushButton *hidden : {calc->cmdTop, calc->cmdPrev, calc->cmdNext, calc->cmdCalTask, calc->cmdRec,
-                                    calc->cmdPrint})
+        for (QPushButton *hidden :
+             {calc->cmdTop, calc->cmdPrev, calc->cmdNext, calc->cmdCalTask, calc->cmdRec, calc->cmdPrint})
             EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
         EXPECT_EQ(calc->width(), twips(8400));
     }
@@ -102,6 +110,32 @@ TEST_F(CalculatorTaskList, EmptyAndRepeatedNamesAreTasksLikeAnyOther)
     EXPECT_EQ(analysis().TaskCount, 3);
     EXPECT_EQ(task(2).Name(), "Same");
     EXPECT_TRUE(calc->cmdCalJob->isEnabled());
+}
+
+// Names as long as the name box takes them, in its widest letters, show
+// whole in the box as they are typed, and each item of the list shows its
+// whole name within the list's line, with no horizontal scroll bar.
+TEST_F(CalculatorTaskList, NamesOfTwelveWideLettersShowWholeWithoutAScrollBar)
+{
+    const QStringList names = {"WWWWWWWWWWWW", "MMMMMMMMMMMM", "@@@@@@@@@@@@", "%%%%%%%%%%%%",
+                               "mmmmmmmmmmmm", "LIFT CARTONS", "Lift"};
+    for (const QString &name : names) {
+        ui::typeInto(calc->txttasks, name);
+        EXPECT_EQ(boxesNotWhole(calc).join('\n').toStdString(), "") << name.toStdString();
+        click(calc->cmdAddTasks);
+    }
+    ui::settle();
+    EXPECT_EQ(listNames().join('|').toStdString(), names.join('|').toStdString());
+    QListWidget *list = calc->lsttasks;
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect item = list->visualItemRect(list->item(i));
+        EXPECT_LE(metrics.horizontalAdvance(names[i]) + 6, list->viewport()->width())
+            << names[i].toStdString();
+        EXPECT_LE(item.right(), list->viewport()->rect().right()) << names[i].toStdString();
+        EXPECT_EQ(list->item(i)->toolTip().toStdString(), "") << names[i].toStdString();
+    }
 }
 
 TEST_F(CalculatorTaskList, ListClicksEnableEditForOneNameAndDeleteForAny)
@@ -307,7 +341,8 @@ TEST_F(CalculatorTaskList, ShowFigureWidensTheCalculatorAndItsFrame)
         int width, buttonLeft;
         bool figure;
     };
-    for (const Case &c : {Case{"Hide &Figure", 11790, 10300, true}, Case{"Show &Figure", 8400, 6840, false}}) {
+    for (const Case &c :
+         {Case{"Hide &Figure", 11790, 10300, true}, Case{"Show &Figure", 8400, 6840, false}}) {
         click(calc->cmdfigure);
         EXPECT_EQ(calc->cmdfigure->text(), c.caption);
         EXPECT_EQ(calc->width(), twips(c.width));
