@@ -73,8 +73,8 @@ QScrollBar *bar(QWidget *parent, const QString &name, int left, int top, int hei
     return upright(makeControl<QScrollBar>(parent, name), left, top, height, largeStep);
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                    int width, int height)
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                    int height)
 {
     return makeTextControl<QPushButton>(parent, name, caption, left, top, width, height);
 }
@@ -90,13 +90,10 @@ void frmNIOSH::buildMenus()
     mnufile->addSeparator();
     mnuexit = addMenuItem(mnufile, QStringLiteral("mnuexit"), QStringLiteral("E&xit"));
 
-    mnuapplications =
-        addNamedMenu(menuBar(), QStringLiteral("mnuapplications"), QStringLiteral("&Applications"));
-    mnuworkstation =
-        addMenuItem(mnuapplications, QStringLiteral("mnuworkstation"), QStringLiteral("&Pellorine"));
+    mnuapplications = addNamedMenu(menuBar(), QStringLiteral("mnuapplications"), QStringLiteral("&Applications"));
+    mnuworkstation = addMenuItem(mnuapplications, QStringLiteral("mnuworkstation"), QStringLiteral("&Pellorine"));
     mnuapplications->addSeparator();
-    mnuniosh =
-        addMenuItem(mnuapplications, QStringLiteral("mnuniosh"), QStringLiteral("&NIOSH Lifting Calculator"));
+    mnuniosh = addMenuItem(mnuapplications, QStringLiteral("mnuniosh"), QStringLiteral("&NIOSH Lifting Calculator"));
     // It names this window itself.
     mnuniosh->setEnabled(false);
 
@@ -108,9 +105,8 @@ void frmNIOSH::buildTaskEntryScreen(QWidget *client)
     // The task list's buttons stand in a column right of it.
     constexpr int ButtonsLeft = 2520;
     constexpr int ButtonsWidth = 1350;
-    frametasks =
-        frame(client, QStringLiteral("frametasks"), QStringLiteral("Enter the task name(s) to be analyzed"),
-              QRect(ScreenLeft, ScreenTop, 3960, ScreenHeight));
+    frametasks = frame(client, QStringLiteral("frametasks"), QStringLiteral("Enter the task name(s) to be analyzed"),
+                       QRect(ScreenLeft, ScreenTop, 3960, ScreenHeight));
     label(frametasks, QStringLiteral("lblNames"), QStringLiteral("Analyst Name(s)"), 240, 360, 3480);
     txtNames = makeControl<QLineEdit>(frametasks, QStringLiteral("txtNames"));
     placeTwips(txtNames, 240, 630, 3480, 315);
@@ -168,11 +164,10 @@ void frmNIOSH::buildTaskEntryScreen(QWidget *client)
 void frmNIOSH::buildDataScreen(QWidget *client)
 {
     framedata = screenFrame(client, QStringLiteral("framedata"),
-                            QStringLiteral("Select the appropriate lifting conditions for each task"));
+                       QStringLiteral("Select the appropriate lifting conditions for each task"));
     lbltaskname = label(framedata, QStringLiteral("lbltaskname"), QString(), 240, 300, 3600, 315);
     lbltaskname->setFont(namedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    cmdfigure =
-        button(framedata, QStringLiteral("cmdfigure"), QStringLiteral("Show &Figure"), 4920, 240, 1575, 375);
+    cmdfigure = button(framedata, QStringLiteral("cmdfigure"), QStringLiteral("Show &Figure"), 4920, 240, 1575, 375);
 
     // One bar for each weight and the frequency, with their range ends.
     struct SingleBar {
@@ -191,12 +186,12 @@ void frmNIOSH::buildDataScreen(QWidget *client)
     QLabel *freqTop = nullptr;
     QLabel *freqBottom = nullptr;
     SingleBar singles[] = {
-        {"fraload", "Average Object Weight", "Average weight of object being lifted", vsbload, "vsbload",
-         lbllmax, "lbllmax", lbllmin, "lbllmin", lblload, "lblload", 60, 2265, 50},
-        {"framaxload", "Maximum Object Weight", "Maximum weight of object being lifted", vsbmaxload,
-         "vsbmaxload", lblmlmax, "lblmlmax", lblmlmin, "lblmlmin", lblmaxload, "lblmaxload", 2385, 2265, 50},
-        {"frafreq", "Frequency", "Number of lifts operator must perform each minute", vsbfreq, "vsbfreq",
-         freqTop, "lblfreqmax", freqBottom, "lblfreqmin", lblfreq, "lblfreq", 4710, 1845, 10},
+        {"fraload", "Average Object Weight", "Average weight of object being lifted", vsbload, "vsbload", lbllmax,
+         "lbllmax", lbllmin, "lbllmin", lblload, "lblload", 60, 2265, 50},
+        {"framaxload", "Maximum Object Weight", "Maximum weight of object being lifted", vsbmaxload, "vsbmaxload",
+         lblmlmax, "lblmlmax", lblmlmin, "lblmlmin", lblmaxload, "lblmaxload", 2385, 2265, 50},
+        {"frafreq", "Frequency", "Number of lifts operator must perform each minute", vsbfreq, "vsbfreq", freqTop,
+         "lblfreqmax", freqBottom, "lblfreqmin", lblfreq, "lblfreq", 4710, 1845, 10},
     };
     for (SingleBar &s : singles) {
         QGroupBox *box = frame(framedata, s.frameName, s.caption, QRect(s.left, 660, s.width, 2400), s.tip);
@@ -222,12 +217,11 @@ void frmNIOSH::buildDataScreen(QWidget *client)
     };
     PairedBars pairs[] = {
         {"fraHoriz", "Horizontal Location (H)",
-         "Horizontal distance from object handle to midpoint of operator's ankles", vsbhoriz, lblhoriz, 60,
-         2160},
-        {"fraVert", "Vertical Height (V)", "Vertical height of object handle at lift origin", vsbvert,
-         lblvert, 2280, 1995},
-        {"fraAngle", "Angle of Asymmetry (A)", "Angle operator must twist torso to lift object", vsbassy,
-         lblassy, 4335, 2250},
+         "Horizontal distance from object handle to midpoint of operator's ankles", vsbhoriz, lblhoriz, 60, 2160},
+        {"fraVert", "Vertical Height (V)", "Vertical height of object handle at lift origin", vsbvert, lblvert, 2280,
+         1995},
+        {"fraAngle", "Angle of Asymmetry (A)", "Angle operator must twist torso to lift object", vsbassy, lblassy,
+         4335, 2250},
     };
     QList<QGroupBox *> pairFrames;
     for (PairedBars &p : pairs) {
@@ -235,8 +229,7 @@ void frmNIOSH::buildDataScreen(QWidget *client)
         pairFrames << box;
         const int half = p.width / 2;
         label(box, p.frameName + QStringLiteral("Origin"), QStringLiteral("Origin"), 60, 270, half - 60);
-        label(box, p.frameName + QStringLiteral("Destination"), QStringLiteral("Destination"), half, 270,
-              half - 30);
+        label(box, p.frameName + QStringLiteral("Destination"), QStringLiteral("Destination"), half, 270, half - 30);
         for (int i = 0; i < 2; ++i) {
             upright(p.bars.add(box, i), i == 0 ? 180 : p.width - 555, 540, 1020, 5);
             QLabel *value = p.values.add(box, i);
@@ -265,8 +258,8 @@ void frmNIOSH::buildDataScreen(QWidget *client)
         // The value label leaves room for the degree sign behind it.
         const int left = i == 0 ? 60 : pairs[2].width / 2;
         placeTwips(lblassy[i], left, 1680, 600, 255);
-        label(pairFrames[2], arrayName(QStringLiteral("lbldegree"), i), QStringLiteral(" o"), left + 600,
-              1620, 240, 195);
+        label(pairFrames[2], arrayName(QStringLiteral("lbldegree"), i), QStringLiteral(" o"), left + 600, 1620, 240,
+              195);
     }
 
     QGroupBox *coupling = frame(framedata, QStringLiteral("fraCoup"), QStringLiteral("Coupling"),
@@ -277,11 +270,11 @@ void frmNIOSH::buildDataScreen(QWidget *client)
         option->setText(words[i]);
         placeTwips(option, 120 + i * 870, 360, 840, 315);
     }
-    chkDest = makeTextControl<QCheckBox>(framedata, QStringLiteral("chkDest"), QStringLiteral("Destination"),
-                                         3000, 5250, 1800, 315);
+    chkDest = makeTextControl<QCheckBox>(framedata, QStringLiteral("chkDest"), QStringLiteral("Destination"), 3000,
+                                         5250, 1800, 315);
     wrappedLabel(framedata, QStringLiteral("lblDestNote"),
-                 QStringLiteral("(Check here if there is a motion required at the destination)"), 3000, 5565,
-                 3495, 480);
+                 QStringLiteral("(Check here if there is a motion required at the destination)"), 3000, 5565, 3495,
+                 480);
 
     pictniosh = liftingFigure(client);
     placeTwips(pictniosh, 6720, 240, 3495, 6015);
@@ -308,8 +301,8 @@ void frmNIOSH::buildSingleResultsScreen(QWidget *client)
                         {"STLI", lblSLI, "lblSLI", 3360, -1},
                         {"FILI", lblSFILI, "lblSFILI", 4920, -1}};
     for (Result &r : results) {
-        QLabel *head = label(frameSRes, QStringLiteral("lblS") + r.heading + QStringLiteral("Head"),
-                             r.heading, r.left, 1080, 1440);
+        QLabel *head = label(frameSRes, QStringLiteral("lblS") + r.heading + QStringLiteral("Head"), r.heading,
+                             r.left, 1080, 1440);
         head->setFont(bold);
         if (r.weightHead >= 0) placeTwips(lblweight.add(frameSRes, r.weightHead), r.left, 1350, 1440, 255);
         r.value = label(frameSRes, r.name, QString(), r.left, 1740, 1440, 315);
@@ -322,15 +315,14 @@ void frmNIOSH::buildSingleResultsScreen(QWidget *client)
     lblRecom = wrappedLabel(frameSRes, QStringLiteral("lblRecom"), QString(), 1680, 2640, 4695, 1320);
     lblRecom->setFont(bold);
 
-    cmdDetRes = button(frameSRes, QStringLiteral("cmdDetRes"), QStringLiteral("Individual Multipliers"), 720,
-                       5160, 2400, 495);
+    cmdDetRes = button(frameSRes, QStringLiteral("cmdDetRes"), QStringLiteral("Individual Multipliers"), 720, 5160,
+                       2400, 495);
     cmdSTOK = button(frameSRes, QStringLiteral("cmdSTOK"), QStringLiteral("Continue"), 3600, 5160, 2400, 495);
 }
 
 void frmNIOSH::buildJobResultsScreen(QWidget *client)
 {
-    FrameResults =
-        screenFrame(client, QStringLiteral("FrameResults"), QStringLiteral("Results for Multitask"));
+    FrameResults = screenFrame(client, QStringLiteral("FrameResults"), QStringLiteral("Results for Multitask"));
     const QFont bold = namedFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     struct Column {
         QString heading;
@@ -346,16 +338,13 @@ void frmNIOSH::buildJobResultsScreen(QWidget *client)
     constexpr int FirstRow = 900;
     constexpr int RowHeight = 285;
     for (Column &c : columns) {
-        QLabel *head =
-            label(FrameResults, QStringLiteral("lblHead") + c.heading, c.heading, c.left, 330, c.width);
+        QLabel *head = label(FrameResults, QStringLiteral("lblHead") + c.heading, c.heading, c.left, 330, c.width);
         head->setFont(bold);
-        if (c.weightHead >= 0)
-            placeTwips(lblweight.add(FrameResults, c.weightHead), c.left, 585, c.width, 255);
+        if (c.weightHead >= 0) placeTwips(lblweight.add(FrameResults, c.weightHead), c.left, 585, c.width, 255);
         for (int row = 0; row < lifting::MaxTasks; ++row)
             placeTwips(c.cells.add(FrameResults, row), c.left, FirstRow + row * RowHeight, c.width, 255);
     }
-    QLabel *cli =
-        label(FrameResults, QStringLiteral("lblCLIHead"), QStringLiteral("CLI ="), 240, 3900, 840, 315);
+    QLabel *cli = label(FrameResults, QStringLiteral("lblCLIHead"), QStringLiteral("CLI ="), 240, 3900, 840, 315);
     cli->setFont(bold);
     lblCLI = label(FrameResults, QStringLiteral("lblCLI"), QString(), 1080, 3900, 1440, 315);
     lblCLI->setFont(bold);
@@ -363,11 +352,10 @@ void frmNIOSH::buildJobResultsScreen(QWidget *client)
     pictgo = goSign(FrameResults, QStringLiteral("pictgo"));
     pictstop = stopSign(FrameResults, QStringLiteral("pictstop"));
     for (QLabel *sign : {pictgo, pictstop}) placeTwips(sign, 240, 4320, 1080, 1080);
-    lbldecision =
-        wrappedLabel(FrameResults, QStringLiteral("lbldecision"), QString(), 1560, 4320, 4815, 1080);
+    lbldecision = wrappedLabel(FrameResults, QStringLiteral("lbldecision"), QString(), 1560, 4320, 4815, 1080);
     lbldecision->setFont(bold);
-    cmdSeeMul = button(FrameResults, QStringLiteral("cmdSeeMul"), QStringLiteral("See Multipliers"), 1560,
-                       5520, 2400, 435);
+    cmdSeeMul = button(FrameResults, QStringLiteral("cmdSeeMul"), QStringLiteral("See Multipliers"), 1560, 5520, 2400,
+                       435);
 }
 
 void frmNIOSH::buildSideButtons(QWidget *client)

@@ -112,8 +112,7 @@ TEST_F(CalculatorFile, ASavedAnalysisComesBackWithTheSameResults)
     save(path);
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
     const QByteArray saved = fileBytes(path).value_or(QByteArray());
-    EXPECT_TRUE(
-        saved.startsWith("KESTROVANIA ver 3.0\r\n\"Kim, Lee\"\r\n 3 \r\n 1 \r\n 2 \r\n\"Shelf\"\r\n"));
+    EXPECT_TRUE(saved.startsWith("KESTROVANIA ver 3.0\r\n\"Kim, Lee\"\r\n 3 \r\n 1 \r\n 2 \r\n\"Shelf\"\r\n"));
     EXPECT_TRUE(saved.endsWith(("-------- The End of File " + path + " ------------\r\n").toLatin1()));
 
     choose("mnuNew");
@@ -248,30 +247,14 @@ TEST_F(CalculatorFile, BrokenFilesEndWithTheErrorAndKeepOnlyWholeTasks)
         const char *unitCaption;
     };
     const Case cases[] = {
-        {"count 15",
-         "\r\n 2 \r\n 1 \r\n 1 \r\n",
-         "\r\n 15 \r\n 1 \r\n 1 \r\n",
-         "Error:9 Subscript out of range",
-         {},
-         "English"},
-        {"unit 5",
-         "\r\n 2 \r\n 1 \r\n 1 \r\n",
-         "\r\n 2 \r\n 5 \r\n 1 \r\n",
-         "Error:9 Subscript out of range",
-         {},
-         "English"},
-        {"coupling 7",
-         " 0 \r\n 2 \r\n .5 \r\n",
-         " 0 \r\n 7 \r\n .5 \r\n",
-         "Error:9 Subscript out of range",
-         {"Shelf"},
-         "Metric"},
+        {"count 15", "\r\n 2 \r\n 1 \r\n 1 \r\n", "\r\n 15 \r\n 1 \r\n 1 \r\n",
+         "Error:9 Subscript out of range", {}, "English"},
+        {"unit 5", "\r\n 2 \r\n 1 \r\n 1 \r\n", "\r\n 2 \r\n 5 \r\n 1 \r\n", "Error:9 Subscript out of range",
+         {}, "English"},
+        {"coupling 7", " 0 \r\n 2 \r\n .5 \r\n", " 0 \r\n 7 \r\n .5 \r\n", "Error:9 Subscript out of range",
+         {"Shelf"}, "Metric"},
         // The file ends inside the second task.
-        {"truncated",
-         " 254 \r\n 0 \r\n",
-         QByteArray(),
-         "Error:62 Input past end of file",
-         {"Shelf"},
+        {"truncated", " 254 \r\n 0 \r\n", QByteArray(), "Error:62 Input past end of file", {"Shelf"},
          "Metric"},
     };
     for (const Case &c : cases) {

@@ -26,9 +26,8 @@ bool fitsWrapped(QPushButton *button)
     QStyleOptionButton option;
     option.initFrom(button);
     const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QRect needed =
-        QFontMetrics(button->font())
-            .boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, QString(button->text()).remove('&'));
+    const QRect needed = QFontMetrics(button->font()).boundingRect(
+        room, Qt::AlignCenter | Qt::TextWordWrap, QString(button->text()).remove('&'));
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
@@ -45,7 +44,26 @@ QStringList problemsOf(QWidget *window)
     return problems;
 }
 
-class CalculatorFit : public CalculatorTest {
+// Ten task names: as users name tasks, and twelve of the widest letters
+// the name box takes.
+struct TaskNames {
+    const char *name;
+    QStringList (*names)();
+};
+QStringList numberedNames()
+{
+    QStringList names;
+    for (int i = 0; i < 10; ++i) names << QString("WWWWWWWWWW%1").arg(i, 2, 10, QChar('0'));
+    return names;
+}
+QStringList widestNames()
+{
+    QStringList names;
+    for (int i = 0; i < 10; ++i) names << QString(12, QChar(i % 2 ? '@' : 'W'));
+    return names;
+}
+
+class CalculatorFit : public CalculatorTest, public ::testing::WithParamInterface<TaskNames> {
 protected:
     void expectWhole(QWidget *window, const char *screen)
     {
@@ -57,64 +75,50 @@ protected:
         SCOPED_TRACE(screen);
         expectLegibleOnLightAndDark(window);
     }
-
-    // Every screen with ten tasks named as given, metric units and each
-    // bar at its top.
-    void expectEveryScreenWhole(const QStringList &taskNames)
-    {
-        expectWhole(calc, "task entry");
-        for (QPushButton *side :
-             {calc->cmdTop, calc->cmdPrev, calc->cmdRec, calc->cmdNext, calc->cmdPrint, calc->cmdCalTask})
-            EXPECT_TRUE(fitsWrapped(side)) << side->objectName().toStdString();
-
-        click(calc->optUnit[1]);
-        for (const QString &name : taskNames) addTask(name);
-        expectWhole(calc, "ten tasks");
-
-        editTask(5);
-        click(calc->chkDest);
-        for (QScrollBar *bar :
-             {calc->vsbload, calc->vsbmaxload, calc->vsbfreq, calc->vsbhoriz[0], calc->vsbhoriz[1],
-              calc->vsbvert[0], calc->vsbvert[1], calc->vsbassy[0], calc->vsbassy[1]})
-            moveBar(bar, bar->maximum());
-        expectWhole(calc, "lifting data, metric tops");
-        click(calc->cmdfigure);
-        expectWhole(calc, "lifting data with the figure");
-
-        click(calc->cmdCalTask);
-        expectWhole(calc, "single task results");
-        click(calc->cmdDetRes);
-        expectWhole(forms::find<frmNioshRes>(), "report window");
-
-        click(calc->cmdSTOK);
-        click(calc->cmdTop);
-        click(calc->cmdCalJob);
-        expectWhole(calc, "job results");
-
-        click(calc->cmdRec);
-        auto *advice = forms::find<frmrecs>();
-        for (QRadioButton *option : {advice->opthoriz, advice->optvert, advice->optdisp, advice->optassy,
-                                     advice->optcoup, advice->optfreq}) {
-            option->setChecked(true);
-            expectWhole(advice, option->objectName().toUtf8().constData());
-        }
-    }
 };
 
-TEST_F(CalculatorFit, EveryScreenIsWholeAndReadableWithItsWidestValues)
+TEST_P(CalculatorFit, EveryScreenIsWholeAndReadableWithItsWidestValues)
 {
-    QStringList names;
-    for (int i = 0; i < 10; ++i) names << QString("WWWWWWWWWW%1").arg(i, 2, 10, QChar('0'));
-    expectEveryScreenWhole(names);
+    expectWhole(calc, "task entry");
+    for (QPushButton *side : {calc->cmdTop, calc->cmdPrev, calc->cmdRec, calc->cmdNext, calc->cmdPrint,
+                              calc->cmdCalTask})
+        EXPECT_TRUE(fitsWrapped(side)) << side->objectName().toStdString();
+
+    click(calc->optUnit[1]);
+    for (const QString &name : GetParam().names()) addTask(name);
+    expectWhole(calc, "ten tasks");
+
+    editTask(5);
+    click(calc->chkDest);
+    for (QScrollBar *bar : {calc->vsbload, calc->vsbmaxload, calc->vsbfreq, calc->vsbhoriz[0], calc->vsbhoriz[1],
+                            calc->vsbvert[0], calc->vsbvert[1], calc->vsbassy[0], calc->vsbassy[1]})
+        moveBar(bar, bar->maximum());
+    expectWhole(calc, "lifting data, metric tops");
+    click(calc->cmdfigure);
+    expectWhole(calc, "lifting data with the figure");
+
+    click(calc->cmdCalTask);
+    expectWhole(calc, "single task results");
+    click(calc->cmdDetRes);
+    expectWhole(forms::find<frmNioshRes>(), "report window");
+
+    click(calc->cmdSTOK);
+    click(calc->cmdTop);
+    click(calc->cmdCalJob);
+    expectWhole(calc, "job results");
+
+    click(calc->cmdRec);
+    auto *advice = forms::find<frmrecs>();
+    for (QRadioButton *option : {advice->opthoriz, advice->optvert, advice->optdisp, advice->optassy,
+                                 advice->optcoup, advice->optfreq}) {
+        option->setChecked(true);
+        expectWhole(advice, option->objectName().toUtf8().constData());
+    }
 }
 
-// Names of twelve of the widest letters the name box takes, on every
-// screen that shows a task's name.
-TEST_F(CalculatorFit, EveryScreenShowsNamesOfTwelveWideLettersWhole)
-{
-    QStringList names;
-    for (int i = 0; i < 10; ++i) names << QString(12, QChar(i % 2 ? '@' : 'W'));
-    expectEveryScreenWhole(names);
-}
+INSTANTIATE_TEST_SUITE_P(TaskNames, CalculatorFit,
+                         ::testing::Values(TaskNames{"Numbered", numberedNames},
+                                           TaskNames{"Widest", widestNames}),
+                         [](const ::testing::TestParamInfo<TaskNames> &info) { return info.param.name; });
 
 }  // namespace

@@ -18,15 +18,10 @@ class CalculatorTaskList : public CalculatorTest {
 protected:
     void expectFreshEnglishAnalysis()
     {
-        for (const auto &[label, expected] : {std::pair{"lbllmax", "100 pounds"},
-                                              {"lbllmin", "0 pounds"},
-                                              {"lblmlmax", "100 pounds"},
-                                              {"lblmlmin", "0 pounds"},
-                                              {"lblhmax", "25 inches"},
-                                              {"lblhmin", "10 inches"},
-                                              {"lblvmax", "70 inches"},
-                                              {"lblvmin", "0 inches"},
-                                              {"lbldura", "2 - 8 hours"}})
+        for (const auto &[label, expected] :
+             {std::pair{"lbllmax", "100 pounds"}, {"lbllmin", "0 pounds"}, {"lblmlmax", "100 pounds"},
+              {"lblmlmin", "0 pounds"}, {"lblhmax", "25 inches"}, {"lblhmin", "10 inches"},
+              {"lblvmax", "70 inches"}, {"lblvmin", "0 inches"}, {"lbldura", "2 - 8 hours"}})
             EXPECT_EQ(text(label), expected) << label;
         EXPECT_TRUE(calc->optUnit[0]->isChecked());
         EXPECT_TRUE(calc->optUnit[0]->isEnabled());
@@ -43,8 +38,8 @@ protected:
             EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
         for (QGroupBox *hidden : {calc->framedata, calc->frameSRes, calc->FrameResults})
             EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-        for (QPushButton *hidden :
-             {calc->cmdTop, calc->cmdPrev, calc->cmdNext, calc->cmdCalTask, calc->cmdRec, calc->cmdPrint})
+        for (QPushButton *hidden : {calc->cmdTop, calc->cmdPrev, calc->cmdNext, calc->cmdCalTask, calc->cmdRec,
+                                    calc->cmdPrint})
             EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
         EXPECT_EQ(calc->width(), twips(8400));
     }
@@ -341,8 +336,7 @@ TEST_F(CalculatorTaskList, ShowFigureWidensTheCalculatorAndItsFrame)
         int width, buttonLeft;
         bool figure;
     };
-    for (const Case &c :
-         {Case{"Hide &Figure", 11790, 10300, true}, Case{"Show &Figure", 8400, 6840, false}}) {
+    for (const Case &c : {Case{"Hide &Figure", 11790, 10300, true}, Case{"Show &Figure", 8400, 6840, false}}) {
         click(calc->cmdfigure);
         EXPECT_EQ(calc->cmdfigure->text(), c.caption);
         EXPECT_EQ(calc->width(), twips(c.width));
