@@ -1,5 +1,6 @@
 // Where the observation grid's labels, boxes, legend and menus stand, their
-// design state and the tab order. Kept apart from the handlers.
+// design state and the tab order, and how the columns widen for long
+// numbers. Kept apart from the handlers.
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -35,6 +36,8 @@ constexpr int SurfaceWidth = 9360;
 constexpr int SurfaceHeight = FirstRowTop + 18 * RowStep + 120;
 constexpr int HeadingTop = 840;
 constexpr int TitleTop = 1080;
+constexpr int LabelHeight = 225;
+constexpr int NormalTimeKind = static_cast<int>(BoxKind::NormalTime);
 // The column title's letters over the R, W, OT and NT boxes, each after its
 // blanks.
 constexpr int TitleBlanks[4] = {2, 4, 5, 2};
@@ -43,6 +46,16 @@ const char *const TitleLetters[4] = {"R", "W", "OT", "NT"};
 int columnLeft(int element)
 {
     return FirstColumnLeft + (element - 1) * ColumnStep;
+}
+
+QRect headingPlace(int element)
+{
+    return twipsRect(columnLeft(element), HeadingTop, ColumnStep - 60, LabelHeight);
+}
+
+QRect titlePlace(int element)
+{
+    return twipsRect(columnLeft(element), TitleTop, ColumnStep, LabelHeight);
 }
 
 QRect designBoxPlace(Cell cell, int kind)
@@ -62,12 +75,12 @@ int neededWidth(const QLineEdit *box)
 // over: the design's columns stand closer than their boxes are wide.
 int coveredByNextColumn(int element, int kind)
 {
-    if (kind != 3 || element == TimeStudyRecord::MaxElements) return 0;
+    if (kind != NormalTimeKind || element == TimeStudyRecord::MaxElements) return 0;
     return designBoxPlace(Cell{element, 1}, kind).right() + 1 -
            designBoxPlace(Cell{element + 1, 1}, 0).left();
 }
 
-QLabel *label(QLabel *l, const QString &text, int left, int top, int width, int height = 225)
+QLabel *label(QLabel *l, const QString &text, int left, int top, int width, int height = LabelHeight)
 {
     l->setText(text);
     placeTwips(l, left, top, width, height);
@@ -175,7 +188,7 @@ void frmTSObsIn::buildGrid(QWidget *s)
 
 void frmTSObsIn::buildLabels(QWidget *s)
 {
-    label(LblCycleT.add(s, 0), QStringLiteral("Cycle"), 60, 1080, 600);
+    label(LblCycleT.add(s, 0), QStringLiteral("Cycle"), 60, TitleTop, 600);
     for (int c = 1; c <= TimeStudyRecord::MaxCycles; ++c) {
         QLabel *row = label(LblCycle.add(s, c - 1), QString::number(c), 120, FirstRowTop + (c - 1) * RowStep,
                             420, RowStep);
@@ -183,8 +196,12 @@ void frmTSObsIn::buildLabels(QWidget *s)
     }
     for (int e = 1; e <= TimeStudyRecord::MaxElements; ++e) {
         m_headingTexts[e - 1] = QStringLiteral("Element ") + QString::number(e);
-        label(LblEleDes.add(s, e - 1), m_headingTexts[e - 1], columnLeft(e), HeadingTop, ColumnStep - 60);
-        label(LblCycleT.add(s, e), columnTitle(e), columnLeft(e), TitleTop, ColumnStep);
+        QLabel *heading = LblEleDes.add(s, e - 1);
+        heading->setGeometry(headingPlace(e));
+        heading->setText(m_headingTexts[e - 1]);
+        QLabel *title = LblCycleT.add(s, e);
+        title->setGeometry(titlePlace(e));
+        title->setText(columnTitle(e));
     }
 }
 
@@ -219,13 +236,10 @@ void frmTSObsIn::placeColumns()
             shift += extra;
         }
         const int columnExtra = shift - columnShift;
-        LblEleDes[e - 1]->setGeometry(twipsRect(columnLeft(e), HeadingTop, ColumnStep - 60, 225)
-                                          .translated(columnShift, 0)
-                                          .adjusted(0, 0, columnExtra, 0));
+        LblEleDes[e - 1]->setGeometry(
+            headingPlace(e).translated(columnShift, 0).adjusted(0, 0, columnExtra, 0));
         showHeading(e);
-        LblCycleT[e]->setGeometry(twipsRect(columnLeft(e), TitleTop, ColumnStep, 225)
-                                      .translated(columnShift, 0)
-                                      .adjusted(0, 0, columnExtra, 0));
+        LblCycleT[e]->setGeometry(titlePlace(e).translated(columnShift, 0).adjusted(0, 0, columnExtra, 0));
         LblCycleT[e]->setText(columnTitle(e));
     }
     m_surface->setFixedSize(twips(SurfaceWidth) + shift, twips(SurfaceHeight));

@@ -392,6 +392,27 @@ TEST_F(ObservationGrid, LongTimesRatingsAndNormalTimesWidenTheirColumns)
             }
         }
     }
+    // Each letter group of a column's title stands over its own box.
+    for (int e = 1; e <= 6; ++e) {
+        QLabel *title = g->LblCycleT[e];
+        const QFontMetrics metrics(title->font());
+        const QString text = title->text();
+        int from = 0;
+        for (const auto &[array, letters] : {std::pair<const char *, QString>{"txtRat", "R"},
+                                             {"txtWork", "W"},
+                                             {"txtOT", "OT"},
+                                             {"txtNT", "NT"}}) {
+            from = text.indexOf(letters, from);
+            ASSERT_GE(from, 0) << text.toStdString();
+            const int middle = title->x() + metrics.horizontalAdvance(text.left(from)) +
+                               metrics.horizontalAdvance(letters) / 2;
+            const QRect under = box(array, e, 2)->geometry();
+            EXPECT_TRUE(middle >= under.left() && middle <= under.right())
+                << "\"" << text.toStdString() << "\": " << letters.toStdString() << " at " << middle
+                << ", its box " << under.left() << ".." << under.right();
+            from += letters.size();
+        }
+    }
     EXPECT_GT(g->width(), designWidth);
     expectFits(g);
     expectLegibleOnLightAndDark(g);
