@@ -158,6 +158,8 @@ private:
 
     // Task list and screens.
     void lsttasksClick();
+    // Appends a name to the task list, whole where the list's line holds it.
+    void addTaskName(const QString &name);
     void cmdAddTasksClick();
     void cmdDelClick();
     void cmdEditTaskClick();

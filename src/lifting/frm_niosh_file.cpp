@@ -47,7 +47,7 @@ void frmNIOSH::mnuOpenClick()
         }
     }
     lsttasks->clear();
-    for (int i = 0; i < m_analysis.TaskCount; ++i) lsttasks->addItem(m_analysis.Tasks[i].Name());
+    for (int i = 0; i < m_analysis.TaskCount; ++i) addTaskName(m_analysis.Tasks[i].Name());
     if (read.destinationRead) setDestinationBarsEnabled(true);
 
     if (read.status == lifting::NioFileRead::Failed) {

@@ -102,6 +102,9 @@ void frmNIOSH::buildMenus()
 
 void frmNIOSH::buildTaskEntryScreen(QWidget *client)
 {
+    // The task list's buttons stand in a column right of it.
+    constexpr int ButtonsLeft = 2520;
+    constexpr int ButtonsWidth = 1350;
     frametasks = frame(client, QStringLiteral("frametasks"), QStringLiteral("Enter the task name(s) to be analyzed"),
                        QRect(ScreenLeft, ScreenTop, 3960, ScreenHeight));
     label(frametasks, QStringLiteral("lblNames"), QStringLiteral("Analyst Name(s)"), 240, 360, 3480);
@@ -111,21 +114,27 @@ void frmNIOSH::buildTaskEntryScreen(QWidget *client)
 
     label(frametasks, QStringLiteral("lblTaskName"), QStringLiteral("Task Name"), 240, 1140, 1920);
     txttasks = makeControl<QLineEdit>(frametasks, QStringLiteral("txttasks"));
-    placeTwips(txttasks, 240, 1410, 1920, 315);
+    placeTwips(txttasks, 240, 1410, 2160, 315);
     txttasks->setMaxLength(12);
     txttasks->setToolTip(QStringLiteral("Enter the task name(s) to be analyzed"));
-    cmdAddTasks = button(frametasks, QStringLiteral("cmdAddTasks"), QStringLiteral("Add Task"), 2280, 1380, 1590, 375);
+    cmdAddTasks = button(frametasks, QStringLiteral("cmdAddTasks"), QStringLiteral("Add Task"), ButtonsLeft,
+                         1380, ButtonsWidth, 375);
     cmdAddTasks->setToolTip(QStringLiteral("Click to add task"));
 
     lsttasks = makeControl<QListWidget>(frametasks, QStringLiteral("lsttasks"));
-    placeTwips(lsttasks, 240, 1920, 1920, 3960);
+    // As wide as the name box: twelve of the widest letters it takes.
+    placeTwips(lsttasks, 240, 1920, 2160, 3960);
+    lsttasks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A click toggles a name's selection, so several can be chosen.
     lsttasks->setSelectionMode(QAbstractItemView::MultiSelection);
     lsttasks->setToolTip(QStringLiteral("Select item(s) first then click DELETE button"));
-    cmdDel = button(frametasks, QStringLiteral("cmdDel"), QStringLiteral("Delete Task(s)"), 2280, 1920, 1590, 495);
+    cmdDel = button(frametasks, QStringLiteral("cmdDel"), QStringLiteral("Delete Task(s)"), ButtonsLeft, 1920,
+                    ButtonsWidth, 495);
     cmdDel->setToolTip(QStringLiteral("Click to remove selected task(s)"));
-    cmdEditTask = button(frametasks, QStringLiteral("cmdEditTask"), QStringLiteral("Edit Task"), 2280, 2535, 1590, 495);
-    cmdCalJob = button(frametasks, QStringLiteral("cmdCalJob"), QStringLiteral("Calculate Job"), 2280, 5385, 1590, 495);
+    cmdEditTask = button(frametasks, QStringLiteral("cmdEditTask"), QStringLiteral("Edit Task"), ButtonsLeft,
+                         2535, ButtonsWidth, 495);
+    cmdCalJob = button(frametasks, QStringLiteral("cmdCalJob"), QStringLiteral("Calculate Job"), ButtonsLeft,
+                       5385, ButtonsWidth, 495);
     cmdCalJob->setToolTip(QStringLiteral("Calculate CLI for the JOB"));
     for (QPushButton *b : {cmdAddTasks, cmdDel, cmdEditTask, cmdCalJob}) b->setEnabled(false);
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -31,10 +32,22 @@ void frmNIOSH::lsttasksClick()
     cmdDel->setEnabled(selected > 0);
 }
 
+void frmNIOSH::addTaskName(const QString &name)
+{
+    // The list is wide enough for twelve of the widest letters the name box
+    // takes; a longer name read from a file ends in "…" and the item's tool
+    // tip holds it whole. Each side of an item keeps the style's text margin.
+    const int margin = lsttasks->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lsttasks) + 1;
+    const int room = lsttasks->contentsRect().width() - 2 * margin;
+    const QString shown = QFontMetrics(lsttasks->font()).elidedText(name, Qt::ElideRight, room);
+    auto *item = new QListWidgetItem(shown, lsttasks);
+    if (shown != name) item->setToolTip(name);
+}
+
 void frmNIOSH::cmdAddTasksClick()
 {
     const QString taskName = txttasks->text();
-    lsttasks->addItem(taskName);
+    addTaskName(taskName);
     lifting::claimTaskSlot(m_analysis, lsttasks->count() - 1, taskName);
     cmdDel->setEnabled(false);
     txttasks->clear();

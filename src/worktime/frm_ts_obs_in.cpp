@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include "common/elided_text.h"
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
@@ -118,7 +119,7 @@ void frmTSObsIn::onCellTyped(QLineEdit *typedBox, BoxKind kind, Cell cell)
 void frmTSObsIn::formLoad()
 {
     const TimeStudyRecord &rec = timeStudy();
-    LblStNo->setText(rec.StudyNo);
+    showWholeOrElided(LblStNo, rec.StudyNo);
     prepareCells();
     // A study neither opened from a file nor shown in the grid before starts
     // with empty cells and remarks, whatever the record holds.
@@ -132,9 +133,9 @@ void frmTSObsIn::prepareCells()
     const TimeStudyRecord &rec = timeStudy();
     const QColor white = timeStudyColours::plainCell();
     for (int e = 1; e <= og::elementCount(rec); ++e) {
-        QLabel *heading = LblEleDes[e - 1];
-        setFaceColour(heading, white);
-        heading->setText(rec.ElementDesc[e]);
+        setFaceColour(LblEleDes[e - 1], white);
+        m_headingTexts[e - 1] = rec.ElementDesc[e];
+        showHeading(e);
         for (int c = 1; c <= og::cycleCount(rec); ++c) {
             const Cell cell{e, c};
             if (rec.RatingMethod == 1) {

@@ -79,6 +79,14 @@ private:
     void buildLabels(QWidget *surface);
     void buildMenus();
 
+    // Room for the numbers typed and shown (frm_ts_obs_in_layout.cpp): each
+    // element's R, W, OT and NT boxes widen together to the longest number
+    // among them, the columns after them move right and the window grows.
+    void boxTextChanged(int element, BoxKind kind);
+    void placeColumns();
+    void showHeading(int element);
+    QString columnTitle(int element) const;
+
     // Handlers (frm_ts_obs_in.cpp).
     void connectHandlers();
     void onCellTyped(QLineEdit *box, BoxKind kind, Cell cell);
@@ -105,6 +113,11 @@ private:
     void goBack();
 
     QWidget *m_surface = nullptr;
+    // Pixels each element's boxes of each kind are wider than designed.
+    std::array<std::array<int, 4>, TimeStudyRecord::MaxElements> m_extraWidth{};
+    // The whole texts of the element headings, shown elided where a
+    // heading's line is too short.
+    std::array<QString, TimeStudyRecord::MaxElements> m_headingTexts;
     QHash<const QWidget *, GridBox> m_boxes;
     // The control of this window that had the focus last, menus aside.
     QPointer<QWidget> m_lastFocus;

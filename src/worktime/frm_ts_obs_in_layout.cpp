@@ -1,5 +1,6 @@
 // Where the observation grid's labels, boxes, legend and menus stand, their
-// design state and the tab order. Kept apart from the handlers.
+// design state and the tab order, and how the columns widen for long
+// numbers. Kept apart from the handlers.
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -7,8 +8,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <QtMath>
+
+#include <algorithm>
+
+#include "common/box_text_room.h"
 #include "common/controls.h"
-#include "common/whole_numbers.h"
+#include "common/elided_text.h"
 #include "worktime/frm_ts_obs_in.h"
 #include "worktime/time_study_colours.h"
 
@@ -28,8 +34,53 @@ constexpr int BoxLeft[4] = {0, 330, 730, 1060};
 constexpr int BoxWidth[4] = {350, 420, 350, 420};
 constexpr int SurfaceWidth = 9360;
 constexpr int SurfaceHeight = FirstRowTop + 18 * RowStep + 120;
+constexpr int HeadingTop = 840;
+constexpr int TitleTop = 1080;
+constexpr int LabelHeight = 225;
+constexpr int NormalTimeKind = static_cast<int>(BoxKind::NormalTime);
+// The column title's letters over the R, W, OT and NT boxes, each after its
+// blanks.
+constexpr int TitleBlanks[4] = {2, 4, 5, 2};
+const char *const TitleLetters[4] = {"R", "W", "OT", "NT"};
 
-QLabel *label(QLabel *l, const QString &text, int left, int top, int width, int height = 225)
+int columnLeft(int element)
+{
+    return FirstColumnLeft + (element - 1) * ColumnStep;
+}
+
+QRect headingPlace(int element)
+{
+    return twipsRect(columnLeft(element), HeadingTop, ColumnStep - 60, LabelHeight);
+}
+
+QRect titlePlace(int element)
+{
+    return twipsRect(columnLeft(element), TitleTop, ColumnStep, LabelHeight);
+}
+
+QRect designBoxPlace(Cell cell, int kind)
+{
+    return twipsRect(columnLeft(cell.element) + BoxLeft[kind], FirstRowTop + (cell.cycle - 1) * RowStep,
+                     BoxWidth[kind], RowStep);
+}
+
+// The width that shows the box's whole text in its font.
+int neededWidth(const QLineEdit *box)
+{
+    const int text = qCeil(QFontMetricsF(box->font()).horizontalAdvance(box->text()));
+    return box->width() - boxTextRoom(box) + text;
+}
+
+// The pixels of a box's right edge that the next column's rating box lies
+// over: the design's columns stand closer than their boxes are wide.
+int coveredByNextColumn(int element, int kind)
+{
+    if (kind != NormalTimeKind || element == TimeStudyRecord::MaxElements) return 0;
+    return designBoxPlace(Cell{element, 1}, kind).right() + 1 -
+           designBoxPlace(Cell{element + 1, 1}, 0).left();
+}
+
+QLabel *label(QLabel *l, const QString &text, int left, int top, int width, int height = LabelHeight)
 {
     l->setText(text);
     placeTwips(l, left, top, width, height);
@@ -117,17 +168,16 @@ void frmTSObsIn::buildGrid(QWidget *s)
     for (int c = 1; c <= TimeStudyRecord::MaxCycles; ++c) {
         for (int e = 1; e <= TimeStudyRecord::MaxElements; ++e) {
             const Cell cell{e, c};
-            const int columnLeft = FirstColumnLeft + (e - 1) * ColumnStep;
             for (int k = 0; k < 4; ++k) {
                 QLineEdit *box = arrays[k]->add(s, observationGrid::boxNumber(cell));
-                placeTwips(box, columnLeft + BoxLeft[k], FirstRowTop + (c - 1) * RowStep, BoxWidth[k],
-                           RowStep);
+                box->setGeometry(designBoxPlace(cell, k));
                 box->setFont(boxFont);
                 box->setTextMargins(0, 0, 0, 0);
-                // The boxes abut: a long time steps its font down.
-                keepNumberWhole(box);
                 box->setEnabled(false);
                 const auto kind = static_cast<BoxKind>(k);
+                // The boxes abut, and every digit of the grid keeps one size:
+                // a long number widens its column.
+                connect(box, &QLineEdit::textChanged, this, [this, e, kind] { boxTextChanged(e, kind); });
                 box->setProperty("TabIndex", observationGrid::tabPosition(cell, kind));
                 m_boxes.insert(box, GridBox{kind, cell});
                 setFaceColour(box, timeStudyColours::unusedCell());
@@ -138,18 +188,88 @@ void frmTSObsIn::buildGrid(QWidget *s)
 
 void frmTSObsIn::buildLabels(QWidget *s)
 {
-    label(LblCycleT.add(s, 0), QStringLiteral("Cycle"), 60, 1080, 600);
+    label(LblCycleT.add(s, 0), QStringLiteral("Cycle"), 60, TitleTop, 600);
     for (int c = 1; c <= TimeStudyRecord::MaxCycles; ++c) {
         QLabel *row = label(LblCycle.add(s, c - 1), QString::number(c), 120, FirstRowTop + (c - 1) * RowStep,
                             420, RowStep);
         row->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     for (int e = 1; e <= TimeStudyRecord::MaxElements; ++e) {
-        const int columnLeft = FirstColumnLeft + (e - 1) * ColumnStep;
-        label(LblEleDes.add(s, e - 1), QStringLiteral("Element ") + QString::number(e), columnLeft, 840,
-              ColumnStep - 60);
-        label(LblCycleT.add(s, e), QStringLiteral("  R    W     OT  NT"), columnLeft, 1080, ColumnStep);
+        m_headingTexts[e - 1] = QStringLiteral("Element ") + QString::number(e);
+        QLabel *heading = LblEleDes.add(s, e - 1);
+        heading->setGeometry(headingPlace(e));
+        heading->setText(m_headingTexts[e - 1]);
+        QLabel *title = LblCycleT.add(s, e);
+        title->setGeometry(titlePlace(e));
+        title->setText(columnTitle(e));
     }
+}
+
+void frmTSObsIn::boxTextChanged(int element, BoxKind kind)
+{
+    const int k = static_cast<int>(kind);
+    const int designWidth = twips(BoxWidth[k]);
+    const int covered = coveredByNextColumn(element, k);
+    int widest = designWidth;
+    for (int c = 1; c <= TimeStudyRecord::MaxCycles; ++c) {
+        QLineEdit *b = box(kind, Cell{element, c});
+        if (!b->text().isEmpty()) widest = std::max(widest, neededWidth(b) + covered);
+    }
+    int &extra = m_extraWidth[element - 1][k];
+    if (widest - designWidth == extra) return;
+    extra = widest - designWidth;
+    placeColumns();
+}
+
+void frmTSObsIn::placeColumns()
+{
+    int shift = 0;
+    for (int e = 1; e <= TimeStudyRecord::MaxElements; ++e) {
+        const int columnShift = shift;
+        for (int k = 0; k < 4; ++k) {
+            const int extra = m_extraWidth[e - 1][k];
+            for (int c = 1; c <= TimeStudyRecord::MaxCycles; ++c) {
+                const Cell cell{e, c};
+                box(static_cast<BoxKind>(k), cell)
+                    ->setGeometry(designBoxPlace(cell, k).translated(shift, 0).adjusted(0, 0, extra, 0));
+            }
+            shift += extra;
+        }
+        const int columnExtra = shift - columnShift;
+        LblEleDes[e - 1]->setGeometry(
+            headingPlace(e).translated(columnShift, 0).adjusted(0, 0, columnExtra, 0));
+        showHeading(e);
+        LblCycleT[e]->setGeometry(titlePlace(e).translated(columnShift, 0).adjusted(0, 0, columnExtra, 0));
+        LblCycleT[e]->setText(columnTitle(e));
+    }
+    m_surface->setFixedSize(twips(SurfaceWidth) + shift, twips(SurfaceHeight));
+    // The window follows its surface, narrower as well as wider.
+    adjustSize();
+}
+
+void frmTSObsIn::showHeading(int element)
+{
+    showWholeOrElided(LblEleDes[element - 1], m_headingTexts[element - 1]);
+}
+
+// "  R    W     OT  NT", each letter group moved as far as the middle of its
+// box has moved.
+QString frmTSObsIn::columnTitle(int element) const
+{
+    const QLabel *title = LblCycleT[element];
+    const qreal blank = QFontMetricsF(title ? title->font() : font()).horizontalAdvance(QLatin1Char(' '));
+    QString text;
+    int blanksAdded = 0;
+    int shift = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int extra = m_extraWidth[element - 1][k];
+        const int wanted = qRound((shift + extra / 2.0) / blank);
+        text +=
+            QString(TitleBlanks[k] + wanted - blanksAdded, QLatin1Char(' ')) + QLatin1String(TitleLetters[k]);
+        blanksAdded = wanted;
+        shift += extra;
+    }
+    return text;
 }
 
 void frmTSObsIn::buildMenus()
@@ -165,7 +285,8 @@ void frmTSObsIn::buildMenus()
     separator(mnuFile, mnuBar, 1);
     mnuPrint = addMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
     separator(mnuFile, mnuBar2, 2);
-    mnuGoBack = addMenuItem(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Time Study Main"));
+    mnuGoBack =
+        addMenuItem(mnuFile, QStringLiteral("mnuGoBack"), QStringLiteral("&Go Back to Time Study Main"));
 
     mnuCell = addNamedMenu(menuBar(), QStringLiteral("mnuCell"), QStringLiteral("&Cell Option"));
     const QString cellItems[2] = {QStringLiteral("&Foreign Element"),

@@ -1,6 +1,5 @@
 // The rows, the result row, the window menu and the hand-back shared by the
 // three standard-data windows.
-#include "common/caption_labels.h"
 #include "common/whole_numbers.h"
 #include "common/controls.h"
 #include "worktime/standard_data_window.h"
@@ -113,8 +112,6 @@ void StandardDataWindow::addResultRow(const StandardDataLabels &labels, int inde
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(namedFont(QStringLiteral("Times New Roman"), 14.25));
     setFaceColour(Label1, Qt::white);
-    m_resultPlace = Label1->geometry();
-    m_resultFont = Label1->font();
 
     QLabel *unit = labels.units.add(m_client, index);
     unit->setText(QStringLiteral("minutes"));
@@ -175,10 +172,8 @@ void StandardDataWindow::apply(const standardData::Update &update, const Control
 
 void StandardDataWindow::showResult(const QString &text)
 {
-    // A time too long for the box keeps every digit: its font steps down.
     Label1->setText(text);
-    Label1->setFont(m_resultFont);
-    wrapWithin(Label1, m_resultPlace);
+    showNumberWhole(Label1);
 }
 
 void StandardDataWindow::leaveFor(const std::function<void()> &showOther)

@@ -6,7 +6,6 @@
 
 #include <QFont>
 #include <QList>
-#include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
@@ -108,7 +107,5 @@ private:
     void showResult(const QString &text);
 
     QWidget *m_client = nullptr;
-    QRect m_resultPlace;  // Label1's designed place and font
-    QFont m_resultFont;
     Leaving m_leaving;
 };

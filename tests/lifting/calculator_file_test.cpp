@@ -7,6 +7,8 @@
 #include "support/temp_files.h"
 
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,31 @@ TEST_F(CalculatorFile, TaskNamedButNeverShownIsNotSavedAndOpensAsFewerTasks)
     open(path);
     EXPECT_EQ(listNames(), QStringList{"Seen"});
     EXPECT_EQ(analysis().TaskCount, 1);
+}
+
+// A file may name a task more widely than the name box types it: the list
+// ends the name in "…" and holds it whole in the item's tool tip.
+TEST_F(CalculatorFile, ATaskNameLongerThanTheListShowsElidedWithItsToolTip)
+{
+    addTask("Seen");
+    editTask(0);
+    click(calc->cmdTop);
+    const QString path = folder.filePath("long.nio");
+    save(path);
+    const QString longName = "PICK UP CASTING AND PLACE IT IN FIXTURE 1";
+    QByteArray bytes = fileBytes(path).value_or(QByteArray());
+    ASSERT_TRUE(bytes.contains("\"Seen\""));
+    bytes.replace("\"Seen\"", "\"" + longName.toLatin1() + "\"");
+    writeJob("long.nio", bytes);
+    choose("mnuNew");
+    open(path);
+    ASSERT_EQ(calc->lsttasks->count(), 1);
+    QListWidgetItem *item = calc->lsttasks->item(0);
+    EXPECT_TRUE(item->text().endsWith(QChar(0x2026))) << item->text().toStdString();
+    EXPECT_TRUE(longName.startsWith(item->text().chopped(1))) << item->text().toStdString();
+    EXPECT_EQ(item->toolTip(), longName);
+    EXPECT_FALSE(calc->lsttasks->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(analysis().Tasks[0].Name(), longName);
 }
 
 TEST_F(CalculatorFile, TenTasksReadCloseTheTaskNameBox)

@@ -6,6 +6,7 @@
 #include "lifting/frm_niosh_res.h"
 #include "lifting/frm_recs.h"
 #include "support/fit_check.h"
+#include "support/free_room.h"
 #include "support/legibility.h"
 #include "support/whole_texts.h"
 
@@ -43,7 +44,26 @@ QStringList problemsOf(QWidget *window)
     return problems;
 }
 
-class CalculatorFit : public CalculatorTest {
+// Ten task names: as users name tasks, and twelve of the widest letters
+// the name box takes.
+struct TaskNames {
+    const char *name;
+    QStringList (*names)();
+};
+QStringList numberedNames()
+{
+    QStringList names;
+    for (int i = 0; i < 10; ++i) names << QString("WWWWWWWWWW%1").arg(i, 2, 10, QChar('0'));
+    return names;
+}
+QStringList widestNames()
+{
+    QStringList names;
+    for (int i = 0; i < 10; ++i) names << QString(12, QChar(i % 2 ? '@' : 'W'));
+    return names;
+}
+
+class CalculatorFit : public CalculatorTest, public ::testing::WithParamInterface<TaskNames> {
 protected:
     void expectWhole(QWidget *window, const char *screen)
     {
@@ -51,12 +71,13 @@ protected:
         ui::settle();
         EXPECT_EQ(problemsOf(window).join('\n').toStdString(), "") << screen;
         EXPECT_EQ(boxesNotWhole(window).join('\n').toStdString(), "") << screen;
+        EXPECT_EQ(crowdedCaptions(window).join('\n').toStdString(), "") << screen;
         SCOPED_TRACE(screen);
         expectLegibleOnLightAndDark(window);
     }
 };
 
-TEST_F(CalculatorFit, EveryScreenIsWholeAndReadableWithItsWidestValues)
+TEST_P(CalculatorFit, EveryScreenIsWholeAndReadableWithItsWidestValues)
 {
     expectWhole(calc, "task entry");
     for (QPushButton *side : {calc->cmdTop, calc->cmdPrev, calc->cmdRec, calc->cmdNext, calc->cmdPrint,
@@ -64,7 +85,7 @@ TEST_F(CalculatorFit, EveryScreenIsWholeAndReadableWithItsWidestValues)
         EXPECT_TRUE(fitsWrapped(side)) << side->objectName().toStdString();
 
     click(calc->optUnit[1]);
-    for (int i = 0; i < 10; ++i) addTask(QString("WWWWWWWWWW%1").arg(i, 2, 10, QChar('0')));
+    for (const QString &name : GetParam().names()) addTask(name);
     expectWhole(calc, "ten tasks");
 
     editTask(5);
@@ -94,5 +115,10 @@ TEST_F(CalculatorFit, EveryScreenIsWholeAndReadableWithItsWidestValues)
         expectWhole(advice, option->objectName().toUtf8().constData());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TaskNames, CalculatorFit,
+                         ::testing::Values(TaskNames{"Numbered", numberedNames},
+                                           TaskNames{"Widest", widestNames}),
+                         [](const ::testing::TestParamInfo<TaskNames> &info) { return info.param.name; });
 
 }  // namespace

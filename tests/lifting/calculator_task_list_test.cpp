@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
+
+#include "support/whole_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,32 @@ TEST_F(CalculatorTaskList, EmptyAndRepeatedNamesAreTasksLikeAnyOther)
     EXPECT_EQ(analysis().TaskCount, 3);
     EXPECT_EQ(task(2).Name(), "Same");
     EXPECT_TRUE(calc->cmdCalJob->isEnabled());
+}
+
+// Names as long as the name box takes them, in its widest letters, show
+// whole in the box as they are typed, and each item of the list shows its
+// whole name within the list's line, with no horizontal scroll bar.
+TEST_F(CalculatorTaskList, NamesOfTwelveWideLettersShowWholeWithoutAScrollBar)
+{
+    const QStringList names = {"WWWWWWWWWWWW", "MMMMMMMMMMMM", "@@@@@@@@@@@@", "%%%%%%%%%%%%",
+                               "mmmmmmmmmmmm", "LIFT CARTONS", "Lift"};
+    for (const QString &name : names) {
+        ui::typeInto(calc->txttasks, name);
+        EXPECT_EQ(boxesNotWhole(calc).join('\n').toStdString(), "") << name.toStdString();
+        click(calc->cmdAddTasks);
+    }
+    ui::settle();
+    EXPECT_EQ(listNames().join('|').toStdString(), names.join('|').toStdString());
+    QListWidget *list = calc->lsttasks;
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect item = list->visualItemRect(list->item(i));
+        EXPECT_LE(metrics.horizontalAdvance(names[i]) + 6, list->viewport()->width())
+            << names[i].toStdString();
+        EXPECT_LE(item.right(), list->viewport()->rect().right()) << names[i].toStdString();
+        EXPECT_EQ(list->item(i)->toolTip().toStdString(), "") << names[i].toStdString();
+    }
 }
 
 TEST_F(CalculatorTaskList, ListClicksEnableEditForOneNameAndDeleteForAny)

@@ -7,6 +7,7 @@
 #include "observation_grid_window.h"
 #include "support/fit_check.h"
 #include "support/legibility.h"
+#include "support/whole_texts.h"
 #include "study_files.h"
 #include "worktime/core/observation_grid.h"
 
@@ -346,6 +347,117 @@ TEST_F(ObservationGrid, AnObservedTimeOfFourDigitsShowsWholeOnBothSchemes)
     EXPECT_EQ(box("txtOT", 1, 2)->font(), design);
     expectFits(grid());
     expectLegibleOnLightAndDark(grid());
+}
+
+// Times typed with decimals, three-digit ratings and the normal times of
+// five and six digits computed from them: every box shows its number whole
+// in the grid's own font, no box covers its neighbour's number, and the columns and
+// the window widen to make room.
+TEST_F(ObservationGrid, LongTimesRatingsAndNormalTimesWidenTheirColumns)
+{
+    struct Case {
+        const char *rating, *observed, *normal;
+    };
+    const Case cases[] = {
+        {"125", "987.65", "12350"}, {"100", "1234.5", "12340"}, {"90", "123.45", "1107"},
+        {"110", "9999", "109989"},  {"133", "32767", "435801"}, {"100", "7", "70"},
+    };
+    setStudy(6, 3, 1, 0, 100);
+    frmTSObsIn *g = showGrid();
+    const int designWidth = g->width();
+    const QFont design = box("txtOT", 1, 1)->font();
+    for (int i = 0; i < 6; ++i) {
+        typeCell("txtRat", i + 1, 2, cases[i].rating);
+        typeCell("txtOT", i + 1, 2, cases[i].observed);
+        ui::focus(Grid, "txtRemarks");
+    }
+    ui::settle();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(cellText("txtOT", i + 1, 2), cases[i].observed);
+        EXPECT_EQ(cellText("txtNT", i + 1, 2), cases[i].normal) << cases[i].observed;
+    }
+    for (int c = 1; c <= 3; ++c) {
+        QLineEdit *before = nullptr;
+        for (int e = 1; e <= 6; ++e) {
+            for (const char *array : {"txtRat", "txtWork", "txtOT", "txtNT"}) {
+                QLineEdit *b = box(array, e, c);
+                EXPECT_EQ(b->font(), design) << boxName(array, e, c).toStdString();
+                if (before) {
+                    const int textEnd = before->x() + lineBoxRoom(before).left() + 2 +
+                                        QFontMetrics(before->font()).horizontalAdvance(before->text());
+                    EXPECT_GE(b->x(), textEnd) << boxName(array, e, c).toStdString() << " covers "
+                                               << before->objectName().toStdString();
+                }
+                before = b;
+            }
+        }
+    }
+    // Each letter group of a column's title stands over its own box.
+    for (int e = 1; e <= 6; ++e) {
+        QLabel *title = g->LblCycleT[e];
+        const QFontMetrics metrics(title->font());
+        const QString text = title->text();
+        int from = 0;
+        for (const auto &[array, letters] : {std::pair<const char *, QString>{"txtRat", "R"},
+                                             {"txtWork", "W"},
+                                             {"txtOT", "OT"},
+                                             {"txtNT", "NT"}}) {
+            from = text.indexOf(letters, from);
+            ASSERT_GE(from, 0) << text.toStdString();
+            const int middle = title->x() + metrics.horizontalAdvance(text.left(from)) +
+                               metrics.horizontalAdvance(letters) / 2;
+            const QRect under = box(array, e, 2)->geometry();
+            EXPECT_TRUE(middle >= under.left() && middle <= under.right())
+                << "\"" << text.toStdString() << "\": " << letters.toStdString() << " at " << middle
+                << ", its box " << under.left() << ".." << under.right();
+            from += letters.size();
+        }
+    }
+    EXPECT_GT(g->width(), designWidth);
+    expectFits(g);
+    expectLegibleOnLightAndDark(g);
+
+    // Emptied again, the boxes and the window take their design places.
+    for (int i = 0; i < 6; ++i) {
+        typeCell("txtOT", i + 1, 2, "");
+        typeCell("txtRat", i + 1, 2, "");
+        box("txtNT", i + 1, 2)->clear();
+    }
+    ui::settle();
+    EXPECT_EQ(g->width(), designWidth);
+    EXPECT_EQ(box("txtOT", 2, 2)->geometry(), box("txtOT", 2, 1)->geometry().translated(0, 16));
+}
+
+// Element names and a study number as long as users type them: whole where
+// the heading's line holds them, otherwise ended in "…" with the whole name
+// as the tool tip.
+TEST_F(ObservationGrid, LongElementNamesAndStudyNumberShowWholeOrElided)
+{
+    const QString names[] = {"Drill four holes 12mm",
+                             "Pick up casting and place in fixture 1",
+                             "INSPECT BORE DIAMETER WITH PLUG GAUGE XY",
+                             "Lift",
+                             "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                             "Drill"};
+    setStudy(6, 2);
+    for (int e = 1; e <= 6; ++e) rec().ElementDesc[e] = names[e - 1];
+    rec().StudyNo = "Die casting study 2024 No 17";
+    frmTSObsIn *g = showGrid();
+    ui::settle();
+    for (int e = 1; e <= 6; ++e) expectWholeOrElided(g->LblEleDes[e - 1], names[e - 1]);
+    EXPECT_EQ(g->LblEleDes[3]->text(), "Lift");
+    EXPECT_EQ(g->LblEleDes[5]->text(), "Drill");
+    expectWholeOrElided(g->LblStNo, "Die casting study 2024 No 17");
+    expectFits(g);
+    expectLegibleOnLightAndDark(g);
+
+    // A column widened by a long time gives its heading more of its name.
+    const QString shortened = g->LblEleDes[1]->text();
+    typeCell("txtOT", 2, 1, "1234.5678");
+    ui::settle();
+    expectWholeOrElided(g->LblEleDes[1], names[1]);
+    EXPECT_GT(g->LblEleDes[1]->text().size(), shortened.size());
+    expectFits(g);
 }
 
 TEST_F(ObservationGrid, IndividualAndWestinghouseRatings)

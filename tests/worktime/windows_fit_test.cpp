@@ -2,7 +2,7 @@
 // figures of the kind the user types: no control outside its window, no
 // caption cut, every text readable on a light and on a dark desktop.
 #include "support/tool_window_test.h"
-#include "support/free_room.h"
+#include "support/whole_texts.h"
 
 #include "common/core/program_info.h"
 #include "common/core/program_random.h"
@@ -55,13 +55,10 @@ TEST_F(WorktimeWindowsFit, TimeStudyGridForeignElementsAndSummary)
     expectWindowFits(frmTimeStudy::name());
     choose("mnuObs");
     // The file holds a normal time of 1E+07 hundredths, beyond any a study
-    // computes from times and ratings typed: its nine digits cannot show
-    // whole in a cell's box. Everything else is whole.
-    ASSERT_TRUE(ui::isShown(frmTSObsIn::name()));
-    for (const QString &problem : fitProblems(ui::window(frmTSObsIn::name())))
-        EXPECT_TRUE(problem.startsWith("box txtNT(304): \"100000000\"")) << problem.toStdString();
-    expectFreeRoom(ui::window(frmTSObsIn::name()));
-    expectLegibleOnLightAndDark(ui::window(frmTSObsIn::name()));
+    // computes from times and ratings typed: its nine digits widen their
+    // column, and everything shows whole.
+    expectWindowFits(frmTSObsIn::name());
+    EXPECT_EQ(ui::text(frmTSObsIn::name(), "txtNT(304)"), "100000000");
     ui::choose(frmTSObsIn::name(), "mnuForEle");
     expectWindowFits(frmTSFore::name());
     ui::click(frmTSFore::name(), "cmdCancel");
@@ -72,6 +69,37 @@ TEST_F(WorktimeWindowsFit, TimeStudyGridForeignElementsAndSummary)
     for (const QString &problem : fitProblems(ui::window(frmTSSummary::name())))
         EXPECT_TRUE(problem.startsWith("Command1 lies outside")) << problem.toStdString();
     expectLegibleOnLightAndDark(ui::window(frmTSSummary::name()));
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+}
+
+// The names a study carries, typed at the length users type them: the
+// windows that show them again show them whole, or ended in "…" with the
+// whole name as the tool tip; every number stays whole.
+TEST_F(WorktimeWindowsFit, TimeStudyWindowsWithFortyCharacterNames)
+{
+    const QString names[] = {"INSPECT BORE DIAMETER WITH PLUG GAUGE XY",
+                             "Pick up casting and place in fixture 1", "Drill four holes 12mm"};
+    const QString study = "DIE CASTING STUDY 2024 NUMBER 17 LINE 4B";
+    openStudy("three_by_four.tsd");
+    ui::typeInto(frmTimeStudy::name(), "Text1", study);
+    ui::typeInto(frmTimeStudy::name(), "Text2", "ASSEMBLE HOUSING TO BRACKET AND INSPECT");
+    for (int k = 0; k < 3; ++k) ui::typeInto(frmTimeStudy::name(), QString("Text8(%1)").arg(k), names[k]);
+    expectWindowFits(frmTimeStudy::name());
+
+    choose("mnuObs");
+    expectWindowFits(frmTSObsIn::name());
+    auto *grid = static_cast<frmTSObsIn *>(ui::window(frmTSObsIn::name()));
+    for (int k = 0; k < 3; ++k) expectWholeOrElided(grid->LblEleDes[k], names[k]);
+    expectWholeOrElided(grid->LblStNo, study);
+
+    ui::choose(frmTSObsIn::name(), "mnuForEle");
+    ui::typeInto(frmTSFore::name(), "Text4(0)", "TALK WITH THE SUPERVISOR ABOUT THE DRAWIN");
+    expectWindowFits(frmTSFore::name());
+    ui::click(frmTSFore::name(), "cmdCancel");
+    ui::choose(frmTSObsIn::name(), "mnuSum");
+    ASSERT_TRUE(ui::isShown(frmTSSummary::name()));
+    for (const QString &problem : fitProblems(ui::window(frmTSSummary::name())))
+        EXPECT_TRUE(problem.startsWith("Command1 lies outside")) << problem.toStdString();
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
 }
 
