@@ -81,7 +81,6 @@ void frmIncent::makeRoomForFormulaValues()
     QLabel *head = Label4[7];
     QLabel *value = LblYwVal[3];
     QLabel *times = Label4[6];
-    shiftLeft({head, value}, m_timesXShift, 0);
     const int over = textPlace(times).right() - inside;
     if (over > 0) {
         const int shift = std::min(over, textPlace(head).left() - (dotted + Gap + 1));
