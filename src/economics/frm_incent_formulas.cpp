@@ -1,5 +1,5 @@
 // The incentive graph's formulas: the room each value takes so that it
-// shows whole, a fraction's bar spanning its numerator, and each fraction
+// shows whole, a fraction's bar spanning its numerator, and each formula
 // kept off the graph's lines and curves, since a number with a line
 // through it reads as another.
 #include <QFrame>
