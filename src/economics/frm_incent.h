@@ -8,6 +8,8 @@
 #include "common/form.h"
 #include "economics/core/incentive_graph.h"
 
+#include <optional>
+
 class DrawingSurface;
 class LineControl;
 class QAction;
@@ -91,11 +93,15 @@ private:
     void placeFormulas(bool swapped);
     void writeGraph(const incentive::Graph &graph);
     QList<QRect> fixedPlaces(const QList<QWidget *> &except = {}) const;
-    QList<QRect> curvePlaces() const;
+    QList<QRect> curvePlaces(std::optional<qreal> besideLevel = std::nullopt) const;
     void makeRoomForAxisValues();
     void makeRoomForFormulaValues();
     void keepFractionOffDottedLine(QLabel *head, QLabel *value, LineControl *bar, QLabel *times);
+    void spanNumerator(QLabel *value, LineControl *bar, QLabel *times);
+    enum Along { Anywhere, LevelOne };
+    void keepFormulaOffCurves(const QList<QWidget *> &formula, Along along = Anywhere);
     void placeDataCaptions();
+    void keepRateByItsLine(const QPoint &given, const QList<QRect> &taken);
     void PrintGraph();
     void goBack();
 

@@ -232,11 +232,19 @@ void frmIncent::buildLegends(QWidget *central)
     setTextColour(Label9, BreakEvenColour);
 }
 
-// The two cost formulas Yc = B / x and Yc = B2 / x: at their design places,
-// or with Plan 2's in Plan 1's place and Plan 1's below and left of it.
+// The formulas at their design places, from wherever the last graph's
+// curves moved them; the two cost formulas Yc = B / x and Yc = B2 / x
+// either way round: Plan 2's in Plan 1's place and Plan 1's below and left
+// of it where Plan 2 pays more.
 void frmIncent::placeFormulas(bool swapped)
 {
     const auto move = [](QWidget *w, int left, int top) { w->move(twips(left), twips(top)); };
+    move(Label4[0], 2160, 2800);
+    move(LblYwVal[0], 2565, 2800);
+    move(Label4[7], 4920, 2040);
+    move(LblYwVal[3], 5280, 2040);
+    Label4[6]->move(Label4[6]->x(), twips(1995));
+    m_timesXShift = 0;
     if (!swapped) {
         move(Label4[1], 3360, 1320);
         move(Label4[2], 3780, 1410);

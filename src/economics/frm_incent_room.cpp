@@ -7,29 +7,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "common/caption_labels.h"
 #include "common/core/caption_placement.h"
 #include "common/drawing_surface.h"
 #include "common/line_control.h"
+#include "economics/core/incentive_graph.h"
 #include "economics/frm_incent.h"
+#include "economics/frm_incent_room.h"
 
-namespace {
-
-// Letters of two captions, or of a caption and a line, keep this far apart.
-constexpr int Gap = 2;
-// Plan 2's rate is near its line within this many pixels, and looks for
-// a clear place along it in steps of this many.
-constexpr int NearItsLine = 30;
-constexpr int AlongItsLine = 5;
-// The drawing's lines and the formulas' bars are placed in twips.
-constexpr qreal TwipsPerPixel = 15;
+namespace incentRoom {
 
 QList<QRect> withGap(QList<QRect> places)
 {
     for (QRect &r : places) r.adjust(-Gap, -Gap, Gap, Gap);
     return places;
 }
+
+void shiftLeft(const QList<QWidget *> &controls, int &shifted, int left)
+{
+    for (QWidget *w : controls) w->move(w->x() + shifted - left, w->y());
+    shifted = left;
+}
+
+}  // namespace incentRoom
+
+using namespace incentRoom;
+
+namespace {
+
+// Plan 2's rate stands by its line within this many pixels, and looks for
+// a clear place along it in steps of this many.
+constexpr int NearItsLine = 20;
+constexpr int AlongItsLine = 5;
 
 // A drawn line is kept clear of as short pieces, each its own box, so that
 // a caption may stand in the open corner beside a sloping line.
@@ -44,32 +56,6 @@ void addPieces(QList<QRect> &places, const QLineF &line, int penWidth)
             QRectF(line.pointAt(qreal(k) / pieces), line.pointAt(qreal(k + 1) / pieces)).normalized();
         places << box.adjusted(-reach, -reach, reach, reach).toAlignedRect();
     }
-}
-
-// A value wider than its label takes the room up to the given right edge
-// and, where that is too narrow, a smaller font.
-void widenUpTo(QLabel *value, int right)
-{
-    if (value->fontMetrics().horizontalAdvance(value->text()) < value->contentsRect().width()) return;
-    QRect room = value->geometry();
-    room.setRight(right);
-    wrapWithin(value, room);
-}
-
-// A cost formula's long value, which centred over its bar would reach its
-// head "Yc =", starts just after it.
-void startAfterHead(const QLabel *head, QLabel *value)
-{
-    const int afterHead = textPlace(head).right() + Gap + 1 - textPlace(value).left();
-    if (afterHead > 0) value->move(value->x() + afterHead, value->y());
-}
-
-// Controls that move together, the given pixels left of their design
-// places, from where the last move left them.
-void shiftLeft(const QList<QWidget *> &controls, int &shifted, int left)
-{
-    for (QWidget *w : controls) w->move(w->x() + shifted - left, w->y());
-    shifted = left;
 }
 
 }  // namespace
@@ -100,79 +86,6 @@ void frmIncent::makeRoomForAxisValues()
     }
 }
 
-// The formulas' values stand at fixed points: each grows right, Yw = B up
-// to the dotted line at standard performance, Yc = B up to the plot's
-// frame. Yw = B x, whose "x" follows its value, moves left towards the
-// dotted line as far as its "x" needs to stay inside the frame; a value
-// still too long takes a smaller font.
-void frmIncent::makeRoomForFormulaValues()
-{
-    const int dotted = Line2[0]->geometry().right();
-    const int inside = Shape1->geometry().right() - Gap - 1;
-    widenUpTo(LblYwVal[0], Line2[0]->geometry().left() - Gap - 1);
-    widenUpTo(LblYwVal[2], inside);
-    startAfterHead(Label4[1], LblYwVal[1]);
-    startAfterHead(Label4[8], LblYwVal[4]);
-    keepFractionOffDottedLine(Label4[1], LblYwVal[1], Line1[0], Label4[2]);
-    keepFractionOffDottedLine(Label4[8], LblYwVal[4], Line1[3], Label4[9]);
-
-    QLabel *head = Label4[7];
-    QLabel *value = LblYwVal[3];
-    QLabel *times = Label4[6];
-    shiftLeft({head, value}, m_timesXShift, 0);
-    const int over = textPlace(times).right() - inside;
-    if (over <= 0) return;
-    const int shift = std::min(over, textPlace(head).left() - (dotted + Gap + 1));
-    shiftLeft({head, value}, m_timesXShift, shift);
-    times->move(times->x() - over, times->y());
-    if (over == shift) return;
-    QRect room = value->geometry();
-    room.setRight(textPlace(times).left() - Gap - 1);
-    wrapWithin(value, room);
-}
-
-// A cost formula Yc = B / x whose value would run onto the dotted line at
-// standard performance moves, with its head, bar and "x": left as far as
-// it needs where that room is free, else right of the line where the room
-// inside the plot is free, else left as far as is free, its value then
-// taking a smaller font.
-void frmIncent::keepFractionOffDottedLine(QLabel *head, QLabel *value, LineControl *bar, QLabel *times)
-{
-    if (value->isHidden()) return;
-    const QRect dotted = Line2[0]->geometry();
-    const int leftLimit = dotted.left() - Gap - 1;
-    const int needed = textPlace(value).right() - leftLimit;
-    if (needed <= 0) return;
-    const QList<QWidget *> fraction = {head, value, bar, times};
-    const QList<QRect> taken = withGap(fixedPlaces(fraction));
-    const QList<QRect> written = shownPlaces(fraction);
-    // Pixels left; a negative shift is to the right.
-    const auto clearAt = [&](int shift) {
-        for (QRect r : written)
-            for (const QRect &t : taken)
-                if (r.translated(-shift, 0).intersects(t)) return false;
-        return true;
-    };
-    const int rightLimit = Shape1->geometry().right() - Gap - 1;
-    const int beyond = textPlace(head).left() - (dotted.right() + Gap + 1);
-    int shift = needed;
-    if (!clearAt(shift)) {
-        if (textPlace(value).right() - beyond <= rightLimit && clearAt(beyond)) {
-            shift = beyond;
-        } else {
-            while (shift > 0 && !clearAt(shift)) --shift;
-        }
-    }
-    for (QLabel *l : {head, value, times}) l->move(l->x() - shift, l->y());
-    const QPointF across(TwipsPerPixel * shift, 0);
-    bar->setPoints(QLineF(bar->points().p1() - across, bar->points().p2() - across));
-    const int limit = shift < 0 ? rightLimit : leftLimit;
-    if (textPlace(value).right() <= limit) return;
-    QRect room = value->geometry();
-    room.setRight(limit);
-    wrapWithin(value, room);
-}
-
 // Placed by the data, Plan 1's before Plan 2's: kept apart from each other,
 // from everything the window shows at fixed places and from the graph's
 // lines and curves, on the page from the title down.
@@ -193,23 +106,93 @@ void frmIncent::placeDataCaptions()
     for (QLabel *legend : {Label8, Label10, Label13, Label14}) keepShort(legend, page.right());
     keepShort(LblY[5], Line2[0]->geometry().left() - Gap - 1);
     const QList<QRect> taken = withGap(fixedPlaces()) + curvePlaces();
-    const QRect rateAtAxis = LblY[5]->geometry();
+    const QPoint rateAtAxis = textPlace(LblY[5]).topLeft();
     keepLabelsApart({Label13, Label8, LblY[5], Label14, Label10}, page, taken);
-    // Plan 2's rate, kept from its line by a steep curve near the axis,
-    // moves along its line to the first place near it that is clear.
-    if (LblY[5]->isHidden() || std::abs(LblY[5]->y() - rateAtAxis.y()) <= NearItsLine) return;
-    QList<QRect> others = taken;
+    keepRateByItsLine(rateAtAxis, taken);
+}
+
+// Plan 2's rate names its wage line, so it stands near that line and
+// nearer it than any other: where the common rule left it nearer another (a steep curve
+// or a close line pushed it off its own), it takes the clear place above
+// or below its line, along it, nearest the one the graph gave it; on two
+// lines where one finds none. Its wage line is the cyan one: Plan 2's cost
+// curve is cyan only where its rate is not shown.
+void frmIncent::keepRateByItsLine(const QPoint &given, const QList<QRect> &taken)
+{
+    QLabel *rate = LblY[5];
+    if (rate->isHidden()) return;
+    QList<QLineF> own, others;
+    for (const DrawingSurface::DrawnLine &l : drawing->lines())
+        (l.colour == paletteColour(incentive::Cyan) ? own : others)
+            << QLineF(l.twips.p1() / TwipsPerPixel, l.twips.p2() / TwipsPerPixel);
+    const auto nearest = [](const QRect &box, const QList<QLineF> &lines) {
+        qreal least = std::numeric_limits<qreal>::max();
+        for (const QLineF &l : lines) least = std::min(least, distanceBetween(box, l));
+        return least;
+    };
+    const auto byItsLine = [&](const QRect &text) {
+        const qreal toOwn = nearest(text, own);
+        return toOwn <= NearItsLine && toOwn < nearest(text, others);
+    };
+    if (own.isEmpty() || byItsLine(textPlace(rate))) return;
+
+    QList<QRect> clearOf = taken;
     for (const QLabel *legend : {Label8, Label10, Label13, Label14})
-        if (!legend->isHidden()) others << legend->geometry();
-    const int furthest = Line2[0]->geometry().left() - Gap - 1 - textPlace(LblY[5]).width();
-    for (int left = rateAtAxis.left() + AlongItsLine; left <= furthest; left += AlongItsLine) {
-        const QRect place =
-            keepCaptionsApart({rateAtAxis.translated(left - rateAtAxis.left(), 0)}, page, others)[0];
-        if (std::abs(place.y() - rateAtAxis.y()) > NearItsLine || place.intersects(Line2[0]->geometry()))
-            continue;
-        LblY[5]->setGeometry(place);
-        return;
+        if (!legend->isHidden()) clearOf << legend->geometry();
+    const QRect inside = Shape1->geometry().adjusted(Gap + 1, Gap + 1, -Gap - 1, -Gap - 1);
+    const auto placeByItsLine = [&]() -> std::optional<QRect> {
+        const QSize size = textPlace(rate).size();
+        std::optional<QRect> best;
+        const auto distance = [&given](const QRect &r) { return QLineF(r.topLeft(), given).length(); };
+        for (const QLineF &line : own) {
+            const qreal from = std::min(line.x1(), line.x2());
+            const qreal to = std::max(line.x1(), line.x2());
+            if (to <= from) continue;
+            for (int left = int(from) - size.width(); left <= to; left += AlongItsLine) {
+                // The line's highest and lowest points under the text.
+                const qreal a = std::clamp(qreal(left), from, to);
+                const qreal b = std::clamp(qreal(left + size.width()), from, to);
+                const qreal ya = line.pointAt((a - line.x1()) / (line.x2() - line.x1())).y();
+                const qreal yb = line.pointAt((b - line.x1()) / (line.x2() - line.x1())).y();
+                const int above = int(std::floor(std::min(ya, yb))) - Gap - 1 - size.height();
+                const int below = int(std::ceil(std::max(ya, yb))) + Gap + 2;
+                for (int step = 0; step <= Gap; ++step)
+                    for (int top : {above - step, below + step}) {
+                        const QRect r(QPoint(left, top), size);
+                        if (!inside.contains(r) || (best && distance(r) >= distance(*best))) continue;
+                        if (std::any_of(clearOf.cbegin(), clearOf.cend(),
+                                        [&r](const QRect &t) { return t.intersects(r); }))
+                            continue;
+                        if (byItsLine(r)) best = r;
+                    }
+            }
+        }
+        return best;
+    };
+    std::optional<QRect> place = placeByItsLine();
+    if (!place && !rate->wordWrap()) {
+        // Two lines, the name over the bracketed rate.
+        const QString text = rate->text();
+        qsizetype split = text.indexOf(QStringLiteral(" ("));
+        if (split < 0) split = text.lastIndexOf(u' ');
+        if (split > 0) {
+            const QRect oneLine = rate->geometry();
+            const QFont font = rate->font();
+            const QFontMetrics metrics = rate->fontMetrics();
+            const int width = std::max(metrics.horizontalAdvance(text.left(split)),
+                                       metrics.horizontalAdvance(text.mid(split + 1))) +
+                              2 * rate->frameWidth() + 1;
+            wrapWithin(rate, QRect(oneLine.topLeft(),
+                                   QSize(width, 2 * metrics.lineSpacing() + 2 * rate->frameWidth())));
+            place = placeByItsLine();
+            if (!place) {
+                rate->setWordWrap(false);
+                rate->setFont(font);
+                rate->setGeometry(oneLine);
+            }
+        }
     }
+    if (place) rate->move(rate->pos() + place->topLeft() - textPlace(rate).topLeft());
 }
 
 // What the data-placed captions must leave free: the graph view's buttons
@@ -238,11 +221,14 @@ QList<QRect> frmIncent::fixedPlaces(const QList<QWidget *> &except) const
 }
 
 // The lines and curves drawn, in short pieces, each with the room to keep
-// around it.
-QList<QRect> frmIncent::curvePlaces() const
+// around it; but the level lines at the height given, in pixels.
+QList<QRect> frmIncent::curvePlaces(std::optional<qreal> besideLevel) const
 {
     QList<QRect> places;
-    for (const DrawingSurface::DrawnLine &l : drawing->lines())
-        addPieces(places, QLineF(l.twips.p1() / TwipsPerPixel, l.twips.p2() / TwipsPerPixel), l.width);
+    for (const DrawingSurface::DrawnLine &l : drawing->lines()) {
+        const QLineF line(l.twips.p1() / TwipsPerPixel, l.twips.p2() / TwipsPerPixel);
+        if (besideLevel && line.y1() == line.y2() && std::abs(line.y1() - *besideLevel) < 1) continue;
+        addPieces(places, line, l.width);
+    }
     return places;
 }

@@ -90,4 +90,46 @@ TEST(CaptionPlacement, NoFreePlaceKeepsItInside)
               shown({{0, 0, 100, 13}, {0, 14, 100, 13}, {0, 10, 100, 13}}));
 }
 
+// A caption a curve runs through moves whole, by the shortest move that
+// leaves it inside the area and clear; along its line only where asked.
+TEST(CaptionPlacement, NearestClearMoveIsTheShortestThatClearsAll)
+{
+    const QRect area(0, 0, 200, 100);
+    const QRect box(50, 40, 40, 13);
+    struct Case {
+        const char *what;
+        QList<QRect> taken;
+        QSize reach;
+        std::optional<QPoint> expected;
+    };
+    const Case cases[] = {
+        {"a steep line through its right end: left", {{85, 0, 3, 100}}, {60, 60}, QPoint(-5, 0)},
+        {"a flat line through it: up", {{0, 50, 200, 3}}, {60, 60}, QPoint(0, -3)},
+        {"a flat line, moving only across: none", {{0, 50, 200, 3}}, {60, 0}, std::nullopt},
+        {"a steep line, moving only across, the right side nearer",
+         {{60, 0, 3, 100}},
+         {60, 0},
+         QPoint(13, 0)},
+        {"a flat line too far to clear within reach: none", {{0, 45, 200, 2}}, {0, 4}, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(nearestClearMove(box, c.taken, area, c.reach, 1), c.expected);
+    }
+}
+
+TEST(CaptionPlacement, DistanceBetweenABoxAndALine)
+{
+    const QRectF box(10, 10, 20, 10);
+    const std::pair<QLineF, qreal> cases[] = {
+        {{0, 0, 40, 40}, 0},    // crosses it
+        {{15, 12, 20, 15}, 0},  // inside it
+        {{0, 25, 40, 25}, 5},   // flat, below
+        {{35, 0, 35, 40}, 5},   // upright, right of it
+        {{33, 24, 40, 40}, 5},  // ends off its corner, 3 across and 4 down
+        {{30, 0, 60, 0}, 10},   // flat, above its top right corner
+    };
+    for (const auto &[line, expected] : cases) EXPECT_DOUBLE_EQ(distanceBetween(box, line), expected);
+}
+
 }  // namespace

@@ -83,8 +83,10 @@ TEST_F(IncentGraph, TwoPlansShowTheirLegendsAndBreakEven)
         EXPECT_EQ(text(name), expected);
     }
     EXPECT_EQ(control("Label8")->pos(), atTwips(6120, 1850));
-    // Plan 2 pays more: its cost formula takes Plan 1's place.
-    EXPECT_EQ(control("Label4(8)")->pos(), twipsRect(3360, 1320, 0, 0).topLeft());
+    // Plan 2 pays more: its cost formula takes Plan 1's place, where its
+    // own curve would run through it, and stands just clear of the curve
+    // right of the dotted line at standard performance.
+    EXPECT_EQ(control("Label4(8)")->pos(), QPoint(272, 88));
     EXPECT_EQ(control("Label4(1)")->pos(), twipsRect(2360, 1880, 0, 0).topLeft());
     EXPECT_EQ(control("LblYwVal(1)")->pos(), twipsRect(2880 - 90, 1760, 0, 0).topLeft());
 

@@ -33,10 +33,6 @@ struct Intended {
 };
 
 const Intended IntendedMeetings[] = {
-    {"frmIncent", "Label4([0-25-9])", "drawing",
-     "the plans' formulas stand at fixed points of the plot, where the plans' lines and curves may run "
-     "through them"},
-    {"frmIncent", "LblYwVal(*)", "drawing", "the values of the formulas at fixed points of the plot"},
     {"frmRoomSample", "lblText", "drawing", "the free-room check's own sample of a formula on its curve"},
     {"frmIncent", "Label2", "Label4([34])",
      "the symbols Yw and Yc are written inside the axis title's brackets"},
