@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QTimer>
 
-
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -73,6 +72,7 @@ struct Trial {
     qint64 taken = 0;     // the reading the response was timed with
     qint64 started = 0;   // the foreperiod's start
     qint64 cpu = 0;       // the main thread's processor time from the start to the response
+    qint64 awake = 0;     // how long the main thread was kept awake, switch-on to switch-off
 };
 
 class ProbeWindow : public ExperimentWindow {
@@ -86,6 +86,14 @@ public:
         stimulus->hide();
         stimulus->installEventFilter(this);
         resize(twips(6000), twips(3000));
+        // The awake period's own switches, read as they happen.
+        timing.watchAwake([this](bool awake) {
+            const qint64 reading = clockNow();
+            if (awake)
+                m_awakeSince = reading;
+            else
+                m_awakeTime += reading - m_awakeSince;
+        });
     }
 
     void run()
@@ -104,8 +112,9 @@ protected:
             const float time = timing.takeResponse(at);
             stimulus->hide();
             timing.redraw();
-            m_log.push_back({0, timing.onset(), m_deadline, m_painted, time, nativeArrival.last, at, m_started,
-                             threadCpuNow() - m_cpuAtStart});
+            // Taking the response switched the awake period off.
+            m_log.push_back({0, timing.onset(), m_deadline, m_painted, time, nativeArrival.last, at,
+                             m_started, threadCpuNow() - m_cpuAtStart, m_awakeTime});
             if (int(m_log.size()) < m_trials)
                 next();
             else
@@ -125,6 +134,7 @@ private:
     void next()
     {
         m_painted = 0;
+        m_awakeTime = 0;
         const float wait = 0.25f + 0.1f * float(m_random() % 100) / 100.0f;
         m_cpuAtStart = threadCpuNow();
         m_deadline = m_started = clockNow();  // the foreperiod reads its start right after this
@@ -148,6 +158,8 @@ private:
     qint64 m_painted = 0;
     qint64 m_started = 0;
     qint64 m_cpuAtStart = 0;
+    qint64 m_awakeSince = 0;
+    qint64 m_awakeTime = 0;
 };
 
 // Sleeps until shortly before the target reading, then watches the clock.
@@ -249,15 +261,11 @@ int main(int argc, char **argv)
     std::vector<double> added, overshoot, paintToOnset, sentToNative, nativeToTaken, awake, cpu, cpuBeyondAwake;
     qint64 trialsWall = 0, awakeWall = 0, trialsCpu = 0;
     for (size_t i = 0; i < log.size(); ++i) {
-        // Awake from the lead before the foreperiod's end until the response.
-        const qint64 awakeFrom =
-            std::max(log[i].started,
-                     log[i].deadline - qint64(std::chrono::nanoseconds(TrialTiming::AwakeLead).count()));
-        awake.push_back(double(log[i].taken - awakeFrom) / 1e6);
+        awake.push_back(double(log[i].awake) / 1e6);
         cpu.push_back(double(log[i].cpu) / 1e6);
-        cpuBeyondAwake.push_back(double(log[i].cpu - (log[i].taken - awakeFrom)) / 1e6);
+        cpuBeyondAwake.push_back(double(log[i].cpu - log[i].awake) / 1e6);
         trialsWall += log[i].taken - log[i].started;
-        awakeWall += log[i].taken - awakeFrom;
+        awakeWall += log[i].awake;
         trialsCpu += log[i].cpu;
         const double trueInterval = double(sent[i] - log[i].onset) / 1e6;
         added.push_back(double(log[i].recorded) * 1e3 - trueInterval);

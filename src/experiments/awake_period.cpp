@@ -14,14 +14,19 @@ AwakePeriod::AwakePeriod(Form *window)
 
 void AwakePeriod::begin()
 {
-    if (!m_poll->isActive()) m_poll->start(std::chrono::nanoseconds(0));
+    if (!m_poll->isActive()) {
+        if (m_watcher) m_watcher(true);
+        m_poll->start(std::chrono::nanoseconds(0));
+    }
     m_quietLimit->start(QuietLimit);
 }
 
 void AwakePeriod::end()
 {
+    const bool wasAwake = m_poll->isActive();
     m_poll->stop();
     m_quietLimit->stop();
+    if (wasAwake && m_watcher) m_watcher(false);
 }
 
 bool AwakePeriod::isAwake() const

@@ -19,6 +19,8 @@
 // poll too.
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 class Form;
 class Timer;
@@ -38,7 +40,14 @@ public:
     void end();
     bool isAwake() const;
 
+    // Told of each switch, true as the period starts and false as it ends,
+    // right at the switch: the timing benchmark reads the clock there to
+    // measure how long the thread was kept awake.
+    using Watcher = std::function<void(bool awake)>;
+    void watch(Watcher watcher) { m_watcher = std::move(watcher); }
+
 private:
     Timer *m_poll = nullptr;
     Timer *m_quietLimit = nullptr;
+    Watcher m_watcher;
 };

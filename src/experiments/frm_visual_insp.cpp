@@ -200,6 +200,9 @@ void frmVisualInsp::startExperiment()
 
 void frmVisualInsp::newExperiment()
 {
+    // A resistor left on screen (or still to come) keeps waiting for its
+    // answer, but no longer with the main thread kept awake for it.
+    timing.sleepThroughTrial();
     Label5->hide();
     setSettingsEnabled(true);
     cmdRes->setEnabled(false);

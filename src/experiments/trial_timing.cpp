@@ -19,6 +19,7 @@ void TrialTiming::startForeperiod(float seconds, Onset showStimulus)
 {
     ++m_generation;
     m_awake.end();
+    m_sleepsThroughTrial = false;
     m_showStimulus = std::move(showStimulus);
     m_state = State::Foreperiod;
     m_onset = now();
@@ -48,7 +49,7 @@ void TrialTiming::armFor(qint64 remainingNanoseconds)
         m_timer->start(remaining - AwakeLead);
         return;
     }
-    m_awake.begin();
+    if (!m_sleepsThroughTrial) m_awake.begin();
     m_timer->start(remaining);
 }
 
@@ -57,7 +58,7 @@ void TrialTiming::reachOnset()
     const quint64 generation = m_generation;
     if (m_showStimulus) m_showStimulus();
     if (generation != m_generation) return;  // the stimulus code started or ended the trial itself
-    beginAtOnset();
+    await();
     // Inputs made during the wait, in their order; one that starts the next
     // foreperiod leaves the rest held for that trial's onset.
     while (!m_held.isEmpty() && generation == m_generation) {
@@ -68,8 +69,14 @@ void TrialTiming::reachOnset()
 
 void TrialTiming::beginAtOnset()
 {
+    m_sleepsThroughTrial = false;
+    await();
+}
+
+void TrialTiming::await()
+{
     m_timer->stop();
-    m_awake.begin();
+    if (!m_sleepsThroughTrial) m_awake.begin();
     redraw();
     m_onset = now();
     m_state = State::Awaiting;
@@ -82,6 +89,12 @@ void TrialTiming::cancel()
     m_awake.end();
     m_state = State::Idle;
     m_held.clear();
+}
+
+void TrialTiming::sleepThroughTrial()
+{
+    m_sleepsThroughTrial = true;
+    m_awake.end();
 }
 
 void TrialTiming::receive(Input handle)

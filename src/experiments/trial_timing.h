@@ -59,11 +59,19 @@ public:
     void beginAtOnset();
     // Stops a running foreperiod, drops held responses, awaits nothing.
     void cancel();
+    // Lets the main thread sleep for the rest of this trial, the wait
+    // included, while the trial itself goes on: its stimulus still comes and
+    // its response is still taken, read once the thread wakes. For a run set
+    // aside with its stimulus still due or on screen; the next foreperiod
+    // keeps awake again.
+    void sleepThroughTrial();
 
     bool inForeperiod() const { return m_state == State::Foreperiod; }
     bool awaitingResponse() const { return m_state == State::Awaiting; }
     // Whether the main thread is kept from sleeping now.
     bool keepsAwake() const { return m_awake.isAwake(); }
+    // Tells `watcher` of each switch of the awake period (see AwakePeriod).
+    void watchAwake(AwakePeriod::Watcher watcher) { m_awake.watch(std::move(watcher)); }
     // The onset reading of the stimulus now shown (the start reading while
     // the foreperiod runs).
     qint64 onset() const { return m_onset; }
@@ -92,6 +100,7 @@ private:
     void onTimer();
     void reachOnset();
     void armFor(qint64 remainingNanoseconds);
+    void await();
 
     QPointer<Form> m_window;
     // Made before the awake period's timers, so a test that fires the first
@@ -99,6 +108,7 @@ private:
     Timer *m_timer = nullptr;
     AwakePeriod m_awake;
     State m_state = State::Idle;
+    bool m_sleepsThroughTrial = false;
     qint64 m_onset = 0;
     qint64 m_end = 0;
     Onset m_showStimulus;

@@ -147,7 +147,9 @@ TEST_P(AnthroTabCaptions, AreDrawnWholeUnderTheApplicationsStyle)
     const bool themeWanted =
         GetParam().theme ||
         (!GetParam().make && QString::fromStdString(desktopStyle).startsWith("theme-over-"));
-    if (themeWanted) ASSERT_TRUE(themed) << "the theme's style did not load";
+    if (themeWanted) {
+        ASSERT_TRUE(themed) << "the theme's style did not load";
+    }
     open();
     const struct {
         const char *name;
@@ -213,8 +215,9 @@ class AnthroTabFocus : public AnthroWindowTest, public ::testing::WithParamInter
 TEST_P(AnthroTabFocus, FrameStaysOnTheFocusedTab)
 {
     DesktopStyle style(GetParam().make());
-    if (GetParam().theme)
+    if (GetParam().theme) {
         ASSERT_TRUE(qobject_cast<ThemeStyle *>(QApplication::style())) << "the theme's style did not load";
+    }
     open();
     QTabBar *bar = w->SSTab1->tabBar();
     for (int chosen = 0; chosen < 4; ++chosen) {

@@ -258,5 +258,56 @@ TEST_F(LineJudgmentBox, TheInvalidKeyBoxShowsWhileTheThreadSleeps)
     EXPECT_FALSE(keptAwake());
 }
 
+// Visual inspection's "New Experiment" sets a run aside while its resistor is
+// on screen or still to come: the resistor keeps awaiting its answer, but the
+// main thread sleeps from the click on.
+class VisualInspectionNewExperiment : public TimedExperimentTest {};
+
+TEST_F(VisualInspectionNewExperiment, LetsTheThreadSleepWhereverTheTrialStands)
+{
+    enum Moment { ResistorOnScreen, EarlyInThePause, JustBeforeTheNextResistor };
+    const QString window = QStringLiteral("frmVisualInsp");
+    setWindow(window);
+    for (Moment moment : {ResistorOnScreen, EarlyInThePause, JustBeforeTheNextResistor}) {
+        SCOPED_TRACE(testing::Message() << "moment " << moment);
+        forms::show(window);
+        ui::activate(ui::window(window));
+        auto &timing = static_cast<ExperimentWindow *>(ui::window(window))->timing;
+        QWidget *body = ui::control(window, QStringLiteral("Shape1"));
+        ui::click(window, QStringLiteral("cmdSize(0)"));
+        ui::click(window, QStringLiteral("cmdExperiment"));
+        ASSERT_TRUE(fakeTimers().fireNext());  // the first resistor comes at once
+        ASSERT_TRUE(timing.awaitingResponse());
+        if (moment != ResistorOnScreen) {
+            fakeClock().nanoseconds += Second / 4;
+            typeInto(window, Qt::Key_Z, QStringLiteral("z"));
+            ASSERT_TRUE(timing.inForeperiod());
+        }
+        if (moment == JustBeforeTheNextResistor) {
+            // 2.95 s into the 3 s pause the thread stays awake for the rest.
+            fakeClock().nanoseconds += 2'950'000'000;
+            ASSERT_TRUE(fakeTimers().fireNext());
+            ASSERT_TRUE(keptAwake());
+        }
+        ASSERT_EQ(keptAwake(), moment != EarlyInThePause);
+
+        ui::click(window, QStringLiteral("cmdNew"));
+        EXPECT_FALSE(keptAwake());
+        // What is left of the pause runs out and the resistor is drawn, still
+        // with the thread asleep.
+        for (int i = 0; i < 3 && !timing.awaitingResponse(); ++i) {
+            fakeClock().nanoseconds += 3 * Second;
+            ASSERT_TRUE(fakeTimers().fireNext());
+            EXPECT_FALSE(keptAwake());
+        }
+        EXPECT_TRUE(body->isVisible());
+        EXPECT_TRUE(timing.awaitingResponse());
+        EXPECT_FALSE(keptAwake());
+        // No timer is left to fire: the event loop waits for input.
+        EXPECT_FALSE(fakeTimers().fireNext());
+        forms::unload(ui::window(window));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Experiments, AwakeTrials, ::testing::ValuesIn(Windows), nameOf);
 INSTANTIATE_TEST_SUITE_P(Experiments, AwakeBehindRejections, ::testing::ValuesIn(rejectingAtOnset()), nameOf);

@@ -181,6 +181,40 @@ TEST_F(TrialTimingTest, CancelAndANewWaitLetTheMainThreadSleep)
     EXPECT_TRUE(fakeTimers().active().isEmpty());
 }
 
+// A trial slept through keeps its stimulus and its response, and the
+// awake period's watcher hears each real switch once, at the switch.
+TEST_F(TrialTimingTest, ATrialSleptThroughStillShowsItsStimulusAndTakesItsResponse)
+{
+    QList<std::pair<bool, qint64>> switches;
+    window->timing.watchAwake([&switches](bool awake) { switches.append({awake, fakeClock().nanoseconds}); });
+    fakeClock().stepNanoseconds = 0;
+    const qint64 start = fakeClock().nanoseconds;
+    window->timing.startForeperiod(3.0f, [this] { window->lblStimulus->show(); });
+    FakeTimer *foreperiod = fakeTimers().active().first();
+    fakeClock().nanoseconds += foreperiod->interval.count();
+    ASSERT_TRUE(foreperiod->fire());
+    ASSERT_TRUE(window->timing.keepsAwake());
+    window->timing.sleepThroughTrial();
+    EXPECT_FALSE(window->timing.keepsAwake());
+    fakeClock().nanoseconds += foreperiod->interval.count() + 1;
+    ASSERT_TRUE(foreperiod->fire());
+    EXPECT_TRUE(window->lblStimulus->isVisible());
+    EXPECT_TRUE(window->timing.awaitingResponse());
+    EXPECT_FALSE(window->timing.keepsAwake());
+    window->timing.sleepThroughTrial();  // already asleep: no switch
+    fakeClock().nanoseconds += Second / 2;
+    window->timing.takeResponse(fakeClock().nanoseconds);
+    // The next trial keeps awake again.
+    window->timing.startForeperiod(0.0f, [] {});
+    EXPECT_TRUE(window->timing.keepsAwake());
+    window->timing.cancel();
+    const QList<std::pair<bool, qint64>> expected = {{true, start + 2'950'000'000},
+                                                     {false, start + 2'950'000'000},
+                                                     {true, start + 3'500'000'002},
+                                                     {false, start + 3'500'000'002}};
+    EXPECT_EQ(switches, expected);
+}
+
 TEST_F(TrialTimingTest, ResponseTimeIsTheDifferenceOfOnsetAndArrival)
 {
     struct Case {

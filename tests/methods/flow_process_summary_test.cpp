@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/core/run_time_error.h"
+#include "methods/core/flow_process_file.h"
 #include "methods/core/flow_process_summary.h"
 #include "support/error_number.h"
 #include "support/temp_files.h"
@@ -85,6 +86,62 @@ TEST(FlowProcessSummary, TotalsTooLargeForTheirNumbersGiveNoColumn)
     EXPECT_FALSE(presentColumn(chartOf({{0, "1", "3e38"}, {0, "1", "3e38"}})));
 }
 
+// A column of typed times and distances sums to what it sums to on paper.
+TEST(FlowProcessSummary, TotalsOfTypedDecimalsAreThePaperSums)
+{
+    struct Case {
+        int rows;
+        double distance;
+        float time;
+        const char *distanceTotal;
+        const char *timeTotal;
+    };
+    const Case cases[] = {
+        {75, 0.1, 0.01f, "7.5", "0.75"},
+        {90, 0.01, 0.1f, "0.9", "9"},
+        {90, 0.1, 1.1f, "9", "99"},
+        {3, 2.675, 0.3f, "8.025", "0.9"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rows);
+        Chart chart;
+        chart.rowCount = c.rows;
+        for (int r = 1; r <= c.rows; ++r) {
+            chart.rowAt(r)->symbol = Operation;
+            chart.rowAt(r)->distance = c.distance;
+            chart.rowAt(r)->time = c.time;
+        }
+        const std::optional<SummaryTexts> column = presentColumn(chart);
+        ASSERT_TRUE(column);
+        EXPECT_EQ((*column)[SumDistance].toStdString(), c.distanceTotal);
+        EXPECT_EQ((*column)[SumTime].toStdString(), c.timeTotal);
+    }
+}
+
+// The chart saved and read back as the proposed method: the same totals,
+// and nothing saved in any row.
+TEST(FlowProcessSummary, AChartSetAgainstItselfSavesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("same.fpz");
+    Chart chart;
+    chart.rowCount = 90;
+    for (int r = 1; r <= 90; ++r) {
+        chart.rowAt(r)->symbol = r % 5 + 1;
+        chart.rowAt(r)->distance = r <= 75 ? 0.1 : 1.1;
+        chart.rowAt(r)->time = r <= 75 ? 0.01f : 0.1f;
+    }
+    ASSERT_EQ(saveChart(path, chart, English), 0);
+    const std::optional<SummaryTexts> present = presentColumn(chart);
+    ASSERT_TRUE(present);
+    EXPECT_EQ(*present, texts({"18", "18", "18", "18", "18", "24", "2.25"}));
+    const ProposedFileResult proposed = readProposed(path);
+    ASSERT_EQ(proposed.outcome, ProposedFileResult::Read);
+    const ComparedColumns columns = compareColumns(*present, proposed.values);
+    EXPECT_EQ(columns.proposed, texts({" 18", " 18", " 18", " 18", " 18", " 24", " 2.25"}));
+    EXPECT_EQ(columns.savings, texts({" 0", " 0", " 0", " 0", " 0", " 0", " 0"}));
+}
+
 TEST(FlowProcessSummary, ReadsTheProposedCountsAndTotals)
 {
     const ProposedFileResult result = readProposed(fixture("proposed.fpz"));
@@ -149,7 +206,10 @@ TEST(FlowProcessSummary, SavingsAreCutDownToThousandths)
         {"18.5", 10, " 10", " 8.5"},
         {"0", 0.0004, " .0004", "-.001"},
         {"0.0009", 0, " 0", " 0"},
-        {"0.3", 0.1 + 0.2, " .3", "-.001"},
+        // The two decimals differ by nothing, whatever the binary sum.
+        {"0.3", 0.1 + 0.2, " .3", " 0"},
+        {"0.3", 0.1, " .1", " .2"},
+        {"1234.56", 1234.55, " 1234.55", " .01"},
         {"0.5", 0.25, " .25", " .25"},
     };
     for (const Case &c : cases) {

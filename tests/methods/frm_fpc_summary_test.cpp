@@ -104,6 +104,33 @@ TEST_F(FpcSummaryWindow, TheProposedFileGivesTheProposedAndSavingsColumns)
     EXPECT_EQ(ui::text(Sum, "LblSav(36)"), "");
 }
 
+// Five pages of 15 rows, each a minute's hundredth and a tenth of a foot,
+// saved and read back as the proposed method: the columns read as on paper
+// and the chart saves nothing against itself.
+TEST_F(FpcSummaryWindow, AChartOfTypedDecimalsSumsAsOnPaperAndSavesNothingAgainstItself)
+{
+    openTool();
+    for (int page = 1; page <= 5; ++page) {
+        for (int i = 0; i < 15; ++i) {
+            choose(i, i % 5);
+            type("txtDist", i, "0.1");
+            type("txtTime", i, "0.01");
+        }
+        if (page < 5) ui::click(Input, "cmdMore");
+    }
+    const QString file = QDir(m_dir.path()).filePath("same.fpz");
+    fakeFiles().names << file;
+    ui::choose(Input, "mnuSave");
+    ui::click(Input, "cmdSumm");
+    readProposed(file);
+    EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(column("LblPres"), QStringList({"15", "15", "15", "15", "15", "7.5", "0.75"}));
+    EXPECT_EQ(column("LblPro"), QStringList({" 15", " 15", " 15", " 15", " 15", " 7.5", " .75"}));
+    EXPECT_EQ(column("LblSav"), QStringList(7, " 0"));
+    expectFits(ui::window(Sum));
+    expectLegibleOnLightAndDark(ui::window(Sum));
+}
+
 TEST_F(FpcSummaryWindow, RefusedOrCancelledFilesKeepTheCells)
 {
     openTool();

@@ -258,6 +258,19 @@ TEST(ForeignElementTable, TimeFromTwoReadings)
         EXPECT_EQ(timeFromReadings(w1, w2), time) << w1.toStdString() << " " << w2.toStdString();
 }
 
+// With decimals the time keeps the readings' own, as on paper.
+TEST(ForeignElementTable, TimeFromDecimalReadingsKeepsTheirDecimals)
+{
+    const std::tuple<QString, QString, std::string> cases[] = {
+        {"98765.43", "99999.99", "1234.56"}, {"1234.55", "1234.56", "0.01"},
+        {"100.1", "100.3", "0.2"},           {"0.7", "2.5", "1.8"},
+        {"1.5e1", "20.25", "5.25"},
+    };
+    for (const auto &[w1, w2, time] : cases)
+        EXPECT_EQ(timeFromReadings(w1, w2).toStdString(), time)
+            << w1.toStdString() << " " << w2.toStdString();
+}
+
 TEST(ForeignElementTable, ValuesRoundedHalfToEvenWithinSixteenBits)
 {
     const auto values = entryValues({"12.5", "20", "7.5", "talking"});

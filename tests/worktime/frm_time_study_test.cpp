@@ -67,6 +67,18 @@ TEST_F(TimeStudyWindow, TimeBoxesDropWhatAClockCannotShow)
     EXPECT_EQ(text("LblElap(0)"), "Study 60 Min.");
 }
 
+// Minutes typed with decimals give the study time a person works out:
+// 8:10.1 to 9:40.3 is 90.2 minutes, not 90.19.
+TEST_F(TimeStudyWindow, StudyTimeOfMinutesWithDecimalsIsThePaperDifference)
+{
+    open();
+    for (const auto &[box, typed] :
+         {std::pair{"txtST(0)", "8"}, {"txtST(1)", "10.1"}, {"txtST(2)", "9"}, {"txtST(3)", "40.3"}})
+        type(box, typed);
+    EXPECT_EQ(rec().StudyTime, 90.2f);
+    EXPECT_EQ(text("LblElap(0)"), "Study 90.2 Min.");
+}
+
 TEST_F(TimeStudyWindow, ElapsedTimeAndAllowanceTotalFollowEveryChange)
 {
     open();

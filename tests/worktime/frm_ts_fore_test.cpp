@@ -167,6 +167,24 @@ TEST_F(ForeignElementWindow, TimeFollowsTheReadingsAsTheyAreTyped)
     EXPECT_TRUE(ui::isEnabled(Grid));
 }
 
+// Readings with decimals give a time with the readings' decimals, as the
+// user works it out on paper, shown whole in its box.
+TEST_F(ForeignElementWindow, TimeFromDecimalReadingsShowsTheReadingsDecimals)
+{
+    entries({{2, 2, ""}});
+    showTable();
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"98765.43", "99999.99", "1234.56"}, {"1234.55", "1234.56", "0.01"}, {"100.1", "100.3", "0.2"}};
+    for (const auto &[w1, w2, time] : cases) {
+        SCOPED_TRACE(w1.toStdString() + " " + w2.toStdString());
+        typeRow("Text1", 0, w1);
+        typeRow("Text2", 0, w2);
+        EXPECT_EQ(cell("Text3", 0), time);
+        rowBox("Text3", 0)->setCursorPosition(0);
+        EXPECT_EQ(boxesNotWhole(table(), BoxTexts::Numbers), QStringList());
+    }
+}
+
 TEST_F(ForeignElementWindow, OkStopsAtTheFirstRowWithoutATime)
 {
     entries({{1, 1, "one"}, {1, 2, "two"}, {1, 3, "three"}});

@@ -42,8 +42,11 @@ TEST(StudyPeriod, GivesTheTimesAndTheCutCaption)
     };
     const Case cases[] = {
         {8, 0, 9, 0, 480, 540, 60, "Study 60 Min."},
-        // The difference of two singles, cut (not rounded) to two decimals.
-        {8, 0, 8, 45.257, 480, 525.257f, 525.257f - 480, "Study 45.25 Min."},
+        // The difference of the typed minutes as on paper, cut (not
+        // rounded) to two decimals.
+        {8, 0, 8, 45.257, 480, 525.257f, 45.257f, "Study 45.25 Min."},
+        {8, 10.1, 9, 40.3, 490.1f, 580.3f, 90.2f, "Study 90.2 Min."},
+        {7, 59.9, 8, 0.7, 479.9f, 480.7f, 0.8f, "Study 0.8 Min."},
         {8, 0, 8, 0.5, 480, 480.5f, 0.5f, "Study 0.5 Min."},
         {9, 0, 8, 0, 540, 480, -60, ""},
         {0, 0, 0, 0, 0, 0, 0, ""},
@@ -66,6 +69,7 @@ TEST(ElapsedTimes, AddBeforeAndAfterWithTheirCaption)
     const std::tuple<double, double, float, QString> cases[] = {
         {2, 3, 5, "Elapsed 5 Min."},
         {0.5, 0.25, 0.75f, "Elapsed 0.75 Min."},
+        {10.3, 2.71, 13.01f, "Elapsed 13.01 Min."},
         {0, 0, 0, ""},
         {-2, 1, -1, ""},
     };

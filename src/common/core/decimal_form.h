@@ -2,8 +2,8 @@
 // The decimal form of a value, its 7 or 15 significant digits, that number
 // text, format patterns and rounding all work on instead of the binary value:
 // a single 52.8 is 52.8 here, never 52.79999, so cutting and rounding give
-// what a person reading the number expects. Used by number_text.cpp and
-// number_format.cpp only.
+// what a person reading the number expects. Used by number_text.cpp,
+// number_format.cpp and decimal_sums.cpp only.
 
 #include <QString>
 

@@ -3,7 +3,9 @@
 #include "methods/core/flow_process_summary.h"
 
 #include <cmath>
+#include <limits>
 
+#include "common/core/decimal_sums.h"
 #include "common/core/number_text.h"
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"
@@ -29,18 +31,25 @@ int summaryRowOf(int symbol)
 
 }  // namespace
 
+// The totals are added as on paper and the time total is then kept in single
+// precision, so a column of typed times sums to what it sums to by hand.
 std::optional<SummaryTexts> presentColumn(const Chart &chart)
 {
     std::array<int, SummaryRows> counts{};
-    double distance = 0.0;
-    float time = 0.0f;
+    numtext::DecimalSum distanceSum;
+    numtext::DecimalSum timeSum;
     for (int r = 1; r <= chart.rowCount; ++r) {
         const Row &row = chart.row(r);
         if (const int k = summaryRowOf(row.symbol); k >= 0) ++counts[k];
-        distance += row.distance.value_or(0.0);
-        time += row.time;
+        distanceSum.add(row.distance.value_or(0.0));
+        timeSum.addSingle(row.time);
     }
-    if (!std::isfinite(distance) || !std::isfinite(time)) return std::nullopt;
+    const double distance = distanceSum.value();
+    const double timeTotal = timeSum.value();
+    if (!std::isfinite(distance) || !std::isfinite(timeTotal) ||
+        std::fabs(timeTotal) > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    const float time = float(timeTotal);
 
     SummaryTexts texts;
     // Symbols that do not occur leave their cell empty, but for Storage.
@@ -69,14 +78,18 @@ ProposedFileResult readProposed(const QString &path)
             return result;
         }
         SummaryValues values{};
+        numtext::DecimalSum distance;
+        numtext::DecimalSum time;
         while (!file.atEnd()) {
-            values[SumDistance] += file.readDouble();
-            values[SumTime] += file.readDouble();
+            distance.add(file.readDouble());
+            time.add(file.readDouble());
             const double code = numtext::roundHalfEven(file.readDouble());
             file.readText();
             for (int k = SumOperation; k <= SumStorage; ++k)
                 if (code == summarySymbol(k)) values[k] += 1;
         }
+        values[SumDistance] = distance.value();
+        values[SumTime] = time.value();
         if (!std::isfinite(values[SumDistance]) || !std::isfinite(values[SumTime]))
             throw RunTimeError(err::Overflow);
         result.values = values;
@@ -92,8 +105,11 @@ ComparedColumns compareColumns(const SummaryTexts &present, const SummaryValues 
     ComparedColumns columns;
     for (int k = 0; k < SummaryRows; ++k) {
         const double presentValue = numtext::lenientValue(present[k]);
-        // Cut down to thousandths, toward minus infinity.
-        const double cut = numtext::wholePart((presentValue - proposed[k]) * 1000.0) / 1000.0;
+        // The difference of the two columns' decimals, cut down to
+        // thousandths toward minus infinity: a chart set against itself
+        // saves nothing.
+        const double difference = numtext::decimalDifference(presentValue, proposed[k]);
+        const double cut = numtext::wholePart(difference * 1000.0) / 1000.0;
         if (!std::isfinite(cut)) throw RunTimeError(err::Overflow);
         columns.proposed[k] = numtext::strDouble(proposed[k]);
         columns.savings[k] = numtext::strSingle(numtext::toSingle(cut));

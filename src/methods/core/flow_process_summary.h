@@ -21,7 +21,9 @@ using SummaryValues = std::array<double, SummaryRows>;
 int summarySymbol(int summaryRow);
 
 // The present column from rows 1 to the row count, as its labels show it;
-// nullopt when the distance or time total is too large for its number.
+// nullopt when the distance or time total is too large for its number. The
+// totals are added as on paper (75 rows of 0.01 give 0.75); the time total
+// is then kept in single precision.
 std::optional<SummaryTexts> presentColumn(const Chart &chart);
 
 struct ProposedFileResult {
@@ -30,14 +32,16 @@ struct ProposedFileResult {
     int error = 0;
     SummaryValues values{};
 };
-// The counts and totals of a file read as the proposed method.
+// The counts and totals of a file read as the proposed method, the totals
+// added as on paper.
 ProposedFileResult readProposed(const QString &path);
 
 struct ComparedColumns {
     SummaryTexts proposed;
     SummaryTexts savings;
 };
-// The proposed and savings columns against the present column's texts.
+// The proposed and savings columns against the present column's texts; a
+// saving is the difference of the two decimals, so equal columns save 0.
 // Throws RunTimeError(6) when a saving is too large for its number.
 ComparedColumns compareColumns(const SummaryTexts &present, const SummaryValues &proposed);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/core/decimal_sums.h"
 #include "common/core/number_text.h"
 #include "common/core/run_time_error.h"
 
@@ -147,7 +148,7 @@ QString timeFromReadings(const QString &w1Text, const QString &w2Text)
     const double w1 = numtext::lenientValue(w1Text);
     const double w2 = numtext::lenientValue(w2Text);
     if (w1 >= w2) return QStringLiteral("0");
-    return numtext::plainDouble(w2 - w1);
+    return numtext::plainDouble(numtext::decimalDifference(w2, w1));
 }
 
 std::optional<EntryValues> entryValues(const EntryTexts &texts)

@@ -50,7 +50,8 @@ void removeEntryOfCell(TimeStudyRecord &rec, int element, int cycle);
 void sortEntries(TimeStudyRecord &rec);
 
 // The time the table shows for two typed readings: "0" when W1 >= W2, else
-// W2 - W1 as a plain number ("7.5" for 12.5 and 20).
+// W2 - W1 as a plain number at the readings' decimals ("7.5" for 12.5 and
+// 20, "1234.56" for 98765.43 and 99999.99).
 QString timeFromReadings(const QString &w1Text, const QString &w2Text);
 
 // The readings, time and description a row of the table holds, as OK

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/core/decimal_sums.h"
 #include "common/core/number_text.h"
 
 namespace {
@@ -33,7 +34,29 @@ bool finite(float v)
     return std::isfinite(v);
 }
 
+float singleOrInfinite(double v)
+{
+    if (std::isnan(v) || fitsSingle(v)) return static_cast<float>(v);
+    return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+}
+
 }  // namespace
+
+float studyTimeOf(float startTime, float finishTime)
+{
+    numtext::DecimalSum study;
+    study.addSingle(finishTime);
+    study.addSingle(-startTime);
+    return singleOrInfinite(study.value());
+}
+
+float elapsedTimeOf(float beforeTime, float afterTime)
+{
+    numtext::DecimalSum elapsed;
+    elapsed.addSingle(afterTime);
+    elapsed.addSingle(beforeTime);
+    return singleOrInfinite(elapsed.value());
+}
 
 ClockReading clockOf(float minutesAfterMidnight)
 {
@@ -57,7 +80,7 @@ std::optional<StudyPeriod> studyPeriod(double startHours, double startMinutes, d
     const auto start = single(startHours * 60 + startMinutes);
     const auto finish = single(finishHours * 60 + finishMinutes);
     if (!start || !finish) return std::nullopt;
-    const float study = *finish - *start;
+    const float study = studyTimeOf(*start, *finish);
     if (!finite(study)) return std::nullopt;
     return StudyPeriod{*start, *finish, study};
 }
@@ -74,7 +97,7 @@ std::optional<ElapsedTimes> elapsedTimes(double before, double after)
     const auto b = single(before);
     const auto a = single(after);
     if (!b || !a) return std::nullopt;
-    const float elapsed = *a + *b;
+    const float elapsed = elapsedTimeOf(*b, *a);
     if (!finite(elapsed)) return std::nullopt;
     return ElapsedTimes{*b, *a, elapsed};
 }
@@ -87,8 +110,9 @@ QString elapsedTimeCaption(float elapsedTime)
 
 std::optional<AllowanceTotal> allowanceTotal(const std::array<double, 4> &values)
 {
-    double sum = 0;
-    for (double v : values) sum += v;  // in box order, as the total was always added
+    numtext::DecimalSum total;
+    for (double v : values) total.add(v);
+    const double sum = total.value();
     if (!std::isfinite(sum)) return std::nullopt;
     const QString text = numtext::plainDouble(sum);
     const auto whole = numtext::tryWhole16(numtext::lenientValue(text));

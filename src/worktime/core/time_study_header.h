@@ -26,6 +26,12 @@ ClockReading clockOf(float minutesAfterMidnight);
 QString keptHoursText(const QString &text);
 QString keptMinutesText(const QString &text);
 
+// FinishTime - StartTime and AfterTime + BeforeTime of typed minutes, as on
+// paper (490.1 to 580.3 is 90.2), in single precision; infinite beyond its
+// range.
+float studyTimeOf(float startTime, float finishTime);
+float elapsedTimeOf(float beforeTime, float afterTime);
+
 struct StudyPeriod {
     float StartTime = 0;
     float FinishTime = 0;

@@ -5,6 +5,7 @@
 
 #include "common/core/run_time_error.h"
 #include "common/core/text_file.h"
+#include "worktime/core/time_study_header.h"
 
 namespace {
 
@@ -42,13 +43,13 @@ void readStudy(TextFileReader &in, Rec &rec, const StudyFieldShown &shown)
     shown(StudyField::StartTime, 0);
     rec.FinishTime = in.readSingle();
     shown(StudyField::FinishTime, 0);
-    rec.StudyTime = rec.FinishTime - rec.StartTime;
+    rec.StudyTime = studyTimeOf(rec.StartTime, rec.FinishTime);
 
     rec.BeforeTime = in.readSingle();
     shown(StudyField::BeforeTime, 0);
     rec.AfterTime = in.readSingle();
     shown(StudyField::AfterTime, 0);
-    rec.ElapsedTime = rec.AfterTime + rec.BeforeTime;
+    rec.ElapsedTime = elapsedTimeOf(rec.BeforeTime, rec.AfterTime);
     // Also refuses a NaN from infinite times: the study must outlast the elapsed times.
     if (!(rec.ElapsedTime - rec.StudyTime < 0)) throw Refusal{};
 
