@@ -12,6 +12,7 @@
 #include "common/caption_labels.h"
 #include "common/controls.h"
 #include "common/line_control.h"
+#include "common/whole_numbers.h"
 #include "methods/frm_pareto.h"
 
 namespace {
@@ -149,6 +150,8 @@ void frmPareto::buildEntryFrame()
         number->setAlignment(Qt::AlignCenter);
         placeTwips(Text2.add(fraInData, i), 1320, top, 735, RowHeight);
         placeTwips(Text3.add(fraInData, i), 2400, top, 3975, RowHeight);
+        // A long frequency widens into the free room before its description.
+        keepNumberWhole(Text2[i], twipsRect(1320, top, 2400 - 60 - 1320, RowHeight));
     }
     cmdPrev = makeTextControl<QPushButton>(fraInData, QStringLiteral("cmdPrev"),
                                            QStringLiteral("Previous 10 Entries"), 840, 4320, 1815, 375);
