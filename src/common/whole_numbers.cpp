@@ -67,7 +67,8 @@ int labelWidthFor(const QLabel *label, const QFont &font, const QString &text)
     const int frame = label->width() - label->contentsRect().width();
     // The text's bounding box, as the label lays it out, may pass its advance by a pixel.
     const int written =
-        metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), int(label->alignment()), text).width();
+        metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), int(label->alignment()), text)
+            .width();
     return written + frame + 2 * label->margin() + (indented ? labelIndent(label, font) : 0);
 }
 
@@ -88,7 +89,9 @@ QString startThatFits(const QLabel *label, const QFont &font, const QString &who
 
 void fitBox(QLineEdit *box, const QRect &room)
 {
-    const auto widthFor = [box](const QFont &font, const QString &text) { return boxWidthFor(box, font, text); };
+    const auto widthFor = [box](const QFont &font, const QString &text) {
+        return boxWidthFor(box, font, text);
+    };
     const bool whole = fitWidth(box, box->alignment(), room, box->text(), widthFor).second;
     // A box holds what the user typed, so it cannot end it in "…".
     if (!whole) {

@@ -105,13 +105,17 @@ void LearningCurveGraphWindow::showAnswer(const std::optional<double> &cycles,
     // Boxed in their column right of the captions: a long result widens
     // to the right, its unit moving along, up to the canvas' edge; only
     // beyond that does its font step down.
-    const std::pair<QLabel *, QLabel *> rows[] = {{LblNoCycle, nullptr}, {LblNoTime, LblMin}, {Label3, LblHour}};
+    const std::pair<QLabel *, QLabel *> rows[] = {
+        {LblNoCycle, nullptr}, {LblNoTime, LblMin}, {Label3, LblHour}};
     const int right = m_canvas->width() - twips(EdgeMargin);
     for (const auto &[result, unit] : rows) {
         const int unitWidth = unit ? unit->fontMetrics().horizontalAdvance(unit->text()) + 2 : 0;
         const int roomRight = right - (unit ? twips(UnitGap) + unitWidth : 0);
-        showNumberWhole(result, QRect(QPoint(result->x(), result->y()), QPoint(roomRight, result->geometry().bottom())));
-        if (unit) unit->setGeometry(result->geometry().right() + 1 + twips(UnitGap), unit->y(), unitWidth, unit->height());
+        showNumberWhole(
+            result, QRect(QPoint(result->x(), result->y()), QPoint(roomRight, result->geometry().bottom())));
+        if (unit)
+            unit->setGeometry(result->geometry().right() + 1 + twips(UnitGap), unit->y(), unitWidth,
+                              unit->height());
     }
 }
 

@@ -156,7 +156,8 @@ void LearningCurveGraphWindow::buildResults(const Placement &placement)
     txtStTime = makeTextControl<QLineEdit>(m_canvas, QStringLiteral("txtStTime"), QStringLiteral("10"),
                                            placement.boxLeft, 5280, ResultWidth, ResultHeight);
     // A long standard time widens the box to the right, where its row is free.
-    keepNumberWhole(txtStTime, twipsRect(placement.boxLeft, 5280, CanvasWidth - 120 - placement.boxLeft, ResultHeight));
+    keepNumberWhole(txtStTime,
+                    twipsRect(placement.boxLeft, 5280, CanvasWidth - 120 - placement.boxLeft, ResultHeight));
     const auto result = [&](const QString &resultName, int top) {
         return bordered(label(m_canvas, resultName, QString(), placement.boxLeft, top, ResultWidth,
                               ResultHeight, Qt::AlignRight | Qt::AlignVCenter));

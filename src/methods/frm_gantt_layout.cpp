@@ -135,8 +135,8 @@ void frmGantt::buildActivityFrame(QWidget *central)
     // The number columns are wide enough for eight characters, such as the
     // start of 1+1/7 the note below suggests ("1.142857"); the name box
     // gives up a little of its width for them.
-    Label7 = label(Frame1, QStringLiteral("Label7"), QStringLiteral("Starting"), NumberLefts[0], 285,
-                   NumberWidth);
+    Label7 =
+        label(Frame1, QStringLiteral("Label7"), QStringLiteral("Starting"), NumberLefts[0], 285, NumberWidth);
     Label6 = label(Frame1, QStringLiteral("Label6"), QStringLiteral("Activity Period"), NumberLefts[1], 165,
                    NumberWidth, 420);
     // Centred over its box, wide enough for "Completed" on its line.

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 
 #include "common/controls.h"
 #include "common/core/number_text.h"
 #include "frm_pareto_window.h"
 #include "common/line_control.h"
 #include "support/desktop_look.h"
+#include "support/painted_text.h"
 #include "support/whole_texts.h"
 
 namespace {
@@ -360,4 +363,28 @@ TEST_F(ParetoWindow, IsWholeClearAndReadableWithWhatUsersType)
             expectWholeOrElided(ui::control<QLabel>(Pareto, row("lblResItem", i)),
                                 QStringLiteral(" %1. %2").arg(i + 1).arg(c.rows[i].second));
     }
+}
+
+// Frequencies of eight characters show whole in their boxes, start and
+// end, in their own font, read from each box as painted after typing and
+// after Home: the boxes widen into the room before the descriptions.
+TEST_F(ParetoWindow, FrequenciesOfEightCharactersShowWhole)
+{
+    const char *const frequencies[] = {"12345.67", "99999.99", "123456.7", "876543.2"};
+    openTool();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(frequencies[i]);
+        type(row("Text2", i), frequencies[i]);
+        type(row("Text3", i), QStringLiteral("INSPECT BORE DIAMETER WITH PLUG GAUGE XY"));
+        QLineEdit *frequency = box(row("Text2", i));
+        ASSERT_EQ(frequency->text(), frequencies[i]);
+        EXPECT_EQ(QFontInfo(frequency->font()).pixelSize(), 11);
+        frequency->setFocus();
+        frequency->end(false);
+        EXPECT_GE(paintedTextWidth(frequency), letterWidth(frequency) - 2) << "typed";
+        QTest::keyClick(frequency, Qt::Key_Home);
+        EXPECT_GE(paintedTextWidth(frequency), letterWidth(frequency) - 2) << "after Home";
+    }
+    EXPECT_EQ(boxesNotWhole(ui::window(Pareto), BoxTexts::Numbers), QStringList());
+    expectWholeAndReadable();
 }
