@@ -366,6 +366,11 @@ struct LongTotalTime {
     int fontPixels;
 };
 
+void PrintTo(const LongTotalTime &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class LongTotalTimes : public RegressionWindow, public ::testing::WithParamInterface<LongTotalTime> {};
 
 TEST_P(LongTotalTimes, ShowWholeInAFaceThatReads)

@@ -388,3 +388,34 @@ TEST_F(ParetoWindow, FrequenciesOfEightCharactersShowWhole)
     EXPECT_EQ(boxesNotWhole(ui::window(Pareto), BoxTexts::Numbers), QStringList());
     expectWholeAndReadable();
 }
+
+// A title of 40 capitals under the chart reads: on its line in its own face
+// where the room under the chart holds it, else a step or two smaller in
+// that room, never below the legibility floor, whole.
+TEST_F(ParetoWindow, TitlesOfFortyCapitalsShowWholeInAFaceThatReads)
+{
+    struct Case {
+        const char *title;
+        int fontPixels;
+    };
+    const Case cases[] = {
+        {"INSPECT BORE DIAMETER WITH PLUG GAUGE XY", 16},
+        {"MMMMMMMMMMMMMMMMMMMM MMMMMMMMMMMMMMMMMMM", 16},
+        {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 10},
+    };
+    openTool();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        ui::choose(Pareto, "mnuNew");
+        type("Text1", c.title);
+        type("txtNoItem", "3");
+        typeRows({{"12", "Scratches"}, {"3", "Dents"}, {"1", "Cracks"}});
+        click("cmdDrawChart");
+        ASSERT_TRUE(visible("Frame1")) << messages().join(" | ").toStdString();
+        auto *title = ui::control<QLabel>(Pareto, "Label5");
+        EXPECT_EQ(QFontInfo(title->font()).pixelSize(), c.fontPixels);
+        expectWholeOrElided(title, c.title);
+        EXPECT_EQ(title->text().toStdString(), c.title);
+        expectWholeAndReadable();
+    }
+}
