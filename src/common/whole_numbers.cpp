@@ -16,7 +16,8 @@ namespace {
 
 const char *const DesignPlace = "numberDesignPlace";
 const char *const DesignFont = "numberDesignFont";
-const char *const WholeNumberTip = "wholeNumberTip";
+// The tool tip a box had before it was given its whole number as one.
+const char *const WholeNumberTip = "toolTipBeforeWholeNumber";
 
 struct Design {
     QRect place;
@@ -93,12 +94,13 @@ void fitBox(QLineEdit *box, const QRect &room)
         return boxWidthFor(box, font, text);
     };
     const bool whole = fitWidth(box, box->alignment(), room, box->text(), widthFor).second;
-    // A box holds what the user typed, so it cannot end it in "…".
+    // A box holds what the user typed, so it cannot end it in "…"; the
+    // tool tip the window gave it comes back once the number fits.
     if (!whole) {
+        if (!box->property(WholeNumberTip).isValid()) box->setProperty(WholeNumberTip, box->toolTip());
         box->setToolTip(box->text());
-        box->setProperty(WholeNumberTip, true);
-    } else if (box->property(WholeNumberTip).toBool()) {
-        box->setToolTip(QString());
+    } else if (box->property(WholeNumberTip).isValid()) {
+        box->setToolTip(box->property(WholeNumberTip).toString());
         box->setProperty(WholeNumberTip, QVariant());
     }
 }

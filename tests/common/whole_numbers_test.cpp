@@ -133,3 +133,29 @@ TEST(KeepNumberWhole, WidensStepsDownToTheFloorAndThereGivesTheWholeNumberAsTool
 }
 
 }  // namespace
+
+namespace {
+
+// A box's own tool tip gives way to the whole number only while the number
+// does not fit, and comes back after.
+TEST(KeepNumberWhole, TheBoxsOwnToolTipComesBackOnceTheNumberFits)
+{
+    QLineEdit box;
+    placeTwips(&box, 2520, 180, 840, 285);
+    box.setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    box.setToolTip(QStringLiteral("Maximum 100 tasks"));
+    keepNumberWhole(&box);
+    const std::pair<const char *, const char *> cases[] = {
+        {"100", "Maximum 100 tasks"},
+        {"12345678901234567", "12345678901234567"},
+        {"123456789012345678", "123456789012345678"},
+        {"12", "Maximum 100 tasks"},
+    };
+    for (const auto &[typed, toolTip] : cases) {
+        SCOPED_TRACE(typed);
+        box.setText(QString::fromLatin1(typed));
+        EXPECT_EQ(box.toolTip(), QString::fromLatin1(toolTip));
+    }
+}
+
+}  // namespace
