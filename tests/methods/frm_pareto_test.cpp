@@ -318,9 +318,9 @@ TEST_F(ParetoWindow, PrintSendsTheWindowWithAWhiteChart)
 // Whole, clear and readable on both faces with what users type: the three
 // items of the worked example, then titles and item names from short to the
 // longest a box takes, in capitals too, with frequencies of one to five
-// digits (a larger total is refused). The title wraps within the chart's
-// width; a name with no room in its row ends in "…", the whole row its
-// tool tip.
+// digits (a larger total is refused). The title wraps under the chart, up
+// to the item table; a name with no room in its row ends in "…", the whole
+// row its tool tip.
 TEST_F(ParetoWindow, IsWholeClearAndReadableWithWhatUsersType)
 {
     struct Case {
