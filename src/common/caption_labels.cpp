@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "common/core/caption_placement.h"
+#include "common/elided_text.h"
+#include "common/legibility_floor.h"
 
 void keepLabelsApart(const QList<QLabel *> &captions, const QRect &graph, const QList<QRect> &fixed)
 {
@@ -45,9 +47,11 @@ QList<QRect> shownPlaces(const QList<QWidget *> &controls)
 
 QFont stepFontDown(QFont font, const std::function<bool(const QFont &)> &fits)
 {
-    constexpr qreal Step = 0.75;
-    constexpr qreal Smallest = 6;
-    while (!fits(font) && font.pointSizeF() - Step >= Smallest) font.setPointSizeF(font.pointSizeF() - Step);
+    while (!fits(font)) {
+        const std::optional<QFont> smaller = smallerLegibleFont(font);
+        if (!smaller) break;
+        font = *smaller;
+    }
     return font;
 }
 
@@ -55,10 +59,21 @@ void wrapWithin(QLabel *label, const QRect &room)
 {
     label->setWordWrap(true);
     label->setGeometry(room);
+    const QString whole = wholeTextOf(label);
     // A word too long for a line makes the wrapped text wider than the room.
-    label->setFont(stepFontDown(label->font(), [label](const QFont &font) {
+    const auto fits = [label](const QFont &font, const QString &text) {
         const QRect inside = label->contentsRect();
-        const QRect needed = QFontMetrics(font).boundingRect(inside, textFlags(label), label->text());
+        const QRect needed = QFontMetrics(font).boundingRect(inside, textFlags(label), text);
         return needed.width() <= inside.width() && needed.height() <= inside.height();
-    }));
+    };
+    const QFont font = stepFontDown(label->font(), [&](const QFont &f) { return fits(f, whole); });
+    label->setFont(font);
+    if (fits(font, whole)) {
+        showShortened(label, whole, whole);
+        return;
+    }
+    const QChar ellipsis(0x2026);
+    qsizetype kept = whole.size() - 1;
+    while (kept > 0 && !fits(font, whole.left(kept).trimmed() + ellipsis)) --kept;
+    showShortened(label, whole, whole.left(kept).trimmed() + ellipsis);
 }

@@ -26,12 +26,14 @@ QRect textPlace(const QLabel *label);
 QList<QRect> shownPlaces(const QList<QWidget *> &controls);
 
 // The font stepped down from the one given until `fits` holds for it; at
-// the smallest readable size it stops, fitting or not.
+// the legibility floor (common/legibility_floor.h) it stops, fitting or
+// not. A font set in pixels steps a pixel at a time.
 QFont stepFontDown(QFont font, const std::function<bool(const QFont &)> &fits);
 
 // The label given the room as its place, its text wrapped within it; where
 // a word is wider than the room or the lines taller, its font steps down
-// until they fit, to 6 points at the smallest. There it stops: a text that
-// still does not fit is cut at the room's edges, without a "…", so the
-// caller gives room enough for the longest text it shows there.
+// until they fit, to the legibility floor at the smallest. A text that does
+// not fit even there shows as much of its start as the room holds, ended
+// in "…", with the whole text as the label's tool tip; the caller gives
+// room enough for the longest text it shows there where it can.
 void wrapWithin(QLabel *label, const QRect &room);

@@ -1,22 +1,21 @@
 #include "common/elided_text.h"
 
 #include "common/box_text_room.h"
+#include "common/label_indent.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
 
+const char *const ShortenedText = "shortenedText";
+
 // The width a label writes its line in: inside its frame and margin, less
-// the indent a framed label keeps from the side it is aligned to.
+// the indent it keeps from the side it is aligned to.
 int lineRoom(const QLabel *label)
 {
-    const QFontMetrics metrics(label->font());
     int room = label->contentsRect().width() - 2 * label->margin();
-    int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0)
-        indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
-    if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight))) room -= indent;
+    if (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) room -= labelIndent(label, label->font());
     return room;
 }
 
@@ -29,9 +28,7 @@ QString elided(const QFont &font, const QString &text, int room)
 
 void showWholeOrElided(QLabel *label, const QString &text)
 {
-    const QString shown = elided(label->font(), text, lineRoom(label));
-    label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
+    showShortened(label, text, elided(label->font(), text, lineRoom(label)));
 }
 
 void showWholeOrElided(QLineEdit *box, const QString &text)
@@ -40,4 +37,17 @@ void showWholeOrElided(QLineEdit *box, const QString &text)
     box->setText(shown);
     box->setCursorPosition(0);
     box->setToolTip(shown == text ? QString() : text);
+}
+
+void showShortened(QLabel *label, const QString &whole, const QString &shown)
+{
+    label->setText(shown);
+    label->setToolTip(shown == whole ? QString() : whole);
+    label->setProperty(ShortenedText, shown == whole ? QVariant() : QVariant(shown));
+}
+
+QString wholeTextOf(const QLabel *label)
+{
+    const QVariant shortened = label->property(ShortenedText);
+    return shortened.isValid() && shortened.toString() == label->text() ? label->toolTip() : label->text();
 }

@@ -13,3 +13,11 @@ void showWholeOrElided(QLabel *label, const QString &text);
 // The same for a line box that only shows a text (a printed page's copy of
 // what the user typed elsewhere), where scrolling would cut either end.
 void showWholeOrElided(QLineEdit *box, const QString &text);
+
+// Shows `shown`: `whole` itself, then with no tool tip; or its start ended
+// in "…", with `whole` as the tool tip.
+void showShortened(QLabel *label, const QString &whole, const QString &shown);
+
+// The whole text a label stands for: its text, or, while it shows a
+// shortening that showShortened put there, the text that was shortened.
+QString wholeTextOf(const QLabel *label);

@@ -2,8 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QtMath>
 
 #include <algorithm>
@@ -11,11 +9,15 @@
 
 #include "common/box_text_room.h"
 #include "common/caption_labels.h"
+#include "common/elided_text.h"
+#include "common/label_indent.h"
 
 namespace {
 
 const char *const DesignPlace = "numberDesignPlace";
 const char *const DesignFont = "numberDesignFont";
+// The tool tip a box had before it was given its whole number as one.
+const char *const WholeNumberTip = "toolTipBeforeWholeNumber";
 
 struct Design {
     QRect place;
@@ -32,18 +34,22 @@ Design designOf(QWidget *control)
     return {control->property(DesignPlace).toRect(), control->property(DesignFont).value<QFont>()};
 }
 
-// The widest the control may be in a font: its design width at least, the
-// room's at most; it widens away from the side its text keeps to and stays
-// within the room.
-void fitWidth(QWidget *control, Qt::Alignment alignment, const QRect &room,
-              const std::function<int(const QFont &)> &widthFor)
+// How wide the control must be to show a text in a font.
+using WidthFor = std::function<int(const QFont &, const QString &)>;
+
+// The control at its design width at least, the room's at most, in the
+// largest font down to the floor its text fits in; it widens away from the
+// side its text keeps to and stays within the room. Returns the font, and
+// whether the text fits in it.
+std::pair<QFont, bool> fitWidth(QWidget *control, Qt::Alignment alignment, const QRect &room,
+                                const QString &text, const WidthFor &widthFor)
 {
     const Design design = designOf(control);
     const QRect within = room.isNull() ? design.place : room.united(design.place);
-    const QFont font =
-        stepFontDown(design.font, [&](const QFont &f) { return widthFor(f) <= within.width(); });
+    const auto fits = [&](const QFont &f) { return widthFor(f, text) <= within.width(); };
+    const QFont font = stepFontDown(design.font, fits);
     QRect place = design.place;
-    place.setWidth(std::clamp(widthFor(font), design.place.width(), within.width()));
+    place.setWidth(std::clamp(widthFor(font, text), design.place.width(), within.width()));
     if (alignment & Qt::AlignRight)
         place.moveRight(design.place.right());
     else if (alignment & Qt::AlignHCenter)
@@ -52,44 +58,63 @@ void fitWidth(QWidget *control, Qt::Alignment alignment, const QRect &room,
     if (place.left() < within.left()) place.moveLeft(within.left());
     control->setFont(font);
     control->setGeometry(place);
+    return {font, fits(font)};
 }
 
-// A framed label keeps half an "x" between its frame and the side its text
-// is aligned to, unless it is given an indent of its own.
-int labelWidthFor(const QLabel *label, const QFont &font)
+int labelWidthFor(const QLabel *label, const QFont &font, const QString &text)
 {
     const QFontMetrics metrics(font);
-    int indent = label->indent();
-    if (indent < 0)
-        indent =
-            label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin() : 0;
     const bool indented = label->alignment() & (Qt::AlignLeft | Qt::AlignRight);
     const int frame = label->width() - label->contentsRect().width();
     // The text's bounding box, as the label lays it out, may pass its advance by a pixel.
-    const int text = metrics
-                         .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), int(label->alignment()),
-                                       label->text())
-                         .width();
-    return text + frame + 2 * label->margin() + (indented ? std::max(indent, 0) : 0);
+    const int written =
+        metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), int(label->alignment()), text)
+            .width();
+    return written + frame + 2 * label->margin() + (indented ? labelIndent(label, font) : 0);
 }
 
 // The box's width less its text room, plus the text in the font.
-int boxWidthFor(const QLineEdit *box, const QFont &font)
+int boxWidthFor(const QLineEdit *box, const QFont &font, const QString &text)
 {
-    return box->width() - boxTextRoom(box) + qCeil(QFontMetricsF(font).horizontalAdvance(box->text()));
+    return box->width() - boxTextRoom(box) + qCeil(QFontMetricsF(font).horizontalAdvance(text));
+}
+
+// The longest start of the number that fits the label's width ended in "…".
+QString startThatFits(const QLabel *label, const QFont &font, const QString &whole)
+{
+    const QChar ellipsis(0x2026);
+    qsizetype kept = whole.size() - 1;
+    while (kept > 0 && labelWidthFor(label, font, whole.left(kept) + ellipsis) > label->width()) --kept;
+    return whole.left(kept) + ellipsis;
 }
 
 void fitBox(QLineEdit *box, const QRect &room)
 {
-    fitWidth(box, box->alignment(), room, [box](const QFont &font) { return boxWidthFor(box, font); });
+    const auto widthFor = [box](const QFont &font, const QString &text) {
+        return boxWidthFor(box, font, text);
+    };
+    const bool whole = fitWidth(box, box->alignment(), room, box->text(), widthFor).second;
+    // A box holds what the user typed, so it cannot end it in "…"; the
+    // tool tip the window gave it comes back once the number fits.
+    if (!whole) {
+        if (!box->property(WholeNumberTip).isValid()) box->setProperty(WholeNumberTip, box->toolTip());
+        box->setToolTip(box->text());
+    } else if (box->property(WholeNumberTip).isValid()) {
+        box->setToolTip(box->property(WholeNumberTip).toString());
+        box->setProperty(WholeNumberTip, QVariant());
+    }
 }
 
 }  // namespace
 
 void showNumberWhole(QLabel *label, const QRect &room)
 {
-    fitWidth(label, label->alignment(), room,
-             [label](const QFont &font) { return labelWidthFor(label, font); });
+    const QString whole = wholeTextOf(label);
+    const auto widthFor = [label](const QFont &font, const QString &text) {
+        return labelWidthFor(label, font, text);
+    };
+    const auto [font, fits] = fitWidth(label, label->alignment(), room, whole, widthFor);
+    showShortened(label, whole, fits ? whole : startThatFits(label, font, whole));
 }
 
 void keepNumberWhole(QLineEdit *box, const QRect &room)

@@ -1,9 +1,14 @@
 #pragma once
 // Labels and boxes that show a number the user typed or a result. A cut
-// number reads as another number, so their text is always shown whole: the
-// control keeps its design place and font while the text fits there, widens
-// within the free room its window gives it (away from the side its text is
-// aligned to), and where that room is not enough its font steps down.
+// number reads as another number, so their text is shown whole: the control
+// keeps its design place and font while the text fits there, widens within
+// the free room its window gives it (away from the side its text is aligned
+// to), and where that room is not enough its font steps down, to the
+// legibility floor at the smallest (common/legibility_floor.h). A number
+// that does not fit the room even there is never shown cut: a label shows
+// its start ended in "…", a box scrolls it as the user types; either has
+// the whole number as its tool tip. So the window gives each control room
+// for the longest number it can show.
 
 #include <QRect>
 

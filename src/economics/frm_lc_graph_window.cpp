@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/controls.h"
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
@@ -24,6 +25,9 @@ constexpr int PointWidth = 3;
 constexpr int CurveWidth = 1;
 constexpr int EquationTop = 3960;
 constexpr int EquationHeight = 375;
+// Twips kept clear of the canvas' right edge, and between a result and its unit.
+constexpr int EdgeMargin = 120;
+constexpr int UnitGap = 60;
 
 void showErrorBox(int error)
 {
@@ -98,9 +102,21 @@ void LearningCurveGraphWindow::showAnswer(const std::optional<double> &cycles,
     if (cycles) LblNoCycle->setText(numtext::strDouble(*cycles));
     if (minutes) LblNoTime->setText(numtext::strDouble(*minutes));
     if (hours) Label3->setText(numtext::strDouble(*hours));
-    // Boxed in their column beside the captions and units: a long result
-    // steps its font down.
-    for (QLabel *result : {LblNoCycle, LblNoTime, Label3}) showNumberWhole(result);
+    // Boxed in their column right of the captions: a long result widens
+    // to the right, its unit moving along, up to the canvas' edge; only
+    // beyond that does its font step down.
+    const std::pair<QLabel *, QLabel *> rows[] = {
+        {LblNoCycle, nullptr}, {LblNoTime, LblMin}, {Label3, LblHour}};
+    const int right = m_canvas->width() - twips(EdgeMargin);
+    for (const auto &[result, unit] : rows) {
+        const int unitWidth = unit ? unit->fontMetrics().horizontalAdvance(unit->text()) + 2 : 0;
+        const int roomRight = right - (unit ? twips(UnitGap) + unitWidth : 0);
+        showNumberWhole(
+            result, QRect(QPoint(result->x(), result->y()), QPoint(roomRight, result->geometry().bottom())));
+        if (unit)
+            unit->setGeometry(result->geometry().right() + 1 + twips(UnitGap), unit->y(), unitWidth,
+                              unit->height());
+    }
 }
 
 void LearningCurveGraphWindow::enterStandardTime()

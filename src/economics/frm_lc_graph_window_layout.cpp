@@ -7,6 +7,7 @@
 #include "common/controls.h"
 #include "common/drawing_surface.h"
 #include "common/line_control.h"
+#include "common/whole_numbers.h"
 #include "economics/frm_lc_graph_window.h"
 
 namespace {
@@ -15,6 +16,7 @@ const QColor Blue(0, 0, 255);
 const QColor DarkBlue(0, 0, 192);
 constexpr int ResultHeight = 285;
 constexpr int ResultWidth = 1095;
+constexpr int CanvasWidth = 5790;
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
               int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
@@ -46,7 +48,7 @@ LearningCurveGraphWindow::LearningCurveGraphWindow(const QString &name, const QS
     move(twips(placement.windowLeft), twips(570));
     m_canvas = new DrawingSurface(this);
     m_canvas->setObjectName(QStringLiteral("picGraph"));
-    m_canvas->setFixedSize(twips(5790), twips(7200));
+    m_canvas->setFixedSize(twips(CanvasWidth), twips(7200));
     // The graph is drawn in the design's colours, so its canvas is the
     // classic white page, whatever the desktop's scheme.
     m_canvas->setBackground(classicColour(QPalette::Base));
@@ -153,6 +155,9 @@ void LearningCurveGraphWindow::buildResults(const Placement &placement)
     }
     txtStTime = makeTextControl<QLineEdit>(m_canvas, QStringLiteral("txtStTime"), QStringLiteral("10"),
                                            placement.boxLeft, 5280, ResultWidth, ResultHeight);
+    // A long standard time widens the box to the right, where its row is free.
+    keepNumberWhole(txtStTime,
+                    twipsRect(placement.boxLeft, 5280, CanvasWidth - 120 - placement.boxLeft, ResultHeight));
     const auto result = [&](const QString &resultName, int top) {
         return bordered(label(m_canvas, resultName, QString(), placement.boxLeft, top, ResultWidth,
                               ResultHeight, Qt::AlignRight | Qt::AlignVCenter));

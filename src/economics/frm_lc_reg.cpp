@@ -2,6 +2,7 @@
 // points live in the program-wide rows of lc::learningCurve(); each box
 // stores its number into its row whenever its text changes.
 #include "common/controls.h"
+#include "common/whole_numbers.h"
 #include "economics/frm_lc_reg.h"
 
 #include <QAction>
@@ -60,6 +61,10 @@ frmLCReg::frmLCReg() : Form(name(), FormBorder::FixedMinimize)
         number->setAlignment(Qt::AlignCenter);
         placeTwips(Text2.add(central, j), 2160, top, 735, RowHeight);
         placeTwips(Text3.add(central, j), 3480, top, 1215, RowHeight);
+        // A long cycle number widens into the free room before the time
+        // column, a long time towards the window's edge.
+        keepNumberWhole(Text2[j], twipsRect(2160, top, 3480 - 60 - 2160, RowHeight));
+        keepNumberWhole(Text3[j], twipsRect(3480, top, 5445 - 120 - 3480, RowHeight));
     }
     cmdPrev = makeTextControl<QPushButton>(central, QStringLiteral("cmdPrev"),
                                            QStringLiteral("Previous 10 Entries"), 600, 4560, 1815, 375);

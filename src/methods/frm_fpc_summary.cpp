@@ -10,6 +10,7 @@
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
+#include "common/elided_text.h"
 #include "common/whole_numbers.h"
 #include "common/core/run_time_error.h"
 #include "methods/core/flow_process_file.h"
@@ -172,7 +173,8 @@ void frmFPSum::ReadProposed()
         return;
     }
     flowProcess::SummaryTexts present;
-    for (int k = 0; k < flowProcess::SummaryRows; ++k) present[k] = LblPres[k]->text();
+    // A cell at the legibility floor may show its number ended in "…".
+    for (int k = 0; k < flowProcess::SummaryRows; ++k) present[k] = wholeTextOf(LblPres[k]);
     flowProcess::ComparedColumns columns;
     try {
         columns = flowProcess::compareColumns(present, result.values);

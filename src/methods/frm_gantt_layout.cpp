@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "common/controls.h"
+#include "common/whole_numbers.h"
 #include "methods/frm_gantt.h"
 #include "methods/frm_gantt_colours.h"
 
@@ -20,6 +21,9 @@ namespace {
 
 constexpr int BoxHeight = 285;
 constexpr int LabelHeight = 255;
+// The activity rows' start, period and percent columns.
+constexpr int NumberLefts[3] = {3465, 4395, 5325};
+constexpr int NumberWidth = 840;
 
 QGroupBox *frame(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
@@ -128,21 +132,28 @@ void frmGantt::buildActivityFrame(QWidget *central)
     Frame1 = frame(central, QStringLiteral("Frame1"), 120, 240, 6375, 5775);
     Label8 = label(Frame1, QStringLiteral("Label8"), QStringLiteral("Activities"), 720, 240, 2295);
     Label8->setAlignment(Qt::AlignCenter);
-    Label7 = label(Frame1, QStringLiteral("Label7"), QStringLiteral("Starting"), 3600, 285, 735);
-    // Wide enough for "Activity" on its line, up to the next heading.
-    Label6 = label(Frame1, QStringLiteral("Label6"), QStringLiteral("Activity Period"), 4275, 165, 645, 420);
-    Label5 =
-        label(Frame1, QStringLiteral("Label5"), QStringLiteral("Percent Completed"), 4920, 165, 975, 495);
+    // The number columns are wide enough for eight characters, such as the
+    // start of 1+1/7 the note below suggests ("1.142857"); the name box
+    // gives up a little of its width for them.
+    Label7 =
+        label(Frame1, QStringLiteral("Label7"), QStringLiteral("Starting"), NumberLefts[0], 285, NumberWidth);
+    Label6 = label(Frame1, QStringLiteral("Label6"), QStringLiteral("Activity Period"), NumberLefts[1], 165,
+                   NumberWidth, 420);
+    // Centred over its box, wide enough for "Completed" on its line.
+    Label5 = label(Frame1, QStringLiteral("Label5"), QStringLiteral("Percent Completed"),
+                   NumberLefts[2] + (NumberWidth - 975) / 2, 165, 975, 495);
     for (QLabel *heading : {Label6, Label5}) {
         heading->setAlignment(Qt::AlignCenter);
         heading->setWordWrap(true);
     }
     for (int i = 0; i < GanttProject::MaxActivities; ++i) {
         const int top = 600 + 360 * i;
-        box(txtActName, Frame1, i, 240, top, 3255);
-        box(txtStTime, Frame1, i, 3600, top, 615);
-        box(txtPeriod, Frame1, i, 4320, top, 615);
-        box(txtPerc, Frame1, i, 5040, top, 735);
+        box(txtActName, Frame1, i, 240, top, NumberLefts[0] - 105 - 240);
+        box(txtStTime, Frame1, i, NumberLefts[0], top, NumberWidth);
+        box(txtPeriod, Frame1, i, NumberLefts[1], top, NumberWidth);
+        box(txtPerc, Frame1, i, NumberLefts[2], top, NumberWidth);
+        // A longer number steps its font down in its column.
+        for (QLineEdit *number : {txtStTime[i], txtPeriod[i], txtPerc[i]}) keepNumberWhole(number);
     }
     Label10 = label(Frame1, QStringLiteral("Label10"), QStringLiteral("Note: "), 240, 4920, 600);
     const auto note = [this](int index, const QString &text, int left, int top) {

@@ -2,6 +2,7 @@
 // The file commands are in frm_lb_input_file.cpp, the balancing in
 // frm_lb_input_calc.cpp.
 #include "common/controls.h"
+#include "common/whole_numbers.h"
 #include "methods/frm_lb_input.h"
 
 #include <QAction>
@@ -60,6 +61,10 @@ frmLBInput::frmLBInput() : Form(name(), FormBorder::FixedMinimize)
     placeTwips(txtCycleTime, 6000, 180, 840, RowHeight);
     txtCycleTime->setToolTip(QStringLiteral("production time per unit"));
     caption(central, QStringLiteral("minutes"), 6960, 180, 900);
+    // Eight characters need a pixel more than the boxes' design: they widen
+    // into the free room before the next caption.
+    keepNumberWhole(txtNoTask, twipsRect(2520, 180, 4200 - 60 - 2520, RowHeight));
+    keepNumberWhole(txtCycleTime, twipsRect(6000, 180, 6960 - 60 - 6000, RowHeight));
 
     buildGrid(central);
 

@@ -12,6 +12,7 @@
 #include "common/caption_labels.h"
 #include "common/controls.h"
 #include "common/line_control.h"
+#include "common/whole_numbers.h"
 #include "methods/frm_pareto.h"
 
 namespace {
@@ -32,6 +33,10 @@ constexpr int TitleTop = 4080;
 constexpr int TitleWidth = 3855;
 constexpr int TitleHeight = 375;
 constexpr qreal TitleSize = 12;
+// A title too long for its line wraps in the room under the chart, from
+// the frame's left margin to the item table.
+constexpr int TitleRoomLeft = 120;
+constexpr int TableLeft = 6000;
 
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
@@ -149,6 +154,8 @@ void frmPareto::buildEntryFrame()
         number->setAlignment(Qt::AlignCenter);
         placeTwips(Text2.add(fraInData, i), 1320, top, 735, RowHeight);
         placeTwips(Text3.add(fraInData, i), 2400, top, 3975, RowHeight);
+        // A long frequency widens into the free room before its description.
+        keepNumberWhole(Text2[i], twipsRect(1320, top, 2400 - 60 - 1320, RowHeight));
     }
     cmdPrev = makeTextControl<QPushButton>(fraInData, QStringLiteral("cmdPrev"),
                                            QStringLiteral("Previous 10 Entries"), 840, 4320, 1815, 375);
@@ -209,7 +216,7 @@ void frmPareto::buildChartFrame()
     for (int i = 0; i < MaxCharted; ++i) {
         const int top = TableTops[i];
         QLabel *item = lblResItem.add(Frame1, i);
-        placeTwips(item, 6000, top, 1815, TableRowHeight);
+        placeTwips(item, TableLeft, top, 1815, TableRowHeight);
         QLabel *cum = lblResCum.add(Frame1, i);
         placeTwips(cum, 7800, top, 885, TableRowHeight);
         setTextColour(cum, Red);
@@ -248,9 +255,10 @@ void frmPareto::showTitle(const QString &title)
     Label5->setText(title);
     if (Label5->fontMetrics().horizontalAdvance(title) <= Label5->contentsRect().width()) return;
     // Below the title only the frame's foot: it may take the rows down to
-    // 2 pixels above it, across the grid's width.
+    // 2 pixels above it, from the frame's left to the item table, as no
+    // axis caption reaches down there.
     const int bottom = Frame1->contentsRect().bottom() - 2;
-    const QRect chartWidth(twips(GridLeft), twips(TitleTop), twips(GridRight - GridLeft),
-                           bottom - twips(TitleTop) + 1);
-    wrapWithin(Label5, chartWidth);
+    const QRect underChart(QPoint(twips(TitleRoomLeft), twips(TitleTop)),
+                           QPoint(twips(TableLeft - 60) - 1, bottom));
+    wrapWithin(Label5, underChart);
 }

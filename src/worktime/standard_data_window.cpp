@@ -88,8 +88,9 @@ void StandardDataWindow::addRow(QWidget *parent, const StandardDataLabels &label
         placeSymbol(symbol, caption);
     }
     placeTwips(box, columns.boxLeft, top, columns.boxWidth, RowHeight);
-    // Any box may be the one the window works out, to any size.
-    keepNumberWhole(box);
+    // Any box may be the one the window works out, to any size: it may
+    // widen up to its unit's column before its font steps down.
+    keepNumberWhole(box, twipsRect(columns.boxLeft, top, columns.unitLeft - 60 - columns.boxLeft, RowHeight));
     if (!row.unit.isEmpty()) {
         QLabel *unit = labels.units.add(parent, index);
         unit->setText(row.unit);

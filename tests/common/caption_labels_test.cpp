@@ -4,6 +4,7 @@
 #include "common/caption_labels.h"
 #include "common/controls.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,63 @@ TEST(WrapWithin, WrapsInItsFaceAndStepsDownOnlyWhereAWordOrTheLinesDoNotFit)
             EXPECT_TRUE(bigger.width() > room.width() || bigger.height() > room.height());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// However little room a fit is given, a font steps down to the legibility
+// floor, 9 pixels, and no further: in three quarters of a point, or a pixel
+// where it is set in pixels. A font designed smaller keeps its size.
+TEST(StepFontDown, StopsAtTheLegibilityFloor)
+{
+    struct Case {
+        const char *what;
+        double pointSize;
+        int pixelSize;
+        double steppedPoints;
+        int steppedPixels;
+    };
+    const Case cases[] = {
+        {"12 points", 12, 0, 6.75, 0},
+        {"8.25 points", 8.25, 0, 6.75, 0},
+        {"designed below the floor", 6, 0, 6, 0},
+        {"16 pixels", 0, 16, -1, 9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFont font = namedFont(QStringLiteral("MS Sans Serif"), 8.25);
+        if (c.pixelSize)
+            font.setPixelSize(c.pixelSize);
+        else
+            font.setPointSizeF(c.pointSize);
+        int tried = 0;
+        const QFont stepped = stepFontDown(font, [&](const QFont &) { return ++tried > 100; });
+        EXPECT_EQ(stepped.pointSizeF(), c.steppedPoints);
+        EXPECT_EQ(stepped.pixelSize(), c.steppedPixels ? c.steppedPixels : -1);
+    }
+}
+
+// A title that does not fit its room even at the floor shows the start the
+// room holds, ended in "…", the whole title its tool tip; given room again
+// it shows whole.
+TEST(WrapWithin, ATitleTooLongAtTheFloorEndsInAnEllipsisWithTheWholeAsToolTip)
+{
+    const QString title = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    QLabel label(title);
+    label.setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
+    label.setAlignment(Qt::AlignCenter);
+    wrapWithin(&label, QRect(85, 272, 291, 39));
+    EXPECT_EQ(QFontInfo(label.font()).pixelSize(), 9);
+    EXPECT_EQ(label.text(), QString::fromUtf8("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW…"));
+    EXPECT_EQ(label.toolTip(), title);
+
+    label.setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
+    wrapWithin(&label, QRect(8, 272, 388, 39));
+    EXPECT_EQ(QFontInfo(label.font()).pixelSize(), 10);
+    EXPECT_EQ(label.text(), title);
+    EXPECT_EQ(label.toolTip(), "");
 }
 
 }  // namespace

@@ -3,11 +3,17 @@
 #include "frm_lc_windows.h"
 
 #include <QDir>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include "common/core/file_lines.h"
 #include "common/core/run_time_error.h"
 #include "support/file_size_limit.h"
+#include "support/painted_text.h"
+#include "support/whole_texts.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -323,5 +329,75 @@ TEST_F(RegressionWindow, ATotalTimeOfEightIntegerDigitsShowsWhole)
     expectFits(ui::window(ReGraph));
     expectLegibleOnLightAndDark(ui::window(ReGraph));
 }
+
+// Cycle numbers and times of eight characters show whole in their boxes,
+// start and end, in their own font, read from each box as painted after
+// typing and after Home: a cycle box widens into the 39 pixels free before
+// the time column.
+TEST_F(RegressionWindow, CyclesAndTimesOfEightCharactersShowWhole)
+{
+    const std::pair<const char *, const char *> rows[] = {
+        {"12345678", "12345.67"}, {"1234.567", "99999.99"}, {"99999999", "1.142857"}};
+    for (int j = 0; j < 3; ++j) {
+        SCOPED_TRACE(rows[j].first);
+        for (const auto &[base, typed] :
+             {std::pair{"Text2", rows[j].first}, std::pair{"Text3", rows[j].second}}) {
+            ui::typeInto(Regression, row(base, j), QString::fromLatin1(typed));
+            QLineEdit *box = ui::control<QLineEdit>(Regression, row(base, j));
+            ASSERT_EQ(box->text(), typed);
+            EXPECT_EQ(QFontInfo(box->font()).pixelSize(), 11);
+            EXPECT_GE(paintedTextWidth(box), letterWidth(box) - 2) << base << " typed";
+            QTest::keyClick(box, Qt::Key_Home);
+            EXPECT_GE(paintedTextWidth(box), letterWidth(box) - 2) << base << " after Home";
+        }
+    }
+    EXPECT_EQ(boxesNotWhole(ui::window(Regression)), QStringList());
+    expectFits(ui::window(Regression));
+}
+
+// The regression graph's results grow to the right, their units moving
+// along, so a total time of eleven integer digits shows whole in a face that
+// reads: at 10 pixels at the smallest, never the 8-pixel face whose digits
+// stood 5 pixels high. Each case opens the tool afresh.
+struct LongTotalTime {
+    const char *name;
+    const char *first, *second, *standard;
+    const char *totalTime;
+    int fontPixels;
+};
+
+void PrintTo(const LongTotalTime &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LongTotalTimes : public RegressionWindow, public ::testing::WithParamInterface<LongTotalTime> {};
+
+TEST_P(LongTotalTimes, ShowWholeInAFaceThatReads)
+{
+    const LongTotalTime &c = GetParam();
+    typeRows({{"1", c.first}, {"2", c.second}});
+    ui::choose(Regression, "mnuReg");
+    enterStandardTime(ReGraph, c.standard);
+    QLabel *total = ui::control<QLabel>(ReGraph, "LblNoTime");
+    EXPECT_EQ(total->text().toStdString(), c.totalTime);
+    EXPECT_EQ(total->toolTip(), "");
+    EXPECT_EQ(QFontInfo(total->font()).pixelSize(), c.fontPixels);
+    // The unit stands right of its number, inside the canvas.
+    QLabel *unit = ui::control<QLabel>(ReGraph, "LblMin");
+    EXPECT_GT(unit->x(), total->geometry().right());
+    EXPECT_LE(unit->geometry().right(), canvas(ReGraph)->width());
+    expectFits(ui::window(ReGraph));
+    expectLegibleOnLightAndDark(ui::window(ReGraph));
+}
+
+INSTANTIATE_TEST_SUITE_P(RegressionWindow, LongTotalTimes,
+                         ::testing::Values(LongTotalTime{"ElevenIntegerDigits", "99999999", "79999999",
+                                                         "9999999", " 18746933146.151", 11},
+                                           LongTotalTime{"TenIntegerDigits", "9876543", "7901234", "987654",
+                                                         " 1851548197.01", 11}),
+                         [](const ::testing::TestParamInfo<LongTotalTime> &info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

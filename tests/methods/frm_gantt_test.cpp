@@ -1,13 +1,16 @@
 // The Gantt chart window: the hand-off with the main menu, its three faces
 // and their checks, the chart drawn with its controls, and printing.
+#include <QFontInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/controls.h"
 #include "frm_gantt_test.h"
 #include "support/desktop_look.h"
+#include "support/painted_text.h"
 #include "support/whole_texts.h"
 
 namespace {
@@ -427,4 +430,35 @@ TEST_F(GanttWindow, IsWholeClearAndReadableWithWhatUsersType)
             expectWholeOrElided(ui::control<QLabel>(Gantt, QStringLiteral("LblAct(%1)").arg(i)),
                                 c.activities[i][0]);
     }
+}
+
+// The activity boxes show the numbers users type whole, start and end, in
+// their own font: the start of 1+1/7 the window's note suggests, and
+// periods and percentages of eight characters. Each is read from the box
+// as painted, after typing (the cursor at its end) and after Home.
+TEST_F(GanttWindow, ActivityNumbersOfEightCharactersShowWhole)
+{
+    struct Case {
+        const char *box;
+        const char *typed;
+    };
+    const Case cases[] = {
+        {"txtStTime(0)", "1.142857"}, {"txtStTime(1)", "9.857143"}, {"txtPeriod(0)", "12.28571"},
+        {"txtPeriod(1)", "13.71429"}, {"txtPerc(0)", "33.33333"},   {"txtPerc(1)", "99.99999"},
+    };
+    choose("mnuNew");
+    enterProject("2", "53", "5");
+    choose("mnuAct");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        type(c.box, c.typed);
+        QLineEdit *box = ui::control<QLineEdit>(Gantt, c.box);
+        ASSERT_EQ(box->text(), c.typed);
+        EXPECT_EQ(QFontInfo(box->font()).pixelSize(), 11);
+        EXPECT_GE(paintedTextWidth(box), letterWidth(box) - 2) << "typed";
+        QTest::keyClick(box, Qt::Key_Home);
+        EXPECT_GE(paintedTextWidth(box), letterWidth(box) - 2) << "after Home";
+    }
+    EXPECT_EQ(boxesNotWhole(ui::window(Gantt)), QStringList());
+    expectWholeAndReadable();
 }

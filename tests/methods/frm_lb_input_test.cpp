@@ -3,12 +3,16 @@
 // the .lbd file commands.
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include "lb_windows.h"
 #include "methods/frm_lb_input.h"
 #include "support/file_size_limit.h"
+#include "support/painted_text.h"
 #include "support/temp_files.h"
+#include "support/whole_texts.h"
 
 namespace {
 
@@ -384,6 +388,27 @@ TEST_F(LineBalancingInput, AFileThatFailsPartWayLeavesAnEmptyGrid)
     EXPECT_EQ(ui::text(Input, "txtTaskTime(0)"), "");
     EXPECT_EQ(forms::find<frmLBInput>(Input)->tasks()[2].TaskTime, 3.0f);
     EXPECT_EQ(forms::find<frmLBInput>(Input)->tasks()[4].TaskTime, 0.0f);
+}
+
+// The count and the cycle time show eight characters whole, as painted,
+// after typing and after Home; the count's own tool tip stays.
+TEST_F(LineBalancingInput, CountAndCycleTimeOfEightCharactersShowWhole)
+{
+    openTool();
+    for (const auto &[name, typed] :
+         {std::pair{"txtCycleTime", "12345678"}, std::pair{"txtCycleTime", "1234.567"},
+          std::pair{"txtNoTask", "12345678"}}) {
+        SCOPED_TRACE(typed);
+        type(name, typed);
+        QLineEdit *box = ui::control<QLineEdit>(Input, name);
+        ASSERT_EQ(box->text(), typed);
+        EXPECT_GE(paintedTextWidth(box), letterWidth(box) - 2) << name << " typed";
+        QTest::keyClick(box, Qt::Key_Home);
+        EXPECT_GE(paintedTextWidth(box), letterWidth(box) - 2) << name << " after Home";
+        EXPECT_EQ(boxesNotWhole(ui::window(Input)), QStringList());
+    }
+    EXPECT_EQ(ui::control(Input, "txtNoTask")->toolTip(), "Maximum 100 tasks");
+    fakeMessages().shown.clear();
 }
 
 }  // namespace

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 
 #include "common/controls.h"
 #include "common/core/number_text.h"
 #include "frm_pareto_window.h"
 #include "common/line_control.h"
 #include "support/desktop_look.h"
+#include "support/painted_text.h"
 #include "support/whole_texts.h"
 
 namespace {
@@ -315,9 +318,9 @@ TEST_F(ParetoWindow, PrintSendsTheWindowWithAWhiteChart)
 // Whole, clear and readable on both faces with what users type: the three
 // items of the worked example, then titles and item names from short to the
 // longest a box takes, in capitals too, with frequencies of one to five
-// digits (a larger total is refused). The title wraps within the chart's
-// width; a name with no room in its row ends in "…", the whole row its
-// tool tip.
+// digits (a larger total is refused). The title wraps under the chart, up
+// to the item table; a name with no room in its row ends in "…", the whole
+// row its tool tip.
 TEST_F(ParetoWindow, IsWholeClearAndReadableWithWhatUsersType)
 {
     struct Case {
@@ -359,5 +362,60 @@ TEST_F(ParetoWindow, IsWholeClearAndReadableWithWhatUsersType)
         for (int i = 0; i < c.rows.size(); ++i)
             expectWholeOrElided(ui::control<QLabel>(Pareto, row("lblResItem", i)),
                                 QStringLiteral(" %1. %2").arg(i + 1).arg(c.rows[i].second));
+    }
+}
+
+// Frequencies of eight characters show whole in their boxes, start and
+// end, in their own font, read from each box as painted after typing and
+// after Home: the boxes widen into the room before the descriptions.
+TEST_F(ParetoWindow, FrequenciesOfEightCharactersShowWhole)
+{
+    const char *const frequencies[] = {"12345.67", "99999.99", "123456.7", "876543.2"};
+    openTool();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(frequencies[i]);
+        type(row("Text2", i), frequencies[i]);
+        type(row("Text3", i), QStringLiteral("INSPECT BORE DIAMETER WITH PLUG GAUGE XY"));
+        QLineEdit *frequency = box(row("Text2", i));
+        ASSERT_EQ(frequency->text(), frequencies[i]);
+        EXPECT_EQ(QFontInfo(frequency->font()).pixelSize(), 11);
+        frequency->setFocus();
+        frequency->end(false);
+        EXPECT_GE(paintedTextWidth(frequency), letterWidth(frequency) - 2) << "typed";
+        QTest::keyClick(frequency, Qt::Key_Home);
+        EXPECT_GE(paintedTextWidth(frequency), letterWidth(frequency) - 2) << "after Home";
+    }
+    EXPECT_EQ(boxesNotWhole(ui::window(Pareto), BoxTexts::Numbers), QStringList());
+    expectWholeAndReadable();
+}
+
+// A title of 40 capitals under the chart reads: on its line in its own face
+// where the room under the chart holds it, else a step or two smaller in
+// that room, never below the legibility floor, whole.
+TEST_F(ParetoWindow, TitlesOfFortyCapitalsShowWholeInAFaceThatReads)
+{
+    struct Case {
+        const char *title;
+        int fontPixels;
+    };
+    const Case cases[] = {
+        {"INSPECT BORE DIAMETER WITH PLUG GAUGE XY", 16},
+        {"MMMMMMMMMMMMMMMMMMMM MMMMMMMMMMMMMMMMMMM", 16},
+        {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 10},
+    };
+    openTool();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        ui::choose(Pareto, "mnuNew");
+        type("Text1", c.title);
+        type("txtNoItem", "3");
+        typeRows({{"12", "Scratches"}, {"3", "Dents"}, {"1", "Cracks"}});
+        click("cmdDrawChart");
+        ASSERT_TRUE(visible("Frame1")) << messages().join(" | ").toStdString();
+        auto *title = ui::control<QLabel>(Pareto, "Label5");
+        EXPECT_EQ(QFontInfo(title->font()).pixelSize(), c.fontPixels);
+        expectWholeOrElided(title, c.title);
+        EXPECT_EQ(title->text().toStdString(), c.title);
+        expectWholeAndReadable();
     }
 }

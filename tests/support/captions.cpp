@@ -1,6 +1,8 @@
 // Caption places of labels and buttons, as their styles lay them out.
 #include "support/captions.h"
 
+#include "common/label_indent.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -35,11 +37,8 @@ std::optional<CaptionPlace> captionPlace(QWidget *w)
         if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) return std::nullopt;
         const int margin = label->margin();
         QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        // A framed label keeps half an "x" clear on the side its text is
-        // aligned to, unless given an indent, and cuts its text there.
-        int indent = label->indent();
-        if (indent < 0)
-            indent = label->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 - margin : 0;
+        // The label cuts its text at its indent from the side it is aligned to.
+        const int indent = labelIndent(label, label->font());
         if (indent > 0) {
             if (label->alignment() & Qt::AlignLeft) room.setLeft(room.left() + indent);
             if (label->alignment() & Qt::AlignRight) room.setRight(room.right() - indent);
@@ -58,8 +57,10 @@ std::optional<CaptionPlace> captionPlace(QWidget *w)
         const int wrap = button->property("wordWrap").toBool() ? Qt::TextWordWrap : 0;
         // A command button centres its caption; an option button or check
         // box writes it from the left, beside its mark.
-        const int align = qobject_cast<QPushButton *>(button) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
-        return CaptionPlace{button->text(), room, fm.boundingRect(room, align | Qt::TextShowMnemonic | wrap, text)};
+        const int align =
+            qobject_cast<QPushButton *>(button) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+        return CaptionPlace{button->text(), room,
+                            fm.boundingRect(room, align | Qt::TextShowMnemonic | wrap, text)};
     }
     return std::nullopt;
 }
