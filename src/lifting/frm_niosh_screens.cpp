@@ -6,6 +6,7 @@
 #include "common/core/number_text.h"
 #include "common/core/run_time_error.h"
 #include "common/platform/platform.h"
+#include "common/printed_window.h"
 #include "lifting/core/calculator_inputs.h"
 #include "lifting/frm_recs.h"
 
@@ -44,8 +45,8 @@ void frmNIOSH::cmdAddTasksClick()
     m_analysis.TaskCount = lsttasks->count();
     if (m_analysis.TaskCount == lifting::MaxTasks) {
         cmdAddTasks->setEnabled(false);
-        showMessage(QStringLiteral("You now entered 10th task. No more ENTRIES."), QStringLiteral("Warning !"),
-                    MsgIcon::Information);
+        showMessage(QStringLiteral("You now entered 10th task. No more ENTRIES."),
+                    QStringLiteral("Warning !"), MsgIcon::Information);
         txttasks->setEnabled(false);
     }
 }
@@ -68,7 +69,8 @@ void frmNIOSH::cmdEditTaskClick()
 {
     const QList<QListWidgetItem *> selected = lsttasks->selectedItems();
     if (selected.size() != 1) {
-        showMessage(selected.isEmpty() ? QStringLiteral("Select a Task First") : QStringLiteral("Select ONLY ONE Task!!!"),
+        showMessage(selected.isEmpty() ? QStringLiteral("Select a Task First")
+                                       : QStringLiteral("Select ONLY ONE Task!!!"),
                     ErrorTitle);
         return;
     }
@@ -152,7 +154,7 @@ void frmNIOSH::cmdfigureClick()
 
 void frmNIOSH::cmdPrintClick()
 {
-    if (const int error = platform().printer->printImage(grab().toImage())) showMessage(errorBoxText(error));
+    if (const int error = printWindowImage(this)) showMessage(errorBoxText(error));
 }
 
 void frmNIOSH::cmdCalJobClick()
@@ -196,10 +198,12 @@ void frmNIOSH::SyncInputsToTask()
     if (!optCoup.contains(coupling) || !optCoup[coupling]->isChecked())
         for (int i = 0; i < 3; ++i)
             if (optCoup[i]->isChecked()) task.setCoupling(i);
-    sync(&lifting::TaskItems::Frequency, &lifting::TaskItems::setFrequency, lifting::fromTenths(vsbfreq->value()));
+    sync(&lifting::TaskItems::Frequency, &lifting::TaskItems::setFrequency,
+         lifting::fromTenths(vsbfreq->value()));
     sync(&lifting::TaskItems::HorizDistOri, &lifting::TaskItems::setHorizDistOri, vsbhoriz[0]->value());
     sync(&lifting::TaskItems::Loads, &lifting::TaskItems::setLoads, lifting::fromTenths(vsbload->value()));
-    sync(&lifting::TaskItems::MaxLoads, &lifting::TaskItems::setMaxLoads, lifting::fromTenths(vsbmaxload->value()));
+    sync(&lifting::TaskItems::MaxLoads, &lifting::TaskItems::setMaxLoads,
+         lifting::fromTenths(vsbmaxload->value()));
     sync(&lifting::TaskItems::VertDistOri, &lifting::TaskItems::setVertDistOri, vsbvert[0]->value());
     const qint16 destination = chkDest->isChecked() ? 1 : 0;
     if (task.CheckDest() != destination) task.setCheckDest(destination);

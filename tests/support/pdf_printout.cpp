@@ -55,3 +55,18 @@ void expectEveryWordInsideItsPage(const QList<PrintedPage> &pages)
 {
     EXPECT_EQ(wordsOutsideTheirPages(pages), QStringList());
 }
+
+void expectImageWholeOnItsPage(const PdfPrintout &printout, bool landscape, const QSize &imageSize)
+{
+    const QList<PrintedPage> pages = printout.pages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].isLandscape(), landscape);
+    const QImage page = printout.page(0);
+    const QRect ink = inkBox(page);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(page.rect().adjusted(1, 1, -1, -1).contains(ink))
+        << "ink at " << ink.x() << ", " << ink.y() << " size " << ink.width() << " x " << ink.height()
+        << " on a " << page.width() << " x " << page.height() << " page";
+    if (imageSize.isValid())
+        EXPECT_NEAR(double(ink.width()) / ink.height(), double(imageSize.width()) / imageSize.height(), 0.03);
+}

@@ -33,3 +33,8 @@ private:
 
 // A test failure naming each word that lies outside its page.
 void expectEveryWordInsideItsPage(const QList<PrintedPage> &pages);
+
+// The printout is one page, of the orientation given, with its ink (the
+// window's image) off the page's edges. `imageSize` given, the ink is as wide
+// for its height as the image: for a window whose face is not white.
+void expectImageWholeOnItsPage(const PdfPrintout &printout, bool landscape, const QSize &imageSize = QSize());
