@@ -58,10 +58,8 @@ std::optional<CaptionPlace> captionPlace(QWidget *w)
         const int wrap = button->property("wordWrap").toBool() ? Qt::TextWordWrap : 0;
         // A command button centres its caption; an option button or check
         // box writes it from the left, beside its mark.
-        const int align =
-            qobject_cast<QPushButton *>(button) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
-        return CaptionPlace{button->text(), room,
-                            fm.boundingRect(room, align | Qt::TextShowMnemonic | wrap, text)};
+        const int align = qobject_cast<QPushButton *>(button) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+        return CaptionPlace{button->text(), room, fm.boundingRect(room, align | Qt::TextShowMnemonic | wrap, text)};
     }
     return std::nullopt;
 }

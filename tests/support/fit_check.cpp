@@ -66,10 +66,7 @@ QString captionProblem(QWidget *w)
         if (frame->title().isEmpty()) return {};
         const int needed = fm.horizontalAdvance(frame->title()) + fm.height();
         if (needed > frame->width())
-            return QStringLiteral("title \"%1\" needs %2, has %3")
-                .arg(frame->title())
-                .arg(needed)
-                .arg(frame->width());
+            return QStringLiteral("title \"%1\" needs %2, has %3").arg(frame->title()).arg(needed).arg(frame->width());
     }
     return {};
 }
@@ -106,7 +103,6 @@ void expectFits(QWidget *window)
 {
     const QStringList problems = fitProblems(window);
     for (const QString &p : problems)
-        ADD_FAILURE() << (window ? window->objectName().toStdString() : std::string("?")) << ": "
-                      << p.toStdString();
+        ADD_FAILURE() << (window ? window->objectName().toStdString() : std::string("?")) << ": " << p.toStdString();
     expectFreeRoom(window);
 }

@@ -43,8 +43,7 @@ const Intended IntendedMeetings[] = {
     {"frmDrill", "LblDrill(*)", "Label2(*)", "each symbol is written inside its caption's brackets"},
     {"frmLathe", "LblLathe(*)", "Label2(*)", "each symbol is written inside its caption's brackets"},
     {"frmMill", "LblMilling(*)", "Label2(*)", "each symbol is written inside its caption's brackets"},
-    {"frmWSMain", "", "symbol",
-     "each symbol is written inside its caption's brackets (the captions have no names)"},
+    {"frmWSMain", "", "symbol", "each symbol is written inside its caption's brackets (the captions have no names)"},
 };
 
 bool matches(const char *pattern, const QString &name)

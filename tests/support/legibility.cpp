@@ -42,33 +42,22 @@ namespace {
 // control has no name.
 const QStringList ChosenColoursBelowContrast = {
     // The Stroop words in light green and aqua.
-    QStringLiteral("frmStroop/lblGreen(0)"),
-    QStringLiteral("frmStroop/lblGreen(1)"),
-    QStringLiteral("frmStroop/lblGreen(2)"),
-    QStringLiteral("frmStroop/lblGreen(3)"),
-    QStringLiteral("frmStroop/lblPurple(0)"),
-    QStringLiteral("frmStroop/lblPurple(1)"),
-    QStringLiteral("frmStroop/lblPurple(2)"),
-    QStringLiteral("frmStroop/lblPurple(3)"),
+    QStringLiteral("frmStroop/lblGreen(0)"), QStringLiteral("frmStroop/lblGreen(1)"),
+    QStringLiteral("frmStroop/lblGreen(2)"), QStringLiteral("frmStroop/lblGreen(3)"),
+    QStringLiteral("frmStroop/lblPurple(0)"), QStringLiteral("frmStroop/lblPurple(1)"),
+    QStringLiteral("frmStroop/lblPurple(2)"), QStringLiteral("frmStroop/lblPurple(3)"),
     // The light-green legend of the worker-machine chart.
     QStringLiteral("frmManMC/\"Working Time other than L (W)\""),
     // The black caption on the blue colour button.
     QStringLiteral("frmSRTExp/cmdColor(1)"),
     // The green element and cycle numbers of the foreign elements.
-    QStringLiteral("frmTSFore/LblOENo(0)"),
-    QStringLiteral("frmTSFore/LblOCNo(0)"),
-    QStringLiteral("frmTSFore/LblOENo(1)"),
-    QStringLiteral("frmTSFore/LblOCNo(1)"),
-    QStringLiteral("frmTSFore/LblOENo(2)"),
-    QStringLiteral("frmTSFore/LblOCNo(2)"),
-    QStringLiteral("frmTSFore/LblOENo(3)"),
-    QStringLiteral("frmTSFore/LblOCNo(3)"),
-    QStringLiteral("frmTSFore/LblOENo(4)"),
-    QStringLiteral("frmTSFore/LblOCNo(4)"),
-    QStringLiteral("frmTSFore/LblOENo(5)"),
-    QStringLiteral("frmTSFore/LblOCNo(5)"),
-    QStringLiteral("frmTSFore/LblOENo(6)"),
-    QStringLiteral("frmTSFore/LblOCNo(6)"),
+    QStringLiteral("frmTSFore/LblOENo(0)"), QStringLiteral("frmTSFore/LblOCNo(0)"),
+    QStringLiteral("frmTSFore/LblOENo(1)"), QStringLiteral("frmTSFore/LblOCNo(1)"),
+    QStringLiteral("frmTSFore/LblOENo(2)"), QStringLiteral("frmTSFore/LblOCNo(2)"),
+    QStringLiteral("frmTSFore/LblOENo(3)"), QStringLiteral("frmTSFore/LblOCNo(3)"),
+    QStringLiteral("frmTSFore/LblOENo(4)"), QStringLiteral("frmTSFore/LblOCNo(4)"),
+    QStringLiteral("frmTSFore/LblOENo(5)"), QStringLiteral("frmTSFore/LblOCNo(5)"),
+    QStringLiteral("frmTSFore/LblOENo(6)"), QStringLiteral("frmTSFore/LblOCNo(6)"),
 };
 
 bool chosenBelowContrast(const QString &name, const QString &window, const QString &text)
@@ -136,14 +125,11 @@ std::optional<TextPlace> firstWrittenLine(Edit *edit)
 QList<TextPlace> textPlaces(QWidget *w)
 {
     QList<TextPlace> places;
-    const auto here = [w](const QString &text, const QRect &rect) {
-        return TextPlace{text, rect, w, w->font(), {}};
-    };
+    const auto here = [w](const QString &text, const QRect &rect) { return TextPlace{text, rect, w, w->font(), {}}; };
     if (const auto caption = captionPlace(w)) {
         places << here(caption->text, caption->needed & caption->room);
     } else if (auto *label = qobject_cast<QLabel *>(w)) {
-        if (!label->text().isEmpty() && label->pixmap().isNull())
-            places << here(label->text(), label->contentsRect());
+        if (!label->text().isEmpty() && label->pixmap().isNull()) places << here(label->text(), label->contentsRect());
     } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
         if (!frame->title().isEmpty()) {
             QStyleOptionGroupBox option;
@@ -159,12 +145,9 @@ QList<TextPlace> textPlaces(QWidget *w)
             const int width = QFontMetrics(box->font()).horizontalAdvance(box->text());
             QRect r = lineBoxRoom(box);
             if (width + 4 < r.width()) {
-                if (box->alignment() & Qt::AlignRight)
-                    r.setLeft(r.right() - width - 4);
-                else if (box->alignment() & Qt::AlignHCenter)
-                    r.adjust((r.width() - width) / 2 - 2, 0, -(r.width() - width) / 2 + 2, 0);
-                else
-                    r.setWidth(width + 4);
+                if (box->alignment() & Qt::AlignRight) r.setLeft(r.right() - width - 4);
+                else if (box->alignment() & Qt::AlignHCenter) r.adjust((r.width() - width) / 2 - 2, 0, -(r.width() - width) / 2 + 2, 0);
+                else r.setWidth(width + 4);
             }
             TextPlace place = here(box->text(), r);
             place.cursor = cursorOf(box);
@@ -182,22 +165,19 @@ QList<TextPlace> textPlaces(QWidget *w)
             if (item->text().isEmpty() || !page->rect().intersects(r)) continue;
             // An item without a font of its own is written in the list's.
             const QVariant own = item->data(Qt::FontRole);
-            places << TextPlace{
-                item->text(), r & page->rect(), page, own.isValid() ? own.value<QFont>() : list->font(), {}};
+            places << TextPlace{item->text(), r & page->rect(), page, own.isValid() ? own.value<QFont>() : list->font(), {}};
         }
     } else if (auto *list = qobject_cast<QComboBox *>(w)) {
         if (!list->currentText().isEmpty() && !list->isEditable()) {
             QStyleOptionComboBox option;
             option.initFrom(list);
             option.editable = false;
-            places << here(list->currentText(),
-                           list->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                         QStyle::SC_ComboBoxEditField, list));
+            places << here(list->currentText(), list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                              QStyle::SC_ComboBoxEditField, list));
         }
     } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
         for (int i = 0; i < tabs->count(); ++i)
-            if (!tabs->tabText(i).isEmpty())
-                places << here(tabs->tabText(i), tabs->tabRect(i).adjusted(2, 2, -2, -2));
+            if (!tabs->tabText(i).isEmpty()) places << here(tabs->tabText(i), tabs->tabRect(i).adjusted(2, 2, -2, -2));
     } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
         for (QAction *item : bar->actions())
             if (item->isVisible() && !item->text().isEmpty())

@@ -18,11 +18,10 @@ bool isQtInternal(const QWidget *w)
 
 bool coversItsPlace(const QWidget *w)
 {
-    return w->autoFillBackground() || w->property("faceColour").isValid() ||
-           qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
-           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QPushButton *>(w) ||
-           qobject_cast<const QGroupBox *>(w) || qobject_cast<const QAbstractSlider *>(w) ||
-           qobject_cast<const QComboBox *>(w);
+    return w->autoFillBackground() || w->property("faceColour").isValid() || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QPushButton *>(w) || qobject_cast<const QGroupBox *>(w) ||
+           qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QComboBox *>(w);
 }
 
 QRegion shownPart(QWidget *control, const QRect &rect, QWidget *top)

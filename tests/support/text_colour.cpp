@@ -26,8 +26,7 @@ QImage fineDrawing(QWidget *top)
 
 QList<QPair<QRgb, int>> drawnColours(QWidget *control, const QImage &drawing)
 {
-    return coloursByFrequency(drawing,
-                              shownPart(control, control->rect().adjusted(3, 3, -3, -3), control->window()));
+    return coloursByFrequency(drawing, shownPart(control, control->rect().adjusted(3, 3, -3, -3), control->window()));
 }
 
 QColor shownTextColour(QWidget *control)

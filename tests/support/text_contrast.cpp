@@ -67,10 +67,8 @@ Letters lettersOf(const QString &sample, bool rich, const QFont &font, int dpi, 
     QPainter painter(&ink);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    if (rich)
-        page.drawContents(&painter);
-    else
-        painter.drawText(-bounds.left(), -bounds.top(), sample);
+    if (rich) page.drawContents(&painter);
+    else painter.drawText(-bounds.left(), -bounds.top(), sample);
     painter.end();
     Letters letters{{}, {}, ink.size(), QList<int>(ink.width(), 0)};
     for (int y = 0; y < ink.height(); ++y)
@@ -225,12 +223,12 @@ double contrast(QRgb a, QRgb b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
+
 // The text's contrast in the grab: the most common colour of its place is
 // the background; the text is read where the letters of one of its words
 // lie, or, for marks too small to tell from a stray pixel (a full stop, a
 // dash), by the place's most contrasting colour.
-TextContrast measureText(const QImage &image, const QRegion &region, const QString &text, const QFont &font,
-                         int dpi)
+TextContrast measureText(const QImage &image, const QRegion &region, const QString &text, const QFont &font, int dpi)
 {
     const auto colours = coloursByFrequency(image, region);
     if (colours.isEmpty()) return {};
@@ -245,8 +243,7 @@ TextContrast measureText(const QImage &image, const QRegion &region, const QStri
     }
     if (best.ratio == 0) {
         for (const auto &[colour, count] : colours)
-            if (const double ratio = contrast(colour, background); ratio > best.ratio)
-                best = Reading{ratio, colour};
+            if (const double ratio = contrast(colour, background); ratio > best.ratio) best = Reading{ratio, colour};
     }
     TextContrast m{background, best.text, best.ratio};
     if (!best.text) {

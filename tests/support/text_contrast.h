@@ -22,5 +22,4 @@ struct TextContrast {
 
 // The text as written in the region of the image (in its device-independent
 // pixels, as widgets place things), in the font at the given dots per inch.
-TextContrast measureText(const QImage &image, const QRegion &region, const QString &text, const QFont &font,
-                         int dpi);
+TextContrast measureText(const QImage &image, const QRegion &region, const QString &text, const QFont &font, int dpi);

@@ -29,8 +29,7 @@ namespace {
 // percent sign around them, as the number formats write them.
 bool readsAsNumber(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*[-+]?\$?[-+]?[0-9.,]*[0-9][0-9.,]*([Ee][-+]?[0-9]+)?\s*%?\s*$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?\$?[-+]?[0-9.,]*[0-9][0-9.,]*([Ee][-+]?[0-9]+)?\s*%?\s*$)"));
     return number.match(text).hasMatch();
 }
 
