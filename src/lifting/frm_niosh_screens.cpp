@@ -45,8 +45,8 @@ void frmNIOSH::cmdAddTasksClick()
     m_analysis.TaskCount = lsttasks->count();
     if (m_analysis.TaskCount == lifting::MaxTasks) {
         cmdAddTasks->setEnabled(false);
-        showMessage(QStringLiteral("You now entered 10th task. No more ENTRIES."),
-                    QStringLiteral("Warning !"), MsgIcon::Information);
+        showMessage(QStringLiteral("You now entered 10th task. No more ENTRIES."), QStringLiteral("Warning !"),
+                    MsgIcon::Information);
         txttasks->setEnabled(false);
     }
 }
@@ -69,8 +69,7 @@ void frmNIOSH::cmdEditTaskClick()
 {
     const QList<QListWidgetItem *> selected = lsttasks->selectedItems();
     if (selected.size() != 1) {
-        showMessage(selected.isEmpty() ? QStringLiteral("Select a Task First")
-                                       : QStringLiteral("Select ONLY ONE Task!!!"),
+        showMessage(selected.isEmpty() ? QStringLiteral("Select a Task First") : QStringLiteral("Select ONLY ONE Task!!!"),
                     ErrorTitle);
         return;
     }
@@ -198,12 +197,10 @@ void frmNIOSH::SyncInputsToTask()
     if (!optCoup.contains(coupling) || !optCoup[coupling]->isChecked())
         for (int i = 0; i < 3; ++i)
             if (optCoup[i]->isChecked()) task.setCoupling(i);
-    sync(&lifting::TaskItems::Frequency, &lifting::TaskItems::setFrequency,
-         lifting::fromTenths(vsbfreq->value()));
+    sync(&lifting::TaskItems::Frequency, &lifting::TaskItems::setFrequency, lifting::fromTenths(vsbfreq->value()));
     sync(&lifting::TaskItems::HorizDistOri, &lifting::TaskItems::setHorizDistOri, vsbhoriz[0]->value());
     sync(&lifting::TaskItems::Loads, &lifting::TaskItems::setLoads, lifting::fromTenths(vsbload->value()));
-    sync(&lifting::TaskItems::MaxLoads, &lifting::TaskItems::setMaxLoads,
-         lifting::fromTenths(vsbmaxload->value()));
+    sync(&lifting::TaskItems::MaxLoads, &lifting::TaskItems::setMaxLoads, lifting::fromTenths(vsbmaxload->value()));
     sync(&lifting::TaskItems::VertDistOri, &lifting::TaskItems::setVertDistOri, vsbvert[0]->value());
     const qint16 destination = chkDest->isChecked() ? 1 : 0;
     if (task.CheckDest() != destination) task.setCheckDest(destination);
