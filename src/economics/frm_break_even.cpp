@@ -13,6 +13,7 @@
 #include "economics/help_windows.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
+#include "common/printed_window.h"
 #include "economics/core/break_even_analysis.h"
 
 namespace {
@@ -125,6 +126,6 @@ void frmBreakEven::calculate()
 
 void frmBreakEven::printGraph()
 {
-    const int error = platform().printer->printImage(grab().toImage());
+    const int error = printWindowImage(this);
     if (error) showMessage(errorBoxText(error));
 }

@@ -21,6 +21,7 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "common/drawing_surface.h"
+#include "common/printed_window.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ void frmIncent::PrintGraph()
 {
     cmdPrintGr->hide();
     cmdShowWg->hide();
-    const int error = platform().printer->printImage(centralWidget()->grab().toImage());
+    const int error = printWindowImage(centralWidget());
     if (error) showMessage(errorBoxText(error));
     cmdPrintGr->show();
     cmdShowWg->show();

@@ -15,6 +15,7 @@
 #include "common/core/run_time_error.h"
 #include "common/drawing_surface.h"
 #include "common/whole_numbers.h"
+#include "common/printed_window.h"
 #include "economics/core/learning_curve.h"
 
 namespace {
@@ -143,7 +144,7 @@ void LearningCurveGraphWindow::printGraph()
 {
     cmdGoBack->hide();
     cmdPrint->hide();
-    const int error = platform().printer->printImage(grab().toImage());
+    const int error = printWindowImage(this);
     cmdGoBack->show();
     cmdPrint->show();
     if (error) showErrorBox(error);

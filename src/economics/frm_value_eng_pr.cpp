@@ -2,6 +2,8 @@
 // page, and its emptying.
 #include "economics/frm_value_eng_pr.h"
 
+#include "common/printed_window.h"
+
 #include <QLabel>
 
 namespace {
@@ -159,5 +161,5 @@ void frmValueEngPr::clearSheet()
 
 QImage frmValueEngPr::pageImage()
 {
-    return centralWidget()->grab().toImage();
+    return printedImage(centralWidget());
 }

@@ -6,6 +6,7 @@
 #include "common/core/number_text.h"
 #include "common/core/run_time_error.h"
 #include "common/platform/platform.h"
+#include "common/printed_window.h"
 #include "lifting/core/calculator_inputs.h"
 #include "lifting/frm_recs.h"
 
@@ -165,7 +166,7 @@ void frmNIOSH::cmdfigureClick()
 
 void frmNIOSH::cmdPrintClick()
 {
-    if (const int error = platform().printer->printImage(grab().toImage())) showMessage(errorBoxText(error));
+    if (const int error = printWindowImage(this)) showMessage(errorBoxText(error));
 }
 
 void frmNIOSH::cmdCalJobClick()

@@ -4,6 +4,7 @@
 
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
+#include "common/printed_window.h"
 #include "methods/core/flow_process_file.h"
 #include "methods/frm_fpc_input.h"
 
@@ -44,6 +45,5 @@ void frmFPCInput::saveChart()
 
 void frmFPCInput::printWindow()
 {
-    if (const int error = platform().printer->printImage(grab().toImage()))
-        showMessage(errorBoxText(error, ErrorTextForm::Blank));
+    if (const int error = printWindowImage(this)) showMessage(errorBoxText(error, ErrorTextForm::Blank));
 }

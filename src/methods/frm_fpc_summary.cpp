@@ -13,6 +13,7 @@
 #include "common/elided_text.h"
 #include "common/whole_numbers.h"
 #include "common/core/run_time_error.h"
+#include "common/printed_window.h"
 #include "methods/core/flow_process_file.h"
 #include "methods/frm_fpc_input.h"
 
@@ -193,7 +194,7 @@ void frmFPSum::ReadProposed()
 void frmFPSum::printWindow()
 {
     for (QPushButton *button : {Command1, Command2, Command3}) button->hide();
-    const int error = platform().printer->printImage(grab().toImage());
+    const int error = printWindowImage(this);
     for (QPushButton *button : {Command1, Command2, Command3}) button->show();
     if (error)
         showMessage(errorBoxText(error, ErrorTextForm::Blank), QStringLiteral("Flow Process Chart"),

@@ -13,6 +13,7 @@
 #include "common/elided_text.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
+#include "common/printed_window.h"
 #include "methods/frm_gantt.h"
 #include "methods/frm_gantt_colours.h"
 
@@ -142,7 +143,7 @@ void frmGantt::Print()
 {
     if (m_face != Face::Chart) return;
     cmdPrint->hide();
-    const int error = platform().printer->printImage(centralWidget()->grab().toImage());
+    const int error = printWindowImage(centralWidget());
     if (error) showMessage(errorBoxText(error, ErrorTextForm::Blank));
     cmdPrint->show();
 }

@@ -16,6 +16,7 @@
 #include "common/platform/platform.h"
 #include "common/whole_numbers.h"
 #include "common/core/run_time_error.h"
+#include "common/printed_window.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ void frmManMC::printWindow()
 {
     QPushButton *buttons[] = {cmdCancel, Command1, cmdPrint};
     for (QPushButton *b : buttons) b->hide();
-    const int error = platform().printer->printImage(centralWidget()->grab().toImage());
+    const int error = printWindowImage(centralWidget());
     if (error) showMessage(errorBoxText(error));
     for (QPushButton *b : buttons) b->show();
 }

@@ -17,6 +17,7 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "common/line_control.h"
+#include "common/printed_window.h"
 
 using namespace pareto;
 
@@ -329,7 +330,7 @@ void frmPareto::showChart(const ParetoChart &chart)
 void frmPareto::Print()
 {
     setFaceColour(Frame1, Qt::white);
-    const int error = platform().printer->printImage(grab().toImage());
+    const int error = printWindowImage(this);
     setFaceColour(Frame1, classicColour(QPalette::Button));
     if (error) showMessage(errorBoxText(error));
 }

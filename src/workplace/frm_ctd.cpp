@@ -17,6 +17,7 @@
 #include "common/platform/platform.h"
 #include "common/core/program_info.h"
 #include "common/core/run_time_error.h"
+#include "common/printed_window.h"
 #include "workplace/core/ctd_print_texts.h"
 #include "workplace/core/ctd_risk_index.h"
 #include "workplace/frm_ctdp.h"
@@ -196,6 +197,5 @@ void frmCTD::printChecklist()
     page->fillForPrint(ctd::printDate(services().clock->today()),
                        ctd::factorTexts(HandMotionsPerDay, PostureScore, ForceScore, MiscScore),
                        ctd::versionLine(programInfo().versionText()));
-    if (const int error = platform().printer->printImage(page->centralWidget()->grab().toImage()))
-        showMessage(errorBoxText(error));
+    if (const int error = printWindowImage(page->centralWidget())) showMessage(errorBoxText(error));
 }

@@ -9,6 +9,7 @@
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
+#include "common/printed_window.h"
 #include "worktime/frm_time_study.h"
 #include "worktime/core/time_study_header.h"
 
@@ -127,6 +128,5 @@ void frmTimeStudy::saveFile()
 
 void frmTimeStudy::printWindow()
 {
-    if (const int error = platform().printer->printImage(centralWidget()->grab().toImage()))
-        showMessage(errorBoxText(error));
+    if (const int error = printWindowImage(centralWidget())) showMessage(errorBoxText(error));
 }

@@ -12,6 +12,7 @@
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
+#include "common/printed_window.h"
 #include "worktime/core/foreign_elements.h"
 #include "worktime/core/observation_grid.h"
 #include "worktime/core/time_study_record.h"
@@ -217,6 +218,6 @@ void frmTSFore::ok()
 void frmTSFore::printWindow()
 {
     // Reported as the grid reports its print failures.
-    if (const int error = platform().printer->printImage(centralWidget()->grab().toImage()))
+    if (const int error = printWindowImage(centralWidget()))
         showMessage(errorBoxText(error), QStringLiteral("Olvenmark.."), MsgIcon::Question);
 }

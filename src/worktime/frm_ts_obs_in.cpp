@@ -22,6 +22,7 @@
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
+#include "common/printed_window.h"
 #include "worktime/core/foreign_elements.h"
 #include "worktime/time_study_colours.h"
 
@@ -365,7 +366,7 @@ void frmTSObsIn::leaveForForeignElements()
 void frmTSObsIn::printWindow()
 {
     storeRemarks();
-    if (const int error = platform().printer->printImage(m_surface->grab().toImage()))
+    if (const int error = printWindowImage(m_surface))
         showMessage(errorBoxText(error), QStringLiteral("Olvenmark.."), MsgIcon::Question);
 }
 

@@ -17,6 +17,7 @@
 #include "common/hand_off.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
+#include "common/printed_window.h"
 #include "worktime/core/study_summary.h"
 #include "worktime/core/time_study_record.h"
 
@@ -197,6 +198,6 @@ void frmTSSummary::backToTimeStudy()
 
 void frmTSSummary::printWindow()
 {
-    if (const int error = platform().printer->printImage(centralWidget()->grab().toImage()))
+    if (const int error = printWindowImage(centralWidget()))
         showMessage(errorBoxText(error), QStringLiteral("Olvenmark.."), MsgIcon::Question);
 }

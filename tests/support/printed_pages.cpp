@@ -2,6 +2,7 @@
 #include "support/printed_pages.h"
 
 #include <QProcess>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -25,6 +26,27 @@ QByteArray runTool(const QString &program, const QStringList &arguments)
 double number(const QXmlStreamAttributes &attributes, const char *name)
 {
     return attributes.value(QLatin1String(name)).toDouble();
+}
+
+// pdftotext groups words into blocks and columns of its own; a printed line
+// is the words that stand on one baseline, left to right, and lines go top
+// to bottom.
+void placeOnItsLine(QList<PageLine> &lines, const PageWord &word)
+{
+    const auto sameLine = [&word](const PageLine &line) {
+        return qAbs(line.words.first().box.bottom() - word.box.bottom()) < word.box.height() / 3;
+    };
+    auto line = std::find_if(lines.begin(), lines.end(), sameLine);
+    if (line == lines.end()) {
+        auto below = std::find_if(lines.begin(), lines.end(), [&word](const PageLine &l) {
+            return l.words.first().box.bottom() > word.box.bottom();
+        });
+        lines.insert(below, PageLine{{word}});
+        return;
+    }
+    auto right = std::find_if(line->words.begin(), line->words.end(),
+                              [&word](const PageWord &w) { return w.box.left() > word.box.left(); });
+    line->words.insert(right, word);
 }
 
 }  // namespace
@@ -69,12 +91,10 @@ QList<PrintedPage> readPrintedPages(const QString &path)
         const QXmlStreamAttributes a = xml.attributes();
         if (name == QLatin1String("page")) {
             pages << PrintedPage{QSizeF(number(a, "width"), number(a, "height")), {}};
-        } else if (name == QLatin1String("line") && !pages.isEmpty()) {
-            pages.last().lines << PageLine{};
-        } else if (name == QLatin1String("word") && !pages.isEmpty() && !pages.last().lines.isEmpty()) {
+        } else if (name == QLatin1String("word") && !pages.isEmpty()) {
             const QRectF box(QPointF(number(a, "xMin"), number(a, "yMin")),
                              QPointF(number(a, "xMax"), number(a, "yMax")));
-            pages.last().lines.last().words << PageWord{xml.readElementText(), box};
+            placeOnItsLine(pages.last().lines, PageWord{xml.readElementText(), box});
         }
     }
     if (xml.hasError())

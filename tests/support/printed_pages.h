@@ -17,7 +17,7 @@ struct PageWord {
     QRectF box;
 };
 
-// A run of words pdftotext found on one printed line, left to right.
+// The words that stand on one printed line, left to right.
 struct PageLine {
     QList<PageWord> words;
     QString text() const;  // the words joined by single blanks

@@ -96,9 +96,8 @@ TEST_F(ListWindow, PrintPrintsTheScheduleNotTheEditedText)
     ui::control<QPlainTextEdit>(Res, "txtWSRes")->setPlainText("edited");
     ui::click(Res, "cmdPrint");
     ASSERT_EQ(fakePrinter().lines.size(), 9);
-    EXPECT_EQ(fakePrinter().lines[2].text,
-              " 2 days were Selected: Monday" + QString(13, ' ') + "Wednesday" + QString(5, ' '));
-    EXPECT_EQ(fakePrinter().lines[7].text, " 3            Wednesday     08:03");
+    EXPECT_EQ(fakePrinter().lines[2].text, " 2 days were Selected: Monday\tWednesday\t");
+    EXPECT_EQ(fakePrinter().lines[7].text, " 3 \tWednesday\t08:03");
     EXPECT_EQ(fakePrinter().documentsEnded, 1);
 
     fakePrinter().failWith = 482;

@@ -93,16 +93,13 @@ TEST_F(ScheduleOutput, ScreenListKeepsItsColumnsFromObservation100On)
 TEST_F(ScheduleOutput, PrintedListPlacesItsItemsInPrintZones)
 {
     const TwoDays two;
-    EXPECT_EQ(
-        schedulePrintLines(two.ws, two.schedule),
-        QStringList({"KESTROVANIA ver 3.0.0- Work Sampling", " 4  Observations were generated",
-                     " 2 days were Selected: Tuesday" + QString(12, ' ') + "Wednesday" + QString(5, ' '), "",
-                     "Obs. No." + QString(6, ' ') + "DAY" + QString(11, ' ') + "TIME",
-                     " 1            Tuesday       08:00", " 2            Tuesday       10:05",
-                     " 3            Wednesday     08:15", " 4            Wednesday     24:00",
-                     "---- End of List ------"}));
+    EXPECT_EQ(schedulePrintLines(two.ws, two.schedule),
+              QStringList({"KESTROVANIA ver 3.0.0- Work Sampling", " 4  Observations were generated",
+                           " 2 days were Selected: Tuesday\tWednesday\t", "", "Obs. No.\tDAY\tTIME",
+                           " 1 \tTuesday\t08:00", " 2 \tTuesday\t10:05", " 3 \tWednesday\t08:15",
+                           " 4 \tWednesday\t24:00", "---- End of List ------"}));
     const OneDay one;
-    EXPECT_EQ(schedulePrintLines(one.ws, one.schedule)[2], " 1 day was Selected: Sunday ");
+    EXPECT_EQ(schedulePrintLines(one.ws, one.schedule)[2], " 1 day was Selected: Sunday\t");
 }
 
 TEST_F(ScheduleOutput, PrintingSendsTheLinesInThePrintersFontAndEndsTheDocument)
@@ -111,7 +108,7 @@ TEST_F(ScheduleOutput, PrintingSendsTheLinesInThePrintersFontAndEndsTheDocument)
     fakePrinter().setFontName("Times New Roman");
     EXPECT_EQ(printSchedule(two.ws, two.schedule), 0);
     ASSERT_EQ(fakePrinter().lines.size(), 10);
-    EXPECT_EQ(fakePrinter().lines[5].text, " 1            Tuesday       08:00");
+    EXPECT_EQ(fakePrinter().lines[5].text, " 1 \tTuesday\t08:00");
     for (const PrintedLine &line : fakePrinter().lines) EXPECT_EQ(line.font, "Times New Roman");
     EXPECT_EQ(fakePrinter().documentsEnded, 1);
 

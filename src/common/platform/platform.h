@@ -44,7 +44,9 @@ enum class PageOrientation { Portrait, Landscape };
 // The default printer. Each call returns 0 or the number of the run-time
 // error it failed with (482 when no printer is installed). An image is a
 // document of its own, on a page of the given orientation, as large as the
-// page's printable area shows it whole (never enlarged).
+// page's printable area shows it whole (never enlarged). A printed line's tab
+// moves to the next print zone, a fixed place on the line, and a line wider
+// than the page continues on the next line, indented (print_line_layout.h).
 class Printer {
 public:
     virtual ~Printer() = default;

@@ -1,6 +1,7 @@
 // The real desktop services: Qt message boxes and file dialogs, the default
 // printer, the beep, the hourglass and the event loop's timers.
 #include "common/platform/platform.h"
+#include "common/platform/print_line_layout.h"
 #include "common/core/file_filter.h"
 #include "common/core/program_info.h"
 #include "common/core/run_time_error.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -120,15 +122,19 @@ public:
     int printLine(const QString &line) override
     {
         if (!ensureStarted(QPageLayout::Portrait)) return err::PrinterError;
-        QFont font(m_fontName, 10);
-        m_painter.setFont(font);
-        const int height = m_painter.fontMetrics().lineSpacing();
-        if (m_y + height > paintRect().height()) {
-            m_printer->newPage();
-            m_y = 0;
+        m_painter.setFont(QFont(m_fontName, 10));
+        const QFontMetricsF metrics(m_painter.font(), m_printer.get());
+        const qreal height = metrics.lineSpacing();
+        const QRect page = paintRect();
+        for (const PrintRow &row : layOutPrintLine(line, metrics, page.width())) {
+            if (m_y > 0 && m_y + height > page.height()) {
+                if (!m_printer->newPage()) return err::PrinterError;
+                m_y = 0;
+            }
+            for (const PrintRun &run : row)
+                m_painter.drawText(QPointF(run.x, m_y + metrics.ascent()), run.text);
+            m_y += height;
         }
-        m_painter.drawText(0, m_y + m_painter.fontMetrics().ascent(), line);
-        m_y += height;
         return 0;
     }
     int endDocument() override
@@ -164,7 +170,7 @@ private:
     QString m_fontName = QStringLiteral("Arial");
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
-    int m_y = 0;
+    qreal m_y = 0;
 };
 
 class QtDesktop : public Desktop {

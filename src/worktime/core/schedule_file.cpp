@@ -10,7 +10,6 @@ const QString ScheduleFileFilter = QStringLiteral("OUT Files(*.out)|*.out");
 
 namespace {
 
-constexpr int ZoneWidth = 14;
 constexpr int DayNameField = 13;
 
 QString dayNameOf(const WorkSamplingState &ws, int weekday)
@@ -38,7 +37,9 @@ QString plainWhole(qint64 value)
 
 // One printed line built from items as the file writer places them: numbers
 // with their sign place and trailing blank, texts as they are, and moves to
-// the next 14-column print zone.
+// the next print zone. A move is a tab, which the printer turns into a fixed
+// place on the line whatever its font: blanks would let the columns drift in
+// a proportional font as the items before them grow.
 class PrintLine {
 public:
     PrintLine &text(const QString &value)
@@ -47,12 +48,7 @@ public:
         return *this;
     }
     PrintLine &whole(qint64 value) { return text(numtext::strWhole(value) + QLatin1Char(' ')); }
-    PrintLine &zone()
-    {
-        const int next = (static_cast<int>(m_line.size()) / ZoneWidth + 1) * ZoneWidth;
-        m_line += QString(next - m_line.size(), QLatin1Char(' '));
-        return *this;
-    }
+    PrintLine &zone() { return text(QStringLiteral("\t")); }
     const QString &line() const { return m_line; }
 
 private:

@@ -17,7 +17,8 @@ QString scheduleHeading();
 // The screen list, each line ended by CR LF.
 QString scheduleListText(const WorkSamplingState &ws, const Schedule &schedule);
 
-// The printed lines, items placed in 14-column print zones.
+// The printed lines, items placed in print zones: a tab moves to the next
+// zone, a fixed place on the printed line.
 QStringList schedulePrintLines(const WorkSamplingState &ws, const Schedule &schedule);
 
 // Writes the ".out" file. 0, or the number of the run-time error; a failed
