@@ -81,8 +81,8 @@ QLabel *symbol(QWidget *parent, const QString &name, const QString &captionText,
 
 // A caption with a symbol in its gap, the two named with the same index so
 // each symbol is known to stand in its own caption.
-void symbolCaption(QWidget *parent, int index, const QString &text, const QString &symbolText, int left, int top,
-                   bool italic)
+void symbolCaption(QWidget *parent, int index, const QString &text, const QString &symbolText, int left,
+                   int top, bool italic)
 {
     QLabel *label = caption(parent, text, left, top, CaptionWidth);
     label->setObjectName(arrayName(QStringLiteral("lblSymbolCaption"), index));
@@ -159,12 +159,13 @@ void frmWSMain::buildFrame(int i, QGroupBox *box)
     const bool first = i == 0;
     // Four symbol captions in each frame: 1-4 in the first, 5-8 in the second.
     const int row = 4 * i;
-    symbolCaption(box, row + 1, QStringLiteral("Probability of Machine being Down (   )"), QStringLiteral("p"), 120,
-                  360, true);
+    symbolCaption(box, row + 1, QStringLiteral("Probability of Machine being Down (   )"),
+                  QStringLiteral("p"), 120, 360, true);
     txtMCP.add(box, i);
     placeTwips(txtMCP[i], InputLeft, 360, 840, RowHeight);
 
-    symbolCaption(box, row + 2, QStringLiteral("Level of Confidence Interval  ( 1 -     )"), Alpha, 120, 840, false);
+    symbolCaption(box, row + 2, QStringLiteral("Level of Confidence Interval  ( 1 -     )"), Alpha, 120, 840,
+                  false);
     QComboBox *levels = Combo1.add(box, i);
     placeTwips(levels, InputLeft, 840, 840, RowHeight);
     levels->setEditable(false);

@@ -18,10 +18,10 @@ public:
         auto *central = new QWidget(this);
         central->setObjectName(QStringLiteral("central"));
         setCentralWidget(central);
-        lblShort = makeTextControl<QLabel>(central, QStringLiteral("lblShort"), QStringLiteral("Rate"), 120, 120,
-                                           1200, 255);
-        cmdGo = makeTextControl<QPushButton>(central, QStringLiteral("cmdGo"), QStringLiteral("&Go"), 120, 480,
-                                             1200, 375);
+        lblShort = makeTextControl<QLabel>(central, QStringLiteral("lblShort"), QStringLiteral("Rate"), 120,
+                                           120, 1200, 255);
+        cmdGo = makeTextControl<QPushButton>(central, QStringLiteral("cmdGo"), QStringLiteral("&Go"), 120,
+                                             480, 1200, 375);
         setFixedSize(twips(4000), twips(2000));
     }
     QLabel *lblShort;

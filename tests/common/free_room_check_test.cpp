@@ -208,10 +208,10 @@ public:
         setCentralWidget(central);
         QFont crisp = namedFont(QStringLiteral("MS Sans Serif"), 8.25);
         crisp.setStyleStrategy(QFont::NoAntialias);
-        lblCaption = makeTextControl<QLabel>(central, QStringLiteral("lblCaption"), QStringLiteral("Total Cost"),
-                                             120, 300, 1200, 255);
-        lblValue = makeTextControl<QLabel>(central, QStringLiteral("lblValue"), QStringLiteral("4321.09"), 1320,
-                                           300, 1200, 255);
+        lblCaption = makeTextControl<QLabel>(central, QStringLiteral("lblCaption"),
+                                             QStringLiteral("Total Cost"), 120, 300, 1200, 255);
+        lblValue = makeTextControl<QLabel>(central, QStringLiteral("lblValue"), QStringLiteral("4321.09"),
+                                           1320, 300, 1200, 255);
         for (QLabel *label : {lblCaption, lblValue}) label->setFont(crisp);
         lblCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblValue->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -241,8 +241,9 @@ TEST(FreeRoomWindow, ACaptionAndItsValueOnALineKeepTwoPixelsApart)
             continue;
         }
         ASSERT_FALSE(found.isEmpty());
-        EXPECT_TRUE(found.first().startsWith(QStringLiteral("caption lblCaption \"Total Cost\" meets lblValue")) ||
-                    found.first().startsWith(QStringLiteral("caption lblValue \"4321.09\" meets lblCaption")))
+        EXPECT_TRUE(
+            found.first().startsWith(QStringLiteral("caption lblCaption \"Total Cost\" meets lblValue")) ||
+            found.first().startsWith(QStringLiteral("caption lblValue \"4321.09\" meets lblCaption")))
             << found.join('\n').toStdString();
     }
 }
@@ -261,12 +262,14 @@ public:
         setCentralWidget(central);
         const bool drill = window == QStringLiteral("frmDrill");
         for (int i = 1; i <= 2; ++i) {
-            auto *caption = new QLabel(i == 1 ? QStringLiteral("Feed Rate (     )") : QStringLiteral("Depth (     )"),
-                                       central);
-            caption->setObjectName((drill ? QStringLiteral("LblDrill(%1)") : QStringLiteral("lblSymbolCaption(%1)")).arg(i));
+            auto *caption = new QLabel(
+                i == 1 ? QStringLiteral("Feed Rate (     )") : QStringLiteral("Depth (     )"), central);
+            caption->setObjectName(
+                (drill ? QStringLiteral("LblDrill(%1)") : QStringLiteral("lblSymbolCaption(%1)")).arg(i));
             caption->setGeometry(10, 10 + 30 * (i - 1), 150, 17);
             auto *symbol = new QLabel(QStringLiteral("f"), central);
-            symbol->setObjectName((drill ? QStringLiteral("Label2(%1)") : QStringLiteral("symbol(%1)")).arg(i));
+            symbol->setObjectName(
+                (drill ? QStringLiteral("Label2(%1)") : QStringLiteral("symbol(%1)")).arg(i));
             // In the blank of the brackets: just after "(" and a blank.
             const QFontMetrics metrics(caption->font());
             const QString before = caption->text().left(caption->text().indexOf(QLatin1Char('(')) + 2);

@@ -46,6 +46,64 @@ const QList<Box> &boxes()
 {
     // clang-format off
     static const QList<Box> list = {
+        // The time study's header: names, the date, and the counts and rating
+        // its grid is built from.
+        {"frmTimeStudy", "Text[1245]", {BoxKind::Name, {}}},
+        {"frmTimeStudy", "Text8(*)", {BoxKind::Name, {}}},
+        {"frmTimeStudy", "Text3", {BoxKind::Number, numbers({"12/31/26"})}},
+        {"frmTimeStudy", "Text6", {BoxKind::Number, numbers({"125", "100", "80"})}},
+        {"frmTimeStudy", "Text7", {BoxKind::Number, numbers({"6"})}},
+        {"frmTimeStudy", "Text15", {BoxKind::Number, numbers({"18", "10"})}},
+        {"frmTSObsIn", "txtRemarks", {BoxKind::Name, {}}},
+        {"frmTSObsIn", "txtRat(*)", {BoxKind::Number, numbers({"125", "100", "80"})}},
+        {"frmTSObsIn", "txt[OWN]T(*)", {BoxKind::Number, numbers({"987.65", "1234.5", "123.45"})}},
+        // Pareto: a title and item names; 20 items, as many as it charts.
+        {"frmPareto", "Text1", {BoxKind::Name, {}}},
+        {"frmPareto", "Text3(*)", {BoxKind::Name, {}}},
+        {"frmPareto", "txtNoItem", {BoxKind::Number, numbers({"20"})}},
+        {"frmPareto", "Text2(*)", {BoxKind::Number, numbers({"12345.67", "99999.99", "876543.2"})}},
+        // Gantt: the title and activity names; 12 activities, its most; the
+        // start and period the window's own note suggests (1 + 1/7).
+        {"frmGantt", "Text1(3)", {BoxKind::Name, {}}},
+        {"frmGantt", "txtActName(*)", {BoxKind::Name, {}}},
+        {"frmGantt", "Text1(0)", {BoxKind::Number, numbers({"12"})}},
+        // The project period stays under 54 and the check period within it.
+        {"frmGantt", "Text1(1)", {BoxKind::Number, numbers({"53.99999", "49.85714"})}},
+        {"frmGantt", "Text1(2)", {BoxKind::Number, numbers({"12.28571", "1.142857"})}},
+        {"frmGantt", "txtStTime(*)", {BoxKind::Number, numbers({"1.142857", "9.857143"})}},
+        {"frmGantt", "txtPeriod(*)", {BoxKind::Number, numbers({"12.28571", "13.71429"})}},
+        {"frmGantt", "txtPerc(*)", {BoxKind::Number, numbers({"33.33333", "99.99999"})}},
+        // Line balancing: task names; a predecessor must name an earlier
+        // task, so the walk leaves them empty.
+        {"frmLBInput", "txtTaskDes(*)", {BoxKind::Name, {}}},
+        {"frmLBInput", "txtNoTask", {BoxKind::Number, numbers({"12"})}},
+        {"frmLBInput", "txtIP[1-5](*)", {BoxKind::Number, numbers({""})}},
+        {"frmLBInput", "txtCycleTime", {BoxKind::Number, numbers({"12345.67", "99999.99"})}},
+        // Flow process chart and its summary: descriptions and the header.
+        {"frmFPCInput", "txtDesc(*)", {BoxKind::Name, {}}},
+        {"frmFPSum", "txtSum1(*)", {BoxKind::Name, {}}},
+        // The CTD checklist's task information.
+        {"frmCTD*", "txtGen(*)", {BoxKind::Name, {}}},
+        // Value engineering: plant, project, date, analyst, factors, comments.
+        {"frmValueEng", "txtPlant", {BoxKind::Name, {}}},
+        {"frmValueEng", "txtProj", {BoxKind::Name, {}}},
+        {"frmValueEng", "txtDate", {BoxKind::Name, {}}},
+        {"frmValueEng", "txtAnalyst", {BoxKind::Name, {}}},
+        {"frmValueEng", "txtFactor(*)", {BoxKind::Name, {}}},
+        {"frmValueEng", "txtComm(*)", {BoxKind::Name, {}}},
+        // Work sampling: a probability, an error limit, counts and clock times.
+        {"frmWSMain", "txtMCP(*)", {BoxKind::Number, numbers({"0.142857", "0.999999"})}},
+        {"frmWSMain", "Text1(0)", {BoxKind::Number, numbers({"0.012345", "0.05"})}},
+        {"frmWSMain", "Text1(1)", {BoxKind::Number, numbers({"399"})}},
+        {"frmWSMain", "Text3", {BoxKind::Number, numbers({"399"})}},
+        {"frmWSRnd", "txtSHr(0)", {BoxKind::Number, numbers({"08"})}},
+        {"frmWSRnd", "txtSHr(1)", {BoxKind::Number, numbers({"17"})}},
+        {"frmWSRnd", "txtBHr(0)", {BoxKind::Number, numbers({"12"})}},
+        {"frmWSRnd", "txtBHr(1)", {BoxKind::Number, numbers({"12"})}},
+        {"frmWSRnd", "txtSMi(*)", {BoxKind::Number, numbers({"00"})}},
+        {"frmWSRnd", "txtBMi(0)", {BoxKind::Number, numbers({"00"})}},
+        {"frmWSRnd", "txtBMi(1)", {BoxKind::Number, numbers({"45"})}},
+        // The lifting calculator: job and task names (the task's limit is 12).
         {"frmNIOSH", "txttasks", {BoxKind::Name, {}}},
         {"frmNIOSH", "txtNames", {BoxKind::Name, {}}},
     };
@@ -75,7 +133,8 @@ const Narrow NarrowBoxes[] = {
 const QRegularExpression &leavingCaption()
 {
     static const QRegularExpression caption(
-        QStringLiteral(R"(exit|back|return|main menu|cancel|close|quit|^new|clear|reset|delete|remove|erase)"),
+        QStringLiteral(
+            R"(exit|back|return|main menu|cancel|close|quit|^new|clear|reset|delete|remove|erase)"),
         QRegularExpression::CaseInsensitiveOption);
     return caption;
 }
@@ -124,7 +183,8 @@ QString valueFor(const QString &window, const QString &control, int maxLength, i
 QString narrowReason(const QString &window, const QString &control)
 {
     for (const Narrow &n : NarrowBoxes)
-        if (*n.window && matches(n.window, window) && matches(n.control, control)) return QString::fromLatin1(n.reason);
+        if (*n.window && matches(n.window, window) && matches(n.control, control))
+            return QString::fromLatin1(n.reason);
     return {};
 }
 

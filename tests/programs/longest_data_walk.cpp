@@ -72,10 +72,11 @@ void checkLabels(QWidget *window, const QStringList &typedNames, QStringList &pr
         if (!shownIn(label, window)) continue;
         const QString shown = label->text().trimmed();
         if (shown.isEmpty() || Qt::mightBeRichText(shown)) continue;
-        const QString name = label->objectName().isEmpty() ? QStringLiteral("a caption") : label->objectName();
+        const QString name =
+            label->objectName().isEmpty() ? QStringLiteral("a caption") : label->objectName();
         if (shown.endsWith(Ellipsis)) {
             const QString start = shown.chopped(1);
-            if (!label->toolTip().startsWith(start))
+            if (!label->toolTip().trimmed().startsWith(start))
                 problems << QStringLiteral("%1 shows %2 with no whole text as tool tip (tool tip %3)")
                                 .arg(name, quoted(shown), quoted(label->toolTip()));
             else if (readsAsNumber(label->toolTip()))
@@ -90,7 +91,8 @@ void checkLabels(QWidget *window, const QStringList &typedNames, QStringList &pr
             const int at = typed.indexOf(shown, 0, Qt::CaseInsensitive);
             if (at < 0 || shown.size() < 4 || shown.size() >= typed.size()) continue;
             const int end = at + int(shown.size());
-            if (end < typed.size() && typed.at(end).isLetterOrNumber() && typed.at(end - 1).isLetterOrNumber())
+            if (end < typed.size() && typed.at(end).isLetterOrNumber() &&
+                typed.at(end - 1).isLetterOrNumber())
                 problems << QStringLiteral("%1 shows %2 of the name %3, cut with no \"…\" (%4 px wide)")
                                 .arg(name, quoted(shown), quoted(typed))
                                 .arg(label->width());
@@ -136,9 +138,6 @@ public:
             if (!window || !window->isVisible()) break;
             const QStringList before = visibleWindows();
             const QString what = command->objectName();
-            QString caption;
-            if (auto *b = qobject_cast<QAbstractButton *>(command.data())) caption = b->text();
-            if (auto *a = qobject_cast<QAction *>(command.data())) caption = a->text();
             if (auto *button = qobject_cast<QAbstractButton *>(command.data())) {
                 if (!button->isVisible() || !button->isEnabled()) continue;
                 ui::click(button);
@@ -149,10 +148,12 @@ public:
                 continue;
             }
             ui::settle();
-            if (qEnvironmentVariableIsSet("KV_WALK_DUMP") && m_round == 0) {
-                qDebug().noquote() << "CMD" << windowName << what << caption << "->" << visibleWindows().join(QLatin1Char(','));
-            }
             checkEveryWindow(QStringLiteral("after ") + what);
+            // A command may bring up boxes of its own (an entry page).
+            if (window && window->isVisible() && untypedBoxesShown(window)) {
+                typeEverything(window);
+                checkEveryWindow(QStringLiteral("typed after ") + what);
+            }
             if (depth >= DeepestOpened || !longestData::followsOpenedWindows(windowName)) continue;
             for (const QString &opened : visibleWindows())
                 if (!before.contains(opened)) walk(opened, depth + 1);
@@ -172,27 +173,19 @@ private:
     // count brings up are typed into on the next pass.
     void typeEverything(QPointer<Form> window)
     {
-        QSet<QLineEdit *> typed;
+        QSet<QLineEdit *> &typed = m_typed;
         for (int pass = 0; pass < 3 && window && window->isVisible(); ++pass) {
             const QList<QLineEdit *> boxes = typingBoxes(window);
             bool typedAny = false;
             for (QLineEdit *box : boxes) {
                 if (!window || typed.contains(box)) continue;
                 QPointer<QLineEdit> alive(box);
-                if (qEnvironmentVariableIsSet("KV_WALK_DUMP") && m_round == 0) {
-                    QString near;
-                    for (QLabel *l : window->findChildren<QLabel *>()) {
-                        const QRect g(l->mapTo(window, QPoint()), l->size());
-                        const QRect b(box->mapTo(window, QPoint()), box->size());
-                        if (l->isVisibleTo(window) && !l->text().isEmpty() && qAbs(g.center().y() - b.center().y()) < 40 && g.left() < b.left() && b.left() - g.right() < 200)
-                            near += l->text().left(30) + QStringLiteral(" | ");
-                    }
-                    qDebug().noquote() << "BOX" << window->objectName() << box->objectName() << box->width() << quoted(box->text()) << near;
-                }
                 const QString value = valueFor(window->objectName(), box);
-                if (longestData::kindOf(window->objectName(), box->objectName()) == longestData::BoxKind::Name)
-                    m_typedNames << value;
                 ui::typeInto(box, value);
+                // What the box took: a box with a limit keeps only its start.
+                if (longestData::kindOf(window->objectName(), box->objectName()) ==
+                    longestData::BoxKind::Name)
+                    m_typedNames << box->text();
                 typed << box;
                 typedAny = true;
                 ui::settle();
@@ -208,12 +201,21 @@ private:
         }
     }
 
+    // Whether boxes not typed into yet show.
+    bool untypedBoxesShown(QWidget *window) const
+    {
+        for (QLineEdit *box : typingBoxes(window))
+            if (!m_typed.contains(box)) return true;
+        return false;
+    }
+
     QList<QPointer<QObject>> commandsOf(QWidget *window) const
     {
         QList<QPointer<QObject>> commands;
         const QString name = window->objectName();
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
-            if (qobject_cast<QPushButton *>(button) && shownIn(button, window) && longestData::runs(name, button))
+            if (qobject_cast<QPushButton *>(button) && shownIn(button, window) &&
+                longestData::runs(name, button))
                 commands << button;
         if (auto *main = qobject_cast<QMainWindow *>(window))
             if (QMenuBar *bar = main->menuBar())
@@ -257,6 +259,7 @@ private:
     int m_round;
     QStringList m_walked;
     QStringList m_typedNames;
+    QSet<QLineEdit *> m_typed;
     QSet<QString> &m_seen;
     QStringList m_problems;
 };

@@ -14,14 +14,16 @@ class LongestData : public ::testing::TestWithParam<ProgramWindow> {};
 INSTANTIATE_TEST_SUITE_P(InEveryWindow, LongestData, ::testing::ValuesIn(everyWindowOfBothPrograms()),
                          [](const ::testing::TestParamInfo<ProgramWindow> &info) {
                              QString name = info.param.program + QLatin1Char('_') + info.param.window;
-                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")),
+                                          QStringLiteral("_"));
                              return name.toStdString();
                          });
 
 TEST_P(LongestData, ShowsWhatWasTypedAndWorkedOutWhole)
 {
     registerProgram(GetParam().program);
-    for (const QString &problem : walkWithLongestData(GetParam().window)) ADD_FAILURE() << problem.toStdString();
+    for (const QString &problem : walkWithLongestData(GetParam().window))
+        ADD_FAILURE() << problem.toStdString();
 }
 
 }  // namespace
