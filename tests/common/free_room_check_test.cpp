@@ -282,7 +282,7 @@ public:
 
 TEST(FreeRoomWindow, ASymbolMayOnlyStandInItsOwnCaptionsBrackets)
 {
-    for (const QString window : {QStringLiteral("frmDrill"), QStringLiteral("frmWSMain")}) {
+    for (const QString &window : {QStringLiteral("frmDrill"), QStringLiteral("frmWSMain")}) {
         SCOPED_TRACE(window.toStdString());
         {
             SymbolsInBrackets inPlace(window, false);

@@ -214,7 +214,7 @@ TEST_F(IncentCaptions, ALongLegendStaysOnThePageAndTheNextGraphStartsAtItsPlace)
 // the page. A failure names the caption and what it met.
 // Plan 1's rate and participation; each case sweeps Plan 2.
 class IncentCaptionSweep : public IncentCaptions,
-                           public ::testing::WithParamInterface<std::tuple<const char *, int>> {};
+                           public ::testing::WithParamInterface<std::tuple<std::string, int>> {};
 
 constexpr int Participations[] = {0, 10, 20, 30, 50, 70, 90, 100};
 
@@ -222,7 +222,7 @@ TEST_P(IncentCaptionSweep, StandInRoomOfTheirOwnForEveryPlan)
 {
     const double shares[] = {0.1,  0.2, 0.25, 0.3, 0.33, 0.5, 0.75, 0.9,
                              0.99, 1,   1.01, 1.1, 1.25, 1.5, 1.75, 1.99};
-    const QString B1 = QString::fromLatin1(std::get<0>(GetParam()));
+    const QString B1 = QString::fromStdString(std::get<0>(GetParam()));
     const QString P1 = QString::number(std::get<1>(GetParam()));
     openTool();
     for (int plan : {0, 1}) {
@@ -252,9 +252,9 @@ TEST_P(IncentCaptionSweep, StandInRoomOfTheirOwnForEveryPlan)
     EXPECT_GT(graphs, 100);
 }
 
-std::string sweepName(const ::testing::TestParamInfo<std::tuple<const char *, int>> &info)
+std::string sweepName(const ::testing::TestParamInfo<std::tuple<std::string, int>> &info)
 {
-    return "Rate" + QString::fromLatin1(std::get<0>(info.param)).replace('.', '_').toStdString() +
+    return "Rate" + QString::fromStdString(std::get<0>(info.param)).replace('.', '_').toStdString() +
            "Participation" + std::to_string(std::get<1>(info.param));
 }
 

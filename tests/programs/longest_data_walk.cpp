@@ -85,6 +85,7 @@ void checkLabels(QWidget *window, const QStringList &typedNames, QStringList &pr
                                 .arg(label->width());
             continue;
         }
+        if (typedNames.contains(shown, Qt::CaseInsensitive)) continue;
         for (const QString &typed : typedNames) {
             // The label shows a piece of the name that ends inside a word of
             // it, and no more: the rest was cut.
