@@ -172,7 +172,7 @@ QString valueFor(const QString &window, const QString &control, int maxLength, i
 {
     const BoxData &data = boxOf(window, control).data;
     if (data.kind == BoxKind::Name) {
-        const QString name = round % 2 ? LongCapitals : LongName;
+        const QString name = QStringList{LongName, LongCapitals, WideCapitals}.at(round % 3);
         return maxLength > 0 ? name.left(maxLength) : name;
     }
     const QStringList &list = data.numbers.isEmpty() ? LongNumbers : data.numbers;

@@ -15,9 +15,11 @@ class QWidget;
 namespace longestData {
 
 // A name box's longest text: its own limit where it has one, otherwise
-// 40 characters, in mixed case and in capitals.
+// 40 characters, in mixed case and in capitals, in turn.
 inline const QString LongName = QStringLiteral("Pick up casting and place in fixture 123");
 inline const QString LongCapitals = QStringLiteral("INSPECT BORE DIAMETER WITH PLUG GAUGE XY");
+// The widest capitals, for the boxes that keep only a few characters.
+inline const QString WideCapitals = QStringLiteral("MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW");
 
 // The numbers every number box gets in turn: 8 characters each, a big one
 // with decimals, a repeating fraction and a big whole number.

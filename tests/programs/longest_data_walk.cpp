@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
 #include <QTest>
 #include <QtMath>
 
@@ -34,6 +35,10 @@ constexpr QChar Ellipsis(0x2026);
 
 // Windows opened by commands are walked this deep below the one walked.
 constexpr int DeepestOpened = 2;
+
+// A list a command fills entry by entry gets this many (the lifting task
+// list takes 10).
+constexpr int MostEntries = 12;
 
 bool readsAsNumber(const QString &text)
 {
@@ -109,9 +114,12 @@ void checkLists(QWidget *window, QStringList &problems)
         if (list->horizontalScrollBar()->isVisible())
             problems << QStringLiteral("list %1 scrolls sideways").arg(list->objectName());
         const int room = list->viewport()->width();
+        // An item's text keeps a margin from each side of its place.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         for (int i = 0; i < list->count(); ++i) {
             const QRect place = list->visualItemRect(list->item(i));
-            const int needed = qCeil(QFontMetricsF(list->font()).horizontalAdvance(list->item(i)->text()));
+            const int needed =
+                qCeil(QFontMetricsF(list->font()).horizontalAdvance(list->item(i)->text())) + 2 * margin;
             if (place.isValid() && (place.left() < 0 || place.left() + needed > room))
                 problems << QStringLiteral("list %1 item %2 needs %3 px from %4, has %5")
                                 .arg(list->objectName(), quoted(list->item(i)->text()))
@@ -139,17 +147,17 @@ public:
             if (!window || !window->isVisible()) break;
             const QStringList before = visibleWindows();
             const QString what = command->objectName();
-            if (auto *button = qobject_cast<QAbstractButton *>(command.data())) {
-                if (!button->isVisible() || !button->isEnabled()) continue;
-                ui::click(button);
-            } else if (auto *item = qobject_cast<QAction *>(command.data())) {
-                if (!item->isEnabled()) continue;
-                item->trigger();
-            } else {
-                continue;
-            }
+            if (!run(command)) continue;
             ui::settle();
             checkEveryWindow(QStringLiteral("after ") + what);
+            // A command that took the typed boxes' texts into a list and
+            // emptied them adds one entry each time: fill the list.
+            for (int entry = 1; entry < MostEntries && window && window->isVisible() && retypeEmptied(window);
+                 ++entry) {
+                if (!run(command)) break;
+                ui::settle();
+            }
+            if (window && window->isVisible()) checkEveryWindow(QStringLiteral("entries by ") + what);
             // A command may bring up boxes of its own (an entry page).
             if (window && window->isVisible() && untypedBoxesShown(window)) {
                 typeEverything(window);
@@ -164,6 +172,35 @@ public:
     QStringList problems() const { return m_problems; }
 
 private:
+    // Clicks the button or triggers the menu item, where it can be used.
+    static bool run(const QPointer<QObject> &command)
+    {
+        if (auto *button = qobject_cast<QAbstractButton *>(command.data())) {
+            if (!button->isVisible() || !button->isEnabled()) return false;
+            ui::click(button);
+        } else if (auto *item = qobject_cast<QAction *>(command.data())) {
+            if (!item->isEnabled()) return false;
+            item->trigger();
+        } else {
+            return false;
+        }
+        ui::settle();
+        return true;
+    }
+
+    // Types again into the typed boxes the window emptied; whether any was.
+    bool retypeEmptied(QPointer<Form> window)
+    {
+        bool any = false;
+        for (QLineEdit *box : typingBoxes(window))
+            if (m_typed.contains(box) && box->text().isEmpty()) {
+                ui::typeInto(box, valueFor(window->objectName(), box));
+                any = true;
+            }
+        ui::settle();
+        return any;
+    }
+
     QString valueFor(const QString &window, QLineEdit *box) const
     {
         const int limit = box->maxLength() < 32767 ? box->maxLength() : 0;
