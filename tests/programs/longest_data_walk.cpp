@@ -36,6 +36,10 @@ constexpr QChar Ellipsis(0x2026);
 // Windows opened by commands are walked this deep below the one walked.
 constexpr int DeepestOpened = 2;
 
+// Text stepped down below this size no longer reads (6 points on a
+// 96-dpi screen).
+constexpr int SmallestPixels = 8;
+
 // A list a command fills entry by entry gets this many (the lifting task
 // list takes 10).
 constexpr int MostEntries = 12;
