@@ -54,6 +54,11 @@ const QList<Box> &boxes()
         {"frmTimeStudy", "Text6", {BoxKind::Number, numbers({"125", "100", "80"})}},
         {"frmTimeStudy", "Text7", {BoxKind::Number, numbers({"6"})}},
         {"frmTimeStudy", "Text15", {BoxKind::Number, numbers({"18", "10"})}},
+        // The study's start and end: hours and minutes, two digits each.
+        {"frmTimeStudy", "txtST(0)", {BoxKind::Number, numbers({"08"})}},
+        {"frmTimeStudy", "txtST(1)", {BoxKind::Number, numbers({"30"})}},
+        {"frmTimeStudy", "txtST(2)", {BoxKind::Number, numbers({"17"})}},
+        {"frmTimeStudy", "txtST(3)", {BoxKind::Number, numbers({"45"})}},
         {"frmTSObsIn", "txtRemarks", {BoxKind::Name, {}}},
         {"frmTSObsIn", "txtRat(*)", {BoxKind::Number, numbers({"125", "100", "80"})}},
         {"frmTSObsIn", "txt[OWN]T(*)", {BoxKind::Number, numbers({"987.65", "1234.5", "123.45"})}},
@@ -124,9 +129,8 @@ struct Narrow {
     const char *control;
     const char *reason;
 };
-const Narrow NarrowBoxes[] = {
-    {"", "", ""},
-};
+// None yet: every box the walk types a number into has room for it.
+const QList<Narrow> NarrowBoxes = {};
 
 // Commands that leave the window, empty it or start a timed trial, by
 // their caption.
@@ -183,8 +187,7 @@ QString valueFor(const QString &window, const QString &control, int maxLength, i
 QString narrowReason(const QString &window, const QString &control)
 {
     for (const Narrow &n : NarrowBoxes)
-        if (*n.window && matches(n.window, window) && matches(n.control, control))
-            return QString::fromLatin1(n.reason);
+        if (matches(n.window, window) && matches(n.control, control)) return QString::fromLatin1(n.reason);
     return {};
 }
 
