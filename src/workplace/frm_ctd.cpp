@@ -12,6 +12,7 @@
 
 #include "common/elided_text.h"
 #include "common/form_events.h"
+#include "common/whole_numbers.h"
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
@@ -123,6 +124,7 @@ void frmCTD::frequencyChanged()
     HandMotionsPerDay = f->handMotionsPerDay;
     LblFreAns[0]->setText(f->cyclesText);
     LblFreAns[1]->setText(f->motionsText);
+    for (int i = 0; i < 2; ++i) showNumberWhole(LblFreAns[i], m_answerRoom[i]);
     if (frmCTDP *page = layout()) {
         page->LblFreAns[0]->setText(f->cyclesText);
         page->LblFreAns[1]->setText(f->motionsText);

@@ -65,4 +65,7 @@ private:
     qint16 PostureScore = 0;
     float MiscScore = 0;
     double CTDIndex = 0;
+    // The free room of each frequency answer: from its caption's last letter
+    // to the answer's right edge, where a long count widens it.
+    QRect m_answerRoom[2];
 };

@@ -90,15 +90,20 @@ void frmCTD::buildFrequencySection()
     txtFreq[1]->setText(QStringLiteral("8"));
 
     const int answerTops[2] = {1800, 3360};
-    caption(frame, ctd::cyclesCaption(), 240, answerTops[0], CaptionWidth);
-    caption(frame, ctd::motionsCaption(), 240, answerTops[1], CaptionWidth)
-        ->setFont(namedFont(QStringLiteral("Times New Roman"), 8.25, true));
+    QLabel *answerCaptions[2] = {caption(frame, ctd::cyclesCaption(), 240, answerTops[0], CaptionWidth),
+                                 caption(frame, ctd::motionsCaption(), 240, answerTops[1], CaptionWidth)};
+    answerCaptions[1]->setFont(namedFont(QStringLiteral("Times New Roman"), 8.25, true));
     for (int i = 0; i < 2; ++i) {
         QLabel *answer = LblFreAns.add(frame, i);
         answer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         answer->setFrameStyle(QFrame::Box | QFrame::Plain);
         setSystemFace(answer, QPalette::HighlightedText);
         placeTwips(answer, BoxLeft, answerTops[i] - 30, 1200, 315);
+        // Two letter widths clear of the caption's text.
+        const QFontMetrics metrics(answerCaptions[i]->font());
+        const int captionEnd = answerCaptions[i]->x() + metrics.horizontalAdvance(answerCaptions[i]->text()) +
+                               2 * metrics.horizontalAdvance(QLatin1Char('x'));
+        m_answerRoom[i] = QRect(QPoint(captionEnd, answer->y()), answer->geometry().bottomRight());
     }
 }
 

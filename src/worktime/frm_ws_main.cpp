@@ -62,15 +62,15 @@ std::pair<qsizetype, qsizetype> symbolGap(const QString &text)
 
 // A symbol put into the gap of a caption that starts at (left, top): an
 // italic letter, or the Greek alpha.
-QLabel *symbol(QWidget *parent, const QString &captionText, const QFont &captionFont, const QString &text,
-               int captionLeftPx, int topPx, int heightPx, bool italic)
+QLabel *symbol(QWidget *parent, const QString &name, const QString &captionText, const QFont &captionFont,
+               const QString &text, int captionLeftPx, int topPx, int heightPx, bool italic)
 {
     const QFontMetrics metrics(captionFont);
     const auto [start, close] = symbolGap(captionText);
     QFont font = captionFont;
     font.setItalic(italic);
     auto *label = new QLabel(text, parent);
-    label->setObjectName(QStringLiteral("symbol"));
+    label->setObjectName(name);
     label->setFont(font);
     const int gapLeft = metrics.horizontalAdvance(captionText.left(start));
     const int gapWidth = metrics.horizontalAdvance(captionText.mid(start, close - start));
@@ -79,16 +79,19 @@ QLabel *symbol(QWidget *parent, const QString &captionText, const QFont &caption
     return label;
 }
 
-// A caption with a symbol in its gap.
-void symbolCaption(QWidget *parent, const QString &text, const QString &symbolText, int left, int top,
-                   bool italic)
+// A caption with a symbol in its gap, the two named with the same index so
+// each symbol is known to stand in its own caption.
+void symbolCaption(QWidget *parent, int index, const QString &text, const QString &symbolText, int left,
+                   int top, bool italic)
 {
     QLabel *label = caption(parent, text, left, top, CaptionWidth);
-    symbol(parent, text, label->font(), symbolText, label->x(), label->y(), label->height(), italic);
+    label->setObjectName(arrayName(QStringLiteral("lblSymbolCaption"), index));
+    symbol(parent, arrayName(QStringLiteral("symbol"), index), text, label->font(), symbolText, label->x(),
+           label->y(), label->height(), italic);
 }
 
 // The symbol in the gap of a frame's title, wherever the style puts the title.
-void titleSymbol(QGroupBox *box, const QString &symbolText)
+void titleSymbol(QGroupBox *box, int index, const QString &symbolText)
 {
     QStyleOptionGroupBox option;
     option.initFrom(box);
@@ -102,7 +105,8 @@ void titleSymbol(QGroupBox *box, const QString &symbolText)
     // they measure; the letter takes a caption's height, its top on the
     // title's top so both stand on one line.
     const int height = std::max(title.height(), twips(CaptionHeight));
-    QLabel *label = symbol(box, box->title(), box->font(), symbolText, title.x(), title.y(), height, true);
+    QLabel *label = symbol(box, arrayName(QStringLiteral("titleSymbol"), index), box->title(), box->font(),
+                           symbolText, title.x(), title.y(), height, true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(label, Qt::blue);
 }
@@ -125,12 +129,12 @@ frmWSMain::frmWSMain() : Form(name(), FormBorder::FixedMinimize)
     setCentralWidget(central);
 
     Frame1 = frame(central, QStringLiteral("Calculate Number of Samples (   )"), 120, 120, 4680, 3240);
-    titleSymbol(Frame1, QStringLiteral("n"));
+    titleSymbol(Frame1, 1, QStringLiteral("n"));
     Frame1->setObjectName(QStringLiteral("Frame1"));
     buildFrame(0, Frame1);
     Frame2 = frame(central, QStringLiteral("Calculate Maximum Acceptable Limit of Error (   )"), 4860, 120,
                    4680, 3240);
-    titleSymbol(Frame2, QStringLiteral("l"));
+    titleSymbol(Frame2, 2, QStringLiteral("l"));
     Frame2->setObjectName(QStringLiteral("Frame2"));
     buildFrame(1, Frame2);
 
@@ -153,19 +157,22 @@ frmWSMain::frmWSMain() : Form(name(), FormBorder::FixedMinimize)
 void frmWSMain::buildFrame(int i, QGroupBox *box)
 {
     const bool first = i == 0;
-    symbolCaption(box, QStringLiteral("Probability of Machine being Down (   )"), QStringLiteral("p"), 120,
-                  360, true);
+    // Four symbol captions in each frame: 1-4 in the first, 5-8 in the second.
+    const int row = 4 * i;
+    symbolCaption(box, row + 1, QStringLiteral("Probability of Machine being Down (   )"),
+                  QStringLiteral("p"), 120, 360, true);
     txtMCP.add(box, i);
     placeTwips(txtMCP[i], InputLeft, 360, 840, RowHeight);
 
-    symbolCaption(box, QStringLiteral("Level of Confidence Interval  ( 1 -     )"), Alpha, 120, 840, false);
+    symbolCaption(box, row + 2, QStringLiteral("Level of Confidence Interval  ( 1 -     )"), Alpha, 120, 840,
+                  false);
     QComboBox *levels = Combo1.add(box, i);
     placeTwips(levels, InputLeft, 840, 840, RowHeight);
     levels->setEditable(false);
     levels->addItems(sampleSize::confidenceLevels());
     levels->setCurrentIndex(-1);
 
-    symbolCaption(box,
+    symbolCaption(box, row + 3,
                   first ? QStringLiteral("z-Value corresponding to ( 1 -     )")
                         : QStringLiteral("z-Value corresponding to  ( 1 -     )"),
                   Alpha, 120, 1320, false);
@@ -175,7 +182,7 @@ void frmWSMain::buildFrame(int i, QGroupBox *box)
     z->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     symbolCaption(
-        box,
+        box, row + 4,
         first ? QStringLiteral("Maximum Limit of Error (   )") : QStringLiteral("Maximum Sample Size (   )"),
         first ? QStringLiteral("l") : QStringLiteral("n"), 120, 1800, true);
     placeTwips(Text1.add(box, i), InputLeft, 1800, 840, RowHeight);

@@ -5,6 +5,7 @@
 #include "support/ui.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -17,10 +18,10 @@ public:
         auto *central = new QWidget(this);
         central->setObjectName(QStringLiteral("central"));
         setCentralWidget(central);
-        lblShort = makeTextControl<QLabel>(central, QStringLiteral("lblShort"), QStringLiteral("Rate"), 120, 120,
-                                           1200, 255);
-        cmdGo = makeTextControl<QPushButton>(central, QStringLiteral("cmdGo"), QStringLiteral("&Go"), 120, 480,
-                                             1200, 375);
+        lblShort = makeTextControl<QLabel>(central, QStringLiteral("lblShort"), QStringLiteral("Rate"), 120,
+                                           120, 1200, 255);
+        cmdGo = makeTextControl<QPushButton>(central, QStringLiteral("cmdGo"), QStringLiteral("&Go"), 120,
+                                             480, 1200, 375);
         setFixedSize(twips(4000), twips(2000));
     }
     QLabel *lblShort;
@@ -91,6 +92,40 @@ TEST_F(FitCheck, ControlOutsideTheClientAreaIsNamed)
     const QStringList problems = fitProblems(window);
     ASSERT_FALSE(problems.isEmpty());
     EXPECT_TRUE(problems[0].startsWith("cmdGo lies outside")) << problems[0].toStdString();
+}
+
+// A box narrower than its number scrolls it, and the cut end makes it read
+// as another number; a name the user types may scroll in its box. Typed
+// key by key, as a user would, so the box scrolls to the caret.
+TEST_F(FitCheck, ANumberThatScrollsInItsBoxIsNamed)
+{
+    auto *box = makeControl<QLineEdit>(window->centralWidget(), QStringLiteral("txtRate"));
+    placeTwips(box, 1500, 120, 600, 285);
+    box->show();
+    const struct {
+        const char *typed;
+        const char *problem;  // the start of the one problem, or none
+    } cases[] = {
+        {"12.5", nullptr},
+        {"1234567.89", "box txtRate: \"1234567.89\" needs "},
+        {"-98765432", "box txtRate: \"-98765432\" needs "},
+        {"Drill four holes 12mm", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::typeInto(box, QString::fromLatin1(c.typed));
+        const QStringList problems = fitProblems(window);
+        if (!c.problem) {
+            EXPECT_EQ(problems, QStringList());
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+        EXPECT_TRUE(problems[0].startsWith(QString::fromLatin1(c.problem))) << problems[0].toStdString();
+    }
+    // Wide enough, the same number shows whole.
+    placeTwips(box, 1500, 120, 1800, 285);
+    ui::typeInto(box, QStringLiteral("1234567.89"));
+    EXPECT_EQ(fitProblems(window), QStringList());
 }
 
 TEST_F(FitCheck, HiddenControlsDoNotCount)

@@ -19,6 +19,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -193,6 +194,114 @@ TEST_F(FreeRoomCheck, CaptionsOnALineKeepTwoPixelsApart)
         } else {
             EXPECT_EQ(found, QStringList());
         }
+    }
+}
+
+// A window that lays out a value's caption and the value on one line, as a
+// result panel does, the value's letters `blank` columns after the caption's.
+class CaptionAndValue : public Form {
+public:
+    explicit CaptionAndValue(int blank) : Form(QStringLiteral("frmCaptionLine"), FormBorder::Fixed)
+    {
+        auto *central = new QWidget(this);
+        central->setObjectName(QStringLiteral("central"));
+        setCentralWidget(central);
+        QFont crisp = namedFont(QStringLiteral("MS Sans Serif"), 8.25);
+        crisp.setStyleStrategy(QFont::NoAntialias);
+        lblCaption = makeTextControl<QLabel>(central, QStringLiteral("lblCaption"),
+                                             QStringLiteral("Total Cost"), 120, 300, 1200, 255);
+        lblValue = makeTextControl<QLabel>(central, QStringLiteral("lblValue"), QStringLiteral("4321.09"),
+                                           1320, 300, 1200, 255);
+        for (QLabel *label : {lblCaption, lblValue}) label->setFont(crisp);
+        lblCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblValue->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setFixedSize(twips(3000), twips(900));
+        const int captionEnd = lblCaption->x() + inkColumns(lblCaption).second;
+        lblValue->move(captionEnd + 1 + blank - inkColumns(lblValue).first, lblValue->y());
+    }
+    QLabel *lblCaption;
+    QLabel *lblValue;
+};
+
+// The window as a whole is checked, every caption against every other.
+TEST(FreeRoomWindow, ACaptionAndItsValueOnALineKeepTwoPixelsApart)
+{
+    const struct {
+        int blank;
+        bool meet;
+    } cases[] = {{1, true}, {2, false}, {3, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.blank << " blank columns between them");
+        CaptionAndValue window(c.blank);
+        window.show();
+        ui::settle();
+        const QStringList found = crowdedCaptions(&window);
+        if (!c.meet) {
+            EXPECT_EQ(found, QStringList());
+            continue;
+        }
+        ASSERT_FALSE(found.isEmpty());
+        EXPECT_TRUE(
+            found.first().startsWith(QStringLiteral("caption lblCaption \"Total Cost\" meets lblValue")) ||
+            found.first().startsWith(QStringLiteral("caption lblValue \"4321.09\" meets lblCaption")))
+            << found.join('\n').toStdString();
+    }
+}
+
+// Two captions, each with a symbol written in its brackets, as the
+// standard-data and work-sampling windows write them: `frmDrill` names
+// them LblDrill(i) and Label2(i), `frmWSMain` lblSymbolCaption(i) and
+// symbol(i). The second symbol is put on the first caption's letters when
+// `astray`.
+class SymbolsInBrackets : public Form {
+public:
+    SymbolsInBrackets(const QString &window, bool astray) : Form(window, FormBorder::Fixed)
+    {
+        auto *central = new QWidget(this);
+        central->setObjectName(QStringLiteral("central"));
+        setCentralWidget(central);
+        const bool drill = window == QStringLiteral("frmDrill");
+        for (int i = 1; i <= 2; ++i) {
+            auto *caption = new QLabel(
+                i == 1 ? QStringLiteral("Feed Rate (     )") : QStringLiteral("Depth (     )"), central);
+            caption->setObjectName(
+                (drill ? QStringLiteral("LblDrill(%1)") : QStringLiteral("lblSymbolCaption(%1)")).arg(i));
+            caption->setGeometry(10, 10 + 30 * (i - 1), 150, 17);
+            auto *symbol = new QLabel(QStringLiteral("f"), central);
+            symbol->setObjectName(
+                (drill ? QStringLiteral("Label2(%1)") : QStringLiteral("symbol(%1)")).arg(i));
+            // In the blank of the brackets: just after "(" and a blank.
+            const QFontMetrics metrics(caption->font());
+            const QString before = caption->text().left(caption->text().indexOf(QLatin1Char('(')) + 2);
+            symbol->setGeometry(10 + metrics.horizontalAdvance(before), caption->y(), 10, 17);
+            if (i == 2 && astray) symbol->move(12, 10);
+        }
+        setFixedSize(200, 80);
+    }
+};
+
+TEST(FreeRoomWindow, ASymbolMayOnlyStandInItsOwnCaptionsBrackets)
+{
+    for (const QString &window : {QStringLiteral("frmDrill"), QStringLiteral("frmWSMain")}) {
+        SCOPED_TRACE(window.toStdString());
+        {
+            SymbolsInBrackets inPlace(window, false);
+            inPlace.show();
+            ui::settle();
+            EXPECT_EQ(crowdedCaptions(&inPlace), QStringList());
+        }
+        SymbolsInBrackets astray(window, true);
+        astray.show();
+        ui::settle();
+        const QStringList found = crowdedCaptions(&astray);
+        ASSERT_FALSE(found.isEmpty());
+        const bool drill = window == QStringLiteral("frmDrill");
+        const QString symbol = drill ? QStringLiteral("Label2(2)") : QStringLiteral("symbol(2)");
+        const QString caption = drill ? QStringLiteral("LblDrill(1)") : QStringLiteral("lblSymbolCaption(1)");
+        const bool named = std::any_of(found.begin(), found.end(), [&](const QString &line) {
+            return line.contains(symbol) && line.contains(caption);
+        });
+        EXPECT_TRUE(named) << found.join('\n').toStdString();
     }
 }
 

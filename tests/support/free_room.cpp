@@ -20,11 +20,13 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
 // Where a window shows a caption on a graph's line or drawing by design.
-// Names are object names; "*" stands for any run of characters.
+// Names are object names; "*" stands for any run of characters, "#" for an
+// index that caption and thing share.
 struct Intended {
     const char *window;
     const char *caption;
@@ -36,29 +38,46 @@ const Intended IntendedMeetings[] = {
     {"frmRoomSample", "lblText", "drawing", "the free-room check's own sample of a formula on its curve"},
     {"frmIncent", "Label2", "Label4([34])",
      "the symbols Yw and Yc are written inside the axis title's brackets"},
-    {"frmDrill", "LblDrill(*)", "Label2(*)", "each symbol is written inside its caption's brackets"},
-    {"frmLathe", "LblLathe(*)", "Label2(*)", "each symbol is written inside its caption's brackets"},
-    {"frmMill", "LblMilling(*)", "Label2(*)", "each symbol is written inside its caption's brackets"},
-    {"frmWSMain", "", "symbol", "each symbol is written inside its caption's brackets (the captions have no names)"},
+    {"frmDrill", "LblDrill(#)", "Label2(#)", "each symbol is written inside its caption's brackets"},
+    {"frmLathe", "LblLathe(#)", "Label2(#)", "each symbol is written inside its caption's brackets"},
+    {"frmMill", "LblMilling(#)", "Label2(#)", "each symbol is written inside its caption's brackets"},
+    {"frmWSMain", "lblSymbolCaption(#)", "symbol(#)", "each symbol is written inside its caption's brackets"},
+    {"frmWSMain", "Frame#", "titleSymbol(#)", "each symbol is written inside its frame title's brackets"},
 };
 
-bool matches(const char *pattern, const QString &name)
+const QRegularExpression &compiled(const char *pattern)
 {
-    static QHash<const char *, QRegularExpression> compiled;
-    auto it = compiled.find(pattern);
-    if (it == compiled.end())
-        it = compiled.insert(pattern, QRegularExpression(QRegularExpression::wildcardToRegularExpression(
-                                          QString::fromLatin1(pattern))));
-    return it->match(name).hasMatch();
+    static QHash<const char *, QRegularExpression> cache;
+    auto it = cache.find(pattern);
+    if (it == cache.end()) {
+        QString wildcard = QRegularExpression::wildcardToRegularExpression(QString::fromLatin1(pattern));
+        wildcard.replace(QStringLiteral("#"), QStringLiteral("([0-9]+)"));
+        it = cache.insert(pattern, QRegularExpression(wildcard));
+    }
+    return *it;
+}
+
+// The index a "#" of the pattern stands for in the name ("" where none).
+std::optional<QString> matchIndex(const char *pattern, const QString &name)
+{
+    const QRegularExpressionMatch m = compiled(pattern).match(name);
+    if (!m.hasMatch()) return std::nullopt;
+    return m.lastCapturedIndex() >= 1 ? m.captured(1) : QString();
+}
+
+bool intendedOneWay(const Intended &i, const QWidget *caption, const QWidget *thing)
+{
+    const auto captionIndex = matchIndex(i.caption, caption->objectName());
+    const auto thingIndex = matchIndex(i.thing, thing->objectName());
+    return captionIndex && thingIndex && *captionIndex == *thingIndex;
 }
 
 // Either way round: where two captions meet, each is checked as the caption.
 bool intended(const QWidget *window, const QWidget *caption, const QWidget *thing)
 {
     for (const Intended &i : IntendedMeetings)
-        if (matches(i.window, window->objectName()) &&
-            ((matches(i.caption, caption->objectName()) && matches(i.thing, thing->objectName())) ||
-             (matches(i.caption, thing->objectName()) && matches(i.thing, caption->objectName()))))
+        if (compiled(i.window).match(window->objectName()).hasMatch() &&
+            (intendedOneWay(i, caption, thing) || intendedOneWay(i, thing, caption)))
             return true;
     return false;
 }

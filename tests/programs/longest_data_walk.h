@@ -1,0 +1,31 @@
+#pragma once
+// One walk of a window with the longest data its boxes take, found from the
+// window tree: every box is typed into as a user types (a name box gets a
+// long name, a number box an 8-character number), each command that shows
+// a result, chart or list is run, the windows those commands open are
+// walked the same way, and every window up is checked: each box's number
+// shows whole, each caption fits or ends in "…" with its whole text as tool
+// tip, no number is elided, no list item is cut or scrolled sideways, and
+// no caption's room is taken. Several rounds, each with other data.
+
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+#include <vector>
+
+struct ProgramWindow {
+    QString program;  // "Kestrovania" or "Vostrik"
+    QString window;
+};
+void PrintTo(const ProgramWindow &w, std::ostream *os);
+
+// Every registered window of both programs.
+std::vector<ProgramWindow> everyWindowOfBothPrograms();
+
+// Registers the program's windows, as it does at its start.
+void registerProgram(const QString &program);
+
+// One line per problem, naming the window, the control, the text and its
+// room; empty when everything shows whole.
+QStringList walkWithLongestData(const QString &window);
