@@ -21,6 +21,7 @@
 #include "support/fake_platform.h"
 #include "support/fit_check.h"
 #include "support/legibility.h"
+#include "support/only_page.h"
 #include "support/printed_pages.h"
 #include "support/tool_window_test.h"
 #include "support/ui.h"
@@ -339,13 +340,8 @@ TEST_F(ValueEngWindow, FullSheetOfLongTextsPrintsWholeOnALandscapePage)
     expectLegibleOnLightAndDark(page);
 
     // The page printed is the sheet, landscape and at its own size.
-    const QList<PrintedPage> pages = readPrintedPages(pdf);
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].isLandscape());
-    const QImage printed = renderPrintedPage(pdf, 0);
-    const QRect ink = inkBox(printed);
+    const QRect ink = inkOfTheOnlyPage(pdf, true);
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_TRUE(printed.rect().adjusted(1, 1, -1, -1).contains(ink));
     // The layout's pixels print at 96 to the inch; the page is drawn at 72.
     const QRect layoutInk = inkBox(page->centralWidget()->grab().toImage());
     EXPECT_NEAR(ink.width(), layoutInk.width() * 72 / 96, 3);

@@ -11,6 +11,7 @@
 #include "frm_ctd_fixture.h"
 #include "support/fit_check.h"
 #include "support/legibility.h"
+#include "support/only_page.h"
 #include "support/printed_pages.h"
 #include "support/whole_texts.h"
 
@@ -116,13 +117,8 @@ TEST_P(CtdPrintedFigures, PrintWholeInsideTheirCellsAndThePage)
     expectLegibleOnLightAndDark(page);
 
     // The page printed is that layout, whole on a portrait sheet.
-    const QList<PrintedPage> pages = readPrintedPages(pdf);
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_FALSE(pages[0].isLandscape());
-    const QImage printed = renderPrintedPage(pdf, 0);
-    const QRect ink = inkBox(printed);
+    const QRect ink = inkOfTheOnlyPage(pdf, false);
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_TRUE(printed.rect().adjusted(1, 1, -1, -1).contains(ink));
     const QImage layout = page->centralWidget()->grab().toImage();
     const QRect layoutInk = inkBox(layout);
     EXPECT_NEAR(double(ink.width()) / ink.height(), double(layoutInk.width()) / layoutInk.height(), 0.02);

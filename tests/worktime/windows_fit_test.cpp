@@ -47,6 +47,17 @@ protected:
         expectFits(ui::window(name));
         expectLegibleOnLightAndDark(ui::window(name));
     }
+
+    // The grid's summary, opened from its menu. Its caption-less Command1
+    // lies below the visible area on purpose: only the keyboard reaches it.
+    // Nothing else may lie outside or be cut.
+    static void expectSummaryFits()
+    {
+        ui::choose(frmTSObsIn::name(), "mnuSum");
+        ASSERT_TRUE(ui::isShown(frmTSSummary::name()));
+        for (const QString &problem : fitProblems(ui::window(frmTSSummary::name())))
+            EXPECT_TRUE(problem.startsWith("Command1 lies outside")) << problem.toStdString();
+    }
 };
 
 TEST_F(WorktimeWindowsFit, TimeStudyGridForeignElementsAndSummary)
@@ -62,12 +73,7 @@ TEST_F(WorktimeWindowsFit, TimeStudyGridForeignElementsAndSummary)
     ui::choose(frmTSObsIn::name(), "mnuForEle");
     expectWindowFits(frmTSFore::name());
     ui::click(frmTSFore::name(), "cmdCancel");
-    ui::choose(frmTSObsIn::name(), "mnuSum");
-    // The caption-less Command1 lies below the visible area on purpose: only
-    // the keyboard reaches it. Nothing else may lie outside or be cut.
-    ASSERT_TRUE(ui::isShown(frmTSSummary::name()));
-    for (const QString &problem : fitProblems(ui::window(frmTSSummary::name())))
-        EXPECT_TRUE(problem.startsWith("Command1 lies outside")) << problem.toStdString();
+    expectSummaryFits();
     expectLegibleOnLightAndDark(ui::window(frmTSSummary::name()));
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
 }
@@ -96,10 +102,7 @@ TEST_F(WorktimeWindowsFit, TimeStudyWindowsWithFortyCharacterNames)
     ui::typeInto(frmTSFore::name(), "Text4(0)", "TALK WITH THE SUPERVISOR ABOUT THE DRAWIN");
     expectWindowFits(frmTSFore::name());
     ui::click(frmTSFore::name(), "cmdCancel");
-    ui::choose(frmTSObsIn::name(), "mnuSum");
-    ASSERT_TRUE(ui::isShown(frmTSSummary::name()));
-    for (const QString &problem : fitProblems(ui::window(frmTSSummary::name())))
-        EXPECT_TRUE(problem.startsWith("Command1 lies outside")) << problem.toStdString();
+    expectSummaryFits();
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
 }
 
