@@ -285,3 +285,26 @@ TEST_F(WorkerMachineWindow, CostsPerUnitOfFiveDigitsShowWholeOnBothSchemes)
     EXPECT_EQ(panel(1)[4], " 15263.64");
     expectWholeAndReadable();
 }
+
+// Costs per unit of eight integer digits, from the longest numbers the
+// boxes take, show whole beside their two-line caption: the caption keeps
+// to the width of its lines and leaves the rest of the row to the number.
+TEST_F(WorkerMachineWindow, CostsPerUnitOfEightDigitsShowWholeBesideTheirCaption)
+{
+    const struct {
+        QStringList input;
+        QString cost;
+    } cases[] = {
+        {{"12345.67", "12345.67", "12345.67", "12345.67", "12345.67"}, " 10161037.85"},
+    };
+    openTool();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.input.join(' ').toStdString());
+        showResults(c.input);
+        ASSERT_TRUE(visible("Frame3(0)"));
+        EXPECT_EQ(panel(0)[4], c.cost);
+        EXPECT_EQ(control<QLabel>("LblRes(4)")->text(), c.cost);
+        EXPECT_TRUE(control<QLabel>("LblRes(4)")->toolTip().isEmpty());
+        expectFits(ui::window(Tool));
+    }
+}
