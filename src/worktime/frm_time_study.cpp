@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 
 #include "common/form_events.h"
+#include "common/whole_numbers.h"
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
 #include "common/core/program_state.h"
@@ -93,8 +94,8 @@ void frmTimeStudy::NewStudy()
         for (int k = 0; k < 4; ++k) txtAllow[k]->setText(QString::number(rec.Allowance[k + 1]));
     }
     Label22->setText(QString::number(rec.Allowance[5]));
-    LblElap[0]->setText(studyTimeCaption(rec.StudyTime));
-    LblElap[1]->setText(elapsedTimeCaption(rec.ElapsedTime));
+    showPeriodCaption(0, studyTimeCaption(rec.StudyTime));
+    showPeriodCaption(1, elapsedTimeCaption(rec.ElapsedTime));
     optRating[0]->setChecked(true);
     optTime[0]->setChecked(true);
 
@@ -227,7 +228,7 @@ QString frmTimeStudy::studyTimeChanged(int k)
     if (!period) return TimeDataError;
     TimeStudyRecord &rec = timeStudy();
     takeStudyPeriod(rec, *period);
-    LblElap[0]->setText(studyTimeCaption(rec.StudyTime));
+    showPeriodCaption(0, studyTimeCaption(rec.StudyTime));
     return QString();
 }
 
@@ -238,8 +239,14 @@ QString frmTimeStudy::elapsedTimeChanged()
     if (!times) return TimeDataError;
     TimeStudyRecord &rec = timeStudy();
     takeElapsedTimes(rec, *times);
-    LblElap[1]->setText(elapsedTimeCaption(rec.ElapsedTime));
+    showPeriodCaption(1, elapsedTimeCaption(rec.ElapsedTime));
     return QString();
+}
+
+void frmTimeStudy::showPeriodCaption(int k, const QString &text)
+{
+    LblElap[k]->setText(text);
+    showNumberWhole(LblElap[k], m_periodCaptionRoom[k]);
 }
 
 void frmTimeStudy::studyDateLeft()

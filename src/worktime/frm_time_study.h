@@ -4,6 +4,7 @@
 // foreign-element table. Every box mirrors one field of the program-wide
 // TimeStudyRecord through its change or lost-focus handler.
 
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -80,6 +81,8 @@ private:
     QString allowanceChanged(int k);
     QString studyTimeChanged(int k);
     QString elapsedTimeChanged();
+    // LblElap(k) shows the text whole, taking the free room beside it.
+    void showPeriodCaption(int k, const QString &text);
     void studyDateLeft();
     void ratingChosen(int i);
     // The face of a description box the study does not use: the window greys
@@ -113,4 +116,6 @@ private:
     // While the window puts values the record already holds into checked
     // boxes, their handlers only note the text.
     bool m_showingRecord = false;
+    // The free room of each LblElap caption, in its frame.
+    QRect m_periodCaptionRoom[2];
 };

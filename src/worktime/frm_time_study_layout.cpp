@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "common/controls.h"
+#include "common/whole_numbers.h"
 #include "worktime/frm_time_study.h"
 #include "worktime/time_study_colours.h"
 
@@ -17,6 +18,13 @@ namespace {
 
 constexpr int BoxHeight = 315;
 constexpr int LabelHeight = 255;
+// The right end of the room inside the two right-hand frames.
+constexpr int PeriodRight = 3900;
+// Where the elapsed-time boxes may widen to, left and right, and how wide
+// their captions are ("Before Start", "After Finish").
+constexpr int ElapsedBoxesLeft = 1200;
+constexpr int ElapsedBoxesRight = 2100;
+constexpr int ElapsedCaptionWidth = 1020;
 
 QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height)
 {
@@ -134,18 +142,27 @@ void frmTimeStudy::buildWindow()
         place(txtST.add(period, 2 * row + 1), 2160, top, 540);
     }
     placeTwips(LblElap.add(period, 0), 1440, 1380, 2400, LabelHeight);
+    m_periodCaptionRoom[0] = twipsRect(1440, 1380, PeriodRight - 1440, LabelHeight);
     caption(period, QStringLiteral("Time Elapsed (min)"), 120, 1680, 3720);
     const QStringList elapsed{QStringLiteral("Before Start"), QStringLiteral("After Finish")};
     const QStringList elapsedTips{QStringLiteral("Time Elapsed Before Study"),
                                   QStringLiteral("Time Elapsed After Study")};
+    // The elapsed-time boxes and the caption that sums them share the
+    // row's free room: a long time in a box keeps clear of the caption's
+    // room, and the boxes may start left of their column, up to their
+    // captions' words.
     for (int i = 0; i < 2; ++i) {
         const int top = 1980 + i * 360;
-        caption(period, elapsed[i], 120, top, 1260)->setToolTip(elapsedTips[i]);
+        caption(period, elapsed[i], 120, top, ElapsedCaptionWidth)->setToolTip(elapsedTips[i]);
         QLineEdit *box = txtTE.add(period, i);
         place(box, 1440, top, 720);
         box->setToolTip(elapsedTips[i]);
+        keepNumberWhole(box,
+                        twipsRect(ElapsedBoxesLeft, top, ElapsedBoxesRight - ElapsedBoxesLeft, BoxHeight));
     }
     placeTwips(LblElap.add(period, 1), 2280, 2190, 1620, LabelHeight);
+    m_periodCaptionRoom[1] =
+        twipsRect(ElapsedBoxesRight + 60, 2190, PeriodRight - ElapsedBoxesRight - 60, LabelHeight);
 
     QGroupBox *allowance = frame(central, QStringLiteral("Allowance (%)"), 5880, 3120, 3960, 2400);
     const QStringList kinds{QStringLiteral("Personal Needs"), QStringLiteral("Basic Fatigue"),
@@ -157,6 +174,7 @@ void frmTimeStudy::buildWindow()
         caption(allowance, kinds[k], 120, top, 2160);
         QLineEdit *box = txtAllow.add(allowance, k);
         place(box, 2400, top, 720);
+        keepNumberWhole(box, twipsRect(2400, top, PeriodRight - 2400, BoxHeight));
         box->setText(initial[k]);
         box->setToolTip(QStringLiteral("This applies to all components"));
     }

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 #include "common/form_events.h"
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
@@ -117,6 +119,17 @@ void StandardDataWindow::addResultRow(const StandardDataLabels &labels, int inde
     QLabel *unit = labels.units.add(m_client, index);
     unit->setText(QStringLiteral("minutes"));
     placeTwips(unit, columns.unitLeft, top + 75, columns.unitWidth, LabelHeight);
+
+    // A long standard time may take the room between the caption's wrapped
+    // words and the unit before its font steps down.
+    const int captionRight = title->x() + QFontMetrics(title->font())
+                                              .boundingRect(QRect(0, 0, title->width(), QWIDGETSIZE_MAX),
+                                                            Qt::TextWordWrap, caption)
+                                              .width();
+    const QRect design = Label1->geometry();
+    const int gap = twips(60);
+    m_resultRoom = QRect(QPoint(std::min(captionRight + gap, design.left()), design.top()),
+                         QPoint(std::max(unit->x() - gap, design.right()), design.bottom()));
 }
 
 void StandardDataWindow::buildWindowMenu(const QString &firstCaption, const QString &firstWindow,
@@ -174,7 +187,7 @@ void StandardDataWindow::apply(const standardData::Update &update, const Control
 void StandardDataWindow::showResult(const QString &text)
 {
     Label1->setText(text);
-    showNumberWhole(Label1);
+    showNumberWhole(Label1, m_resultRoom);
 }
 
 void StandardDataWindow::leaveFor(const std::function<void()> &showOther)

@@ -17,6 +17,8 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+#include <QRect>
+
 class QMenu;
 
 // The texts of one row. The symbol goes into the gap between the caption's
@@ -107,5 +109,7 @@ private:
     void showResult(const QString &text);
 
     QWidget *m_client = nullptr;
+    // The free room around Label1, between its caption's words and its unit.
+    QRect m_resultRoom;
     Leaving m_leaving;
 };

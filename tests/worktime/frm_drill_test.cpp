@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "standard_data_fixture.h"
+#include "support/fit_check.h"
 
 namespace {
 
@@ -135,6 +136,20 @@ TEST_F(DrillWindow, AnOverflowIsRefusedAndChangesNothing)
     enter("txtDrill(5)", "1");
     EXPECT_EQ(fakeMessages().shown.size(), 1);
     EXPECT_EQ(text("Label1"), "");
+}
+
+// A standard time of thirteen digits takes the room between the result's
+// caption and its unit and shows whole.
+TEST_F(DrillWindow, AHugeStandardTimeShowsWhole)
+{
+    enter("txtDrill(5)", "12345678");
+    enter("txtDrill(6)", "12345678");
+    auto *result = ui::control<QLabel>(Drill, QStringLiteral("Label1"));
+    EXPECT_EQ(result->text(), " 1524169998474.84");
+    EXPECT_EQ(result->toolTip(), "");
+    auto *unit = ui::control<QLabel>(Drill, QStringLiteral("LblUnits(7)"));
+    EXPECT_LT(result->geometry().right(), unit->geometry().left());
+    expectFits(ui::window(Drill));
 }
 
 TEST_F(DrillWindow, HelpShowsTheStandardDataHelp)

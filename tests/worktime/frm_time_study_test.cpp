@@ -5,8 +5,10 @@
 
 #include "common/core/program_state.h"
 #include "support/desktop_look.h"
+#include "support/fit_check.h"
 #include "support/text_colour.h"
 #include "support/ui.h"
+#include "support/whole_texts.h"
 #include "time_study_window.h"
 
 namespace {
@@ -97,6 +99,37 @@ TEST_F(TimeStudyWindow, ElapsedTimeAndAllowanceTotalFollowEveryChange)
     EXPECT_EQ(rec().Allowance[5], 14);
 }
 
+// The longest times the boxes take, and their sum in the caption beside
+// them, show whole: the boxes and the caption share the row's free room.
+TEST_F(TimeStudyWindow, LongTimesAndAllowancesShowWhole)
+{
+    open();
+    struct Case {
+        QString typed;
+        QString elapsed;
+    };
+    const Case cases[] = {
+        {"12345.67", "Elapsed 24691.34 Min."},
+        {"1.142857", "Elapsed 2.285714 Min."},
+        {"12345678", "Elapsed 2.469136E+07 Min."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        type("txtTE(0)", c.typed);
+        type("txtTE(1)", c.typed);
+        if (c.typed != QLatin1String("12345678")) type("txtAllow(0)", c.typed);
+        auto *caption = ui::control<QLabel>(QStringLiteral("frmTimeStudy"), QStringLiteral("LblElap(1)"));
+        EXPECT_EQ(caption->text(), c.elapsed);
+        EXPECT_EQ(caption->toolTip(), "");
+        for (const char *box : {"txtTE(0)", "txtTE(1)"}) {
+            auto *b = ui::control<QLineEdit>(QStringLiteral("frmTimeStudy"), QString::fromLatin1(box));
+            EXPECT_LT(b->geometry().right(), caption->geometry().left()) << box;
+        }
+        EXPECT_EQ(boxesNotWhole(study(), BoxTexts::Numbers), QStringList());
+        expectFits(study());
+    }
+}
+
 TEST_F(TimeStudyWindow, ElementCountEnablesItsDescriptionBoxes)
 {
     open();
@@ -137,7 +170,9 @@ TEST_F(TimeStudyWindow, UnusedDescriptionBoxesAreGreyed)
         open();
         ui::settle();
         const auto letter = [](int k) {
-            return shownTextColour(ui::control("frmTimeStudy", QStringLiteral("Text8(%1)").arg(k))).name().toStdString();
+            return shownTextColour(ui::control("frmTimeStudy", QStringLiteral("Text8(%1)").arg(k)))
+                .name()
+                .toStdString();
         };
         for (int k = 0; k < 6; ++k) EXPECT_EQ(letter(k), "#6d6d6d") << k;
         type("Text7", "3");
