@@ -123,14 +123,19 @@ const Box &boxOf(const QString &window, const QString &control)
     return noBox();
 }
 
-// Number boxes that stay narrow, each with its reason.
+// Number boxes that stay narrow, and number labels in a place the window
+// cannot widen (at the legibility floor they end in "…" with the whole
+// number as tool tip), each with its reason.
 struct Narrow {
     const char *window;
     const char *control;
     const char *reason;
 };
-// None yet: every box the walk types a number into has room for it.
-const QList<Narrow> NarrowBoxes = {};
+const QList<Narrow> NarrowBoxes = {
+    {"frmManMC", "LblRes(4)",
+     "the cost per unit stands in the result panel between its caption and the chart's row labels; "
+     "eight-digit times at $12,345,678 an hour give 17 characters, past what the panel holds"},
+};
 
 // Commands that leave the window, empty it or start a timed trial, by
 // their caption.

@@ -88,7 +88,8 @@ void checkLabels(QWidget *window, const QStringList &typedNames, QStringList &pr
             if (!label->toolTip().trimmed().startsWith(start))
                 problems << QStringLiteral("%1 shows %2 with no whole text as tool tip (tool tip %3)")
                                 .arg(name, quoted(shown), quoted(label->toolTip()));
-            else if (readsAsNumber(label->toolTip()))
+            else if (readsAsNumber(label->toolTip()) &&
+                     longestData::narrowReason(window->objectName(), name).isEmpty())
                 problems << QStringLiteral("%1 elides the number %2 to %3 in %4 px")
                                 .arg(name, quoted(label->toolTip()), quoted(shown))
                                 .arg(label->width());
