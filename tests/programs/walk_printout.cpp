@@ -6,6 +6,7 @@
 #include "support/printed_pages.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -102,8 +103,8 @@ void checkLines(const PrintedDocument &document, const QList<PrintedPage> &pages
     }
 }
 
-// The window image's ink stays off the page's edges and is as wide for its
-// height as the image: nothing of it cut.
+// The window image's ink stays off the page's edges: nothing of it cut.
+// (Its ink may be smaller than the image: a window's face may be white.)
 void checkImage(const PrintedDocument &document, int page, const QString &where, QStringList &problems)
 {
     const QImage drawn = renderPrintedPage(document.pdf, page);
@@ -112,16 +113,13 @@ void checkImage(const PrintedDocument &document, int page, const QString &where,
         problems << QStringLiteral("%1: the window image's page %2 is blank").arg(where).arg(page + 1);
         return;
     }
-    const QSize image = document.image;
-    const double inkRatio = double(ink.width()) / ink.height();
-    const double imageRatio = double(image.width()) / image.height();
-    if (!drawn.rect().adjusted(1, 1, -1, -1).contains(ink) || qAbs(inkRatio - imageRatio) > 0.03)
+    if (!drawn.rect().adjusted(1, 1, -1, -1).contains(ink))
         problems << QStringLiteral(
-                        "%1: the window image (%2 x %3 px) is cut on page %4: its ink covers "
-                        "(%5, %6) %7 x %8 of a %9 x %10 page")
+                        "%1: the window image (%2 x %3 px) is cut at the edge of page %4: its ink "
+                        "covers (%5, %6) %7 x %8 of a %9 x %10 page")
                         .arg(where)
-                        .arg(image.width())
-                        .arg(image.height())
+                        .arg(document.image.width())
+                        .arg(document.image.height())
                         .arg(page + 1)
                         .arg(ink.x())
                         .arg(ink.y())
@@ -153,6 +151,15 @@ QList<PrintedDocument> WalkPrintout::takeDocuments()
 PrintCheck checkPrinted(const PrintedDocument &document, const QString &where)
 {
     PrintCheck check;
+    // With KV_PRINTED_PAGES naming a folder, each document is kept there,
+    // named by where it was printed, to look at.
+    if (const QString folder = qEnvironmentVariable("KV_PRINTED_PAGES"); !folder.isEmpty()) {
+        static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9]+"));
+        const QString copy =
+            QStringLiteral("%1/walk-%2.pdf").arg(folder, QString(where).replace(unsafe, QStringLiteral("-")));
+        QFile::remove(copy);
+        QFile::copy(document.pdf, copy);
+    }
     const QList<PrintedPage> pages = readPrintedPages(document.pdf);
     for (const QString &outside : wordsOutsideTheirPages(pages))
         check.problems << where + QStringLiteral(": a word lies off its page, ") + outside;
