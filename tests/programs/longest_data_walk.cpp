@@ -10,6 +10,7 @@
 #include "support/free_room.h"
 #include "support/shown_place.h"
 #include "support/ui.h"
+#include "walk_printout.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -137,7 +138,10 @@ void checkLists(QWidget *window, QStringList &problems)
 
 class Walk {
 public:
-    Walk(int round, QSet<QString> &seen) : m_round(round), m_seen(seen) {}
+    Walk(int round, QSet<QString> &seen, WalkPrintout &printout, QStringList &landscapePages)
+        : m_round(round), m_seen(seen), m_printout(printout), m_landscapePages(landscapePages)
+    {
+    }
 
     void walk(const QString &windowName, int depth)
     {
@@ -154,6 +158,7 @@ public:
             const QString what = command->objectName();
             if (!run(command)) continue;
             ui::settle();
+            readBackPrinting(windowName, command);
             checkEveryWindow(QStringLiteral("after ") + what);
             // A command that took the typed boxes' texts into a list and
             // emptied them adds one entry each time: fill the list.
@@ -161,6 +166,7 @@ public:
                  ++entry) {
                 if (!run(command)) break;
                 ui::settle();
+                readBackPrinting(windowName, command);
             }
             if (window && window->isVisible()) checkEveryWindow(QStringLiteral("entries by ") + what);
             // A command may bring up boxes of its own (an entry page).
@@ -269,6 +275,29 @@ private:
         return commands;
     }
 
+    // What the command printed, read back from the real printer's pages.
+    void readBackPrinting(const QString &windowName, const QPointer<QObject> &command)
+    {
+        const QList<PrintedDocument> documents = m_printout.takeDocuments();
+        if (documents.isEmpty()) return;
+        QString what = command ? command->objectName() : QStringLiteral("a command");
+        if (auto *item = qobject_cast<QAction *>(command.data()))
+            what += QStringLiteral(" (") + item->text().remove(QLatin1Char('&')) + QLatin1Char(')');
+        else if (auto *button = qobject_cast<QAbstractButton *>(command.data()))
+            what += QStringLiteral(" (") + button->text().remove(QLatin1Char('&')) + QLatin1Char(')');
+        const QString where = windowName + QStringLiteral(", printed by ") + what;
+        for (const PrintedDocument &document : documents) {
+            const PrintCheck check = checkPrinted(document, where);
+            for (const QString &page : check.landscapePages)
+                if (!m_landscapePages.contains(page)) m_landscapePages << page;
+            for (const QString &problem : check.problems) {
+                if (m_seen.contains(problem)) continue;
+                m_seen << problem;
+                m_problems << problem + QStringLiteral(" (round %1)").arg(m_round + 1);
+            }
+        }
+    }
+
     static QStringList visibleWindows()
     {
         QStringList shown;
@@ -304,6 +333,8 @@ private:
     QStringList m_typedNames;
     QSet<QLineEdit *> m_typed;
     QSet<QString> &m_seen;
+    WalkPrintout &m_printout;
+    QStringList &m_landscapePages;
     QStringList m_problems;
 };
 
@@ -337,20 +368,24 @@ std::vector<ProgramWindow> everyWindowOfBothPrograms()
     return windows;
 }
 
-QStringList walkWithLongestData(const QString &window)
+QStringList walkWithLongestData(const QString &window, QStringList *landscapePages)
 {
     QStringList problems;
     QSet<QString> seen;
+    QStringList landscape;
+    // Every command prints through the real printer, to PDF, read back after it.
+    WalkPrintout printout;
     for (int round = 0; round < longestData::LongNumbers.size(); ++round) {
         forms::discardAll();
         ui::settle();
         forms::show(window);
         ui::settle();
-        Walk walk(round, seen);
+        Walk walk(round, seen, printout, landscape);
         walk.walk(window, 0);
         problems << walk.problems();
     }
     forms::discardAll();
     ui::settle();
+    if (landscapePages) *landscapePages = landscape;
     return problems;
 }

@@ -6,7 +6,8 @@
 // walked the same way, and every window up is checked: each box's number
 // shows whole, each caption fits or ends in "…" with its whole text as tool
 // tip, no number is elided, no list item is cut or scrolled sideways, and
-// no caption's room is taken. Several rounds, each with other data.
+// no caption's room is taken. What the commands print is read back from
+// the printed pages. Several rounds, each with other data.
 
 #include <QString>
 #include <QStringList>
@@ -27,5 +28,9 @@ std::vector<ProgramWindow> everyWindowOfBothPrograms();
 void registerProgram(const QString &program);
 
 // One line per problem, naming the window, the control, the text and its
-// room; empty when everything shows whole.
-QStringList walkWithLongestData(const QString &window);
+// room; empty when everything shows whole. Whatever the commands print goes
+// through the real printer to PDF and is read back: each page's words lie
+// inside it, a report's lines print every character sent, a window image
+// prints whole; a fault names the window, the command and what was lost.
+// `landscapePages`, given, gets each printed page that is landscape.
+QStringList walkWithLongestData(const QString &window, QStringList *landscapePages = nullptr);

@@ -1,6 +1,7 @@
 // Every window of both programs, walked with the longest data each box
 // takes: what the user typed and what the windows work out from it shows
-// whole, in the window walked and in every window its commands open.
+// whole, in the window walked and in every window its commands open, and
+// on the pages its print commands print.
 #include "longest_data_walk.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,12 @@ INSTANTIATE_TEST_SUITE_P(InEveryWindow, LongestData, ::testing::ValuesIn(everyWi
 TEST_P(LongestData, ShowsWhatWasTypedAndWorkedOutWhole)
 {
     registerProgram(GetParam().program);
-    for (const QString &problem : walkWithLongestData(GetParam().window))
+    QStringList landscape;
+    for (const QString &problem : walkWithLongestData(GetParam().window, &landscape))
         ADD_FAILURE() << problem.toStdString();
+    // The pages printed landscape, in the test's report.
+    if (!landscape.isEmpty())
+        RecordProperty("landscape_pages", landscape.join(QStringLiteral("; ")).toStdString());
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+// The walk's printer and the checks of what it printed.
+#include "walk_printout.h"
+
+#include "common/platform/platform.h"
+#include "support/fake_platform.h"
+#include "support/printed_pages.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+// Forwards every call to the real printer writing PDF and notes what was
+// sent; each document ended is kept as a PDF file of its own.
+class RecordingPrinter : public Printer {
+public:
+    RecordingPrinter(const QString &folder, QList<PrintedDocument> &documents)
+        : m_folder(folder),
+          m_documents(documents),
+          m_printer(makePdfPrinter(folder + QStringLiteral("/printing.pdf")))
+    {
+    }
+
+    int printImage(const QImage &image, PageOrientation orientation) override
+    {
+        m_open.image = image.size();
+        const int error = m_printer->printImage(image, orientation);
+        // An image ends its document.
+        keep();
+        return error;
+    }
+    QString fontName() const override { return m_printer->fontName(); }
+    void setFontName(const QString &name) override { m_printer->setFontName(name); }
+    int printLine(const QString &line) override
+    {
+        m_open.lines << line;
+        m_printing = true;
+        return m_printer->printLine(line);
+    }
+    int endDocument() override
+    {
+        const int error = m_printer->endDocument();
+        if (m_printing) keep();
+        return error;
+    }
+
+private:
+    void keep()
+    {
+        m_open.pdf = m_folder + QStringLiteral("/document%1.pdf").arg(++m_kept);
+        QFile::copy(m_folder + QStringLiteral("/printing.pdf"), m_open.pdf);
+        m_documents << m_open;
+        m_open = {};
+        m_printing = false;
+    }
+
+    QString m_folder;
+    QList<PrintedDocument> &m_documents;
+    std::unique_ptr<Printer> m_printer;
+    PrintedDocument m_open;
+    bool m_printing = false;
+    int m_kept = 0;
+};
+
+QString withoutBlanks(const QString &text)
+{
+    QString kept;
+    for (const QChar c : text)
+        if (!c.isSpace()) kept += c;
+    return kept;
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// Each line sent must read back, in order, from the printed words: blanks
+// and where the lines break aside, every character is there.
+void checkLines(const PrintedDocument &document, const QList<PrintedPage> &pages, const QString &where,
+                QStringList &problems)
+{
+    const QStringList printed = printedLineTexts(pages);
+    const QString all = withoutBlanks(printed.join(QString()));
+    qsizetype at = 0;
+    for (const QString &line : document.lines) {
+        const QString sent = withoutBlanks(line);
+        if (sent.isEmpty()) continue;
+        const qsizetype found = all.indexOf(sent, at);
+        if (found >= 0) {
+            at = found + sent.size();
+            continue;
+        }
+        // Name what printed of it: the printed lines sharing its start.
+        const QString start = line.simplified().section(QLatin1Char(' '), 0, 0);
+        QStringList near;
+        for (const QString &p : printed)
+            if (!start.isEmpty() && p.contains(start)) near << quoted(p);
+        problems << QStringLiteral("%1: the line %2 does not print whole (printed: %3)")
+                        .arg(where, quoted(line),
+                             near.isEmpty() ? QStringLiteral("no line with its start")
+                                            : near.join(QStringLiteral(", ")));
+    }
+}
+
+// The window image's ink stays off the page's edges: nothing of it cut.
+// (Its ink may be smaller than the image: a window's face may be white.)
+void checkImage(const PrintedDocument &document, int page, const QString &where, QStringList &problems)
+{
+    const QImage drawn = renderPrintedPage(document.pdf, page);
+    const QRect ink = inkBox(drawn);
+    if (ink.isEmpty()) {
+        problems << QStringLiteral("%1: the window image's page %2 is blank").arg(where).arg(page + 1);
+        return;
+    }
+    if (!drawn.rect().adjusted(1, 1, -1, -1).contains(ink))
+        problems << QStringLiteral(
+                        "%1: the window image (%2 x %3 px) is cut at the edge of page %4: its ink "
+                        "covers (%5, %6) %7 x %8 of a %9 x %10 page")
+                        .arg(where)
+                        .arg(document.image.width())
+                        .arg(document.image.height())
+                        .arg(page + 1)
+                        .arg(ink.x())
+                        .arg(ink.y())
+                        .arg(ink.width())
+                        .arg(ink.height())
+                        .arg(drawn.width())
+                        .arg(drawn.height());
+}
+
+}  // namespace
+
+WalkPrintout::WalkPrintout()
+{
+    platform().printer = std::make_unique<RecordingPrinter>(m_dir.path(), m_documents);
+}
+
+WalkPrintout::~WalkPrintout()
+{
+    platform().printer = std::make_unique<FakePrinter>();
+}
+
+QList<PrintedDocument> WalkPrintout::takeDocuments()
+{
+    QList<PrintedDocument> taken;
+    taken.swap(m_documents);
+    return taken;
+}
+
+PrintCheck checkPrinted(const PrintedDocument &document, const QString &where)
+{
+    PrintCheck check;
+    // With KV_PRINTED_PAGES naming a folder, each document is kept there,
+    // named by where it was printed, to look at.
+    if (const QString folder = qEnvironmentVariable("KV_PRINTED_PAGES"); !folder.isEmpty()) {
+        static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9]+"));
+        const QString copy =
+            QStringLiteral("%1/walk-%2.pdf").arg(folder, QString(where).replace(unsafe, QStringLiteral("-")));
+        QFile::remove(copy);
+        QFile::copy(document.pdf, copy);
+    }
+    const QList<PrintedPage> pages = readPrintedPages(document.pdf);
+    for (const QString &outside : wordsOutsideTheirPages(pages))
+        check.problems << where + QStringLiteral(": a word lies off its page, ") + outside;
+    checkLines(document, pages, where, check.problems);
+    if (document.image.isValid() && !pages.isEmpty())
+        checkImage(document, int(pages.size()) - 1, where, check.problems);
+    for (int p = 0; p < pages.size(); ++p)
+        if (pages[p].isLandscape())
+            check.landscapePages << QStringLiteral("%1, page %2").arg(where).arg(p + 1);
+    return check;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The walk's printer: the real print path, writing each printed document to
+// a PDF file, with a note of what the program sent to it (the report lines,
+// the window images). After each command the documents it printed are read
+// back and checked: every word lies inside its page, the printed lines hold
+// every character of the lines sent (a line may continue on the next), and
+// a window image shows whole on its page.
+
+#include <QImage>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+struct PrintedDocument {
+    QString pdf;
+    QStringList lines;  // the report lines sent, in order
+    QSize image;        // the window image sent, on the last page; invalid when none
+};
+
+class WalkPrintout {
+public:
+    // Installs the recording PDF printer; the fake printer comes back after.
+    WalkPrintout();
+    ~WalkPrintout();
+    WalkPrintout(const WalkPrintout &) = delete;
+    WalkPrintout &operator=(const WalkPrintout &) = delete;
+
+    // The documents printed since the last call, taken off the list.
+    QList<PrintedDocument> takeDocuments();
+
+private:
+    QTemporaryDir m_dir;
+    QList<PrintedDocument> m_documents;
+};
+
+struct PrintCheck {
+    // One line per fault, each starting with the `where` given (the window
+    // and the command); empty when the document printed whole.
+    QStringList problems;
+    // Its pages that print landscape, as "where, page N" lines.
+    QStringList landscapePages;
+};
+
+PrintCheck checkPrinted(const PrintedDocument &document, const QString &where);
