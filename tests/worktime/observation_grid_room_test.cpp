@@ -74,9 +74,10 @@ TEST_F(ObservationGridRoom, ALongNoteScrollsInItsBoxAndALongNumberScrollsTheGrid
     expectOnTheScreen(g);
     expectFits(g);
 
-    // A number wider than the screen's room widens its column: the window
-    // stops at the screen's edge and the grid scrolls to the number, which
-    // shows whole.
+    // A number wider than the screen's room widens its column: the window,
+    // moved right by the user, comes back to the screen's edge and the grid
+    // scrolls to the number, which shows whole.
+    g->move(150, 40);
     typeCell("txtOT", 6, 2, LongNumber);
     ui::settle();
     QLineEdit *number = box("txtOT", 6, 2);
