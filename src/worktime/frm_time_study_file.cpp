@@ -1,6 +1,6 @@
 // The time-study window's file and print commands: "&Open" fills the boxes
-// field by field as the reader goes, "Save &As" writes the record, "&Print"
-// sends the window's image to the printer.
+// field by field as the reader goes, then the time captions, "Save &As"
+// writes the record, "&Print" sends the window's image to the printer.
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -26,6 +26,10 @@ void frmTimeStudy::openFile()
         result = OpenStudyFile(name, timeStudy(),
                                [this](StudyField field, int item) { showReadField(field, item); });
     }
+    // The study and elapsed times the file gave, as typing them shows them:
+    // a study opened again shows the figures it was saved with.
+    showPeriodCaption(0, studyTimeCaption(timeStudy().StudyTime));
+    showPeriodCaption(1, elapsedTimeCaption(timeStudy().ElapsedTime));
     switch (result.outcome) {
     case StudyFileResult::Read:
         break;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "common/core/decimal_sums.h"
 #include "common/core/number_text.h"
@@ -44,6 +45,42 @@ TEST(DecimalSums, ARunOfTypedValuesAddsUpAsOnPaper)
     for (double v : {0.1, 0.25, 1234.5}) mixed.add(v);
     EXPECT_EQ(mixed.value(), 1234.85);
     EXPECT_EQ(DecimalSum().value(), 0.0);
+}
+
+// Totals with more digits than a single holds: a sum kept in single
+// precision reads 12345.68 for the first and 9000000 for the last.
+TEST(DecimalSums, TotalsKeepEveryDigitOfTheirValues)
+{
+    struct Case {
+        std::vector<double> values;
+        const char *total;
+    };
+    const Case cases[] = {
+        {{12345.67, 0.01234}, "12345.68234"},
+        {{9999.999, 0.01234}, "10000.01134"},
+        {{1.142857, 1.142857, 12345.67}, "12347.955714"},
+        {{99999.99, -0.01234}, "99999.97766"},
+        {std::vector<double>(90, 99999.99), "8999999.1"},
+        {std::vector<double>(90, 1.142857), "102.85713"},
+    };
+    for (const Case &c : cases) {
+        DecimalSum sum;
+        DecimalSum singles;
+        for (double v : c.values) {
+            sum.add(v);
+            singles.addSingle(float(v));
+        }
+        EXPECT_EQ(plainDouble(sum.value()), c.total) << c.values.size() << " values";
+        EXPECT_EQ(plainDouble(singles.value()), c.total) << c.values.size() << " singles";
+    }
+}
+
+TEST(DecimalSums, ASingleIsKeptAsItsDecimalFormReadsBack)
+{
+    const std::pair<float, float> cases[] = {
+        {1234.51234f, 1234.512f}, {0.01234f, 0.01234f}, {12345.67f, 12345.67f}, {-9999.9994f, -9999.999f}};
+    for (const auto &[value, kept] : cases) EXPECT_EQ(singleAsShown(value), kept) << value;
+    EXPECT_TRUE(std::isinf(singleAsShown(std::numeric_limits<float>::infinity())));
 }
 
 TEST(DecimalSums, ADifferenceKeepsTheReadingsDecimals)

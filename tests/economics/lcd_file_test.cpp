@@ -109,6 +109,23 @@ TEST_F(LcdFile, ReadsFixturesAsTheyStand)
     }
 }
 
+// The window's most points saved read back whole, the end row after them.
+TEST_F(LcdFile, AHundredPointsSavedReadBackWithoutAFailure)
+{
+    const QString file = path("hundred.lcd");
+    LearningCurve curve;
+    for (int i = 1; i <= 100; ++i) {
+        curve.LCCycles[i] = i;
+        curve.LCTimes[i] = 1000.5 - i;
+    }
+    ASSERT_EQ(saveLcdFile(file, curve, 100), 0);
+    const LcdFileRead read = readLcdFile(file);
+    EXPECT_EQ(read.error, 0);
+    ASSERT_EQ(read.rows.size(), 100);
+    EXPECT_EQ(read.rows[99].cycle, 100);
+    EXPECT_EQ(read.rows[99].time, 900.5);
+}
+
 TEST_F(LcdFile, MoreThanAHundredPointsFailOnRow101)
 {
     const LcdFileRead read = readLcdFile(fixture("hundred_and_one.lcd"));

@@ -101,6 +101,7 @@ TEST(FlowProcessSummary, TotalsOfTypedDecimalsAreThePaperSums)
         {90, 0.01, 0.1f, "0.9", "9"},
         {90, 0.1, 1.1f, "9", "99"},
         {3, 2.675, 0.3f, "8.025", "0.9"},
+        {90, 0.01, 99999.99f, "0.9", "8999999.1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rows);

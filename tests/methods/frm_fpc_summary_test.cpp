@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "frm_fpc_windows.h"
 #include "methods/frm_fpc_input.h"
@@ -38,6 +39,19 @@ protected:
             choose(i, positions[i]);
             type("txtDist", i, QString::fromLatin1(distances[i]));
             type("txtTime", i, QString::fromLatin1(times[i]));
+        }
+    }
+    // Rows 1 to count typed page by page, each an operation with the
+    // distance and time given for it.
+    static void typeRows(int count, const std::function<QString(int)> &distance,
+                         const std::function<QString(int)> &time)
+    {
+        for (int r = 1; r <= count; ++r) {
+            const int i = (r - 1) % 15;
+            if (r > 1 && i == 0) ui::click(Input, "cmdMore");
+            choose(i, 0);
+            type("txtDist", i, distance(r));
+            type("txtTime", i, time(r));
         }
     }
     static void readProposed(const QString &file)
@@ -311,4 +325,72 @@ TEST_F(FpcSummaryWindow, TotalsOfElevenCharactersShowWholeOnBothSchemes)
     EXPECT_EQ(ui::control(Sum, "LblPres(6)")->font().pointSizeF(), 12);
     expectFits(ui::window(Sum));
     expectLegibleOnLightAndDark(ui::window(Sum));
+}
+
+// Charts of the numbers users type, from one row to the window's 75, saved
+// and read back as the proposed method: both columns add the rows the same
+// way, the totals keep their decimals, and nothing is saved in any row.
+TEST_F(FpcSummaryWindow, AChartAgainstItsOwnFileSavesNothingAtEverySize)
+{
+    struct Case {
+        int rows;
+        std::function<QString(int)> distance, time;
+        const char *distanceTotal, *timeTotal;
+        const char *proposedDistance, *proposedTime;
+    };
+    const auto each = [](const char *text) { return [text](int) { return QString::fromLatin1(text); }; };
+    const Case cases[] = {
+        {1, each("99999.99"), each("12345.67"), "99999.99", "12345.67", " 99999.99", " 12345.67"},
+        {2, [](int r) { return r == 1 ? QStringLiteral("9999.999") : QStringLiteral("0.01234"); },
+         [](int r) { return r == 1 ? QStringLiteral("12345.67") : QStringLiteral("0.01234"); }, "10000.01134",
+         "12345.68234", " 10000.01134", " 12345.68234"},
+        {15, each("-12345.67"),
+         [](int r) { return r == 1 ? QStringLiteral("0.01") : QStringLiteral("1.142857"); }, "-185185.05",
+         "16.009998", "-185185.05", " 16.009998"},
+        {75, each("1.142857"),
+         [](int r) {
+             const char *const first[] = {"0.01", "12345.67", "0.01234"};
+             return QString::fromLatin1(r <= 3 ? first[r - 1] : "7.25");
+         },
+         "85.714275", "12867.69234", " 85.714275", " 12867.69234"},
+        {75, each("0.01"), each("99999.99"), "0.75", "7499999.25", " .75", " 7499999.25"},
+    };
+    const QString file = QDir(m_dir.path()).filePath("same.fpz");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rows);
+        openTool();
+        typeRows(c.rows, c.distance, c.time);
+        fakeFiles().names << file;
+        ui::choose(Input, "mnuSave");
+        ui::click(Input, "cmdSumm");
+        readProposed(file);
+        EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(ui::text(Sum, "LblPres(5)"), c.distanceTotal);
+        EXPECT_EQ(ui::text(Sum, "LblPres(6)"), c.timeTotal);
+        EXPECT_EQ(ui::text(Sum, "LblPro(5)"), c.proposedDistance);
+        EXPECT_EQ(ui::text(Sum, "LblPro(6)"), c.proposedTime);
+        EXPECT_EQ(column("LblSav"), QStringList(7, " 0"));
+        expectFits(ui::window(Sum));
+        forms::unload(Input);
+        ui::settle();
+    }
+}
+
+// One row's time cut from 7.25 to 0.01 against the chart as it was saved:
+// the time saved is the difference of the totals, 7.24 more.
+TEST_F(FpcSummaryWindow, TheTimeSavedIsTheDifferenceOfTheTotals)
+{
+    openTool();
+    typeRows(
+        75, [](int) { return QStringLiteral("1"); },
+        [](int r) { return r == 2 ? QStringLiteral("0.01234") : QStringLiteral("7.25"); });
+    const QString file = QDir(m_dir.path()).filePath("before.fpz");
+    fakeFiles().names << file;
+    ui::choose(Input, "mnuSave");
+    type("txtTime", 14, "0.01");
+    ui::click(Input, "cmdSumm");
+    readProposed(file);
+    EXPECT_EQ(ui::text(Sum, "LblPres(6)"), "529.27234");
+    EXPECT_EQ(ui::text(Sum, "LblPro(6)"), " 536.51234");
+    EXPECT_EQ(ui::text(Sum, "LblSav(6)"), "-7.24");
 }

@@ -82,4 +82,16 @@ TEST(LineBalancingPage, TypedCountsAndPaging)
     EXPECT_FALSE(lbpage::offersPrevious(1));
 }
 
+// A time typed with more digits than a single shows is kept as its file
+// keeps it, so the line saved and opened again balances the same.
+TEST(LineBalancingPage, TypedTimesAreKeptAsTheirFileKeepsThem)
+{
+    const std::pair<const char *, float> cases[] = {
+        {"1234.51234", 1234.512f}, {"12345.67", 12345.67f}, {"0.01234", 0.01234f},
+        {"1.1428571", 1.142857f},  {"-7.25", -7.25f},       {"99999.994", 99999.99f},
+    };
+    for (const auto &[typed, kept] : cases) EXPECT_EQ(lbpage::typedCycleTime(typed), kept) << typed;
+    EXPECT_EQ(lbpage::typedCycleTime("1e39"), std::nullopt);
+}
+
 }  // namespace

@@ -13,6 +13,10 @@ class QWidget;
 // selected and its cursor at the start (as the box is left).
 void expectBoxPrintedFromItsStart(const QImage &printed, QWidget *printedWidget, QLineEdit *box);
 
+// The place of `part` on the printed image of `printedWidget` shows what the
+// widget shows there now: the figures on paper are those on screen.
+void expectPrintedAsShown(const QImage &printed, QWidget *printedWidget, QWidget *part);
+
 // Gives the box the focus, as a user's click does, and selects the middle of
 // its text, leaving the cursor at the end.
 void focusAndSelectPartOf(QLineEdit *box);

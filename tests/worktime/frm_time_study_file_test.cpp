@@ -71,9 +71,9 @@ TEST_F(TimeStudyFiles, OpenFillsTheBoxesFromTheFile)
         {"Text15", "4"},
         {"txtAllow(0)", "5"},
         {"Label22", "10"},
-        // The reader leaves the time captions alone.
-        {"LblElap(0)", ""},
-        {"LblElap(1)", ""},
+        // The captions show the study's times, as typing them shows them.
+        {"LblElap(0)", "Study 60.5 Min."},
+        {"LblElap(1)", "Elapsed 5.5 Min."},
     };
     for (const auto &[name, shown] : boxes) EXPECT_EQ(text(name), shown) << name.toStdString();
     for (int k = 0; k < 6; ++k) EXPECT_EQ(isBoxEnabled(QStringLiteral("Text8(%1)").arg(k)), k < 3) << k;

@@ -29,6 +29,11 @@ int decimalPlacesSingle(float v)
     return placesOf(v, detail::SingleDigits);
 }
 
+float singleAsShown(float v)
+{
+    return std::isfinite(v) ? float(roundSingleTo(v, decimalPlacesSingle(v))) : v;
+}
+
 void DecimalSum::add(double v)
 {
     m_total += v;

@@ -16,6 +16,11 @@ namespace numtext {
 int decimalPlaces(double v);
 int decimalPlacesSingle(float v);
 
+// The single its decimal form reads back as: a value typed with more
+// digits than a single shows is kept as the file it is saved to holds it,
+// so the same data read back gives the same figures.
+float singleAsShown(float v);
+
 class DecimalSum {
 public:
     void add(double v);

@@ -39,12 +39,18 @@ LcdFileRead readLcdFile(const QString &path)
         in.readLine();
         read.rowCount = in.readDouble();
         for (int i = 1; !in.atEnd(); ++i) {
-            if (i > MaxRows) throw RunTimeError(err::SubscriptOutOfRange);
             LcdPoint point;
             point.cycle = in.readDouble();
             point.time = in.readDouble();
+            // The end row may follow the hundredth point, as the window
+            // saves its most points; a point after it may not.
+            const bool endRow = !(point.cycle > 0.0);
+            if (i > MaxRows) {
+                if (endRow) break;
+                throw RunTimeError(err::SubscriptOutOfRange);
+            }
             read.rows << point;
-            if (!(point.cycle > 0.0)) break;
+            if (endRow) break;
         }
     } catch (const RunTimeError &e) {
         read.error = e.number();

@@ -31,8 +31,8 @@ int summaryRowOf(int symbol)
 
 }  // namespace
 
-// The totals are added as on paper and the time total is then kept in single
-// precision, so a column of typed times sums to what it sums to by hand.
+// The totals are added as on paper, the way the proposed column adds the
+// same rows read from a file: a chart set against its own file saves 0.
 std::optional<SummaryTexts> presentColumn(const Chart &chart)
 {
     std::array<int, SummaryRows> counts{};
@@ -45,18 +45,19 @@ std::optional<SummaryTexts> presentColumn(const Chart &chart)
         timeSum.addSingle(row.time);
     }
     const double distance = distanceSum.value();
-    const double timeTotal = timeSum.value();
-    if (!std::isfinite(distance) || !std::isfinite(timeTotal) ||
-        std::fabs(timeTotal) > double(std::numeric_limits<float>::max()))
+    const double time = timeSum.value();
+    // The times are singles: a total beyond their range is too large.
+    if (!std::isfinite(distance) || !std::isfinite(time) ||
+        std::fabs(time) > double(std::numeric_limits<float>::max()))
         return std::nullopt;
-    const float time = float(timeTotal);
 
     SummaryTexts texts;
     // Symbols that do not occur leave their cell empty, but for Storage.
     for (int k = SumOperation; k <= SumStorage; ++k)
         if (counts[k] > 0 || k == SumStorage) texts[k] = numtext::plainDouble(counts[k]);
     if (chart.rowCount > 0) texts[SumDistance] = numtext::plainDouble(distance);
-    texts[SumTime] = numtext::plainSingle(time);
+    // Kept whole: 12345.67 and 0.01234 total 12345.68234, not 12345.68.
+    texts[SumTime] = numtext::plainDouble(time);
     return texts;
 }
 

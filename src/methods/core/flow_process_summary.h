@@ -23,7 +23,7 @@ int summarySymbol(int summaryRow);
 // The present column from rows 1 to the row count, as its labels show it;
 // nullopt when the distance or time total is too large for its number. The
 // totals are added as on paper (75 rows of 0.01 give 0.75); the time total
-// is then kept in single precision.
+// keeps every decimal its rows have, as the proposed column does.
 std::optional<SummaryTexts> presentColumn(const Chart &chart);
 
 struct ProposedFileResult {

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "common/core/decimal_sums.h"
 #include "common/core/number_text.h"
 #include "common/core/paged_rows.h"
 
@@ -53,7 +54,8 @@ std::optional<float> typedCycleTime(const QString &text)
 {
     const double value = numtext::lenientValue(text);
     if (!(qAbs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
-    return static_cast<float>(value);
+    // Kept as its file keeps it: 1234.51234 as 1234.512.
+    return numtext::singleAsShown(static_cast<float>(value));
 }
 
 namespace {

@@ -34,7 +34,8 @@ bool holdsPositiveValue(const QString &text);
 // The typed task count: nullopt when it does not fit a whole number or goes
 // beyond the 100 task slots; 0 and below come back as they are.
 std::optional<int> typedTaskCount(const QString &text);
-// The typed cycle time in single precision; nullopt beyond its range.
+// The typed cycle or task time in single precision, as its file keeps it
+// (1234.51234 as 1234.512); nullopt beyond its range.
 std::optional<float> typedCycleTime(const QString &text);
 
 // A row's predecessors are wrong when two of its task number and five
