@@ -180,7 +180,7 @@ void frmPareto::buildChartFrame()
     // grid lines' ends left of the axis, "50" as "100".
     constexpr int AxisValuesRight = GridLeft - 45;
     constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
-    Label3 = label(Frame1, QStringLiteral("Label3"), QStringLiteral("100"), 960, 405, AxisValuesRight - 960,
+    Label3 = label(Frame1, QStringLiteral("Label3"), QStringLiteral("100"), 915, 405, AxisValuesRight - 915,
                    255, RightAligned);
     Label4 = label(Frame1, QStringLiteral("Label4"), QStringLiteral("50"), 1020, 1920, AxisValuesRight - 1020,
                    255, RightAligned);

@@ -53,10 +53,14 @@ int wholeTextColumns(const QLabel *label)
 {
     // A label of its own with room to spare on both sides writes the text
     // where the label does to the fraction of a pixel, so its letters cover
-    // the same columns.
+    // the same columns where the label does not cut them.
     const int spare = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 20;
     QLabel whole;
     whole.setFont(label->font());
+    // In the label's colours, so even its faintest smoothed pixels match.
+    whole.setPalette(label->palette());
+    whole.setAutoFillBackground(label->autoFillBackground());
+    whole.setEnabled(label->isEnabled());
     whole.setAlignment(label->alignment());
     whole.setIndent(spare);
     whole.setText(label->text());
