@@ -8,7 +8,7 @@
 #include "common/controls.h"
 #include "common/core/run_time_error.h"
 #include "support/desktop_look.h"
-#include "support/painted_text.h"
+#include "support/whole_texts.h"
 
 namespace {
 
@@ -334,9 +334,7 @@ TEST_F(WorkerMachineWindow, WidenedResultsKeepClearOfTheirFramesOnBothSides)
             showResults(c.input);
             auto *result = control<QLabel>(QString::fromLatin1(c.name));
             EXPECT_EQ(result->text(), c.shown);
-            const PaintedGaps painted = paintedTextGaps(result);
-            EXPECT_GE(painted.left, 2) << painted.left << " and " << painted.right;
-            EXPECT_GE(painted.right, 2) << painted.left << " and " << painted.right;
+            expectClearOfItsSides(result, 2);
             expectFits(ui::window(Tool));
         }
         forms::unload(Tool);

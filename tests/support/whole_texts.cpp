@@ -93,3 +93,12 @@ void expectWholeOrElided(const QLabel *label, const QString &whole)
     EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << "shows \"" << shown.toStdString() << "\"";
     EXPECT_EQ(label->toolTip(), whole);
 }
+
+void expectClearOfItsSides(QLabel *label, int pixels)
+{
+    const PaintedGaps painted = paintedTextGaps(label);
+    EXPECT_GE(painted.left, pixels) << label->objectName().toStdString() << " on the left, " << painted.right
+                                    << " on the right";
+    EXPECT_GE(painted.right, pixels) << label->objectName().toStdString() << " on the right, " << painted.left
+                                     << " on the left";
+}

@@ -34,3 +34,7 @@ QStringList labelNumbersTooClose(QWidget *window);
 // A test failure unless the label shows `whole` with no tool tip, or its
 // start ended in "…" with `whole` as the tool tip.
 void expectWholeOrElided(const QLabel *label, const QString &whole);
+
+// A test failure unless the label's painted text stands at least `pixels`
+// in from its contents' left and right sides (support/painted_text.h).
+void expectClearOfItsSides(QLabel *label, int pixels);

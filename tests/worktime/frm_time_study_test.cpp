@@ -6,7 +6,6 @@
 #include "common/core/program_state.h"
 #include "support/desktop_look.h"
 #include "support/fit_check.h"
-#include "support/painted_text.h"
 #include "support/text_colour.h"
 #include "support/ui.h"
 #include "support/whole_texts.h"
@@ -303,10 +302,6 @@ TEST_F(TimeStudyWindow, NewResetsTheRecordAndEveryBoxOfIt)
     EXPECT_EQ(rec().ElementDesc[2], "Element 2");
 }
 
-}  // namespace
-
-namespace {
-
 // The total allowance keeps its label's inner margin inside the frame on
 // both sides, so a minus sign or a last digit never stands under the frame
 // (where "-1254.105" reads as 1254.105): the label widens to the right
@@ -331,9 +326,7 @@ TEST_F(TimeStudyWindow, TheTotalAllowanceKeepsClearOfItsFrame)
             for (int k = 0; k < 4; ++k) type(QStringLiteral("txtAllow(%1)").arg(k), c.allowances[k]);
             ui::settle();
             EXPECT_EQ(total->text(), c.total);
-            const PaintedGaps painted = paintedTextGaps(total);
-            EXPECT_GE(painted.left, 3) << "from the left of " << painted.left << " and " << painted.right;
-            EXPECT_GE(painted.right, 3) << "from the right of " << painted.left << " and " << painted.right;
+            expectClearOfItsSides(total, 3);
             expectFits(study());
         }
         forms::unload(QStringLiteral("frmTimeStudy"));

@@ -9,7 +9,7 @@
 
 #include "standard_data_fixture.h"
 #include "support/desktop_look.h"
-#include "support/painted_text.h"
+#include "support/whole_texts.h"
 
 namespace {
 
@@ -157,8 +157,8 @@ TEST_P(StandardDataWindows, CloseBoxDropsTheValuesAndHandsBackTheMainMenuEnabled
 }
 
 // A standard time wider than its result's place widens it and keeps the
-// framed result's inner margin (half an "x" of its font) inside the frame
-// on both sides, on the light and the dark scheme.
+// framed result's inner margin (half an "x" of its font, 4 or 5 px) inside
+// the frame on both sides, on the light and the dark scheme.
 using StandardTimeResult = StandardDataTest;
 
 TEST_F(StandardTimeResult, AWidenedStandardTimeKeepsClearOfItsFrame)
@@ -183,9 +183,7 @@ TEST_F(StandardTimeResult, AWidenedStandardTimeKeepsClearOfItsFrame)
             enter(window, QString::fromLatin1(c.allowance), QStringLiteral("18045.3"));
             auto *result = ui::control<QLabel>(window, QStringLiteral("Label1"));
             EXPECT_EQ(result->text(), " 2240158.859");
-            const PaintedGaps painted = paintedTextGaps(result);
-            EXPECT_GE(painted.left, 3) << painted.left << " and " << painted.right;
-            EXPECT_GE(painted.right, 3) << painted.left << " and " << painted.right;
+            expectClearOfItsSides(result, 4);
             expectFits(ui::window(window));
             forms::unload(window);
             ui::settle();
