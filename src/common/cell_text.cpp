@@ -1,5 +1,7 @@
 #include "common/cell_text.h"
 
+#include "common/label_indent.h"
+
 #include <QLabel>
 #include <QStringList>
 #include <QTextLayout>
@@ -12,12 +14,8 @@ constexpr QChar Ellipsis(0x2026);
 // the indent a framed label keeps from the side it is aligned to.
 int lineRoom(const QLabel *label)
 {
-    const QFontMetrics metrics(label->font());
     int room = label->contentsRect().width() - 2 * label->margin();
-    int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0)
-        indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
-    if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight))) room -= indent;
+    if (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) room -= labelIndent(label, label->font());
     return room;
 }
 

@@ -61,16 +61,18 @@ std::pair<QFont, bool> fitWidth(QWidget *control, Qt::Alignment alignment, const
     return {font, fits(font)};
 }
 
+// A number keeps the label's inner margin (its margin and indent) on both
+// sides, whatever side it is aligned to: a digit at the frame reads as a
+// stroke of it.
 int labelWidthFor(const QLabel *label, const QFont &font, const QString &text)
 {
     const QFontMetrics metrics(font);
-    const bool indented = label->alignment() & (Qt::AlignLeft | Qt::AlignRight);
     const int frame = label->width() - label->contentsRect().width();
     // The text's bounding box, as the label lays it out, may pass its advance by a pixel.
     const int written =
         metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), int(label->alignment()), text)
             .width();
-    return written + frame + 2 * label->margin() + (indented ? labelIndent(label, font) : 0);
+    return written + frame + 2 * (label->margin() + labelIndent(label, font));
 }
 
 // The box's width less its text room, plus the text in the font.

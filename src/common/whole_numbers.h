@@ -8,7 +8,8 @@
 // that does not fit the room even there is never shown cut: a label shows
 // its start ended in "…", a box scrolls it as the user types; either has
 // the whole number as its tool tip. So the window gives each control room
-// for the longest number it can show.
+// for the longest number it can show. A label's number keeps the label's
+// inner margin (common/label_indent.h) from its frame on both sides.
 
 #include <QRect>
 

@@ -29,6 +29,8 @@ constexpr int EquationHeight = 375;
 // Twips kept clear of the canvas' right edge, and between a result and its unit.
 constexpr int EdgeMargin = 120;
 constexpr int UnitGap = 60;
+// Where the half-axis value's room ends and the axis end's begins.
+constexpr int AxisValuesSplit = 4260;
 
 void showErrorBox(int error)
 {
@@ -82,6 +84,13 @@ void LearningCurveGraphWindow::DrawGraph()
     if (opening.cycleAxis) {
         LblX1->setText(numtext::strDouble(opening.halfCycleAxis));
         LblX2->setText(numtext::strDouble(*opening.cycleAxis));
+        // Centred under their ticks, a long axis value widens both ways,
+        // each within its half of the axis, the end's up to the canvas' margin.
+        const int split = twips(AxisValuesSplit);
+        showNumberWhole(LblX1, QRect(QPoint(twips(lc::AxisX + 60), LblX1->y()),
+                                     QPoint(split - 1, LblX1->geometry().bottom())));
+        showNumberWhole(LblX2, QRect(QPoint(split + twips(60), LblX2->y()),
+                                     QPoint(m_canvas->width() - twips(60) - 1, LblX2->geometry().bottom())));
     }
     if (opening.timeAxis) {
         LblY2->setText(numtext::strSingle(*opening.timeAxis));

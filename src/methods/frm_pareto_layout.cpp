@@ -176,8 +176,14 @@ void frmPareto::buildChartFrame()
         gridLine(Line3.add(Frame1, k), GridLeft, y, GridRight, y);
     }
 
-    Label3 = label(Frame1, QStringLiteral("Label3"), QStringLiteral("100"), 960, 405, 375, 255);
-    Label4 = label(Frame1, QStringLiteral("Label4"), QStringLiteral("50"), 1080, 1920, 255, 255);
+    // The axis values end 45 twips (3 pixels) short of their ticks, the
+    // grid lines' ends left of the axis, "50" as "100".
+    constexpr int AxisValuesRight = GridLeft - 45;
+    constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
+    Label3 = label(Frame1, QStringLiteral("Label3"), QStringLiteral("100"), 915, 405, AxisValuesRight - 915,
+                   255, RightAligned);
+    Label4 = label(Frame1, QStringLiteral("Label4"), QStringLiteral("50"), 1020, 1920, AxisValuesRight - 1020,
+                   255, RightAligned);
     Label2 = label(Frame1, QStringLiteral("Label2"), QStringLiteral("Cumulative Frequency (%)"), 120, 1320,
                    975, 975, Qt::AlignCenter);
     Label2->setWordWrap(true);

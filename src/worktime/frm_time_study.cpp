@@ -93,7 +93,7 @@ void frmTimeStudy::NewStudy()
         for (int k = 0; k < 2; ++k) txtTE[k]->clear();
         for (int k = 0; k < 4; ++k) txtAllow[k]->setText(QString::number(rec.Allowance[k + 1]));
     }
-    Label22->setText(QString::number(rec.Allowance[5]));
+    showTotalAllowance(QString::number(rec.Allowance[5]));
     showPeriodCaption(0, studyTimeCaption(rec.StudyTime));
     showPeriodCaption(1, elapsedTimeCaption(rec.ElapsedTime));
     optRating[0]->setChecked(true);
@@ -210,7 +210,7 @@ QString frmTimeStudy::allowanceChanged(int k)
     if (!allowance || !total) return AllowanceOutOfRange;
     TimeStudyRecord &rec = timeStudy();
     takeAllowance(rec, k + 1, *allowance, *total);
-    Label22->setText(total->text);
+    showTotalAllowance(total->text);
     return QString();
 }
 
@@ -247,6 +247,12 @@ void frmTimeStudy::showPeriodCaption(int k, const QString &text)
 {
     LblElap[k]->setText(text);
     showNumberWhole(LblElap[k], m_periodCaptionRoom[k]);
+}
+
+void frmTimeStudy::showTotalAllowance(const QString &text)
+{
+    Label22->setText(text);
+    showNumberWhole(Label22, m_totalAllowanceRoom);
 }
 
 void frmTimeStudy::studyDateLeft()

@@ -83,6 +83,7 @@ private:
     QString elapsedTimeChanged();
     // LblElap(k) shows the text whole, taking the free room beside it.
     void showPeriodCaption(int k, const QString &text);
+    void showTotalAllowance(const QString &text);
     void studyDateLeft();
     void ratingChosen(int i);
     // The face of a description box the study does not use: the window greys
@@ -118,4 +119,5 @@ private:
     bool m_showingRecord = false;
     // The free room of each LblElap caption, in its frame.
     QRect m_periodCaptionRoom[2];
+    QRect m_totalAllowanceRoom;  // in the total's band, right of its caption
 };

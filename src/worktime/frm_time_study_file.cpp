@@ -117,7 +117,7 @@ void frmTimeStudy::showReadField(StudyField field, int item)
         if (item <= 4)
             txtAllow[item - 1]->setText(QString::number(rec.Allowance[item]));
         else
-            Label22->setText(QString::number(rec.Allowance[5]));
+            showTotalAllowance(QString::number(rec.Allowance[5]));
         break;
     }
 }

@@ -188,6 +188,8 @@ void frmTimeStudy::buildWindow()
     Label22->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label22->setAlignment(Qt::AlignCenter);
     Label22->setText(QStringLiteral("10"));
+    // A long total widens to the right, up to the band's margin.
+    m_totalAllowanceRoom = twipsRect(2340, 75, 3840 - 60 - 2340, BoxHeight);
 }
 
 void frmTimeStudy::buildMenus()

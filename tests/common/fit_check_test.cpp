@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +150,60 @@ TEST_F(FitCheck, ControlsScrolledOutOfViewAreReachedWithinTheirContent)
     const QStringList problems = fitProblems(window);
     ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
     EXPECT_TRUE(problems[0].startsWith("lblFar lies outside content")) << problems[0].toStdString();
+}
+
+// A number keeps its label's inner margin on both sides: closer, a digit at
+// a frame reads as a stroke of it. A framed label's inner margin is half an
+// "x" of its font (3 px here); one without a frame keeps its margin and
+// indent. Each label is as wide as its number's letters, its frame and the
+// room given beside the letters; a number wider than its label is a caption
+// that does not fit, and cut.
+TEST_F(FitCheck, ANumberCloserToItsLabelsSideThanItsInnerMarginIsNamed)
+{
+    const QStringList none;
+    const QStringList close{"label lblTotal: \""};
+    const QStringList cut{"lblTotal: caption", "label lblTotal: \"10000.999\" is cut"};
+    const struct {
+        const char *text;
+        bool framed;
+        Qt::Alignment alignment;
+        int indent;
+        int margin;
+        int room;              // pixels beside the letters in the frame, both sides together
+        QStringList problems;  // the start of each problem
+    } cases[] = {
+        {"-1254.105", true, Qt::AlignCenter, -1, 0, 6, none},
+        {"-1254.105", true, Qt::AlignCenter, -1, 0, 3, close},
+        // Written at its inner margin from one side, with no room beside it on the other.
+        {"-2240141.734", true, Qt::AlignLeft | Qt::AlignVCenter, -1, 0, 3, close},
+        {"-18804.26", true, Qt::AlignRight | Qt::AlignVCenter, -1, 0, 3, close},
+        {"-18804.26", true, Qt::AlignRight | Qt::AlignVCenter, -1, 0, 6, none},
+        {"10000.999", false, Qt::AlignCenter, -1, 0, 0, none},
+        {"10000.999", false, Qt::AlignCenter, -1, 0, -4, cut},
+        {"212.6071", false, Qt::AlignLeft | Qt::AlignVCenter, 5, 0, 10, none},
+        {"212.6071", false, Qt::AlignLeft | Qt::AlignVCenter, 5, 0, 6, close},
+        {"212.6071", false, Qt::AlignCenter, -1, 4, 8, none},
+        // A name may stand closer; only a number reads as another.
+        {"Rate", true, Qt::AlignCenter, -1, 0, 0, none},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " framed " << c.framed << " room " << c.room);
+        auto *label = makeControl<QLabel>(window->centralWidget(), QStringLiteral("lblTotal"));
+        label->setFrameStyle(c.framed ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        label->setAlignment(c.alignment);
+        label->setIndent(c.indent);
+        label->setMargin(c.margin);
+        label->setText(QString::fromLatin1(c.text));
+        const int letters = qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()));
+        label->setGeometry(20, 60, letters + 2 * label->frameWidth() + c.room, 24);
+        label->show();
+        ui::settle();
+        const QStringList problems = fitProblems(window);
+        ASSERT_EQ(problems.size(), c.problems.size()) << problems.join('\n').toStdString();
+        for (int i = 0; i < problems.size(); ++i)
+            EXPECT_TRUE(problems[i].startsWith(c.problems[i])) << problems[i].toStdString();
+        delete label;
+    }
 }
 
 TEST_F(FitCheck, HiddenControlsDoNotCount)

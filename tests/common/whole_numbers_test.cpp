@@ -40,7 +40,8 @@ TEST(ShowNumberWhole, WidensIntoItsRoomStepsDownToTheFloorAndThereEndsInAnEllips
     };
     const Case cases[] = {
         {"fits its design place", "4434.312", 0, 73, 11, "4434.312", ""},
-        {"widens into its room", "12443264641.674", 124, 94, 11, "12443264641.674", ""},
+        // Its letters, the frame and the inner margin (3 px) on both sides.
+        {"widens into its room", "12443264641.674", 124, 97, 11, "12443264641.674", ""},
         {"steps down in its design place", "12443264.674", 0, 73, 10, "12443264.674", ""},
         // A 6-point face, 8 pixels, would have held it; its digits could not be read.
         {"at the floor with no room", "12443264641.674", 0, 73, 9, "12443264641.…", "12443264641.674"},

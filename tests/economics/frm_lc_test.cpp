@@ -5,6 +5,9 @@
 #include <QPushButton>
 
 #include "common/core/run_time_error.h"
+#include "support/desktop_look.h"
+#include "support/fit_check.h"
+#include "support/painted_text.h"
 
 namespace {
 
@@ -250,6 +253,38 @@ TEST_F(TwoPointWindow, PrintPrintsTheWindowAndReportsAFailure)
     expectMessage("Error: 482 Printer error", QString(), MsgIcon::None);
     EXPECT_TRUE(visible(Graph, "cmdPrint"));
     EXPECT_TRUE(visible(Graph, "cmdGoBack"));
+}
+
+// The axis end is made even (an odd count of cycles gets one more); with
+// the most decimals the box takes it outgrows its place under its tick:
+// the label widens both ways and shows every digit, on screen and on the
+// printed image, whatever the desktop.
+TEST_F(TwoPointWindow, ALongAxisEndShowsWholeUnderItsTick)
+{
+    for (const DesktopLook &look : EveryDesktopLook) {
+        SCOPED_TRACE(look.name);
+        const DesktopLookInForce desktop(look);
+        type("TxtNoCycles", "9999.999");
+        calculate();
+        expectNoMessage();
+        auto *end = ui::control<QLabel>(Graph, "LblX2");
+        EXPECT_EQ(end->text(), " 10000.999");
+        EXPECT_EQ(graphText("LblX1"), " 5000.4995");
+        // Its letters cover as many columns as the number painted whole.
+        const int whole = wholeTextColumns(end);
+        EXPECT_EQ(paintedTextColumns(end), whole);
+        expectFits(ui::window(Graph));
+        // So does the printed image of the window, in the label's place.
+        ui::click(Graph, "cmdPrint");
+        ASSERT_EQ(fakePrinter().images.size(), 1);
+        const QImage page = fakePrinter().images.takeFirst();
+        ASSERT_EQ(page.size(), ui::window(Graph)->size());
+        const QRect place(end->mapTo(ui::window(Graph), QPoint(0, 0)), end->size());
+        const auto [first, last] = inkedColumns(page, place);
+        EXPECT_EQ(last - first + 1, whole);
+        ui::click(Graph, "cmdGoBack");
+        ui::settle();
+    }
 }
 
 TEST_F(TwoPointWindow, AnExponentOfMinusOneReportsTheDivisionAndKeepsWhatWasFilled)

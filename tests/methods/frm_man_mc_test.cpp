@@ -7,6 +7,8 @@
 #include "frm_man_mc_fixture.h"
 #include "common/controls.h"
 #include "common/core/run_time_error.h"
+#include "support/desktop_look.h"
+#include "support/whole_texts.h"
 
 namespace {
 
@@ -306,5 +308,36 @@ TEST_F(WorkerMachineWindow, CostsPerUnitOfEightDigitsShowWholeBesideTheirCaption
         EXPECT_EQ(control<QLabel>("LblRes(4)")->text(), c.cost);
         EXPECT_TRUE(control<QLabel>("LblRes(4)")->toolTip().isEmpty());
         expectFits(ui::window(Tool));
+    }
+}
+
+// A result widened to its number keeps its frame's inner margin on both
+// sides (the framed label's half "x"), whether it is written from the left
+// (the first solution) or the right (the second).
+TEST_F(WorkerMachineWindow, WidenedResultsKeepClearOfTheirFramesOnBothSides)
+{
+    const struct {
+        QStringList input;
+        const char *name;
+        const char *shown;
+    } cases[] = {
+        {{"12.34", "56.78", "9.87", "1234.56", "9999.99"}, "LblRes(4)", " 11994.06"},
+        {{"12.34", "56.78", "9.87", "1234.56", "9999.99"}, "LblRes(9)", " 15263.64"},
+        {{"12345", "67890", "1234", "10", "20"}, "LblRes(2)", " 80235"},
+    };
+    for (const DesktopScheme &scheme : LightAndDarkSchemes) {
+        SCOPED_TRACE(scheme.name);
+        DesktopPalette desktop(scheme.palette());
+        openTool();
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            showResults(c.input);
+            auto *result = control<QLabel>(QString::fromLatin1(c.name));
+            EXPECT_EQ(result->text(), c.shown);
+            expectClearOfItsSides(result, 2);
+            expectFits(ui::window(Tool));
+        }
+        forms::unload(Tool);
+        ui::settle();
     }
 }

@@ -212,6 +212,32 @@ TEST_F(ParetoWindow, CrowdedItemNumbersAlternateBetweenTwoLines)
     }
 }
 
+// The axis values "100" and "50" stand as far from their ticks (the grid
+// lines' ends left of the axis, at x 85 in the chart's frame): 3 pixels
+// from their last digit's ink, on the light and the dark scheme.
+TEST_F(ParetoWindow, AxisValuesStandAsFarFromTheirTicks)
+{
+    constexpr int TickLeft = 85;
+    for (const DesktopScheme &scheme : LightAndDarkSchemes) {
+        SCOPED_TRACE(scheme.name);
+        DesktopPalette desktop(scheme.palette());
+        openTool();
+        typeRows({{"30", "Scrap"}, {"20", "Rework"}});
+        click("cmdDrawChart");
+        ASSERT_TRUE(visible("Frame1"));
+        for (const auto &[name, value] : {std::pair{"Label3", "100"}, std::pair{"Label4", "50"}}) {
+            SCOPED_TRACE(name);
+            auto *label = static_cast<QLabel *>(control(QString::fromLatin1(name)));
+            EXPECT_EQ(label->text(), value);
+            const int inkRight = label->x() + label->contentsRect().right() - paintedTextGaps(label).right;
+            EXPECT_EQ(TickLeft - inkRight - 1, 3);
+            EXPECT_EQ(paintedTextColumns(label), wholeTextColumns(label));
+        }
+        forms::unload(Pareto);
+        ui::settle();
+    }
+}
+
 TEST_F(ParetoWindow, DataInputAfterDrawingShowsTheSortedItems)
 {
     openTool();

@@ -1,8 +1,6 @@
 // Caption places of labels and buttons, as their styles lay them out.
 #include "support/captions.h"
 
-#include "common/label_indent.h"
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -11,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +29,14 @@ QRect buttonRoom(QAbstractButton *button)
 
 }  // namespace
 
+int labelInnerMargin(const QLabel *label)
+{
+    const int margin = label->margin();
+    if (label->indent() >= 0) return margin + label->indent();
+    if (label->frameWidth() == 0) return margin;
+    return std::max(margin, QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2);
+}
+
 std::optional<CaptionPlace> captionPlace(QWidget *w)
 {
     const QFontMetrics fm(w->font());
@@ -37,8 +45,8 @@ std::optional<CaptionPlace> captionPlace(QWidget *w)
         if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) return std::nullopt;
         const int margin = label->margin();
         QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        // The label cuts its text at its indent from the side it is aligned to.
-        const int indent = labelIndent(label, label->font());
+        // The label cuts its text at its inner margin from the side it is aligned to.
+        const int indent = labelInnerMargin(label) - margin;
         if (indent > 0) {
             if (label->alignment() & Qt::AlignLeft) room.setLeft(room.left() + indent);
             if (label->alignment() & Qt::AlignRight) room.setRight(room.right() - indent);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <QStyleFactory>
 
 QPalette lightDesktopPalette()
 {
@@ -71,3 +72,11 @@ DesktopFont::~DesktopFont()
 {
     QApplication::setFont(m_before);
 }
+
+DesktopLookInForce::DesktopLookInForce(const DesktopLook &look)
+{
+    if (look.style) m_style = std::make_unique<DesktopStyle>(QStyleFactory::create(QString::fromLatin1(look.style)));
+    if (look.palette) m_palette = std::make_unique<DesktopPalette>(look.palette());
+    if (look.fontPoints > 0) m_font = std::make_unique<DesktopFont>(look.fontPoints);
+}
+

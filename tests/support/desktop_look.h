@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QPalette>
 
+#include <memory>
+
 class QStyle;
 
 // The light scheme the programs meet when no desktop names one.
@@ -58,4 +60,35 @@ public:
 
 private:
     QFont m_before;
+};
+
+// The desktops a window's numbers are checked on, as the test programs'
+// runs put them in force: the bare desktop (no scheme handed over), the
+// light scheme, a dark scheme with an 11-point general font, and the same
+// under the Windows style.
+struct DesktopLook {
+    const char *name;
+    QPalette (*palette)();  // none on the bare desktop
+    qreal fontPoints;       // 0: the general font as it is
+    const char *style;      // none: the style as it is
+};
+inline constexpr DesktopLook EveryDesktopLook[] = {
+    {"bare desktop", nullptr, 0, nullptr},
+    {"light scheme", lightDesktopPalette, 0, nullptr},
+    {"dark scheme at 11 pt", darkDesktopPalette, 11, nullptr},
+    {"dark scheme at 11 pt under the Windows style", darkDesktopPalette, 11, "Windows"},
+};
+
+// A look held while it lives; the earlier one comes back when it ends.
+class DesktopLookInForce {
+public:
+    explicit DesktopLookInForce(const DesktopLook &look);
+    DesktopLookInForce(const DesktopLookInForce &) = delete;
+    DesktopLookInForce &operator=(const DesktopLookInForce &) = delete;
+
+private:
+    // Ended in the reverse order: the font and scheme before the style.
+    std::unique_ptr<DesktopStyle> m_style;
+    std::unique_ptr<DesktopPalette> m_palette;
+    std::unique_ptr<DesktopFont> m_font;
 };

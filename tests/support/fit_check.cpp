@@ -109,6 +109,7 @@ QStringList fitProblems(QWidget *window)
         if (!caption.isEmpty()) problems << name + QStringLiteral(": ") + caption;
     }
     problems << boxesNotWhole(window, BoxTexts::Numbers);
+    problems << labelNumbersTooClose(window);
     return problems;
 }
 

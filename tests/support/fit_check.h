@@ -4,7 +4,9 @@
 // client area, or a caption (label, button, check box, option button, frame
 // title; named or not) that does not fit its control, a word-wrapped label
 // whose lines are taller than the label included; or a box whose text does
-// not show whole, its start and its end (a cut number reads as another).
+// not show whole, its start and its end (a cut number reads as another); or
+// a number in a label that comes closer to a side than the label's inner
+// margin (support/whole_texts.h).
 // A button whose caption wraps says so with the dynamic property
 // "wordWrap"; a control placed outside on purpose (a hidden default button)
 // carries "outsideByDesign". The window must be shown so its layout is final.

@@ -4,6 +4,7 @@
 #include "support/whole_texts.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 
 int paintedTextWidth(QLineEdit *box)
@@ -31,4 +32,58 @@ int paintedTextWidth(QLineEdit *box)
 int letterWidth(const QLineEdit *box)
 {
     return box->fontMetrics().boundingRect(box->text()).width();
+}
+
+std::pair<int, int> inkedColumns(const QImage &image, const QRect &within)
+{
+    const QRgb face = mostCommonColour(image, within);
+    int first = -1;
+    int last = -1;
+    for (int x = within.left(); x <= within.right(); ++x)
+        for (int y = within.top(); y <= within.bottom(); ++y) {
+            if ((image.pixel(x, y) | 0xff000000) == face) continue;
+            if (first < 0) first = x;
+            last = x;
+            break;
+        }
+    return {first, last};
+}
+
+int wholeTextColumns(const QLabel *label)
+{
+    // A label of its own with room to spare on both sides writes the text
+    // where the label does to the fraction of a pixel, so its letters cover
+    // the same columns where the label does not cut them.
+    const int spare = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 20;
+    QLabel whole;
+    whole.setFont(label->font());
+    // In the label's colours, so even its faintest smoothed pixels match.
+    whole.setPalette(label->palette());
+    whole.setAutoFillBackground(label->autoFillBackground());
+    whole.setEnabled(label->isEnabled());
+    whole.setAlignment(label->alignment());
+    whole.setIndent(spare);
+    whole.setText(label->text());
+    whole.resize(label->contentsRect().width() + 2 * spare, label->contentsRect().height());
+    const PaintedGaps gaps = paintedTextGaps(&whole);
+    return std::max(0, whole.width() - gaps.left - gaps.right);
+}
+
+int paintedTextColumns(QLabel *label)
+{
+    const PaintedGaps gaps = paintedTextGaps(label);
+    return std::max(0, label->contentsRect().width() - gaps.left - gaps.right);
+}
+
+PaintedGaps paintedTextGaps(QLabel *label)
+{
+    // Painted alone on a colour no window uses (or on its own face, where
+    // it fills it), its letters are what is unlike the most of its contents.
+    QImage image(label->size(), QImage::Format_RGB32);
+    image.fill(QColor(1, 254, 3));
+    label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QRect contents = label->contentsRect();
+    const auto [first, last] = inkedColumns(image, contents);
+    if (first < 0) return {contents.width(), contents.width()};
+    return {first - contents.left(), contents.right() - last};
 }

@@ -1,6 +1,8 @@
 #include "support/whole_texts.h"
 
 #include "common/box_text_room.h"
+#include "support/captions.h"
+#include "support/painted_text.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,32 @@ bool readsAsNumber(const QString &text)
 
 }  // namespace
 
+QStringList labelNumbersTooClose(QWidget *window)
+{
+    QStringList close;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || !readsAsNumber(label->text())) continue;
+        if (label->textFormat() == Qt::RichText || !label->pixmap().isNull()) continue;
+        const auto [left, right] = paintedTextGaps(label);
+        const int margin = labelInnerMargin(label);
+        const int painted = paintedTextColumns(label);
+        const int whole = wholeTextColumns(label);
+        if (painted < whole)
+            close << QStringLiteral("label %1: \"%2\" is cut: %3 of its %4 columns show")
+                         .arg(label->objectName(), label->text())
+                         .arg(painted)
+                         .arg(whole);
+        else if (left < margin || right < margin)
+            close << QStringLiteral("label %1: \"%2\" stands %3 px from its left side, %4 px from its right, "
+                                    "needs %5")
+                         .arg(label->objectName(), label->text())
+                         .arg(left)
+                         .arg(right)
+                         .arg(margin);
+    }
+    return close;
+}
+
 QStringList boxesNotWhole(QWidget *window, BoxTexts texts)
 {
     QStringList cut;
@@ -64,4 +92,13 @@ void expectWholeOrElided(const QLabel *label, const QString &whole)
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "shows \"" << shown.toStdString() << "\"";
     EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << "shows \"" << shown.toStdString() << "\"";
     EXPECT_EQ(label->toolTip(), whole);
+}
+
+void expectClearOfItsSides(QLabel *label, int pixels)
+{
+    const PaintedGaps painted = paintedTextGaps(label);
+    EXPECT_GE(painted.left, pixels) << label->objectName().toStdString() << " on the left, " << painted.right
+                                    << " on the right";
+    EXPECT_GE(painted.right, pixels) << label->objectName().toStdString() << " on the right, " << painted.left
+                                     << " on the left";
 }

@@ -24,6 +24,17 @@ enum class BoxTexts { All, Numbers };
 // its text and the room it has.
 QStringList boxesNotWhole(QWidget *window, BoxTexts texts = BoxTexts::All);
 
+// One line per shown label whose number is cut (it paints fewer columns
+// than the number painted whole), or comes closer to a side than the
+// label's inner margin (support/captions.h), under its frame or past its
+// edge: a digit at a border reads as a stroke of it. Where the number's
+// letters lie is read from the label painted alone (support/painted_text.h).
+QStringList labelNumbersTooClose(QWidget *window);
+
 // A test failure unless the label shows `whole` with no tool tip, or its
 // start ended in "…" with `whole` as the tool tip.
 void expectWholeOrElided(const QLabel *label, const QString &whole);
+
+// A test failure unless the label's painted text stands at least `pixels`
+// in from its contents' left and right sides (support/painted_text.h).
+void expectClearOfItsSides(QLabel *label, int pixels);

@@ -302,4 +302,36 @@ TEST_F(TimeStudyWindow, NewResetsTheRecordAndEveryBoxOfIt)
     EXPECT_EQ(rec().ElementDesc[2], "Element 2");
 }
 
+// The total allowance keeps its label's inner margin inside the frame on
+// both sides, so a minus sign or a last digit never stands under the frame
+// (where "-1254.105" reads as 1254.105): the label widens to the right
+// into the band, on every desktop the programs meet.
+TEST_F(TimeStudyWindow, TheTotalAllowanceKeepsClearOfItsFrame)
+{
+    const struct {
+        QStringList allowances;
+        const char *total;
+    } cases[] = {
+        {{"-1234.5", "-12.345", "-0.01", "-7.25"}, "-1254.105"},
+        {{"99.9999", "99.9999", "99.9999", "0.00001"}, "299.99971"},
+        {{"212.6071", "0", "0", "0"}, "212.6071"},
+    };
+    for (const DesktopLook &look : EveryDesktopLook) {
+        SCOPED_TRACE(look.name);
+        const DesktopLookInForce desktop(look);
+        open();
+        auto *total = ui::control<QLabel>(QStringLiteral("frmTimeStudy"), QStringLiteral("Label22"));
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.total);
+            for (int k = 0; k < 4; ++k) type(QStringLiteral("txtAllow(%1)").arg(k), c.allowances[k]);
+            ui::settle();
+            EXPECT_EQ(total->text(), c.total);
+            expectClearOfItsSides(total, 3);
+            expectFits(study());
+        }
+        forms::unload(QStringLiteral("frmTimeStudy"));
+        ui::settle();
+    }
+}
+
 }  // namespace

@@ -3,10 +3,13 @@
 // close box that drops the values and hands the main menu back enabled.
 #include <QAction>
 #include <QEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 
 #include "standard_data_fixture.h"
+#include "support/desktop_look.h"
+#include "support/whole_texts.h"
 
 namespace {
 
@@ -151,6 +154,41 @@ TEST_P(StandardDataWindows, CloseBoxDropsTheValuesAndHandsBackTheMainMenuEnabled
 
     open(name());
     EXPECT_EQ(value(), "");
+}
+
+// A standard time wider than its result's place widens it and keeps the
+// framed result's inner margin (half an "x" of its font, 4 or 5 px) inside
+// the frame on both sides, on the light and the dark scheme.
+using StandardTimeResult = StandardDataTest;
+
+TEST_F(StandardTimeResult, AWidenedStandardTimeKeepsClearOfItsFrame)
+{
+    const struct {
+        const char *window;
+        const char *time;       // the cutting time's box
+        const char *allowance;  // the allowance's box
+    } cases[] = {
+        {"frmLathe", "txtLathe(5)", "txtLathe(6)"},
+        {"frmDrill", "txtDrill(5)", "txtDrill(6)"},
+        {"frmMill", "txtMilling(7)", "txtMilling(8)"},
+    };
+    for (const DesktopScheme &scheme : LightAndDarkSchemes) {
+        SCOPED_TRACE(scheme.name);
+        DesktopPalette desktop(scheme.palette());
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.window);
+            const QString window = QString::fromLatin1(c.window);
+            open(window);
+            enter(window, QString::fromLatin1(c.time), QStringLiteral("12345.67"));
+            enter(window, QString::fromLatin1(c.allowance), QStringLiteral("18045.3"));
+            auto *result = ui::control<QLabel>(window, QStringLiteral("Label1"));
+            EXPECT_EQ(result->text(), " 2240158.859");
+            expectClearOfItsSides(result, 4);
+            expectFits(ui::window(window));
+            forms::unload(window);
+            ui::settle();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, StandardDataWindows, ::testing::ValuesIn(windows),
