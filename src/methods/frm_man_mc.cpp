@@ -49,23 +49,6 @@ QRect rowRoom(const QLabel *caption, const QWidget *number, int right)
     return QRect(QPoint(textPlace(caption).right() + Gap, place.top()), QPoint(right, place.bottom()));
 }
 
-// A wrapped caption narrowed to the least width that keeps it on as many
-// lines, so the number beside it has the rest of its row.
-void narrowToItsLines(QLabel *caption)
-{
-    const QRect place = caption->geometry();
-    const auto linesHeight = [caption](int width) {
-        return caption->fontMetrics()
-            .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), int(caption->alignment()) | Qt::TextWordWrap,
-                          caption->text())
-            .height();
-    };
-    const int height = linesHeight(place.width());
-    int width = place.width();
-    while (width > 1 && linesHeight(width - 1) <= height) --width;
-    caption->resize(width, place.height());
-}
-
 // The inside of a frame, clear of its border.
 int frameInsideRight(const QWidget *frame)
 {
@@ -159,6 +142,7 @@ void frmManMC::buildResults(QWidget *central)
             // The cost caption takes two lines, centred on its value.
             if (k == PanelRows - 1) {
                 placeTwips(label, 120, top - 90, 1680, 435);
+                // So the number beside it has the rest of its row.
                 narrowToItsLines(label);
             }
             if (s == 0 && k == 2)
