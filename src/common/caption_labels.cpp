@@ -89,6 +89,7 @@ void wrapWithin(QLabel *label, const QRect &room)
         showShortened(label, whole, whole);
         return;
     }
-    const QString start = startEndedInEllipsis(whole.trimmed(), [&](const QString &t) { return fits(font, t); });
+    const QString start =
+        startEndedInEllipsis(whole.trimmed(), [&](const QString &t) { return fits(font, t); });
     showShortened(label, whole, start);
 }

@@ -105,7 +105,9 @@ void showNumberWhole(QLabel *label, const QRect &room)
         return labelWidthFor(label, font, text);
     };
     const auto [font, fits] = fitWidth(label, label->alignment(), room, whole, widthFor);
-    const auto fitsLabel = [&](const QString &text) { return labelWidthFor(label, font, text) <= label->width(); };
+    const auto fitsLabel = [&](const QString &text) {
+        return labelWidthFor(label, font, text) <= label->width();
+    };
     showShortened(label, whole, fits ? whole : startEndedInEllipsis(whole, fitsLabel));
 }
 

@@ -26,15 +26,6 @@ constexpr int PanelRows = 5;
 // Between a number's control and the captions and frames beside it.
 constexpr int Gap = 3;
 
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                 int height)
-{
-    auto *box = makeControl<QGroupBox>(parent, name);
-    box->setTitle(caption);
-    placeTwips(box, left, top, width, height);
-    return box;
-}
-
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
 {
     auto *label = new QLabel(text, parent);
@@ -77,8 +68,8 @@ frmManMC::frmManMC() : Form(name(), FormBorder::FixedMinimize)
 
 void frmManMC::buildInputs(QWidget *central)
 {
-    Frame1 = frame(central, QStringLiteral("Frame1"), QStringLiteral("Time Data in minutes"), 120, 120, 3735,
-                   1455);
+    Frame1 = makeFrame(central, QStringLiteral("Frame1"), QStringLiteral("Time Data in minutes"), 120, 120,
+                       3735, 1455);
     struct TimeRow {
         QString caption;
         QColor colour;
@@ -104,8 +95,8 @@ void frmManMC::buildInputs(QWidget *central)
         keepNumberWhole(box, rowRoom(label, box, frameInsideRight(Frame1)));
     }
 
-    Frame2 =
-        frame(central, QStringLiteral("Frame2"), QStringLiteral("Wage and Cost Data"), 4080, 120, 3735, 1455);
+    Frame2 = makeFrame(central, QStringLiteral("Frame2"), QStringLiteral("Wage and Cost Data"), 4080, 120,
+                       3735, 1455);
     const QString costCaptions[] = {QStringLiteral("Worker's Hourly Wage (K1)"),
                                     QStringLiteral("Machine Hourly Cost (K2)")};
     const int costTops[] = {495, 975};
