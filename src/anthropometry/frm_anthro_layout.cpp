@@ -22,15 +22,6 @@ namespace {
 
 const QColor Blue(0, 0, 255);
 
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &title, int left, int top, int width,
-                 int height)
-{
-    auto *box = makeControl<QGroupBox>(parent, name);
-    box->setTitle(title);
-    placeTwips(box, left, top, width, height);
-    return box;
-}
-
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QString &tip,
                      int top, int width)
 {
@@ -66,7 +57,7 @@ QLabel *blueLabelOnWindow(QWidget *parent, const QString &name, int left, int to
 // The bordered label in a "Recommended ..." box.
 QLabel *recommendationBox(QWidget *page, const QString &name, const QString &title, int top)
 {
-    QGroupBox *box = frame(page, QString(), title, 120, top, 5160, 1035);
+    QGroupBox *box = makeFrame(page, QString(), title, 120, top, 5160, 1035);
     auto *l = makeTextControl<QLabel>(box, name, QString(), 240, 360, 4680, 495);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
@@ -135,8 +126,8 @@ void frmanthro::buildMenus()
 
 void frmanthro::buildLeftColumn(QWidget *client)
 {
-    frameanthro = frame(client, QStringLiteral("frameanthro"), QStringLiteral("Select Anthropometry"), 120,
-                        60, 2520, 1620);
+    frameanthro = makeFrame(client, QStringLiteral("frameanthro"), QStringLiteral("Select Anthropometry"),
+                            120, 60, 2520, 1620);
     opt5th = option(frameanthro, QStringLiteral("opt5th"), QStringLiteral("5th percentile female"),
                     QStringLiteral("Small female"), 300, 2340);
     opt95th = option(frameanthro, QStringLiteral("opt95th"), QStringLiteral("95th percentile male"),
@@ -157,8 +148,8 @@ void frmanthro::buildLeftColumn(QWidget *client)
 
 void frmanthro::buildStatureFrame(QWidget *client)
 {
-    framestature = frame(client, QStringLiteral("framestature"), QStringLiteral("Select Operator Stature"),
-                         120, 1800, 2520, 4035);
+    framestature = makeFrame(client, QStringLiteral("framestature"),
+                             QStringLiteral("Select Operator Stature"), 120, 1800, 2520, 4035);
     const anthro::StatureBarEnds ends = anthro::statureBarEnds(anthro::UnitSystem::English);
     lblupper = label(framestature, QStringLiteral("lblupper"), ends.upperCaption, 120, 300, 2280);
     vsbstature = makeControl<QScrollBar>(framestature, QStringLiteral("vsbstature"));
@@ -179,16 +170,16 @@ void frmanthro::buildStatureFrame(QWidget *client)
 
 void frmanthro::buildHeightsTab(QWidget *page)
 {
-    QGroupBox *posture = frame(page, QStringLiteral("fraposture"), QStringLiteral("Select Working Posture"),
-                               120, 120, 2340, 1005);
+    QGroupBox *posture = makeFrame(page, QStringLiteral("fraposture"),
+                                   QStringLiteral("Select Working Posture"), 120, 120, 2340, 1005);
     optstanding = option(posture, QStringLiteral("optstanding"), QStringLiteral("Standing"),
                          QStringLiteral("Workstation requires operator to stand"), 300, 2040);
     optseated = option(posture, QStringLiteral("optseated"), QStringLiteral("Seated"),
                        QStringLiteral("Workstation requires operator to sit"), 615, 2040);
     optstanding->setChecked(true);
 
-    fratask =
-        frame(page, QStringLiteral("fratask"), QStringLiteral("Select Type of Task"), 120, 1230, 2340, 1980);
+    fratask = makeFrame(page, QStringLiteral("fratask"), QStringLiteral("Select Type of Task"), 120, 1230,
+                        2340, 1980);
     optheavy = option(
         fratask, QStringLiteral("optheavy"), QStringLiteral("Heavy Work"),
         QStringLiteral("Tasks requiring more than 10 pounds (45 Newtons) upper extremity force"), 300, 2040);
@@ -270,8 +261,8 @@ void frmanthro::buildWorkstationPictures(QWidget *page)
 void frmanthro::buildReachTab(QWidget *page)
 {
     const QString tip = QStringLiteral("Number of times per minute operator reaches for an object ");
-    QGroupBox *frequency = frame(page, QStringLiteral("frafrequency"),
-                                 QStringLiteral("Select Reach Frequency"), 120, 120, 5160, 975);
+    QGroupBox *frequency = makeFrame(page, QStringLiteral("frafrequency"),
+                                     QStringLiteral("Select Reach Frequency"), 120, 120, 5160, 975);
     optinfrequent = option(frequency, QStringLiteral("optinfrequent"),
                            QStringLiteral("Infrequent (< 2 reaches/minute)"), tip, 300, 4800);
     optfrequent = option(frequency, QStringLiteral("optfrequent"),

@@ -55,6 +55,23 @@ QFont stepFontDown(QFont font, const std::function<bool(const QFont &)> &fits)
     return font;
 }
 
+void narrowToItsLines(QLabel *label)
+{
+    const auto needed = [label](int width) {
+        return label->fontMetrics().boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                                                 int(label->alignment()) | Qt::TextWordWrap, label->text());
+    };
+    const int height = needed(label->width()).height();
+    // A word wider than the width stands out past it on the same lines.
+    const auto holds = [&](int width) {
+        const QRect lines = needed(width);
+        return lines.height() <= height && lines.width() <= width;
+    };
+    int width = label->width();
+    while (width > 1 && holds(width - 1)) --width;
+    label->resize(width, label->height());
+}
+
 void wrapWithin(QLabel *label, const QRect &room)
 {
     label->setWordWrap(true);
@@ -72,8 +89,7 @@ void wrapWithin(QLabel *label, const QRect &room)
         showShortened(label, whole, whole);
         return;
     }
-    const QChar ellipsis(0x2026);
-    qsizetype kept = whole.size() - 1;
-    while (kept > 0 && !fits(font, whole.left(kept).trimmed() + ellipsis)) --kept;
-    showShortened(label, whole, whole.left(kept).trimmed() + ellipsis);
+    const QString start =
+        startEndedInEllipsis(whole.trimmed(), [&](const QString &t) { return fits(font, t); });
+    showShortened(label, whole, start);
 }

@@ -30,6 +30,10 @@ QList<QRect> shownPlaces(const QList<QWidget *> &controls);
 // not. A font set in pixels steps a pixel at a time.
 QFont stepFontDown(QFont font, const std::function<bool(const QFont &)> &fits);
 
+// A wrapped label narrowed to the least width that keeps its text on as
+// many lines, each line whole: a single word keeps the width of the word.
+void narrowToItsLines(QLabel *label);
+
 // The label given the room as its place, its text wrapped within it; where
 // a word is wider than the room or the lines taller, its font steps down
 // until they fit, to the legibility floor at the smallest. A text that does

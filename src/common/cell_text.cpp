@@ -1,23 +1,12 @@
 #include "common/cell_text.h"
 
-#include "common/label_indent.h"
+#include "common/elided_text.h"
 
 #include <QLabel>
 #include <QStringList>
 #include <QTextLayout>
 
 namespace {
-
-constexpr QChar Ellipsis(0x2026);
-
-// The width a label writes its lines in: inside its frame and margin, less
-// the indent a framed label keeps from the side it is aligned to.
-int lineRoom(const QLabel *label)
-{
-    int room = label->contentsRect().width() - 2 * label->margin();
-    if (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) room -= labelIndent(label, label->font());
-    return room;
-}
 
 struct Line {
     int start = 0;
@@ -82,10 +71,8 @@ void showWrappedOrElided(QLabel *cell, const QString &text)
     }
     // The last line that fits takes the rest of the text, ended in "…".
     const QString rest = QString(text).remove(QLatin1Char('\r')).mid(lines[shown.size() - 1].start);
-    const QString simplified = rest.simplified();
-    QString last = metrics.elidedText(simplified, Qt::ElideRight, width);
-    if (!last.endsWith(Ellipsis)) last = metrics.elidedText(simplified + Ellipsis, Qt::ElideRight, width);
-    shown.last() = last;
+    shown.last() = startEndedInEllipsis(
+        rest.simplified(), [&](const QString &line) { return fitsWidth(cell->font(), line, width); });
     cell->setText(shown.join(QLatin1Char('\n')));
     cell->setToolTip(text);
 }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -27,6 +28,15 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Garamond"), QStringLiteral("Liberation Serif"));
+}
+
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &title, int left, int top, int width,
+                     int height)
+{
+    auto *box = makeControl<QGroupBox>(parent, name);
+    box->setTitle(title);
+    placeTwips(box, left, top, width, height);
+    return box;
 }
 
 QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption)

@@ -12,6 +12,7 @@
 #include "common/colours.h"
 
 class QAction;
+class QGroupBox;
 class QMenu;
 class QMenuBar;
 
@@ -49,6 +50,10 @@ W *makeTextControl(QWidget *parent, const QString &name, const QString &text, in
     placeTwips(w, left, top, width, height);
     return w;
 }
+
+// A named frame with its title, placed in twips.
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &title, int left, int top, int width,
+                     int height);
 
 // A menu item named as the windows name it (mnuSave), with its caption; a
 // menu of the menu bar, and a menu-bar item without sub-items, the same way.

@@ -3,6 +3,7 @@
 #include "common/box_text_room.h"
 #include "common/label_indent.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -10,21 +11,40 @@ namespace {
 
 const char *const ShortenedText = "shortenedText";
 
-// The width a label writes its line in: inside its frame and margin, less
-// the indent it keeps from the side it is aligned to.
+constexpr QChar Ellipsis(0x2026);
+
+QString elided(const QFont &font, const QString &text, int room)
+{
+    const auto fits = [&](const QString &t) { return fitsWidth(font, t, room); };
+    return fits(text) ? text : startEndedInEllipsis(text, fits);
+}
+
+}  // namespace
+
+QString startEndedInEllipsis(const QString &text, const std::function<bool(const QString &)> &fits)
+{
+    for (qsizetype kept = text.size(); kept > 0; --kept) {
+        QString start = text.left(kept);
+        while (!start.isEmpty() && start.back().isSpace()) start.chop(1);
+        if (start.isEmpty()) break;
+        if (fits(start + Ellipsis)) return start + Ellipsis;
+    }
+    return QString(Ellipsis);
+}
+
+bool fitsWidth(const QFont &font, const QString &text, int width)
+{
+    // Measured to the fraction of a pixel: a text rounded down may still
+    // pass its room by a part of a pixel, and be cut there.
+    return QFontMetricsF(font).horizontalAdvance(text) <= width;
+}
+
 int lineRoom(const QLabel *label)
 {
     int room = label->contentsRect().width() - 2 * label->margin();
     if (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) room -= labelIndent(label, label->font());
     return room;
 }
-
-QString elided(const QFont &font, const QString &text, int room)
-{
-    return QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
-}
-
-}  // namespace
 
 void showWholeOrElided(QLabel *label, const QString &text)
 {

@@ -4,9 +4,13 @@
 // otherwise ended in "…" where the room ends, the whole text then being the
 // label's tool tip so nothing of it is lost.
 
+#include <QString>
+
+#include <functional>
+
+class QFont;
 class QLabel;
 class QLineEdit;
-class QString;
 
 void showWholeOrElided(QLabel *label, const QString &text);
 
@@ -17,6 +21,18 @@ void showWholeOrElided(QLineEdit *box, const QString &text);
 // Shows `shown`: `whole` itself, then with no tool tip; or its start ended
 // in "…", with `whole` as the tool tip.
 void showShortened(QLabel *label, const QString &whole, const QString &shown);
+
+// The longest start of `text` that, less the white space it ends in and
+// followed by "…", `fits`; "…" alone where no start does. A control that
+// cannot show a text whole shows this, the whole text as its tool tip.
+QString startEndedInEllipsis(const QString &text, const std::function<bool(const QString &)> &fits);
+
+// Whether the text, in the font, is no wider than `width` pixels.
+bool fitsWidth(const QFont &font, const QString &text, int width);
+
+// The width a label writes its line in: inside its frame and margin, less
+// the indent it keeps from the side it is aligned to.
+int lineRoom(const QLabel *label);
 
 // The whole text a label stands for: its text, or, while it shows a
 // shortening that showShortened put there, the text that was shortened.

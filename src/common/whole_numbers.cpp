@@ -81,15 +81,6 @@ int boxWidthFor(const QLineEdit *box, const QFont &font, const QString &text)
     return box->width() - boxTextRoom(box) + qCeil(QFontMetricsF(font).horizontalAdvance(text));
 }
 
-// The longest start of the number that fits the label's width ended in "…".
-QString startThatFits(const QLabel *label, const QFont &font, const QString &whole)
-{
-    const QChar ellipsis(0x2026);
-    qsizetype kept = whole.size() - 1;
-    while (kept > 0 && labelWidthFor(label, font, whole.left(kept) + ellipsis) > label->width()) --kept;
-    return whole.left(kept) + ellipsis;
-}
-
 void fitBox(QLineEdit *box, const QRect &room)
 {
     const auto widthFor = [box](const QFont &font, const QString &text) {
@@ -116,7 +107,10 @@ void showNumberWhole(QLabel *label, const QRect &room)
         return labelWidthFor(label, font, text);
     };
     const auto [font, fits] = fitWidth(label, label->alignment(), room, whole, widthFor);
-    showShortened(label, whole, fits ? whole : startThatFits(label, font, whole));
+    const auto fitsLabel = [&](const QString &text) {
+        return labelWidthFor(label, font, text) <= label->width();
+    };
+    showShortened(label, whole, fits ? whole : startEndedInEllipsis(whole, fitsLabel));
 }
 
 void keepNumberWhole(QLineEdit *box, const QRect &room)

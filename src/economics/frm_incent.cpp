@@ -29,15 +29,6 @@ const QString ErrorTitle = QStringLiteral("Error");
 const QString ParticipationMessage = QStringLiteral("Worker Participation should be from ZERO to 100 %!!!");
 const QString BaseRateMessage = QStringLiteral("Base Rate should be greater than ZERO!!");
 
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                 int height)
-{
-    auto *box = makeControl<QGroupBox>(parent, name);
-    box->setTitle(caption);
-    placeTwips(box, left, top, width, height);
-    return box;
-}
-
 QLineEdit *box(QLineEdit *b, const QString &text, int left, int top, int width)
 {
     b->setText(text);
@@ -85,13 +76,13 @@ void frmIncent::buildInputs(QWidget *central)
 
     // Opaque over the cover, in its colour: the inputs in the desktop's
     // button face and button text.
-    fraInData = frame(central, QStringLiteral("fraInData"), QString(), 600, 840, 6255, 4215);
+    fraInData = makeFrame(central, QStringLiteral("fraInData"), QString(), 600, 840, 6255, 4215);
     setSystemFace(fraInData, QPalette::Button);
     caption(Label1.add(fraInData, 0), QStringLiteral("Hourly Base Rate ($)"), 270, 285, 1755);
     txtBWage = box(makeControl<QLineEdit>(fraInData, QStringLiteral("txtBWage")), QString(), 2040, 240, 1215);
 
-    fraDay =
-        frame(fraInData, QStringLiteral("fraDay"), QStringLiteral("SELECT Wage Plan"), 240, 720, 3975, 1095);
+    fraDay = makeFrame(fraInData, QStringLiteral("fraDay"), QStringLiteral("SELECT Wage Plan"), 240, 720,
+                       3975, 1095);
     const QString plans[] = {QStringLiteral("DAYWORK Plans"), QStringLiteral("STANDARD HOUR Plans"),
                              QStringLiteral("Incentive with Variable Participation")};
     for (int i = 0; i < 3; ++i) {
@@ -101,8 +92,8 @@ void frmIncent::buildInputs(QWidget *central)
     }
     optPlan[0]->setChecked(true);
 
-    Frame2 = frame(fraInData, QStringLiteral("Frame2"),
-                   QStringLiteral("Incentive with Various Participation"), 240, 2280, 5535, 1575);
+    Frame2 = makeFrame(fraInData, QStringLiteral("Frame2"),
+                       QStringLiteral("Incentive with Various Participation"), 240, 2280, 5535, 1575);
     caption(Label1.add(Frame2, 3), QStringLiteral("Hourly Base Rate ($)"), 1200, 360, 1755);
     caption(Label1.add(Frame2, 1), QStringLiteral("Worker Participation (%)"), 3000, 360, 2055);
     caption(Label1.add(Frame2, 4), QStringLiteral("Plan 1"), 480, 720, 615);

@@ -25,13 +25,6 @@ constexpr int LabelHeight = 255;
 constexpr int NumberLefts[3] = {3465, 4395, 5325};
 constexpr int NumberWidth = 840;
 
-QGroupBox *frame(QWidget *parent, const QString &name, int left, int top, int width, int height)
-{
-    auto *box = makeControl<QGroupBox>(parent, name);
-    placeTwips(box, left, top, width, height);
-    return box;
-}
-
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width = 1455,
               int height = LabelHeight)
 {
@@ -101,7 +94,7 @@ void frmGantt::buildWindow()
 
 void frmGantt::buildProjectFrame(QWidget *central)
 {
-    fraDatIn = frame(central, QStringLiteral("fraDatIn"), 120, 120, 5295, 3495);
+    fraDatIn = makeFrame(central, QStringLiteral("fraDatIn"), QString(), 120, 120, 5295, 3495);
     Label12 = label(fraDatIn, QStringLiteral("Label12"), QStringLiteral("Chart Title"), 240, 480);
     // Two lines, as the caption wraps in the room left of its box.
     Label1 = label(fraDatIn, QStringLiteral("Label1"), QStringLiteral("Number of Activities"), 240, 1080,
@@ -129,7 +122,7 @@ void frmGantt::buildProjectFrame(QWidget *central)
 
 void frmGantt::buildActivityFrame(QWidget *central)
 {
-    Frame1 = frame(central, QStringLiteral("Frame1"), 120, 240, 6375, 5775);
+    Frame1 = makeFrame(central, QStringLiteral("Frame1"), QString(), 120, 240, 6375, 5775);
     Label8 = label(Frame1, QStringLiteral("Label8"), QStringLiteral("Activities"), 720, 240, 2295);
     Label8->setAlignment(Qt::AlignCenter);
     // The number columns are wide enough for eight characters, such as the
@@ -175,7 +168,7 @@ void frmGantt::buildChartFrame(QWidget *central)
     // The chart's green bars and red check line are the window's own
     // colours: the chart is drawn on the classic grey on every desktop, the
     // system colours it names in their classic values.
-    Frame2 = frame(central, QStringLiteral("Frame2"), 0, 120, 8895, 5415);
+    Frame2 = makeFrame(central, QStringLiteral("Frame2"), QString(), 0, 120, 8895, 5415);
     setFaceColour(Frame2, classicColour(QPalette::Window));
     Label9 = label(Frame2, QStringLiteral("Label9"), QStringLiteral("Activities"), 480, 240, 2295, 285);
     Label9->setAlignment(Qt::AlignCenter);

@@ -26,15 +26,6 @@ constexpr int PanelRows = 5;
 // Between a number's control and the captions and frames beside it.
 constexpr int Gap = 3;
 
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                 int height)
-{
-    auto *box = makeControl<QGroupBox>(parent, name);
-    box->setTitle(caption);
-    placeTwips(box, left, top, width, height);
-    return box;
-}
-
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
 {
     auto *label = new QLabel(text, parent);
@@ -47,23 +38,6 @@ QRect rowRoom(const QLabel *caption, const QWidget *number, int right)
 {
     const QRect place = number->geometry();
     return QRect(QPoint(textPlace(caption).right() + Gap, place.top()), QPoint(right, place.bottom()));
-}
-
-// A wrapped caption narrowed to the least width that keeps it on as many
-// lines, so the number beside it has the rest of its row.
-void narrowToItsLines(QLabel *caption)
-{
-    const QRect place = caption->geometry();
-    const auto linesHeight = [caption](int width) {
-        return caption->fontMetrics()
-            .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), int(caption->alignment()) | Qt::TextWordWrap,
-                          caption->text())
-            .height();
-    };
-    const int height = linesHeight(place.width());
-    int width = place.width();
-    while (width > 1 && linesHeight(width - 1) <= height) --width;
-    caption->resize(width, place.height());
 }
 
 // The inside of a frame, clear of its border.
@@ -94,8 +68,8 @@ frmManMC::frmManMC() : Form(name(), FormBorder::FixedMinimize)
 
 void frmManMC::buildInputs(QWidget *central)
 {
-    Frame1 = frame(central, QStringLiteral("Frame1"), QStringLiteral("Time Data in minutes"), 120, 120, 3735,
-                   1455);
+    Frame1 = makeFrame(central, QStringLiteral("Frame1"), QStringLiteral("Time Data in minutes"), 120, 120,
+                       3735, 1455);
     struct TimeRow {
         QString caption;
         QColor colour;
@@ -121,8 +95,8 @@ void frmManMC::buildInputs(QWidget *central)
         keepNumberWhole(box, rowRoom(label, box, frameInsideRight(Frame1)));
     }
 
-    Frame2 =
-        frame(central, QStringLiteral("Frame2"), QStringLiteral("Wage and Cost Data"), 4080, 120, 3735, 1455);
+    Frame2 = makeFrame(central, QStringLiteral("Frame2"), QStringLiteral("Wage and Cost Data"), 4080, 120,
+                       3735, 1455);
     const QString costCaptions[] = {QStringLiteral("Worker's Hourly Wage (K1)"),
                                     QStringLiteral("Machine Hourly Cost (K2)")};
     const int costTops[] = {495, 975};
@@ -159,6 +133,7 @@ void frmManMC::buildResults(QWidget *central)
             // The cost caption takes two lines, centred on its value.
             if (k == PanelRows - 1) {
                 placeTwips(label, 120, top - 90, 1680, 435);
+                // So the number beside it has the rest of its row.
                 narrowToItsLines(label);
             }
             if (s == 0 && k == 2)

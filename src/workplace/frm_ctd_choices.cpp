@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "common/caption_labels.h"
+#include "common/elided_text.h"
+
 // The answers are shaded in the system's button face or its highlighted-
 // text white, under the window's own black text. The desktop pairs its
 // button face with its button text, not with that black, so the face takes
@@ -29,14 +32,13 @@ ControlArray<ClickableLabel> *CtdChoiceLabels::choicesOf(int item)
 namespace {
 
 // The stand-in font runs wider than the answers' cells allow for the longest
-// answers: those take a smaller size, so each reads whole in its cell.
+// answers: those take a smaller size, down to the legibility floor, so each
+// reads whole in its cell.
 void shrinkToFit(QLabel *label)
 {
-    constexpr double SmallestSize = 6.0;
     const int room = label->contentsRect().width();
-    QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > SmallestSize)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    const QFont font =
+        stepFontDown(label->font(), [&](const QFont &f) { return fitsWidth(f, label->text(), room); });
     if (font != label->font()) label->setFont(font);
 }
 

@@ -107,4 +107,36 @@ TEST(WrapWithin, ATitleTooLongAtTheFloorEndsInAnEllipsisWithTheWholeAsToolTip)
     EXPECT_EQ(label.toolTip(), "");
 }
 
+// A wrapped caption narrowed to the least width that keeps its lines, as
+// the worker-machine results narrow their cost caption beside its number:
+// no line passes the narrowed width, and a single word keeps its own width.
+TEST(NarrowToItsLines, KeepsTheLinesAndEveryWordWhole)
+{
+    struct Case {
+        const char *what;
+        const char *text;
+        int heightTwips;
+        int width;  // pixels, from 112
+    };
+    const Case cases[] = {
+        {"two lines", "Total Expected Cost per unit ($)", 435, 79},
+        {"one word", "Production", 255, 53},
+        {"one word on two lines' room", "Production", 435, 53},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QLabel label(QString::fromLatin1(c.text));
+        label.setFont(baseFont());
+        label.setWordWrap(true);
+        placeTwips(&label, 120, 270, 1680, c.heightTwips);
+        narrowToItsLines(&label);
+        EXPECT_EQ(label.width(), c.width);
+        EXPECT_EQ(label.geometry().topLeft(), QPoint(8, 18));
+        EXPECT_EQ(label.height(), twips(c.heightTwips));
+        const QRect lines = label.fontMetrics().boundingRect(QRect(0, 0, label.width(), 1000),
+                                                             Qt::TextWordWrap, label.text());
+        EXPECT_LE(lines.width(), label.width());
+    }
+}
+
 }  // namespace

@@ -118,6 +118,18 @@ TEST(CaptionPlacement, NearestClearMoveIsTheShortestThatClearsAll)
     }
 }
 
+// A step of less than a pixel searches pixel by pixel, as a step of one.
+TEST(CaptionPlacement, NearestClearMoveTakesAStepOfLessThanAPixelAsOne)
+{
+    const QRect area(0, 0, 200, 100);
+    const QRect box(50, 40, 40, 13);
+    const QList<QRect> flatLine{{0, 50, 200, 3}};
+    for (int step : {0, -3}) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(nearestClearMove(box, flatLine, area, {60, 60}, step), QPoint(0, -3));
+    }
+}
+
 TEST(CaptionPlacement, DistanceBetweenABoxAndALine)
 {
     const QRectF box(10, 10, 20, 10);

@@ -58,4 +58,28 @@ TEST(ShowWholeOrElided, ANameThatFitsAfterOneThatDidNotLosesTheToolTip)
     EXPECT_EQ(label.toolTip(), "");
 }
 
+// The one rule every shortened text follows: the longest start that fits
+// with its "…", the "…" straight after the last character kept.
+TEST(StartEndedInEllipsis, KeepsTheLongestStartThatFitsWithItsEllipsis)
+{
+    struct Case {
+        const char *what;
+        const char *text;
+        int mostCharacters;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"cut in a word", "Sample Size = 8703", 10, "Sample Si…"},
+        {"cut after a blank", "Sample Size = 8703", 15, "Sample Size =…"},
+        {"the whole text and its ellipsis", "Sample Size = 8703", 19, "Sample Size = 8703…"},
+        {"no start fits", "8703", 1, "…"},
+        {"only blanks before the cut", "   8703", 4, "…"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto fits = [&](const QString &t) { return t.size() <= c.mostCharacters; };
+        EXPECT_EQ(startEndedInEllipsis(QString::fromUtf8(c.text), fits), QString::fromUtf8(c.shown));
+    }
+}
+
 }  // namespace

@@ -71,6 +71,34 @@ TEST(PrintLineLayout, LinesOnPrintLinesOfTwentyColumns)
     }
 }
 
+TEST(PrintLineLayout, OnlyBlanksAreDroppedWhereALineBreaks)
+{
+    const QChar noBreak(0x00A0);
+    const QChar figureSpace(0x2007);
+    struct Case {
+        const char *name;
+        QString line;
+        int widthInColumns;
+        QList<QList<Placed>> rows;
+    };
+    const Case cases[] = {
+        {"no-break spaces wider than the line continue with the text",
+         QString(25, noBreak) + "Total 12.50",
+         20,
+         {{{0, QString(20, noBreak)}}, {{4, QString(5, noBreak) + "Total 12.50"}}}},
+        {"a no-break space on a line of no width", QString(noBreak), 0, {{{0, QString(noBreak)}}}},
+        {"figure spaces before the last blank that fits",
+         QString(5, figureSpace) + " 123456789012.50",
+         20,
+         {{{0, QString(5, figureSpace)}}, {{4, "123456789012.50"}}}},
+        {"a blank on a line of no width", " ", 0, {{}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(placed(c.line, c.widthInColumns), c.rows);
+    }
+}
+
 TEST(PrintLineLayout, TabsMoveToTheNextPrintZone)
 {
     struct Case {

@@ -1,6 +1,8 @@
 // The one list of what the window tree does not tell the walk.
 #include "longest_data.h"
 
+#include "support/name_patterns.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QHash>
@@ -10,15 +12,7 @@ namespace longestData {
 
 namespace {
 
-bool matches(const char *pattern, const QString &name)
-{
-    static QHash<const char *, QRegularExpression> compiled;
-    auto it = compiled.find(pattern);
-    if (it == compiled.end())
-        it = compiled.insert(pattern, QRegularExpression(QRegularExpression::wildcardToRegularExpression(
-                                          QString::fromLatin1(pattern))));
-    return it->match(name).hasMatch();
-}
+using names::matches;
 
 // Boxes by window and control name ("*" any run of characters): the name
 // boxes, and the number boxes whose window goes on only with numbers in a

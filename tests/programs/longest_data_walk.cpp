@@ -10,6 +10,7 @@
 #include "support/free_room.h"
 #include "support/shown_place.h"
 #include "support/ui.h"
+#include "support/whole_texts.h"
 #include "walk_printout.h"
 
 #include <QAbstractButton>
@@ -44,13 +45,6 @@ constexpr int SmallestPixels = 8;
 // A list a command fills entry by entry gets this many (the lifting task
 // list takes 10).
 constexpr int MostEntries = 12;
-
-bool readsAsNumber(const QString &text)
-{
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*[-+]?\$?[-+]?[0-9.,]*[0-9][0-9.,]*([Ee][-+]?[0-9]+)?\s*%?\s*$)"));
-    return number.match(text).hasMatch();
-}
 
 bool shownIn(const QWidget *w, const QWidget *window)
 {

@@ -2,6 +2,8 @@
 // control paints where they lie.
 #include "support/free_room.h"
 
+#include "support/name_patterns.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -45,22 +47,10 @@ const Intended IntendedMeetings[] = {
     {"frmWSMain", "Frame#", "titleSymbol(#)", "each symbol is written inside its frame title's brackets"},
 };
 
-const QRegularExpression &compiled(const char *pattern)
-{
-    static QHash<const char *, QRegularExpression> cache;
-    auto it = cache.find(pattern);
-    if (it == cache.end()) {
-        QString wildcard = QRegularExpression::wildcardToRegularExpression(QString::fromLatin1(pattern));
-        wildcard.replace(QStringLiteral("#"), QStringLiteral("([0-9]+)"));
-        it = cache.insert(pattern, QRegularExpression(wildcard));
-    }
-    return *it;
-}
-
 // The index a "#" of the pattern stands for in the name ("" where none).
 std::optional<QString> matchIndex(const char *pattern, const QString &name)
 {
-    const QRegularExpressionMatch m = compiled(pattern).match(name);
+    const QRegularExpressionMatch m = names::pattern(pattern).match(name);
     if (!m.hasMatch()) return std::nullopt;
     return m.lastCapturedIndex() >= 1 ? m.captured(1) : QString();
 }
@@ -76,7 +66,7 @@ bool intendedOneWay(const Intended &i, const QWidget *caption, const QWidget *th
 bool intended(const QWidget *window, const QWidget *caption, const QWidget *thing)
 {
     for (const Intended &i : IntendedMeetings)
-        if (compiled(i.window).match(window->objectName()).hasMatch() &&
+        if (names::matches(i.window, window->objectName()) &&
             (intendedOneWay(i, caption, thing) || intendedOneWay(i, thing, caption)))
             return true;
     return false;

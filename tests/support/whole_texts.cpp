@@ -25,17 +25,12 @@ QRect lineBoxRoom(QLineEdit *box)
     return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
 }
 
-namespace {
-
-// Digits with a sign, money sign, point, thousands commas, exponent or
-// percent sign around them, as the number formats write them.
 bool readsAsNumber(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?\$?[-+]?[0-9.,]*[0-9][0-9.,]*([Ee][-+]?[0-9]+)?\s*%?\s*$)"));
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*[-+]?\$?[-+]?[0-9.,]*[0-9][0-9.,]*([Ee][-+]?[0-9]+)?\s*%?\s*$)"));
     return number.match(text).hasMatch();
 }
-
-}  // namespace
 
 QStringList labelNumbersTooClose(QWidget *window)
 {

@@ -15,6 +15,11 @@ class QWidget;
 // A line box's text room as its style lays it out, inside the frame.
 QRect lineBoxRoom(QLineEdit *box);
 
+// Whether a text reads as a number: digits with a sign, money sign, point,
+// thousands commas, exponent or percent sign around them, as the number
+// formats write them.
+bool readsAsNumber(const QString &text);
+
 // Which boxes' texts to look at: every text, or only those that read as a
 // number. A name in a box the user types into scrolls there as in any box;
 // a cut number reads as another number wherever it is.

@@ -43,9 +43,11 @@ std::optional<QRect> nearestClearPlace(const QRect &r, const QList<QRect> &place
 }
 
 // Every move within reach, the shortest first; worked out once for each
-// reach, as graphs ask for the same ones again and again.
-const QList<QPoint> &movesNearestFirst(const QSize &reach, int step)
+// reach, as graphs ask for the same ones again and again. A step of less
+// than a pixel would never get across: it is a pixel.
+const QList<QPoint> &movesNearestFirst(const QSize &reach, int givenStep)
 {
+    const int step = std::max(givenStep, 1);
     static std::map<std::tuple<int, int, int>, QList<QPoint>> known;
     QList<QPoint> &moves = known[{reach.width(), reach.height(), step}];
     if (!moves.isEmpty()) return moves;

@@ -25,7 +25,7 @@ QList<QRect> keepCaptionsApart(const QList<QRect> &captions, const QRect &graph,
 // A caption that would cover a fixed place (a curve, another caption)
 // moves as a whole to the nearest place within reach (across and up or
 // down, a reach of 0 keeps it at its height or left), in steps of the
-// given pixels, that lies inside the area and covers none of them;
+// given pixels (one at the least), that lies inside the area and covers none of them;
 // returns the move, nothing where no place within reach is clear.
 std::optional<QPoint> nearestClearMove(const QRect &box, const QList<QRect> &taken, const QRect &area,
                                        const QSize &reach, int step);

@@ -2,6 +2,8 @@
 #include "common/platform/print_line_layout.h"
 
 #include <QFontMetricsF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,6 +36,13 @@ qsizetype fittingLength(const QString &text, const QFontMetricsF &metrics, qreal
     // whole start once more.
     while (length > 0 && metrics.horizontalAdvance(text.left(length)) > room) --length;
     return length;
+}
+
+// Only blanks may be dropped where a line breaks: other white space (a
+// no-break space, a figure space) was put there to be printed.
+bool onlyBlanks(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == Blank; });
 }
 
 qsizetype skipBlanks(const QString &text, qsizetype from)
@@ -73,14 +82,14 @@ QList<PrintRow> layOutPrintLine(const QString &line, const QFontMetricsF &metric
             }
             qsizetype length = fittingLength(segment, metrics, width - x);
             const qsizetype blank = segment.left(length + 1).lastIndexOf(Blank);
-            if (blank > 0 && segment.left(blank).trimmed().size() > 0)
+            if (blank > 0 && !onlyBlanks(segment.left(blank)))
                 length = blank;
             else if (!row.isEmpty() || x > start)
                 length = 0;  // the word starts the next line whole
             else
                 length = qMax<qsizetype>(length, 1);  // a word wider than the line
             const QString part = segment.left(length);
-            if (!part.trimmed().isEmpty()) row << PrintRun{x, part};
+            if (!onlyBlanks(part)) row << PrintRun{x, part};
             at = skipBlanks(line, at + length);
             broken = true;
         }
