@@ -6,21 +6,25 @@
 #include "longest_data.h"
 #include "programs/kestrovania_windows.h"
 #include "programs/vostrik_windows.h"
+#include "support/fake_platform.h"
 #include "support/fit_check.h"
 #include "support/free_room.h"
 #include "support/shown_place.h"
 #include "support/ui.h"
+#include "walk_expectations.h"
 #include "walk_printout.h"
+#include "walk_trial_reports.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -28,6 +32,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QTest>
+#include <QTextEdit>
 #include <QtMath>
 
 namespace {
@@ -37,9 +42,11 @@ constexpr QChar Ellipsis(0x2026);
 // Windows opened by commands are walked this deep below the one walked.
 constexpr int DeepestOpened = 2;
 
-// Text stepped down below this size no longer reads (6 points on a
-// 96-dpi screen).
-constexpr int SmallestPixels = 8;
+// A window's commands run in at most this many passes (each runs those
+// the one before made usable), and a window a command hid is shown again
+// at most this many times.
+constexpr int MostPasses = 4;
+constexpr int MostShowings = 8;
 
 // A list a command fills entry by entry gets this many (the lifting task
 // list takes 10).
@@ -136,67 +143,227 @@ void checkLists(QWidget *window, QStringList &problems)
     }
 }
 
+// What a log line and a problem call a command: its name and caption.
+QString commandName(const QObject *command)
+{
+    QString caption;
+    if (auto *item = qobject_cast<const QAction *>(command))
+        caption = item->text();
+    else if (auto *button = qobject_cast<const QAbstractButton *>(command))
+        caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    caption = caption.simplified();
+    const QString name = command->objectName();
+    if (name.isEmpty()) return quoted(caption);
+    return caption.isEmpty() ? name : name + QStringLiteral(" (") + caption + QLatin1Char(')');
+}
+
+// With KV_WALK_LOG set, the walk says what it ran, chose and was told.
+void log(const QString &line)
+{
+    static const bool on = qEnvironmentVariableIsSet("KV_WALK_LOG");
+    if (on) qInfo().noquote() << "walk:" << line;
+}
+
+// Whether a user can use the command now: a button shown and enabled, a
+// menu item enabled in menus that are.
+bool usable(const QObject *command)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(command))
+        return button->isVisible() && button->isEnabled() && button->window()->isVisible();
+    auto *item = qobject_cast<const QAction *>(command);
+    if (!item || !item->isEnabled() || !item->isVisible()) return false;
+    for (const QObject *up = item->parent(); up; up = up->parent())
+        if (auto *menu = qobject_cast<const QMenu *>(up)) {
+            if (!menu->menuAction()->isEnabled() || !menu->menuAction()->isVisible()) return false;
+        } else if (auto *window = qobject_cast<const QWidget *>(up); window && window->isWindow()) {
+            return window->isVisible() && window->isEnabled();
+        }
+    return true;
+}
+
+void use(QObject *command)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(command))
+        ui::click(button);
+    else if (auto *item = qobject_cast<QAction *>(command))
+        item->trigger();
+    ui::settle();
+}
+
 class Walk {
 public:
     Walk(int round, QSet<QString> &seen, WalkPrintout &printout, QStringList &landscapePages)
         : m_round(round), m_seen(seen), m_printout(printout), m_landscapePages(landscapePages)
     {
+        // Every message box is answered so the work goes on, and read after
+        // the step that brought it up.
+        fakeMessages().onShow = [this](const MessageRequest &request) {
+            m_messages << Message{m_window, m_step, request};
+            fakeMessages().answers.prepend(walkExpectations::answerTo(m_window, request));
+        };
     }
+    ~Walk() { fakeMessages().onShow = nullptr; }
+    Walk(const Walk &) = delete;
+    Walk &operator=(const Walk &) = delete;
 
+    // Types into the window, chooses in its lists and options, runs each of
+    // its commands and walks the windows they open.
     void walk(const QString &windowName, int depth)
     {
         if (m_walked.contains(windowName)) return;
-        m_walked << windowName;
         QPointer<Form> window = forms::find(windowName);
         if (!window || !window->isVisible()) return;
+        m_walked << windowName;
+        log(windowName + QStringLiteral(": walked, round %1").arg(m_round + 1));
+        step(windowName, QStringLiteral("typing"));
         typeEverything(window);
-        checkEveryWindow(QStringLiteral("typed"));
-        if (!window) return;
-        for (const auto &command : commandsOf(window)) {
-            if (!window || !window->isVisible()) break;
-            const QStringList before = visibleWindows();
-            const QString what = command->objectName();
-            if (!run(command)) continue;
-            ui::settle();
-            readBackPrinting(windowName, command);
-            checkEveryWindow(QStringLiteral("after ") + what);
-            // A command that took the typed boxes' texts into a list and
-            // emptied them adds one entry each time: fill the list.
-            for (int entry = 1; entry < MostEntries && window && window->isVisible() && retypeEmptied(window);
-                 ++entry) {
-                if (!run(command)) break;
-                ui::settle();
-                readBackPrinting(windowName, command);
-            }
-            if (window && window->isVisible()) checkEveryWindow(QStringLiteral("entries by ") + what);
-            // A command may bring up boxes of its own (an entry page).
-            if (window && window->isVisible() && untypedBoxesShown(window)) {
-                typeEverything(window);
-                checkEveryWindow(QStringLiteral("typed after ") + what);
-            }
-            if (depth >= DeepestOpened || !longestData::followsOpenedWindows(windowName)) continue;
-            for (const QString &opened : visibleWindows())
-                if (!before.contains(opened)) walk(opened, depth + 1);
+        afterStep(windowName, QStringLiteral("typed"));
+        runCommands(windowName, depth);
+    }
+
+    bool walked(const QString &windowName) const { return m_walked.contains(windowName); }
+
+    // A problem of the walk itself, once per test.
+    void report(const QString &problem, const QString &when = QString())
+    {
+        if (m_seen.contains(problem)) return;
+        m_seen << problem;
+        m_problems << problem + QStringLiteral(" (round %1%2)")
+                                    .arg(m_round + 1)
+                                    .arg(when.isEmpty() ? QString() : QStringLiteral(", ") + when);
+    }
+
+    // The message boxes shown since the last step, each read: a run-time
+    // error, or a refusal not named as expected, is a fault.
+    void readMessages()
+    {
+        const QList<Message> messages = std::exchange(m_messages, {});
+        for (const Message &message : messages) {
+            const QString text = message.request.text.simplified();
+            const QString where = message.window + QStringLiteral(", ") + message.step;
+            log(where + QStringLiteral(": message ") + quoted(text));
+            if (walkExpectations::isRunTimeError(text))
+                report(where + QStringLiteral(": shows the run-time error ") + quoted(text));
+            else if (walkExpectations::isRefusal(message.request) &&
+                     walkExpectations::expectedRefusal(message.window, text).isEmpty())
+                report(where + QStringLiteral(": refuses with ") + quoted(text));
         }
     }
 
     QStringList problems() const { return m_problems; }
 
-private:
-    // Clicks the button or triggers the menu item, where it can be used.
-    static bool run(const QPointer<QObject> &command)
+    // Names the step the message boxes that come up belong to.
+    void step(const QString &windowName, const QString &what)
     {
-        if (auto *button = qobject_cast<QAbstractButton *>(command.data())) {
-            if (!button->isVisible() || !button->isEnabled()) return false;
-            ui::click(button);
-        } else if (auto *item = qobject_cast<QAction *>(command.data())) {
-            if (!item->isEnabled()) return false;
-            item->trigger();
-        } else {
-            return false;
-        }
+        m_window = windowName;
+        m_step = what;
+    }
+
+private:
+    struct Message {
+        QString window;
+        QString step;
+        MessageRequest request;
+    };
+
+    // After each step: what it printed, the boxes it showed, every window up.
+    void afterStep(const QString &windowName, const QString &when, const QPointer<QObject> &command = {})
+    {
         ui::settle();
-        return true;
+        if (command) readBackPrinting(windowName, command);
+        readMessages();
+        checkEveryWindow(when);
+    }
+
+    // Each command runs once the window lets it: a pass runs every command
+    // usable at its turn, and the next pass those a command before made
+    // usable (data typed, a chart drawn), until a pass runs none. A window a
+    // command hid is shown again for the rest.
+    void runCommands(const QString &windowName, int depth)
+    {
+        QStringList ran;
+        int shownAgain = 0;
+        for (int pass = 0; pass < MostPasses; ++pass) {
+            bool ranAny = false;
+            QPointer<Form> window = forms::find(windowName);
+            if (!window) break;
+            for (const QPointer<QObject> &command : commandsOf(window)) {
+                if (!command || ran.contains(commandName(command))) continue;
+                window = shown(windowName, shownAgain);
+                if (!window) break;
+                if (!command || !usable(command)) continue;
+                ran << commandName(command);
+                ranAny = true;
+                runOne(windowName, command, depth);
+            }
+            if (!ranAny) break;
+        }
+        QPointer<Form> window = forms::find(windowName);
+        if (!window) return;
+        for (const QPointer<QObject> &command : commandsOf(window)) {
+            const QString name = commandName(command);
+            if (ran.contains(name)) continue;
+            const QString reason = walkExpectations::unreachedReason(windowName, command->objectName());
+            log(windowName + QStringLiteral(": never ran ") + name +
+                (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+            if (reason.isEmpty())
+                report(windowName + QStringLiteral(": the command ") + name +
+                       QStringLiteral(" never became usable"));
+        }
+    }
+
+    // The window up again after a command hid it; loaded afresh and typed
+    // into again after one unloaded it. Null when it does not come up.
+    QPointer<Form> shown(const QString &windowName, int &shownAgain)
+    {
+        QPointer<Form> window = forms::find(windowName);
+        if (window && window->isVisible()) return window;
+        if (shownAgain >= MostShowings) return nullptr;
+        ++shownAgain;
+        const bool wasLoaded = !window.isNull();
+        log(windowName + (wasLoaded ? QStringLiteral(": shown again") : QStringLiteral(": loaded again")));
+        step(windowName, QStringLiteral("shown again"));
+        window = forms::show(windowName);
+        ui::settle();
+        readMessages();
+        if (!window || !window->isVisible()) return nullptr;
+        if (!wasLoaded) {
+            m_typed.clear();
+            m_chosen.clear();
+            typeEverything(window);
+            afterStep(windowName, QStringLiteral("typed again"));
+        }
+        return window;
+    }
+
+    void runOne(const QString &windowName, const QPointer<QObject> &command, int depth)
+    {
+        QPointer<Form> window = forms::find(windowName);
+        const QStringList before = visibleWindows();
+        const QString what = commandName(command);
+        log(windowName + QStringLiteral(": runs ") + what);
+        step(windowName, what);
+        use(command);
+        afterStep(windowName, QStringLiteral("after ") + what, command);
+        // A command that took the typed boxes' texts into a list and
+        // emptied them adds one entry each time: fill the list.
+        for (int entry = 1; entry < MostEntries && window && window->isVisible() && retypeEmptied(window);
+             ++entry) {
+            if (!command || !usable(command)) break;
+            use(command);
+            readBackPrinting(windowName, command);
+            readMessages();
+        }
+        if (window && window->isVisible()) checkEveryWindow(QStringLiteral("entries by ") + what);
+        // A command may bring up boxes, lists or options of its own.
+        if (window && window->isVisible()) {
+            step(windowName, QStringLiteral("typing after ") + what);
+            if (typeEverything(window)) afterStep(windowName, QStringLiteral("typed after ") + what);
+        }
+        if (depth >= DeepestOpened || !longestData::followsOpenedWindows(windowName)) return;
+        for (const QString &opened : visibleWindows())
+            if (!before.contains(opened)) walk(opened, depth + 1);
     }
 
     // Types again into the typed boxes the window emptied; whether any was.
@@ -218,29 +385,39 @@ private:
         return longestData::valueFor(window, box->objectName(), limit, m_round);
     }
 
-    // Every box gets its longest data, typed key by key; boxes a typed
-    // count brings up are typed into on the next pass.
-    void typeEverything(QPointer<Form> window)
+    // The long text of the round for a multi-line box.
+    QString longText() const
     {
-        QSet<QLineEdit *> &typed = m_typed;
+        return QStringList{longestData::LongName, longestData::LongCapitals,
+                           longestData::WideCapitals}.at(m_round % 3);
+    }
+
+    // Every box gets its longest data, typed key by key, and every list,
+    // group of options and multi-line box a choice or a text; what a typed
+    // count or a choice brings up gets its own on the next pass. Whether
+    // anything was typed or chosen.
+    bool typeEverything(QPointer<Form> window)
+    {
+        bool didAny = false;
         for (int pass = 0; pass < 3 && window && window->isVisible(); ++pass) {
-            const QList<QLineEdit *> boxes = typingBoxes(window);
             bool typedAny = false;
-            for (QLineEdit *box : boxes) {
-                if (!window || typed.contains(box)) continue;
+            for (QLineEdit *box : typingBoxes(window)) {
+                if (!window || m_typed.contains(box)) continue;
                 QPointer<QLineEdit> alive(box);
                 const QString value = valueFor(window->objectName(), box);
                 ui::typeInto(box, value);
                 // What the box took: a box with a limit keeps only its start.
-                if (longestData::kindOf(window->objectName(), box->objectName()) ==
-                    longestData::BoxKind::Name)
+                if (alive && longestData::kindOf(window->objectName(), box->objectName()) ==
+                                 longestData::BoxKind::Name)
                     m_typedNames << box->text();
-                typed << box;
+                m_typed << box;
                 typedAny = true;
                 ui::settle();
                 if (!alive) break;
             }
+            if (window) typedAny = chooseEverything(window) || typedAny;
             if (!typedAny) break;
+            didAny = true;
         }
         // Leaving the last box runs its lost-focus handler.
         if (window) {
@@ -248,14 +425,93 @@ private:
             if (!boxes.isEmpty()) ui::focus(boxes.first());
             ui::settle();
         }
+        return didAny;
     }
 
-    // Whether boxes not typed into yet show.
-    bool untypedBoxesShown(QWidget *window) const
+    // The item or option of `count` chosen this round: the last in the
+    // first round, then the first, the second and so on.
+    int turnOf(int count) const { return (count - 1 + m_round) % count; }
+
+    bool choosable(QWidget *control, QWidget *window) const
     {
-        for (QLineEdit *box : typingBoxes(window))
-            if (!m_typed.contains(box)) return true;
-        return false;
+        return shownIn(control, window) && control->isEnabled() && !m_chosen.contains(control);
+    }
+
+    // Chooses an item in each list and an option in each group, and types a
+    // long text into each multi-line box; whether it did any.
+    bool chooseEverything(QPointer<Form> window)
+    {
+        const QString name = window->objectName();
+        bool any = false;
+        for (QComboBox *list : window->findChildren<QComboBox *>()) {
+            if (!window) return any;
+            if (!choosable(list, window) || list->count() == 0) continue;
+            m_chosen << list;
+            any = true;
+            const int index = turnOf(list->count());
+            log(name + QStringLiteral(": chooses ") + quoted(list->itemText(index)) + QStringLiteral(" in ") +
+                list->objectName());
+            ui::focus(list);
+            list->setCurrentIndex(index);
+            ui::settle();
+        }
+        for (QListWidget *list : window ? window->findChildren<QListWidget *>() : QList<QListWidget *>()) {
+            if (!window) return any;
+            if (!choosable(list, window) || list->count() == 0) continue;
+            m_chosen << list;
+            any = true;
+            QListWidgetItem *item = list->item(turnOf(list->count()));
+            log(name + QStringLiteral(": chooses ") + quoted(item->text()) + QStringLiteral(" in ") +
+                list->objectName());
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(item).center());
+            ui::settle();
+        }
+        QList<QWidget *> groups;
+        for (QRadioButton *option : window ? window->findChildren<QRadioButton *>() : QList<QRadioButton *>())
+            if (shownIn(option, window) && !groups.contains(option->parentWidget()))
+                groups << option->parentWidget();
+        for (QWidget *group : groups) {
+            if (!window) return any;
+            if (!choosable(group, window)) continue;
+            QList<QRadioButton *> options;
+            for (QRadioButton *option : group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                if (shownIn(option, window) && option->isEnabled()) options << option;
+            if (options.isEmpty()) continue;
+            m_chosen << group;
+            any = true;
+            QRadioButton *option = options.at((m_round + 1) % options.size());
+            log(name + QStringLiteral(": chooses the option ") + commandName(option));
+            ui::click(option);
+            ui::settle();
+        }
+        QList<QWidget *> texts;
+        if (window)
+            for (QWidget *box : window->findChildren<QWidget *>())
+                if (auto *plain = qobject_cast<QPlainTextEdit *>(box); plain && !plain->isReadOnly())
+                    texts << box;
+                else if (auto *rich = qobject_cast<QTextEdit *>(box); rich && !rich->isReadOnly())
+                    texts << box;
+        for (QWidget *box : texts) {
+            if (!window) return any;
+            if (!choosable(box, window)) continue;
+            m_chosen << box;
+            any = true;
+            log(name + QStringLiteral(": types into ") + box->objectName());
+            // A box that holds a list or a report keeps it: the text goes
+            // on a line of its own at its end.
+            ui::focus(box);
+            QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+            const bool empty = qobject_cast<QPlainTextEdit *>(box)
+                                   ? qobject_cast<QPlainTextEdit *>(box)->document()->isEmpty()
+                                   : qobject_cast<QTextEdit *>(box)->document()->isEmpty();
+            if (!empty) QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClicks(box, longText());
+            m_typedNames << longText();
+            ui::settle();
+        }
+        return any;
     }
 
     QList<QPointer<QObject>> commandsOf(QWidget *window) const
@@ -263,8 +519,7 @@ private:
         QList<QPointer<QObject>> commands;
         const QString name = window->objectName();
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
-            if (qobject_cast<QPushButton *>(button) && shownIn(button, window) &&
-                longestData::runs(name, button))
+            if (qobject_cast<QPushButton *>(button) && !isQtInternal(button) && longestData::runs(name, button))
                 commands << button;
         if (auto *main = qobject_cast<QMainWindow *>(window))
             if (QMenuBar *bar = main->menuBar())
@@ -280,21 +535,14 @@ private:
     {
         const QList<PrintedDocument> documents = m_printout.takeDocuments();
         if (documents.isEmpty()) return;
-        QString what = command ? command->objectName() : QStringLiteral("a command");
-        if (auto *item = qobject_cast<QAction *>(command.data()))
-            what += QStringLiteral(" (") + item->text().remove(QLatin1Char('&')) + QLatin1Char(')');
-        else if (auto *button = qobject_cast<QAbstractButton *>(command.data()))
-            what += QStringLiteral(" (") + button->text().remove(QLatin1Char('&')) + QLatin1Char(')');
+        const QString what = command ? commandName(command) : QStringLiteral("a command");
+        log(windowName + QStringLiteral(": %1 printed %2 document(s)").arg(what).arg(documents.size()));
         const QString where = windowName + QStringLiteral(", printed by ") + what;
         for (const PrintedDocument &document : documents) {
             const PrintCheck check = checkPrinted(document, where);
             for (const QString &page : check.landscapePages)
                 if (!m_landscapePages.contains(page)) m_landscapePages << page;
-            for (const QString &problem : check.problems) {
-                if (m_seen.contains(problem)) continue;
-                m_seen << problem;
-                m_problems << problem + QStringLiteral(" (round %1)").arg(m_round + 1);
-            }
+            for (const QString &problem : check.problems) report(problem);
         }
     }
 
@@ -319,12 +567,7 @@ private:
             checkLabels(window, m_typedNames, found);
             checkLists(window, found);
             found << crowdedCaptions(window);
-            for (const QString &problem : found) {
-                const QString line = name + QStringLiteral(": ") + problem;
-                if (m_seen.contains(line)) continue;
-                m_seen << line;
-                m_problems << line + QStringLiteral(" (round %1, %2)").arg(m_round + 1).arg(when);
-            }
+            for (const QString &problem : found) report(name + QStringLiteral(": ") + problem, when);
         }
     }
 
@@ -332,6 +575,10 @@ private:
     QStringList m_walked;
     QStringList m_typedNames;
     QSet<QLineEdit *> m_typed;
+    QSet<QWidget *> m_chosen;
+    QString m_window;
+    QString m_step;
+    QList<Message> m_messages;
     QSet<QString> &m_seen;
     WalkPrintout &m_printout;
     QStringList &m_landscapePages;
@@ -375,13 +622,25 @@ QStringList walkWithLongestData(const QString &window, QStringList *landscapePag
     QStringList landscape;
     // Every command prints through the real printer, to PDF, read back after it.
     WalkPrintout printout;
+    // A window that lists what another one made is reached through it.
+    const QString from = walkExpectations::reachedFrom(window);
     for (int round = 0; round < longestData::LongNumbers.size(); ++round) {
         forms::discardAll();
         ui::settle();
-        forms::show(window);
-        ui::settle();
         Walk walk(round, seen, printout, landscape);
-        walk.walk(window, 0);
+        const QString first = from.isEmpty() ? window : from;
+        walk.step(first, QStringLiteral("loading"));
+        // An experiment's results window shows the results of a whole run.
+        if (!showTrialResults(first, round)) forms::show(first);
+        Form *shown = forms::find(first);
+        ui::settle();
+        walk.readMessages();
+        if (!shown || !shown->isVisible())
+            walk.report(first + QStringLiteral(": is not up after it was shown"));
+        else
+            walk.walk(first, 0);
+        if (!from.isEmpty() && !walk.walked(window))
+            walk.report(window + QStringLiteral(": never came up in the walk of ") + from);
         problems << walk.problems();
     }
     forms::discardAll();

@@ -1,0 +1,100 @@
+// The walk's short lists of answers, expected refusals, unreachable
+// commands and windows reached through others, by regular expression.
+#include "walk_expectations.h"
+
+#include <QList>
+#include <QRegularExpression>
+
+namespace walkExpectations {
+
+namespace {
+
+bool whole(const char *pattern, const QString &text)
+{
+    const QRegularExpression expression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern)),
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return expression.match(text).hasMatch();
+}
+
+struct Reasoned {
+    const char *window;
+    const char *what;  // the box's text, or the command's name
+    const char *reason;
+};
+
+QString reasonFor(const QList<Reasoned> &list, const QString &window, const QString &what)
+{
+    for (const Reasoned &entry : list)
+        if (whole(entry.window, window) && whole(entry.what, what)) return QString::fromLatin1(entry.reason);
+    return {};
+}
+
+// Questions whose Yes gives the work up.
+const char *const GivingUp[] = {".*\\b(exit|quit|discard|lose|abandon)\\b.*"};
+
+const QList<Reasoned> ExpectedRefusals = {
+};
+
+const QList<Reasoned> UnreachedCommands = {
+};
+
+struct Route {
+    const char *window;
+    const char *from;
+};
+const QList<Route> Routes = {
+    // The sampling list draws the schedule the sampling windows plan.
+    {"frmWSRes", "frmWSMain"},
+};
+
+}  // namespace
+
+MsgAnswer answerTo(const QString &window, const MessageRequest &request)
+{
+    Q_UNUSED(window);
+    switch (request.buttons) {
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel:
+        return MsgAnswer::Ok;
+    case MsgButtons::RetryCancel:
+        return MsgAnswer::Cancel;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        break;
+    }
+    for (const char *pattern : GivingUp)
+        if (whole(pattern, request.text)) return MsgAnswer::No;
+    return MsgAnswer::Yes;
+}
+
+bool isRunTimeError(const QString &text)
+{
+    return whole("\\s*Error:\\s?[0-9]+.*", text);
+}
+
+bool isRefusal(const MessageRequest &request)
+{
+    if (request.buttons != MsgButtons::Ok) return false;
+    return request.icon == MsgIcon::Critical || request.icon == MsgIcon::Exclamation ||
+           whole(".*error.*", request.title) || isRunTimeError(request.text);
+}
+
+QString expectedRefusal(const QString &window, const QString &text)
+{
+    return reasonFor(ExpectedRefusals, window, text);
+}
+
+QString unreachedReason(const QString &window, const QString &command)
+{
+    return reasonFor(UnreachedCommands, window, command);
+}
+
+QString reachedFrom(const QString &window)
+{
+    for (const Route &route : Routes)
+        if (whole(route.window, window)) return QString::fromLatin1(route.from);
+    return {};
+}
+
+}  // namespace walkExpectations
