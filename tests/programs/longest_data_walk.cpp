@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -31,9 +32,12 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -202,8 +206,13 @@ public:
             m_messages << Message{m_window, m_step, request};
             fakeMessages().answers.prepend(walkExpectations::answerTo(m_window, request));
         };
+        fakeFiles().answer = [this](const QString &filter, bool saving) { return fileFor(filter, saving); };
     }
-    ~Walk() { fakeMessages().onShow = nullptr; }
+    ~Walk()
+    {
+        fakeMessages().onShow = nullptr;
+        fakeFiles().answer = nullptr;
+    }
     Walk(const Walk &) = delete;
     Walk &operator=(const Walk &) = delete;
 
@@ -217,8 +226,14 @@ public:
         m_walked << windowName;
         log(windowName + QStringLiteral(": walked, round %1").arg(m_round + 1));
         step(windowName, QStringLiteral("typing"));
+        const QStringList before = visibleWindows();
         typeEverything(window);
         afterStep(windowName, QStringLiteral("typed"));
+        // A choice may open a window of its own (a rating table); the boxes
+        // it kept from the typing get theirs after it.
+        followOpened(windowName, before, depth);
+        if (window && window->isVisible() && typeEverything(window))
+            afterStep(windowName, QStringLiteral("typed after the windows a choice opened"));
         runCommands(windowName, depth);
     }
 
@@ -236,18 +251,25 @@ public:
 
     // The message boxes shown since the last step, each read: a run-time
     // error, or a refusal not named as expected, is a fault.
-    void readMessages()
+    // A command's refusals go to `refusals`, given, so the command can be
+    // tried again once the window lets it.
+    void readMessages(QStringList *refusals = nullptr)
     {
         const QList<Message> messages = std::exchange(m_messages, {});
         for (const Message &message : messages) {
             const QString text = message.request.text.simplified();
             const QString where = message.window + QStringLiteral(", ") + message.step;
             log(where + QStringLiteral(": message ") + quoted(text));
-            if (walkExpectations::isRunTimeError(text))
+            if (walkExpectations::isRunTimeError(text)) {
                 report(where + QStringLiteral(": shows the run-time error ") + quoted(text));
-            else if (walkExpectations::isRefusal(message.request) &&
-                     walkExpectations::expectedRefusal(message.window, text).isEmpty())
-                report(where + QStringLiteral(": refuses with ") + quoted(text));
+            } else if (walkExpectations::isRefusal(message.request) &&
+                       walkExpectations::expectedRefusal(message.window, text).isEmpty()) {
+                const QString refusal = where + QStringLiteral(": refuses with ") + quoted(text);
+                if (refusals)
+                    *refusals << refusal;
+                else
+                    report(refusal);
+            }
         }
     }
 
@@ -268,49 +290,91 @@ private:
     };
 
     // After each step: what it printed, the boxes it showed, every window up.
-    void afterStep(const QString &windowName, const QString &when, const QPointer<QObject> &command = {})
+    void afterStep(const QString &windowName, const QString &when, const QPointer<QObject> &command = {},
+                   QStringList *refusals = nullptr)
     {
         ui::settle();
         if (command) readBackPrinting(windowName, command);
-        readMessages();
+        readMessages(refusals);
         checkEveryWindow(when);
     }
 
-    // Each command runs once the window lets it: a pass runs every command
-    // usable at its turn, and the next pass those a command before made
-    // usable (data typed, a chart drawn), until a pass runs none. A window a
-    // command hid is shown again for the rest.
+    // Each command runs once the window lets it: the first pass runs every
+    // command usable at its turn; a later pass those not run yet, or refused
+    // (the data or the chart they need may be there now); when none of them
+    // runs, the others run again in order (a screen shown again, an entry
+    // chosen again), each followed by those not run yet. A window a command
+    // hid is shown again for the rest. A command still refused at the end,
+    // or never usable, is a fault unless named with its reason.
     void runCommands(const QString &windowName, int depth)
     {
         QStringList ran;
+        QHash<QString, QStringList> refused;
         int shownAgain = 0;
-        for (int pass = 0; pass < MostPasses; ++pass) {
-            bool ranAny = false;
-            QPointer<Form> window = forms::find(windowName);
-            if (!window) break;
+        const auto runPending = [&](QPointer<Form> window) {
+            bool any = false;
+            QStringList tried;
             for (const QPointer<QObject> &command : commandsOf(window)) {
-                if (!command || ran.contains(commandName(command))) continue;
+                const QString name = command ? commandName(command) : QString();
+                if (!command || ran.contains(name) || tried.contains(name)) continue;
                 window = shown(windowName, shownAgain);
                 if (!window) break;
                 if (!command || !usable(command)) continue;
-                ran << commandName(command);
-                ranAny = true;
+                tried << name;
+                const QStringList refusals = runOne(windowName, command, depth);
+                if (!refusals.isEmpty()) {
+                    refused[name] = refusals;
+                    continue;
+                }
+                ran << name;
+                refused.remove(name);
+                any = true;
+            }
+            return any;
+        };
+        QStringList every;
+        if (QPointer<Form> window = forms::find(windowName)) every = pendingOf(window, {});
+        for (int pass = 0; pass < MostPasses; ++pass) {
+            // A window whose commands all ran (a dialog its OK closed) stays closed.
+            bool anyLeft = false;
+            for (const QString &name : every) anyLeft = anyLeft || !ran.contains(name);
+            if (!anyLeft) break;
+            QPointer<Form> window = shown(windowName, shownAgain);
+            if (!window) break;
+            if (runPending(window)) continue;
+            if (pass == 0) continue;
+            bool ranAny = false;
+            for (const QPointer<QObject> &command : commandsOf(window)) {
+                if (window && pendingOf(window, ran).isEmpty()) break;
+                window = shown(windowName, shownAgain);
+                if (!window) break;
+                if (!command || !ran.contains(commandName(command)) || !usable(command)) continue;
                 runOne(windowName, command, depth);
+                if (QPointer<Form> now = shown(windowName, shownAgain)) ranAny = runPending(now) || ranAny;
             }
             if (!ranAny) break;
         }
-        QPointer<Form> window = forms::find(windowName);
-        if (!window) return;
-        for (const QPointer<QObject> &command : commandsOf(window)) {
-            const QString name = commandName(command);
-            if (ran.contains(name)) continue;
-            const QString reason = walkExpectations::unreachedReason(windowName, command->objectName());
+        QStringList pending;
+        for (const QString &name : every)
+            if (!ran.contains(name)) pending << name;
+        for (const QString &name : pending) {
+            const QString reason = walkExpectations::unreachedReason(windowName, name.section(QLatin1Char(' '), 0, 0));
             log(windowName + QStringLiteral(": never ran ") + name +
                 (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
-            if (reason.isEmpty())
-                report(windowName + QStringLiteral(": the command ") + name +
-                       QStringLiteral(" never became usable"));
+            if (!reason.isEmpty()) continue;
+            if (refused.contains(name))
+                for (const QString &refusal : refused.value(name)) report(refusal);
+            else
+                report(windowName + QStringLiteral(": the command ") + name + QStringLiteral(" never became usable"));
         }
+    }
+
+    QStringList pendingOf(QWidget *window, const QStringList &ran) const
+    {
+        QStringList pending;
+        for (const QPointer<QObject> &command : commandsOf(window))
+            if (!ran.contains(commandName(command))) pending << commandName(command);
+        return pending;
     }
 
     // The window up again after a command hid it; loaded afresh and typed
@@ -337,7 +401,8 @@ private:
         return window;
     }
 
-    void runOne(const QString &windowName, const QPointer<QObject> &command, int depth)
+    // Runs the command; its refusals, if the window refused it.
+    QStringList runOne(const QString &windowName, const QPointer<QObject> &command, int depth)
     {
         QPointer<Form> window = forms::find(windowName);
         const QStringList before = visibleWindows();
@@ -345,7 +410,8 @@ private:
         log(windowName + QStringLiteral(": runs ") + what);
         step(windowName, what);
         use(command);
-        afterStep(windowName, QStringLiteral("after ") + what, command);
+        QStringList refusals;
+        afterStep(windowName, QStringLiteral("after ") + what, command, &refusals);
         // A command that took the typed boxes' texts into a list and
         // emptied them adds one entry each time: fill the list.
         for (int entry = 1; entry < MostEntries && window && window->isVisible() && retypeEmptied(window);
@@ -353,7 +419,7 @@ private:
             if (!command || !usable(command)) break;
             use(command);
             readBackPrinting(windowName, command);
-            readMessages();
+            readMessages(&refusals);
         }
         if (window && window->isVisible()) checkEveryWindow(QStringLiteral("entries by ") + what);
         // A command may bring up boxes, lists or options of its own.
@@ -361,9 +427,31 @@ private:
             step(windowName, QStringLiteral("typing after ") + what);
             if (typeEverything(window)) afterStep(windowName, QStringLiteral("typed after ") + what);
         }
-        if (depth >= DeepestOpened || !longestData::followsOpenedWindows(windowName)) return;
-        for (const QString &opened : visibleWindows())
-            if (!before.contains(opened)) walk(opened, depth + 1);
+        followOpened(windowName, before, depth);
+        return refusals;
+    }
+
+    // Walks the windows up now that were not `before`; closes them when
+    // the window waits for them.
+    void followOpened(const QString &windowName, const QStringList &before, int depth)
+    {
+        QPointer<Form> window = forms::find(windowName);
+        QStringList opened;
+        for (const QString &name : visibleWindows())
+            if (!before.contains(name)) opened << name;
+        if (depth < DeepestOpened && longestData::followsOpenedWindows(windowName))
+            for (const QString &name : opened) walk(name, depth + 1);
+        if (!window || window->isEnabled()) return;
+        // The window waits for those the step opened: they close, as a
+        // user closes them, and it comes back.
+        for (const QString &name : opened)
+            if (Form *other = forms::find(name); other && other->isVisible()) {
+                log(name + QStringLiteral(": closed"));
+                step(name, QStringLiteral("closing"));
+                other->close();
+                ui::settle();
+                readMessages();
+            }
     }
 
     // Types again into the typed boxes the window emptied; whether any was.
@@ -527,7 +615,34 @@ private:
                     if (!item->isSeparator() && !item->menu() && !item->objectName().isEmpty() &&
                         longestData::runs(name, item))
                         commands << item;
+        // A file is opened after the others ran, so it is the one they saved.
+        std::stable_partition(commands.begin(), commands.end(),
+                              [](const QPointer<QObject> &command) { return !opensAFile(command); });
         return commands;
+    }
+
+    static bool opensAFile(const QObject *command)
+    {
+        static const QRegularExpression open(QStringLiteral(R"(^\W*open\b)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        QString caption = commandName(command).section(QLatin1Char('('), 1);
+        return open.match(caption).hasMatch();
+    }
+
+    // A save dialog gets a new file in the walk's folder, an open dialog the
+    // last file saved with its filter (or none: cancelled).
+    QString fileFor(const QString &filter, bool saving)
+    {
+        if (!saving) return m_saved.value(filter);
+        static const QRegularExpression extension(QStringLiteral(R"(\*\.(\w+))"));
+        const QRegularExpressionMatch match = extension.match(filter);
+        const QString path = m_files.filePath(QStringLiteral("%1-%2.%3")
+                                                  .arg(m_window)
+                                                  .arg(m_saved.size() + 1)
+                                                  .arg(match.hasMatch() ? match.captured(1) : QStringLiteral("txt")));
+        m_saved[filter] = path;
+        log(m_window + QStringLiteral(": saves ") + path);
+        return path;
     }
 
     // What the command printed, read back from the real printer's pages.
@@ -579,6 +694,8 @@ private:
     QString m_window;
     QString m_step;
     QList<Message> m_messages;
+    QTemporaryDir m_files;
+    QHash<QString, QString> m_saved;  // by filter
     QSet<QString> &m_seen;
     WalkPrintout &m_printout;
     QStringList &m_landscapePages;
@@ -624,6 +741,7 @@ QStringList walkWithLongestData(const QString &window, QStringList *landscapePag
     WalkPrintout printout;
     // A window that lists what another one made is reached through it.
     const QString from = walkExpectations::reachedFrom(window);
+    bool reached = false;
     for (int round = 0; round < longestData::LongNumbers.size(); ++round) {
         forms::discardAll();
         ui::settle();
@@ -639,10 +757,11 @@ QStringList walkWithLongestData(const QString &window, QStringList *landscapePag
             walk.report(first + QStringLiteral(": is not up after it was shown"));
         else
             walk.walk(first, 0);
-        if (!from.isEmpty() && !walk.walked(window))
-            walk.report(window + QStringLiteral(": never came up in the walk of ") + from);
+        reached = reached || walk.walked(window);
         problems << walk.problems();
     }
+    if (!reached)
+        problems << window + QStringLiteral(": never came up in the walk of ") + from + QStringLiteral(" in any round");
     forms::discardAll();
     ui::settle();
     if (landscapePages) *landscapePages = landscape;

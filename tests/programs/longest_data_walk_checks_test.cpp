@@ -179,6 +179,21 @@ TEST(TheWalk, RunsEachCommandOnceTheWindowLetsIt)
         EXPECT_EQ(happened.count(QString::fromLatin1(step)), 3) << step;  // once a round
 }
 
+TEST(TheWalk, TriesARefusedCommandAgainOnceTheWindowLetsIt)
+{
+    const QStringList problems = walked([](Walked *w) {
+        w->button(QStringLiteral("cmdForeign"), QStringLiteral("Foreign"), 10, [] {
+            if (!happened.contains(QStringLiteral("marked")))
+                showMessage(QStringLiteral("You didn't mark a cell!!"), QString(), MsgIcon::Exclamation);
+            else
+                happened << QStringLiteral("listed");
+        });
+        w->button(QStringLiteral("cmdMark"), QStringLiteral("Mark"), 50, [] { happened << QStringLiteral("marked"); });
+    });
+    EXPECT_EQ(problems, QStringList());
+    EXPECT_TRUE(happened.contains(QStringLiteral("listed")));
+}
+
 TEST(TheWalk, ShowsAWindowACommandHidAgainForTheRest)
 {
     const QStringList problems = walked([](Walked *w) {

@@ -34,6 +34,11 @@ QString reasonFor(const QList<Reasoned> &list, const QString &window, const QStr
 const char *const GivingUp[] = {".*\\b(exit|quit|discard|lose|abandon)\\b.*"};
 
 const QList<Reasoned> ExpectedRefusals = {
+    {"frmWSMain", "Sample Size should be less than 400!!!",
+     "the first round's error limit of 0.012345 asks 8703 samples, past the 399 a schedule takes; the "
+     "later rounds plan one"},
+    {"frmanthro", "Heavy work is recommended for standing workstations only",
+     "the walk chooses heavy work with a sitting workstation in one round; the window advises, and goes on"},
 };
 
 const QList<Reasoned> UnreachedCommands = {
@@ -44,8 +49,12 @@ struct Route {
     const char *from;
 };
 const QList<Route> Routes = {
-    // The sampling list draws the schedule the sampling windows plan.
+    // The sampling schedule is planned from the sample size, and its list
+    // drawn from the plan.
+    {"frmWSRnd", "frmWSMain"},
     {"frmWSRes", "frmWSMain"},
+    // The two-point graph draws the curve its data window works out.
+    {"frmLCGraph", "frmLCTpt"},
 };
 
 }  // namespace
