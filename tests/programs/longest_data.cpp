@@ -64,6 +64,8 @@ const QList<Box> &boxes()
         {"frmTimeStudy", "txtTE(*)", {BoxKind::Number, numbers({"277.4999", "123.4567", "99.99999"})}},
         {"frmTimeStudy", "txtAllow(*)", {BoxKind::Number, numbers({"12.5", "1.142857", "9.999"})}},
         {"frmTSObsIn", "txtRemarks", {BoxKind::Name, {}}},
+        // A stop-watch reading is a 16-bit whole number.
+        {"frmTSObsIn", "txtWork(*)", {BoxKind::Number, numbers({"12345.67", "1.142857", "32767"})}},
         {"frmTSObsIn", "txtRat(*)", {BoxKind::Number, numbers({"125", "100", "80"})}},
         {"frmTSObsIn", "txt[OWN]T(*)", {BoxKind::Number, numbers({"987.65", "1234.5", "123.45"})}},
         // Pareto: a title and item names; 20 items, as many as it charts.

@@ -234,7 +234,9 @@ public:
         followOpened(windowName, before, depth);
         if (window && window->isVisible() && typeEverything(window))
             afterStep(windowName, QStringLiteral("typed after the windows a choice opened"));
+        m_walking << windowName;
         runCommands(windowName, depth);
+        m_walking.removeOne(windowName);
     }
 
     bool walked(const QString &windowName) const { return m_walked.contains(windowName); }
@@ -311,24 +313,31 @@ private:
         QStringList ran;
         QHash<QString, QStringList> refused;
         int shownAgain = 0;
+        // Runs each command not run yet that is usable, once; after each,
+        // the scan starts again from the first, so what it revealed on its
+        // screen runs before the commands after it.
         const auto runPending = [&](QPointer<Form> window) {
             bool any = false;
             QStringList tried;
-            for (const QPointer<QObject> &command : commandsOf(window)) {
-                const QString name = command ? commandName(command) : QString();
-                if (!command || ran.contains(name) || tried.contains(name)) continue;
+            for (bool again = true; again;) {
+                again = false;
                 window = shown(windowName, shownAgain);
                 if (!window) break;
-                if (!command || !usable(command)) continue;
-                tried << name;
-                const QStringList refusals = runOne(windowName, command, depth);
-                if (!refusals.isEmpty()) {
-                    refused[name] = refusals;
-                    continue;
+                for (const QPointer<QObject> &command : commandsOf(window)) {
+                    const QString name = command ? commandName(command) : QString();
+                    if (!command || ran.contains(name) || tried.contains(name) || !usable(command)) continue;
+                    tried << name;
+                    const QStringList refusals = runOne(windowName, command, depth);
+                    if (refusals.isEmpty()) {
+                        ran << name;
+                        refused.remove(name);
+                        any = true;
+                    } else {
+                        refused[name] = refusals;
+                    }
+                    again = true;
+                    break;
                 }
-                ran << name;
-                refused.remove(name);
-                any = true;
             }
             return any;
         };
@@ -343,6 +352,13 @@ private:
             if (!window) break;
             if (runPending(window)) continue;
             if (pass == 0) continue;
+            // Each list box gets another item chosen: one read afresh from a
+            // file lost its choice, and the commands that act on the choice
+            // wait for a new one.
+            for (QListWidget *list : window->findChildren<QListWidget *>()) m_chosen.remove(list);
+            ++m_listOffset;
+            step(windowName, QStringLiteral("choosing again"));
+            if (typeEverything(window)) afterStep(windowName, QStringLiteral("chosen again"));
             bool ranAny = false;
             for (const QPointer<QObject> &command : commandsOf(window)) {
                 if (window && pendingOf(window, ran).isEmpty()) break;
@@ -382,7 +398,7 @@ private:
     QPointer<Form> shown(const QString &windowName, int &shownAgain)
     {
         QPointer<Form> window = forms::find(windowName);
-        if (window && window->isVisible()) return window;
+        if (window && window->isVisible()) return waitedFor(windowName, window);
         if (shownAgain >= MostShowings) return nullptr;
         ++shownAgain;
         const bool wasLoaded = !window.isNull();
@@ -398,6 +414,23 @@ private:
             typeEverything(window);
             afterStep(windowName, QStringLiteral("typed again"));
         }
+        return waitedFor(windowName, window);
+    }
+
+    // A window that waits, disabled, for another to close gets it closed,
+    // as a user closes it; the windows being walked stay.
+    QPointer<Form> waitedFor(const QString &windowName, QPointer<Form> window)
+    {
+        if (!window || window->isEnabled()) return window;
+        for (const QString &name : visibleWindows()) {
+            Form *other = forms::find(name);
+            if (name == windowName || m_walking.contains(name) || !other || !other->isVisible()) continue;
+            log(name + QStringLiteral(": closed, for ") + windowName);
+            step(name, QStringLiteral("closing"));
+            other->close();
+            ui::settle();
+            readMessages();
+        }
         return window;
     }
 
@@ -412,6 +445,10 @@ private:
         use(command);
         QStringList refusals;
         afterStep(windowName, QStringLiteral("after ") + what, command, &refusals);
+        // What the command opened is walked first: some windows go when
+        // another one is used.
+        followOpened(windowName, before, depth);
+        const QStringList shownNow = visibleWindows();
         // A command that took the typed boxes' texts into a list and
         // emptied them adds one entry each time: fill the list.
         for (int entry = 1; entry < MostEntries && window && window->isVisible() && retypeEmptied(window);
@@ -427,7 +464,7 @@ private:
             step(windowName, QStringLiteral("typing after ") + what);
             if (typeEverything(window)) afterStep(windowName, QStringLiteral("typed after ") + what);
         }
-        followOpened(windowName, before, depth);
+        followOpened(windowName, shownNow, depth);
         return refusals;
     }
 
@@ -439,6 +476,7 @@ private:
         QStringList opened;
         for (const QString &name : visibleWindows())
             if (!before.contains(name)) opened << name;
+        if (!opened.isEmpty()) log(windowName + QStringLiteral(": opened ") + opened.join(QStringLiteral(", ")));
         if (depth < DeepestOpened && longestData::followsOpenedWindows(windowName))
             for (const QString &name : opened) walk(name, depth + 1);
         if (!window || window->isEnabled()) return;
@@ -516,8 +554,8 @@ private:
         return didAny;
     }
 
-    // The item or option of `count` chosen this round: the last in the
-    // first round, then the first, the second and so on.
+    // The list box item of `count` chosen this round: the last in the first
+    // round, then the first, the second and so on.
     int turnOf(int count) const { return (count - 1 + m_round) % count; }
 
     bool choosable(QWidget *control, QWidget *window) const
@@ -536,7 +574,10 @@ private:
             if (!choosable(list, window) || list->count() == 0) continue;
             m_chosen << list;
             any = true;
-            const int index = turnOf(list->count());
+            // The first item in the first round, the next in the next: the
+            // last items of a list may be actions (insert a row) rather than
+            // data.
+            const int index = m_round % list->count();
             log(name + QStringLiteral(": chooses ") + quoted(list->itemText(index)) + QStringLiteral(" in ") +
                 list->objectName());
             ui::focus(list);
@@ -548,7 +589,7 @@ private:
             if (!choosable(list, window) || list->count() == 0) continue;
             m_chosen << list;
             any = true;
-            QListWidgetItem *item = list->item(turnOf(list->count()));
+            QListWidgetItem *item = list->item((turnOf(list->count()) + m_listOffset) % list->count());
             log(name + QStringLiteral(": chooses ") + quoted(item->text()) + QStringLiteral(" in ") +
                 list->objectName());
             list->scrollToItem(item);
@@ -615,7 +656,11 @@ private:
                     if (!item->isSeparator() && !item->menu() && !item->objectName().isEmpty() &&
                         longestData::runs(name, item))
                         commands << item;
-        // A file is opened after the others ran, so it is the one they saved.
+        // A command that leaves a screen runs after those on it; a file is
+        // opened after the others ran, so it is the one they saved.
+        std::stable_partition(commands.begin(), commands.end(), [&name](const QPointer<QObject> &command) {
+            return !walkExpectations::runsLast(name, command->objectName());
+        });
         std::stable_partition(commands.begin(), commands.end(),
                               [](const QPointer<QObject> &command) { return !opensAFile(command); });
         return commands;
@@ -688,9 +733,11 @@ private:
 
     int m_round;
     QStringList m_walked;
+    QStringList m_walking;  // the windows whose commands run now, outermost first
     QStringList m_typedNames;
     QSet<QLineEdit *> m_typed;
     QSet<QWidget *> m_chosen;
+    int m_listOffset = 0;  // list box items chosen again move on by this many
     QString m_window;
     QString m_step;
     QList<Message> m_messages;

@@ -244,7 +244,7 @@ TEST(TheWalk, ChoosesAnItemOfEachListAndAnOptionOfEachGroupInTurn)
                             QLatin1Char(' ') + unit;
         });
     });
-    EXPECT_EQ(happened, QStringList({"3 Carry Weeks", "1 Lift Months", "2 Carry Days"}));
+    EXPECT_EQ(happened, QStringList({"1 Carry Weeks", "2 Lift Months", "3 Carry Days"}));
 }
 
 TEST(TheWalk, TypesAtTheEndOfAMultiLineBox)

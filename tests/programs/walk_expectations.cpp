@@ -42,6 +42,15 @@ const QList<Reasoned> ExpectedRefusals = {
 };
 
 const QList<Reasoned> UnreachedCommands = {
+    // The ergonomics program's tool menu names the tool the window is.
+    {"frmNIOSH", "mnuniosh", "the menu item of the lifting calculator itself, disabled in it"},
+    {"frmanthro", "mnuworkstation", "the menu item of the workstation tool itself, disabled in it"},
+};
+
+// Commands that leave a screen of the window for another: they run after
+// the others, so those on the screen they leave run first.
+const QList<Reasoned> LeavingScreens = {
+    {"frmNIOSH", "cmdTop", "goes back from a task's data to the task list"},
 };
 
 struct Route {
@@ -97,6 +106,11 @@ QString expectedRefusal(const QString &window, const QString &text)
 QString unreachedReason(const QString &window, const QString &command)
 {
     return reasonFor(UnreachedCommands, window, command);
+}
+
+bool runsLast(const QString &window, const QString &command)
+{
+    return !reasonFor(LeavingScreens, window, command).isEmpty();
 }
 
 QString reachedFrom(const QString &window)

@@ -28,6 +28,10 @@ QString expectedRefusal(const QString &window, const QString &text);
 // Why the command never runs in a walk, or an empty text where it must.
 QString unreachedReason(const QString &window, const QString &command);
 
+// Whether the command leaves a screen of the window for another, so it runs
+// after the others.
+bool runsLast(const QString &window, const QString &command);
+
 // The window whose walk opens this one with the data it needs, or an empty
 // text for a window that comes up on its own.
 QString reachedFrom(const QString &window);

@@ -39,12 +39,14 @@ LcdFileRead readLcdFile(const QString &path)
         in.readLine();
         read.rowCount = in.readDouble();
         for (int i = 1; !in.atEnd(); ++i) {
-            if (i > MaxRows) throw RunTimeError(err::SubscriptOutOfRange);
             LcdPoint point;
             point.cycle = in.readDouble();
             point.time = in.readDouble();
+            // The end row after the most points a file holds is no point.
+            const bool endRow = !(point.cycle > 0.0);
+            if (i > MaxRows && !endRow) throw RunTimeError(err::SubscriptOutOfRange);
             read.rows << point;
-            if (!(point.cycle > 0.0)) break;
+            if (endRow) break;
         }
     } catch (const RunTimeError &e) {
         read.error = e.number();
