@@ -373,6 +373,14 @@ private:
         QStringList pending;
         for (const QString &name : every)
             if (!ran.contains(name)) pending << name;
+        // A window opened inside another's walk that waits for a window being
+        // walked leaves the rest to its own walk.
+        QPointer<Form> window = forms::find(windowName);
+        if (m_walking.size() > 1 && window && (!window->isVisible() || !window->isEnabled())) {
+            if (!pending.isEmpty())
+                log(windowName + QStringLiteral(": waits; left to its own walk: ") + pending.join(QStringLiteral(", ")));
+            return;
+        }
         for (const QString &name : pending) {
             const QString reason = walkExpectations::unreachedReason(windowName, name.section(QLatin1Char(' '), 0, 0));
             log(windowName + QStringLiteral(": never ran ") + name +
@@ -399,7 +407,10 @@ private:
     {
         QPointer<Form> window = forms::find(windowName);
         if (window && window->isVisible()) return waitedFor(windowName, window);
-        if (shownAgain >= MostShowings) return nullptr;
+        if (shownAgain >= MostShowings) {
+            log(windowName + QStringLiteral(": not shown again, shown %1 times").arg(shownAgain));
+            return nullptr;
+        }
         ++shownAgain;
         const bool wasLoaded = !window.isNull();
         log(windowName + (wasLoaded ? QStringLiteral(": shown again") : QStringLiteral(": loaded again")));
@@ -440,14 +451,15 @@ private:
         QPointer<Form> window = forms::find(windowName);
         const QStringList before = visibleWindows();
         const QString what = commandName(command);
+        const bool toolSwitch = walkExpectations::switchesTool(windowName, command->objectName());
         log(windowName + QStringLiteral(": runs ") + what);
         step(windowName, what);
         use(command);
         QStringList refusals;
         afterStep(windowName, QStringLiteral("after ") + what, command, &refusals);
         // What the command opened is walked first: some windows go when
-        // another one is used.
-        followOpened(windowName, before, depth);
+        // another one is used. Another tool is walked on its own.
+        followOpened(windowName, before, toolSwitch ? DeepestOpened : depth);
         const QStringList shownNow = visibleWindows();
         // A command that took the typed boxes' texts into a list and
         // emptied them adds one entry each time: fill the list.
@@ -483,7 +495,7 @@ private:
         // The window waits for those the step opened: they close, as a
         // user closes them, and it comes back.
         for (const QString &name : opened)
-            if (Form *other = forms::find(name); other && other->isVisible()) {
+            if (Form *other = forms::find(name); other && other->isVisible() && !m_walking.contains(name)) {
                 log(name + QStringLiteral(": closed"));
                 step(name, QStringLiteral("closing"));
                 other->close();

@@ -37,6 +37,9 @@ const QList<Reasoned> ExpectedRefusals = {
     {"frmWSMain", "Sample Size should be less than 400!!!",
      "the first round's error limit of 0.012345 asks 8703 samples, past the 399 a schedule takes; the "
      "later rounds plan one"},
+    {"frmTimeStudy|frmTSFore", "(Error: )?(Sorry, )?There is no Foreign Element!!!",
+     "a foreign element is a grid cell marked as one after its reading is typed; the walk types the "
+     "grid and marks a cell in separate visits, so the study it lists has none"},
     {"frmanthro", "Heavy work is recommended for standing workstations only",
      "the walk chooses heavy work with a sitting workstation in one round; the window advises, and goes on"},
 };
@@ -51,6 +54,13 @@ const QList<Reasoned> UnreachedCommands = {
 // the others, so those on the screen they leave run first.
 const QList<Reasoned> LeavingScreens = {
     {"frmNIOSH", "cmdTop", "goes back from a task's data to the task list"},
+};
+
+// Commands that switch to another tool, walked on its own: the walk does
+// not walk it again inside this window's walk.
+const QList<Reasoned> ToolSwitches = {
+    {"frmanthro", "nmuniosh", "the lifting calculator"},
+    {"frmNIOSH", "mnuworkstation", "the workstation tool"},
 };
 
 struct Route {
@@ -111,6 +121,11 @@ QString unreachedReason(const QString &window, const QString &command)
 bool runsLast(const QString &window, const QString &command)
 {
     return !reasonFor(LeavingScreens, window, command).isEmpty();
+}
+
+bool switchesTool(const QString &window, const QString &command)
+{
+    return !reasonFor(ToolSwitches, window, command).isEmpty();
 }
 
 QString reachedFrom(const QString &window)

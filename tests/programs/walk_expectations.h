@@ -32,6 +32,9 @@ QString unreachedReason(const QString &window, const QString &command);
 // after the others.
 bool runsLast(const QString &window, const QString &command);
 
+// Whether the command switches to another tool, walked on its own.
+bool switchesTool(const QString &window, const QString &command);
+
 // The window whose walk opens this one with the data it needs, or an empty
 // text for a window that comes up on its own.
 QString reachedFrom(const QString &window);
