@@ -292,13 +292,15 @@ private:
     };
 
     // After each step: what it printed, the boxes it showed, every window up.
-    void afterStep(const QString &windowName, const QString &when, const QPointer<QObject> &command = {},
-                   QStringList *refusals = nullptr)
+    // Returns how many documents the step printed.
+    int afterStep(const QString &windowName, const QString &when, const QPointer<QObject> &command = {},
+                  QStringList *refusals = nullptr)
     {
         ui::settle();
-        if (command) readBackPrinting(windowName, command);
+        const int printed = command ? readBackPrinting(windowName, command) : 0;
         readMessages(refusals);
         checkEveryWindow(when);
+        return printed;
     }
 
     // Each command runs once the window lets it: the first pass runs every
@@ -456,7 +458,10 @@ private:
         step(windowName, what);
         use(command);
         QStringList refusals;
-        afterStep(windowName, QStringLiteral("after ") + what, command, &refusals);
+        // A print command that printed nothing had nothing to print yet (no
+        // chart drawn): it is tried again later, like a refused one.
+        if (afterStep(windowName, QStringLiteral("after ") + what, command, &refusals) == 0 && printsSomething(what))
+            refusals << windowName + QStringLiteral(", ") + what + QStringLiteral(": printed nothing");
         // What the command opened is walked first: some windows go when
         // another one is used. Another tool is walked on its own.
         followOpened(windowName, before, toolSwitch ? DeepestOpened : depth);
@@ -702,11 +707,19 @@ private:
         return path;
     }
 
-    // What the command printed, read back from the real printer's pages.
-    void readBackPrinting(const QString &windowName, const QPointer<QObject> &command)
+    static bool printsSomething(const QString &commandName)
+    {
+        static const QRegularExpression print(QStringLiteral(R"(\(\W*print\b)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        return print.match(commandName).hasMatch();
+    }
+
+    // What the command printed, read back from the real printer's pages;
+    // how many documents it printed.
+    int readBackPrinting(const QString &windowName, const QPointer<QObject> &command)
     {
         const QList<PrintedDocument> documents = m_printout.takeDocuments();
-        if (documents.isEmpty()) return;
+        if (documents.isEmpty()) return 0;
         const QString what = command ? commandName(command) : QStringLiteral("a command");
         log(windowName + QStringLiteral(": %1 printed %2 document(s)").arg(what).arg(documents.size()));
         const QString where = windowName + QStringLiteral(", printed by ") + what;
@@ -716,6 +729,7 @@ private:
                 if (!m_landscapePages.contains(page)) m_landscapePages << page;
             for (const QString &problem : check.problems) report(problem);
         }
+        return int(documents.size());
     }
 
     static QStringList visibleWindows()

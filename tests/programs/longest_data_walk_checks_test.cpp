@@ -157,15 +157,23 @@ TEST(TheWalksChecks, FindACommandThatNeverBecomesUsable)
         << problems.join('\n').toStdString();
 }
 
+TEST(TheWalksChecks, FindAPrintCommandThatNeverPrints)
+{
+    const QStringList problems =
+        walked([](Walked *w) { w->button(QStringLiteral("cmdPrint"), QStringLiteral("Print"), 10, [] {}); });
+    EXPECT_TRUE(found(problems, {"frmWalked, cmdPrint (Print): printed nothing"}))
+        << problems.join('\n').toStdString();
+}
+
 TEST(TheWalk, RunsEachCommandOnceTheWindowLetsIt)
 {
     const QStringList problems = walked([](Walked *w) {
         // Shown and enabled only after the chart is drawn, both before it
         // in the window's order.
-        QAction *print = w->menuItem(QStringLiteral("mnuPrint"), QStringLiteral("&Print"),
+        QAction *print = w->menuItem(QStringLiteral("mnuTotals"), QStringLiteral("&Totals"),
                                      [] { happened << QStringLiteral("printed from the menu"); });
         print->setEnabled(false);
-        QPushButton *button = w->button(QStringLiteral("cmdPrint"), QStringLiteral("Print"), 10,
+        QPushButton *button = w->button(QStringLiteral("cmdTotals"), QStringLiteral("Totals"), 10,
                                         [] { happened << QStringLiteral("printed"); });
         button->hide();
         w->button(QStringLiteral("cmdChart"), QStringLiteral("Chart"), 50, [print, button] {
@@ -201,7 +209,7 @@ TEST(TheWalk, ShowsAWindowACommandHidAgainForTheRest)
             happened << QStringLiteral("summed");
             w->hide();
         });
-        w->button(QStringLiteral("cmdPrint"), QStringLiteral("Print"), 50,
+        w->button(QStringLiteral("cmdTotals"), QStringLiteral("Totals"), 50,
                   [] { happened << QStringLiteral("printed"); });
     });
     EXPECT_EQ(problems, QStringList());
