@@ -14,6 +14,7 @@
 
 #include "common/controls.h"
 #include "common/form_events.h"
+#include "common/whole_numbers.h"
 #include "methods/frm_fpc_input.h"
 #include "methods/help_windows.h"
 
@@ -159,6 +160,9 @@ void frmFPCInput::buildWindow()
         picture->setScaledContents(true);
         placeTwips(txtDist.add(central, i), DistanceLeft, top, FigureWidth, RowHeight);
         placeTwips(txtTime.add(central, i), TimeLeft, top, FigureWidth, RowHeight);
+        // A time read back from a file may come in exponent form
+        // (" 1.234568E+07"): it widens up to the window's edge.
+        keepNumberWhole(txtTime[i], twipsRect(TimeLeft, top, WindowWidth - 60 - TimeLeft, RowHeight));
     }
 
     // The page label stands over the Print button, between the last row and

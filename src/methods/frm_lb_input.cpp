@@ -101,6 +101,9 @@ void frmLBInput::buildGrid(QWidget *central)
         label->setAlignment(Qt::AlignCenter);
         label->setText(QString::number(r));
         placeTwips(txtTaskTime.add(central, i), TimeLeft, top, 960, RowHeight);
+        // A time read back from a file may come in exponent form
+        // (" 1.234568E+07"): it widens up to the predecessor column.
+        keepNumberWhole(txtTaskTime[i], twipsRect(TimeLeft, top, FirstIPLeft - 15 - TimeLeft, RowHeight));
         for (int slot = 1; slot <= lb::PredecessorSlots; ++slot) {
             ControlArray<QLineEdit> &column =
                 *std::array{&txtIP1, &txtIP2, &txtIP3, &txtIP4, &txtIP5}[slot - 1];

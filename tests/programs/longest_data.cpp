@@ -53,7 +53,13 @@ const QList<Box> &boxes()
         {"frmTimeStudy", "txtST(1)", {BoxKind::Number, numbers({"30"})}},
         {"frmTimeStudy", "txtST(2)", {BoxKind::Number, numbers({"17"})}},
         {"frmTimeStudy", "txtST(3)", {BoxKind::Number, numbers({"45"})}},
+        // The time elapsed before and after the study stays under its 555
+        // minutes; the allowances and their total are 16-bit whole numbers.
+        {"frmTimeStudy", "txtTE(*)", {BoxKind::Number, numbers({"277.4999", "123.4567", "99.99999"})}},
+        {"frmTimeStudy", "txtAllow(*)", {BoxKind::Number, numbers({"12.5", "1.142857", "9.999"})}},
         {"frmTSObsIn", "txtRemarks", {BoxKind::Name, {}}},
+        // A stop-watch reading is a 16-bit whole number.
+        {"frmTSObsIn", "txtWork(*)", {BoxKind::Number, numbers({"12345.67", "1.142857", "32767"})}},
         {"frmTSObsIn", "txtRat(*)", {BoxKind::Number, numbers({"125", "100", "80"})}},
         {"frmTSObsIn", "txt[OWN]T(*)", {BoxKind::Number, numbers({"987.65", "1234.5", "123.45"})}},
         // Pareto: a title and item names; 20 items, as many as it charts.
@@ -90,6 +96,17 @@ const QList<Box> &boxes()
         {"frmValueEng", "txtAnalyst", {BoxKind::Name, {}}},
         {"frmValueEng", "txtFactor(*)", {BoxKind::Name, {}}},
         {"frmValueEng", "txtComm(*)", {BoxKind::Name, {}}},
+        // The two-point learning curve: a first time up to 100, a second
+        // cycle number up to 32767 and 10 to 10000 cycles to chart.
+        {"frmLCTpt", "TxtFstCycleNo", {BoxKind::Number, numbers({"1234.567", "1.234567", "9.999999"})}},
+        {"frmLCTpt", "TxtFstTime", {BoxKind::Number, numbers({"99.99999", "12.34567", "99.999"})}},
+        {"frmLCTpt", "TxtSecCycleNo", {BoxKind::Number, numbers({"32767", "12345.67", "32766.5"})}},
+        {"frmLCTpt", "TxtSecTime", {BoxKind::Number, numbers({"12.34567", "1.234567", "9.999999"})}},
+        {"frmLCTpt", "TxtNoCycles", {BoxKind::Number, numbers({"1234.567", "12.34567", "999.999"})}},
+        {"frmLCTpt", "TxtStdTime", {BoxKind::Number, numbers({"99.99999", "12.34567", "99.999"})}},
+        // A regression needs two cycle numbers that differ.
+        {"frmLCReg", "Text2(0)", {BoxKind::Number, numbers({"1.234567"})}},
+        {"frmLCReg", "Text2(*)", {BoxKind::Number, numbers({"12345.67", "1.142857", "1234.567"})}},
         // Work sampling: a probability, an error limit, counts and clock times.
         {"frmWSMain", "txtMCP(*)", {BoxKind::Number, numbers({"0.142857", "0.999999"})}},
         {"frmWSMain", "Text1(0)", {BoxKind::Number, numbers({"0.012345", "0.05"})}},

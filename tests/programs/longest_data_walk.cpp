@@ -6,30 +6,39 @@
 #include "longest_data.h"
 #include "programs/kestrovania_windows.h"
 #include "programs/vostrik_windows.h"
+#include "support/fake_platform.h"
 #include "support/fit_check.h"
 #include "support/free_room.h"
 #include "support/shown_place.h"
 #include "support/ui.h"
 #include "support/whole_texts.h"
+#include "walk_expectations.h"
 #include "walk_printout.h"
+#include "walk_trial_reports.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,9 +47,11 @@ constexpr QChar Ellipsis(0x2026);
 // Windows opened by commands are walked this deep below the one walked.
 constexpr int DeepestOpened = 2;
 
-// Text stepped down below this size no longer reads (6 points on a
-// 96-dpi screen).
-constexpr int SmallestPixels = 8;
+// A window's commands run in at most this many passes (each runs those
+// the one before made usable), and a window a command hid is shown again
+// at most this many times.
+constexpr int MostPasses = 4;
+constexpr int MostShowings = 8;
 
 // A list a command fills entry by entry gets this many (the lifting task
 // list takes 10).
@@ -130,67 +141,366 @@ void checkLists(QWidget *window, QStringList &problems)
     }
 }
 
+// What a log line and a problem call a command: its name and caption.
+QString commandName(const QObject *command)
+{
+    QString caption;
+    if (auto *item = qobject_cast<const QAction *>(command))
+        caption = item->text();
+    else if (auto *button = qobject_cast<const QAbstractButton *>(command))
+        caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    caption = caption.simplified();
+    const QString name = command->objectName();
+    if (name.isEmpty()) return quoted(caption);
+    return caption.isEmpty() ? name : name + QStringLiteral(" (") + caption + QLatin1Char(')');
+}
+
+// With KV_WALK_LOG set, the walk says what it ran, chose and was told.
+void log(const QString &line)
+{
+    static const bool on = qEnvironmentVariableIsSet("KV_WALK_LOG");
+    if (on) qInfo().noquote() << "walk:" << line;
+}
+
+// Whether a user can use the command now: a button shown and enabled, a
+// menu item enabled in menus that are.
+bool usable(const QObject *command)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(command))
+        return button->isVisible() && button->isEnabled() && button->window()->isVisible();
+    auto *item = qobject_cast<const QAction *>(command);
+    if (!item || !item->isEnabled() || !item->isVisible()) return false;
+    for (const QObject *up = item->parent(); up; up = up->parent())
+        if (auto *menu = qobject_cast<const QMenu *>(up)) {
+            if (!menu->menuAction()->isEnabled() || !menu->menuAction()->isVisible()) return false;
+        } else if (auto *window = qobject_cast<const QWidget *>(up); window && window->isWindow()) {
+            return window->isVisible() && window->isEnabled();
+        }
+    return true;
+}
+
+void use(QObject *command)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(command))
+        ui::click(button);
+    else if (auto *item = qobject_cast<QAction *>(command))
+        item->trigger();
+    ui::settle();
+}
+
 class Walk {
 public:
     Walk(int round, QSet<QString> &seen, WalkPrintout &printout, QStringList &landscapePages)
         : m_round(round), m_seen(seen), m_printout(printout), m_landscapePages(landscapePages)
     {
+        // Every message box is answered so the work goes on, and read after
+        // the step that brought it up.
+        fakeMessages().onShow = [this](const MessageRequest &request) {
+            m_messages << Message{m_window, m_step, request};
+            fakeMessages().answers.prepend(walkExpectations::answerTo(m_window, request));
+        };
+        fakeFiles().answer = [this](const QString &filter, bool saving) { return fileFor(filter, saving); };
     }
+    ~Walk()
+    {
+        fakeMessages().onShow = nullptr;
+        fakeFiles().answer = nullptr;
+    }
+    Walk(const Walk &) = delete;
+    Walk &operator=(const Walk &) = delete;
 
+    // Types into the window, chooses in its lists and options, runs each of
+    // its commands and walks the windows they open.
     void walk(const QString &windowName, int depth)
     {
         if (m_walked.contains(windowName)) return;
-        m_walked << windowName;
         QPointer<Form> window = forms::find(windowName);
         if (!window || !window->isVisible()) return;
+        m_walked << windowName;
+        log(windowName + QStringLiteral(": walked, round %1").arg(m_round + 1));
+        step(windowName, QStringLiteral("typing"));
+        const QStringList before = visibleWindows();
         typeEverything(window);
-        checkEveryWindow(QStringLiteral("typed"));
-        if (!window) return;
-        for (const auto &command : commandsOf(window)) {
-            if (!window || !window->isVisible()) break;
-            const QStringList before = visibleWindows();
-            const QString what = command->objectName();
-            if (!run(command)) continue;
-            ui::settle();
-            readBackPrinting(windowName, command);
-            checkEveryWindow(QStringLiteral("after ") + what);
-            // A command that took the typed boxes' texts into a list and
-            // emptied them adds one entry each time: fill the list.
-            for (int entry = 1; entry < MostEntries && window && window->isVisible() && retypeEmptied(window);
-                 ++entry) {
-                if (!run(command)) break;
-                ui::settle();
-                readBackPrinting(windowName, command);
+        afterStep(windowName, QStringLiteral("typed"));
+        // A choice may open a window of its own (a rating table); the boxes
+        // it kept from the typing get theirs after it.
+        followOpened(windowName, before, depth);
+        if (window && window->isVisible() && typeEverything(window))
+            afterStep(windowName, QStringLiteral("typed after the windows a choice opened"));
+        m_walking << windowName;
+        runCommands(windowName, depth);
+        m_walking.removeOne(windowName);
+    }
+
+    bool walked(const QString &windowName) const { return m_walked.contains(windowName); }
+
+    // A problem of the walk itself, once per test.
+    void report(const QString &problem, const QString &when = QString())
+    {
+        if (m_seen.contains(problem)) return;
+        m_seen << problem;
+        m_problems << problem + QStringLiteral(" (round %1%2)")
+                                    .arg(m_round + 1)
+                                    .arg(when.isEmpty() ? QString() : QStringLiteral(", ") + when);
+    }
+
+    // The message boxes shown since the last step, each read: a run-time
+    // error, or a refusal not named as expected, is a fault.
+    // A command's refusals go to `refusals`, given, so the command can be
+    // tried again once the window lets it.
+    void readMessages(QStringList *refusals = nullptr)
+    {
+        const QList<Message> messages = std::exchange(m_messages, {});
+        for (const Message &message : messages) {
+            const QString text = message.request.text.simplified();
+            const QString where = message.window + QStringLiteral(", ") + message.step;
+            log(where + QStringLiteral(": message ") + quoted(text));
+            if (walkExpectations::isRunTimeError(text)) {
+                report(where + QStringLiteral(": shows the run-time error ") + quoted(text));
+            } else if (walkExpectations::isRefusal(message.request) &&
+                       walkExpectations::expectedRefusal(message.window, text).isEmpty()) {
+                const QString refusal = where + QStringLiteral(": refuses with ") + quoted(text);
+                if (refusals)
+                    *refusals << refusal;
+                else
+                    report(refusal);
             }
-            if (window && window->isVisible()) checkEveryWindow(QStringLiteral("entries by ") + what);
-            // A command may bring up boxes of its own (an entry page).
-            if (window && window->isVisible() && untypedBoxesShown(window)) {
-                typeEverything(window);
-                checkEveryWindow(QStringLiteral("typed after ") + what);
-            }
-            if (depth >= DeepestOpened || !longestData::followsOpenedWindows(windowName)) continue;
-            for (const QString &opened : visibleWindows())
-                if (!before.contains(opened)) walk(opened, depth + 1);
         }
     }
 
     QStringList problems() const { return m_problems; }
 
-private:
-    // Clicks the button or triggers the menu item, where it can be used.
-    static bool run(const QPointer<QObject> &command)
+    // Names the step the message boxes that come up belong to.
+    void step(const QString &windowName, const QString &what)
     {
-        if (auto *button = qobject_cast<QAbstractButton *>(command.data())) {
-            if (!button->isVisible() || !button->isEnabled()) return false;
-            ui::click(button);
-        } else if (auto *item = qobject_cast<QAction *>(command.data())) {
-            if (!item->isEnabled()) return false;
-            item->trigger();
-        } else {
-            return false;
-        }
+        m_window = windowName;
+        m_step = what;
+    }
+
+private:
+    struct Message {
+        QString window;
+        QString step;
+        MessageRequest request;
+    };
+
+    // After each step: what it printed, the boxes it showed, every window up.
+    // Returns how many documents the step printed.
+    int afterStep(const QString &windowName, const QString &when, const QPointer<QObject> &command = {},
+                  QStringList *refusals = nullptr)
+    {
         ui::settle();
-        return true;
+        const int printed = command ? readBackPrinting(windowName, command) : 0;
+        readMessages(refusals);
+        checkEveryWindow(when);
+        return printed;
+    }
+
+    // Each command runs once the window lets it: the first pass runs every
+    // command usable at its turn; a later pass those not run yet, or refused
+    // (the data or the chart they need may be there now); when none of them
+    // runs, the others run again in order (a screen shown again, an entry
+    // chosen again), each followed by those not run yet. A window a command
+    // hid is shown again for the rest. A command still refused at the end,
+    // or never usable, is a fault unless named with its reason.
+    void runCommands(const QString &windowName, int depth)
+    {
+        QStringList ran;
+        QHash<QString, QStringList> refused;
+        int shownAgain = 0;
+        // Runs each command not run yet that is usable, once; after each,
+        // the scan starts again from the first, so what it revealed on its
+        // screen runs before the commands after it.
+        const auto runPending = [&](QPointer<Form> window) {
+            bool any = false;
+            QStringList tried;
+            for (bool again = true; again;) {
+                again = false;
+                window = shown(windowName, shownAgain);
+                if (!window) break;
+                for (const QPointer<QObject> &command : commandsOf(window)) {
+                    const QString name = command ? commandName(command) : QString();
+                    if (!command || ran.contains(name) || tried.contains(name) || !usable(command)) continue;
+                    tried << name;
+                    const QStringList refusals = runOne(windowName, command, depth);
+                    if (refusals.isEmpty()) {
+                        ran << name;
+                        refused.remove(name);
+                        any = true;
+                    } else {
+                        refused[name] = refusals;
+                    }
+                    again = true;
+                    break;
+                }
+            }
+            return any;
+        };
+        QStringList every;
+        if (QPointer<Form> window = forms::find(windowName)) every = pendingOf(window, {});
+        for (int pass = 0; pass < MostPasses; ++pass) {
+            // A window whose commands all ran (a dialog its OK closed) stays closed.
+            bool anyLeft = false;
+            for (const QString &name : every) anyLeft = anyLeft || !ran.contains(name);
+            if (!anyLeft) break;
+            QPointer<Form> window = shown(windowName, shownAgain);
+            if (!window) break;
+            if (runPending(window)) continue;
+            if (pass == 0) continue;
+            // Each list box gets another item chosen: one read afresh from a
+            // file lost its choice, and the commands that act on the choice
+            // wait for a new one.
+            for (QListWidget *list : window->findChildren<QListWidget *>()) m_chosen.remove(list);
+            ++m_listOffset;
+            step(windowName, QStringLiteral("choosing again"));
+            if (typeEverything(window)) afterStep(windowName, QStringLiteral("chosen again"));
+            bool ranAny = false;
+            for (const QPointer<QObject> &command : commandsOf(window)) {
+                if (window && pendingOf(window, ran).isEmpty()) break;
+                window = shown(windowName, shownAgain);
+                if (!window) break;
+                if (!command || !ran.contains(commandName(command)) || !usable(command)) continue;
+                runOne(windowName, command, depth);
+                if (QPointer<Form> now = shown(windowName, shownAgain)) ranAny = runPending(now) || ranAny;
+            }
+            if (!ranAny) break;
+        }
+        QStringList pending;
+        for (const QString &name : every)
+            if (!ran.contains(name)) pending << name;
+        // A window opened inside another's walk that waits for a window being
+        // walked leaves the rest to its own walk.
+        QPointer<Form> window = forms::find(windowName);
+        if (m_walking.size() > 1 && window && (!window->isVisible() || !window->isEnabled())) {
+            if (!pending.isEmpty())
+                log(windowName + QStringLiteral(": waits; left to its own walk: ") + pending.join(QStringLiteral(", ")));
+            return;
+        }
+        for (const QString &name : pending) {
+            const QString reason = walkExpectations::unreachedReason(windowName, name.section(QLatin1Char(' '), 0, 0));
+            log(windowName + QStringLiteral(": never ran ") + name +
+                (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+            if (!reason.isEmpty()) continue;
+            if (refused.contains(name))
+                for (const QString &refusal : refused.value(name)) report(refusal);
+            else
+                report(windowName + QStringLiteral(": the command ") + name + QStringLiteral(" never became usable"));
+        }
+    }
+
+    QStringList pendingOf(QWidget *window, const QStringList &ran) const
+    {
+        QStringList pending;
+        for (const QPointer<QObject> &command : commandsOf(window))
+            if (!ran.contains(commandName(command))) pending << commandName(command);
+        return pending;
+    }
+
+    // The window up again after a command hid it; loaded afresh and typed
+    // into again after one unloaded it. Null when it does not come up.
+    QPointer<Form> shown(const QString &windowName, int &shownAgain)
+    {
+        QPointer<Form> window = forms::find(windowName);
+        if (window && window->isVisible()) return waitedFor(windowName, window);
+        if (shownAgain >= MostShowings) {
+            log(windowName + QStringLiteral(": not shown again, shown %1 times").arg(shownAgain));
+            return nullptr;
+        }
+        ++shownAgain;
+        const bool wasLoaded = !window.isNull();
+        log(windowName + (wasLoaded ? QStringLiteral(": shown again") : QStringLiteral(": loaded again")));
+        step(windowName, QStringLiteral("shown again"));
+        window = forms::show(windowName);
+        ui::settle();
+        readMessages();
+        if (!window || !window->isVisible()) return nullptr;
+        if (!wasLoaded) {
+            m_typed.clear();
+            m_chosen.clear();
+            typeEverything(window);
+            afterStep(windowName, QStringLiteral("typed again"));
+        }
+        return waitedFor(windowName, window);
+    }
+
+    // A window that waits, disabled, for another to close gets it closed,
+    // as a user closes it; the windows being walked stay.
+    QPointer<Form> waitedFor(const QString &windowName, QPointer<Form> window)
+    {
+        if (!window || window->isEnabled()) return window;
+        for (const QString &name : visibleWindows()) {
+            Form *other = forms::find(name);
+            if (name == windowName || m_walking.contains(name) || !other || !other->isVisible()) continue;
+            log(name + QStringLiteral(": closed, for ") + windowName);
+            step(name, QStringLiteral("closing"));
+            other->close();
+            ui::settle();
+            readMessages();
+        }
+        return window;
+    }
+
+    // Runs the command; its refusals, if the window refused it.
+    QStringList runOne(const QString &windowName, const QPointer<QObject> &command, int depth)
+    {
+        QPointer<Form> window = forms::find(windowName);
+        const QStringList before = visibleWindows();
+        const QString what = commandName(command);
+        const bool toolSwitch = walkExpectations::switchesTool(windowName, command->objectName());
+        log(windowName + QStringLiteral(": runs ") + what);
+        step(windowName, what);
+        use(command);
+        QStringList refusals;
+        // A print command that printed nothing had nothing to print yet (no
+        // chart drawn): it is tried again later, like a refused one.
+        if (afterStep(windowName, QStringLiteral("after ") + what, command, &refusals) == 0 && printsSomething(what))
+            refusals << windowName + QStringLiteral(", ") + what + QStringLiteral(": printed nothing");
+        // What the command opened is walked first: some windows go when
+        // another one is used. Another tool is walked on its own.
+        followOpened(windowName, before, toolSwitch ? DeepestOpened : depth);
+        const QStringList shownNow = visibleWindows();
+        // A command that took the typed boxes' texts into a list and
+        // emptied them adds one entry each time: fill the list.
+        for (int entry = 1; entry < MostEntries && window && window->isVisible() && retypeEmptied(window);
+             ++entry) {
+            if (!command || !usable(command)) break;
+            use(command);
+            readBackPrinting(windowName, command);
+            readMessages(&refusals);
+        }
+        if (window && window->isVisible()) checkEveryWindow(QStringLiteral("entries by ") + what);
+        // A command may bring up boxes, lists or options of its own.
+        if (window && window->isVisible()) {
+            step(windowName, QStringLiteral("typing after ") + what);
+            if (typeEverything(window)) afterStep(windowName, QStringLiteral("typed after ") + what);
+        }
+        followOpened(windowName, shownNow, depth);
+        return refusals;
+    }
+
+    // Walks the windows up now that were not `before`; closes them when
+    // the window waits for them.
+    void followOpened(const QString &windowName, const QStringList &before, int depth)
+    {
+        QPointer<Form> window = forms::find(windowName);
+        QStringList opened;
+        for (const QString &name : visibleWindows())
+            if (!before.contains(name)) opened << name;
+        if (!opened.isEmpty()) log(windowName + QStringLiteral(": opened ") + opened.join(QStringLiteral(", ")));
+        if (depth < DeepestOpened && longestData::followsOpenedWindows(windowName))
+            for (const QString &name : opened) walk(name, depth + 1);
+        if (!window || window->isEnabled()) return;
+        // The window waits for those the step opened: they close, as a
+        // user closes them, and it comes back.
+        for (const QString &name : opened)
+            if (Form *other = forms::find(name); other && other->isVisible() && !m_walking.contains(name)) {
+                log(name + QStringLiteral(": closed"));
+                step(name, QStringLiteral("closing"));
+                other->close();
+                ui::settle();
+                readMessages();
+            }
     }
 
     // Types again into the typed boxes the window emptied; whether any was.
@@ -212,29 +522,39 @@ private:
         return longestData::valueFor(window, box->objectName(), limit, m_round);
     }
 
-    // Every box gets its longest data, typed key by key; boxes a typed
-    // count brings up are typed into on the next pass.
-    void typeEverything(QPointer<Form> window)
+    // The long text of the round for a multi-line box.
+    QString longText() const
     {
-        QSet<QLineEdit *> &typed = m_typed;
+        return QStringList{longestData::LongName, longestData::LongCapitals,
+                           longestData::WideCapitals}.at(m_round % 3);
+    }
+
+    // Every box gets its longest data, typed key by key, and every list,
+    // group of options and multi-line box a choice or a text; what a typed
+    // count or a choice brings up gets its own on the next pass. Whether
+    // anything was typed or chosen.
+    bool typeEverything(QPointer<Form> window)
+    {
+        bool didAny = false;
         for (int pass = 0; pass < 3 && window && window->isVisible(); ++pass) {
-            const QList<QLineEdit *> boxes = typingBoxes(window);
             bool typedAny = false;
-            for (QLineEdit *box : boxes) {
-                if (!window || typed.contains(box)) continue;
+            for (QLineEdit *box : typingBoxes(window)) {
+                if (!window || m_typed.contains(box)) continue;
                 QPointer<QLineEdit> alive(box);
                 const QString value = valueFor(window->objectName(), box);
                 ui::typeInto(box, value);
                 // What the box took: a box with a limit keeps only its start.
-                if (longestData::kindOf(window->objectName(), box->objectName()) ==
-                    longestData::BoxKind::Name)
+                if (alive && longestData::kindOf(window->objectName(), box->objectName()) ==
+                                 longestData::BoxKind::Name)
                     m_typedNames << box->text();
-                typed << box;
+                m_typed << box;
                 typedAny = true;
                 ui::settle();
                 if (!alive) break;
             }
+            if (window) typedAny = chooseEverything(window) || typedAny;
             if (!typedAny) break;
+            didAny = true;
         }
         // Leaving the last box runs its lost-focus handler.
         if (window) {
@@ -242,14 +562,96 @@ private:
             if (!boxes.isEmpty()) ui::focus(boxes.first());
             ui::settle();
         }
+        return didAny;
     }
 
-    // Whether boxes not typed into yet show.
-    bool untypedBoxesShown(QWidget *window) const
+    // The list box item of `count` chosen this round: the last in the first
+    // round, then the first, the second and so on.
+    int turnOf(int count) const { return (count - 1 + m_round) % count; }
+
+    bool choosable(QWidget *control, QWidget *window) const
     {
-        for (QLineEdit *box : typingBoxes(window))
-            if (!m_typed.contains(box)) return true;
-        return false;
+        return shownIn(control, window) && control->isEnabled() && !m_chosen.contains(control);
+    }
+
+    // Chooses an item in each list and an option in each group, and types a
+    // long text into each multi-line box; whether it did any.
+    bool chooseEverything(QPointer<Form> window)
+    {
+        const QString name = window->objectName();
+        bool any = false;
+        for (QComboBox *list : window->findChildren<QComboBox *>()) {
+            if (!window) return any;
+            if (!choosable(list, window) || list->count() == 0) continue;
+            m_chosen << list;
+            any = true;
+            // The first item in the first round, the next in the next: the
+            // last items of a list may be actions (insert a row) rather than
+            // data.
+            const int index = m_round % list->count();
+            log(name + QStringLiteral(": chooses ") + quoted(list->itemText(index)) + QStringLiteral(" in ") +
+                list->objectName());
+            ui::focus(list);
+            list->setCurrentIndex(index);
+            ui::settle();
+        }
+        for (QListWidget *list : window ? window->findChildren<QListWidget *>() : QList<QListWidget *>()) {
+            if (!window) return any;
+            if (!choosable(list, window) || list->count() == 0) continue;
+            m_chosen << list;
+            any = true;
+            QListWidgetItem *item = list->item((turnOf(list->count()) + m_listOffset) % list->count());
+            log(name + QStringLiteral(": chooses ") + quoted(item->text()) + QStringLiteral(" in ") +
+                list->objectName());
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(item).center());
+            ui::settle();
+        }
+        QList<QWidget *> groups;
+        for (QRadioButton *option : window ? window->findChildren<QRadioButton *>() : QList<QRadioButton *>())
+            if (shownIn(option, window) && !groups.contains(option->parentWidget()))
+                groups << option->parentWidget();
+        for (QWidget *group : groups) {
+            if (!window) return any;
+            if (!choosable(group, window)) continue;
+            QList<QRadioButton *> options;
+            for (QRadioButton *option : group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                if (shownIn(option, window) && option->isEnabled()) options << option;
+            if (options.isEmpty()) continue;
+            m_chosen << group;
+            any = true;
+            QRadioButton *option = options.at((m_round + 1) % options.size());
+            log(name + QStringLiteral(": chooses the option ") + commandName(option));
+            ui::click(option);
+            ui::settle();
+        }
+        QList<QWidget *> texts;
+        if (window)
+            for (QWidget *box : window->findChildren<QWidget *>())
+                if (auto *plain = qobject_cast<QPlainTextEdit *>(box); plain && !plain->isReadOnly())
+                    texts << box;
+                else if (auto *rich = qobject_cast<QTextEdit *>(box); rich && !rich->isReadOnly())
+                    texts << box;
+        for (QWidget *box : texts) {
+            if (!window) return any;
+            if (!choosable(box, window)) continue;
+            m_chosen << box;
+            any = true;
+            log(name + QStringLiteral(": types into ") + box->objectName());
+            // A box that holds a list or a report keeps it: the text goes
+            // on a line of its own at its end.
+            ui::focus(box);
+            QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+            const bool empty = qobject_cast<QPlainTextEdit *>(box)
+                                   ? qobject_cast<QPlainTextEdit *>(box)->document()->isEmpty()
+                                   : qobject_cast<QTextEdit *>(box)->document()->isEmpty();
+            if (!empty) QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClicks(box, longText());
+            m_typedNames << longText();
+            ui::settle();
+        }
+        return any;
     }
 
     QList<QPointer<QObject>> commandsOf(QWidget *window) const
@@ -257,8 +659,7 @@ private:
         QList<QPointer<QObject>> commands;
         const QString name = window->objectName();
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
-            if (qobject_cast<QPushButton *>(button) && shownIn(button, window) &&
-                longestData::runs(name, button))
+            if (qobject_cast<QPushButton *>(button) && !isQtInternal(button) && longestData::runs(name, button))
                 commands << button;
         if (auto *main = qobject_cast<QMainWindow *>(window))
             if (QMenuBar *bar = main->menuBar())
@@ -266,30 +667,63 @@ private:
                     if (!item->isSeparator() && !item->menu() && !item->objectName().isEmpty() &&
                         longestData::runs(name, item))
                         commands << item;
+        // A command that leaves a screen runs after those on it; a file is
+        // opened after the others ran, so it is the one they saved.
+        std::stable_partition(commands.begin(), commands.end(), [&name](const QPointer<QObject> &command) {
+            return !walkExpectations::runsLast(name, command->objectName());
+        });
+        std::stable_partition(commands.begin(), commands.end(),
+                              [](const QPointer<QObject> &command) { return !opensAFile(command); });
         return commands;
     }
 
-    // What the command printed, read back from the real printer's pages.
-    void readBackPrinting(const QString &windowName, const QPointer<QObject> &command)
+    static bool opensAFile(const QObject *command)
+    {
+        static const QRegularExpression open(QStringLiteral(R"(^\W*open\b)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        QString caption = commandName(command).section(QLatin1Char('('), 1);
+        return open.match(caption).hasMatch();
+    }
+
+    // A save dialog gets a new file in the walk's folder, an open dialog the
+    // last file saved with its filter (or none: cancelled).
+    QString fileFor(const QString &filter, bool saving)
+    {
+        if (!saving) return m_saved.value(filter);
+        static const QRegularExpression extension(QStringLiteral(R"(\*\.(\w+))"));
+        const QRegularExpressionMatch match = extension.match(filter);
+        const QString path = m_files.filePath(QStringLiteral("%1-%2.%3")
+                                                  .arg(m_window)
+                                                  .arg(m_saved.size() + 1)
+                                                  .arg(match.hasMatch() ? match.captured(1) : QStringLiteral("txt")));
+        m_saved[filter] = path;
+        log(m_window + QStringLiteral(": saves ") + path);
+        return path;
+    }
+
+    static bool printsSomething(const QString &commandName)
+    {
+        static const QRegularExpression print(QStringLiteral(R"(\(\W*print\b)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        return print.match(commandName).hasMatch();
+    }
+
+    // What the command printed, read back from the real printer's pages;
+    // how many documents it printed.
+    int readBackPrinting(const QString &windowName, const QPointer<QObject> &command)
     {
         const QList<PrintedDocument> documents = m_printout.takeDocuments();
-        if (documents.isEmpty()) return;
-        QString what = command ? command->objectName() : QStringLiteral("a command");
-        if (auto *item = qobject_cast<QAction *>(command.data()))
-            what += QStringLiteral(" (") + item->text().remove(QLatin1Char('&')) + QLatin1Char(')');
-        else if (auto *button = qobject_cast<QAbstractButton *>(command.data()))
-            what += QStringLiteral(" (") + button->text().remove(QLatin1Char('&')) + QLatin1Char(')');
+        if (documents.isEmpty()) return 0;
+        const QString what = command ? commandName(command) : QStringLiteral("a command");
+        log(windowName + QStringLiteral(": %1 printed %2 document(s)").arg(what).arg(documents.size()));
         const QString where = windowName + QStringLiteral(", printed by ") + what;
         for (const PrintedDocument &document : documents) {
             const PrintCheck check = checkPrinted(document, where);
             for (const QString &page : check.landscapePages)
                 if (!m_landscapePages.contains(page)) m_landscapePages << page;
-            for (const QString &problem : check.problems) {
-                if (m_seen.contains(problem)) continue;
-                m_seen << problem;
-                m_problems << problem + QStringLiteral(" (round %1)").arg(m_round + 1);
-            }
+            for (const QString &problem : check.problems) report(problem);
         }
+        return int(documents.size());
     }
 
     static QStringList visibleWindows()
@@ -313,19 +747,22 @@ private:
             checkLabels(window, m_typedNames, found);
             checkLists(window, found);
             found << crowdedCaptions(window);
-            for (const QString &problem : found) {
-                const QString line = name + QStringLiteral(": ") + problem;
-                if (m_seen.contains(line)) continue;
-                m_seen << line;
-                m_problems << line + QStringLiteral(" (round %1, %2)").arg(m_round + 1).arg(when);
-            }
+            for (const QString &problem : found) report(name + QStringLiteral(": ") + problem, when);
         }
     }
 
     int m_round;
     QStringList m_walked;
+    QStringList m_walking;  // the windows whose commands run now, outermost first
     QStringList m_typedNames;
     QSet<QLineEdit *> m_typed;
+    QSet<QWidget *> m_chosen;
+    int m_listOffset = 0;  // list box items chosen again move on by this many
+    QString m_window;
+    QString m_step;
+    QList<Message> m_messages;
+    QTemporaryDir m_files;
+    QHash<QString, QString> m_saved;  // by filter
     QSet<QString> &m_seen;
     WalkPrintout &m_printout;
     QStringList &m_landscapePages;
@@ -369,15 +806,29 @@ QStringList walkWithLongestData(const QString &window, QStringList *landscapePag
     QStringList landscape;
     // Every command prints through the real printer, to PDF, read back after it.
     WalkPrintout printout;
+    // A window that lists what another one made is reached through it.
+    const QString from = walkExpectations::reachedFrom(window);
+    bool reached = false;
     for (int round = 0; round < longestData::LongNumbers.size(); ++round) {
         forms::discardAll();
         ui::settle();
-        forms::show(window);
-        ui::settle();
         Walk walk(round, seen, printout, landscape);
-        walk.walk(window, 0);
+        const QString first = from.isEmpty() ? window : from;
+        walk.step(first, QStringLiteral("loading"));
+        // An experiment's results window shows the results of a whole run.
+        if (!showTrialResults(first, round)) forms::show(first);
+        Form *shown = forms::find(first);
+        ui::settle();
+        walk.readMessages();
+        if (!shown || !shown->isVisible())
+            walk.report(first + QStringLiteral(": is not up after it was shown"));
+        else
+            walk.walk(first, 0);
+        reached = reached || walk.walked(window);
         problems << walk.problems();
     }
+    if (!reached)
+        problems << window + QStringLiteral(": never came up in the walk of ") + from + QStringLiteral(" in any round");
     forms::discardAll();
     ui::settle();
     if (landscapePages) *landscapePages = landscape;

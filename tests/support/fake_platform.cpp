@@ -10,16 +10,26 @@ MsgAnswer FakeMessageBoxes::show(const MessageRequest &request)
     return answers.isEmpty() ? MsgAnswer::Ok : answers.dequeue();
 }
 
+namespace {
+
+QString answered(FakeFileDialogs &dialogs, const QString &filter, bool saving)
+{
+    ++dialogs.dialogsShown;
+    dialogs.filters << filter;
+    if (!dialogs.names.isEmpty()) return dialogs.names.dequeue();
+    return dialogs.answer ? dialogs.answer(filter, saving) : QString();
+}
+
+}  // namespace
+
 QString FakeFileDialogs::openFileName(const QString &filter)
 {
-    ++dialogsShown;
-    filters << filter;
-    return names.isEmpty() ? QString() : names.dequeue();
+    return answered(*this, filter, false);
 }
 
 QString FakeFileDialogs::saveFileName(const QString &filter)
 {
-    return openFileName(filter);
+    return answered(*this, filter, true);
 }
 
 int FakePrinter::printImage(const QImage &image, PageOrientation orientation)

@@ -28,6 +28,9 @@ public:
     QString saveFileName(const QString &filter) override;
 
     QQueue<QString> names;  // scripted names; "" (cancel) when empty
+    // Answers the dialog when no scripted name is left, from its filter and
+    // whether it saves.
+    std::function<QString(const QString &filter, bool saving)> answer;
     QStringList filters;    // the filter of every dialog shown
     int dialogsShown = 0;
 };

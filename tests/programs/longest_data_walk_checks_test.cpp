@@ -1,0 +1,270 @@
+// The walk with the longest data, on small windows made for it: each of its
+// checks finds the fault it is there for, and it reaches every command,
+// answers and reads every message box, and chooses and types everything a
+// user can.
+#include "longest_data_walk.h"
+
+#include "common/form.h"
+#include "common/form_events.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace {
+
+const QString Name = QStringLiteral("frmWalked");
+
+// What the window's handlers saw, read after the walk.
+QStringList happened;
+
+class Walked : public Form {
+public:
+    explicit Walked(const std::function<void(Walked *)> &build) : Form(Name)
+    {
+        central = new QWidget(this);
+        central->setFixedSize(480, 320);
+        setCentralWidget(central);
+        build(this);
+    }
+
+    QPushButton *button(const QString &name, const QString &caption, int top, std::function<void()> handler)
+    {
+        auto *b = new QPushButton(caption, central);
+        b->setObjectName(name);
+        b->setGeometry(360, top, 110, 30);
+        formEvents::onClick(b, std::move(handler));
+        return b;
+    }
+
+    QAction *menuItem(const QString &name, const QString &caption, std::function<void()> handler)
+    {
+        if (!menu) menu = menuBar()->addMenu(QStringLiteral("&File"));
+        QAction *item = menu->addAction(caption);
+        item->setObjectName(name);
+        formEvents::onClick(item, std::move(handler));
+        return item;
+    }
+
+    template <class W>
+    W *control(const QString &name, const QRect &place)
+    {
+        auto *w = new W(central);
+        w->setObjectName(name);
+        w->setGeometry(place);
+        return w;
+    }
+
+    QWidget *central = nullptr;
+    QMenu *menu = nullptr;
+};
+
+// The walk's problems with the window the build makes.
+QStringList walked(const std::function<void(Walked *)> &build)
+{
+    happened.clear();
+    forms::registerForm(Name, [build] { return new Walked(build); });
+    return walkWithLongestData(Name);
+}
+
+// Whether one of the problems holds every one of the pieces.
+bool found(const QStringList &problems, const QStringList &pieces)
+{
+    for (const QString &problem : problems) {
+        bool all = true;
+        for (const QString &piece : pieces) all = all && problem.contains(piece);
+        if (all) return true;
+    }
+    return false;
+}
+
+TEST(TheWalksChecks, FindANumberCutInItsBox)
+{
+    const QStringList problems =
+        walked([](Walked *w) { w->control<QLineEdit>(QStringLiteral("txtCount"), {10, 10, 30, 24}); });
+    EXPECT_TRUE(found(problems, {"frmWalked: box txtCount:"})) << problems.join('\n').toStdString();
+}
+
+TEST(TheWalksChecks, FindANumberElidedInALabel)
+{
+    const QStringList problems = walked([](Walked *w) {
+        auto *label = w->control<QLabel>(QStringLiteral("lblTotal"), {10, 10, 120, 24});
+        w->button(QStringLiteral("cmdWork"), QStringLiteral("Work out"), 10, [label] {
+            label->setText(QStringLiteral("123") + QChar(0x2026));
+            label->setToolTip(QStringLiteral("12345.67"));
+        });
+    });
+    EXPECT_TRUE(found(problems, {"lblTotal elides the number \"12345.67\""})) << problems.join('\n').toStdString();
+}
+
+TEST(TheWalksChecks, FindAListItemCut)
+{
+    const QStringList problems = walked([](Walked *w) {
+        auto *list = w->control<QListWidget>(QStringLiteral("lstTimes"), {10, 10, 60, 120});
+        w->button(QStringLiteral("cmdAdd"), QStringLiteral("Add"), 10,
+                  [list] { list->addItem(QStringLiteral("12345.67 12345.67 12345.67")); });
+    });
+    EXPECT_TRUE(found(problems, {"frmWalked: list lstTimes"})) << problems.join('\n').toStdString();
+}
+
+TEST(TheWalksChecks, FindARunTimeErrorBoxWithTheCommandThatShowedIt)
+{
+    const QStringList problems = walked([](Walked *w) {
+        w->button(QStringLiteral("cmdWork"), QStringLiteral("Work out"), 10,
+                  [] { showMessage(QStringLiteral("Error: 11 Division by zero")); });
+    });
+    EXPECT_TRUE(found(problems, {"frmWalked, cmdWork (Work out): shows the run-time error "
+                                 "\"Error: 11 Division by zero\""}))
+        << problems.join('\n').toStdString();
+}
+
+TEST(TheWalksChecks, FindARefusal)
+{
+    const QStringList problems = walked([](Walked *w) {
+        w->menuItem(QStringLiteral("mnuWork"), QStringLiteral("&Work out"), [] {
+            showMessage(QStringLiteral("The data is missing!!"), QStringLiteral("ERROR"), MsgIcon::Critical);
+        });
+    });
+    EXPECT_TRUE(found(problems, {"frmWalked, mnuWork (Work out): refuses with \"The data is missing!!\""}))
+        << problems.join('\n').toStdString();
+}
+
+TEST(TheWalksChecks, FindAWindowThatIsNotUp)
+{
+    struct GoesAtOnce : Form {
+        GoesAtOnce() : Form(Name) {}
+        void formLoad() override { forms::unload(this); }
+    };
+    forms::registerForm(Name, [] { return new GoesAtOnce; });
+    EXPECT_TRUE(found(walkWithLongestData(Name), {"frmWalked: is not up after it was shown"}));
+}
+
+TEST(TheWalksChecks, FindACommandThatNeverBecomesUsable)
+{
+    const QStringList problems = walked([](Walked *w) {
+        w->button(QStringLiteral("cmdPrint"), QStringLiteral("Print"), 10, [] {})->setEnabled(false);
+    });
+    EXPECT_TRUE(found(problems, {"frmWalked: the command cmdPrint (Print) never became usable"}))
+        << problems.join('\n').toStdString();
+}
+
+TEST(TheWalksChecks, FindAPrintCommandThatNeverPrints)
+{
+    const QStringList problems =
+        walked([](Walked *w) { w->button(QStringLiteral("cmdPrint"), QStringLiteral("Print"), 10, [] {}); });
+    EXPECT_TRUE(found(problems, {"frmWalked, cmdPrint (Print): printed nothing"}))
+        << problems.join('\n').toStdString();
+}
+
+TEST(TheWalk, RunsEachCommandOnceTheWindowLetsIt)
+{
+    const QStringList problems = walked([](Walked *w) {
+        // Shown and enabled only after the chart is drawn, both before it
+        // in the window's order.
+        QAction *print = w->menuItem(QStringLiteral("mnuTotals"), QStringLiteral("&Totals"),
+                                     [] { happened << QStringLiteral("printed from the menu"); });
+        print->setEnabled(false);
+        QPushButton *button = w->button(QStringLiteral("cmdTotals"), QStringLiteral("Totals"), 10,
+                                        [] { happened << QStringLiteral("printed"); });
+        button->hide();
+        w->button(QStringLiteral("cmdChart"), QStringLiteral("Chart"), 50, [print, button] {
+            happened << QStringLiteral("charted");
+            print->setEnabled(true);
+            button->show();
+        });
+    });
+    EXPECT_EQ(problems, QStringList());
+    for (const char *step : {"charted", "printed", "printed from the menu"})
+        EXPECT_EQ(happened.count(QString::fromLatin1(step)), 3) << step;  // once a round
+}
+
+TEST(TheWalk, TriesARefusedCommandAgainOnceTheWindowLetsIt)
+{
+    const QStringList problems = walked([](Walked *w) {
+        w->button(QStringLiteral("cmdForeign"), QStringLiteral("Foreign"), 10, [] {
+            if (!happened.contains(QStringLiteral("marked")))
+                showMessage(QStringLiteral("You didn't mark a cell!!"), QString(), MsgIcon::Exclamation);
+            else
+                happened << QStringLiteral("listed");
+        });
+        w->button(QStringLiteral("cmdMark"), QStringLiteral("Mark"), 50, [] { happened << QStringLiteral("marked"); });
+    });
+    EXPECT_EQ(problems, QStringList());
+    EXPECT_TRUE(happened.contains(QStringLiteral("listed")));
+}
+
+TEST(TheWalk, ShowsAWindowACommandHidAgainForTheRest)
+{
+    const QStringList problems = walked([](Walked *w) {
+        w->button(QStringLiteral("cmdSummary"), QStringLiteral("Summary"), 10, [w] {
+            happened << QStringLiteral("summed");
+            w->hide();
+        });
+        w->button(QStringLiteral("cmdTotals"), QStringLiteral("Totals"), 50,
+                  [] { happened << QStringLiteral("printed"); });
+    });
+    EXPECT_EQ(problems, QStringList());
+    EXPECT_EQ(happened, QStringList({"summed", "printed", "summed", "printed", "summed", "printed"}));
+}
+
+TEST(TheWalk, AnswersAQuestionSoTheWorkGoesOn)
+{
+    const QStringList problems = walked([](Walked *w) {
+        w->button(QStringLiteral("cmdCalc"), QStringLiteral("Calculate"), 10, [] {
+            if (showMessage(QStringLiteral("Are the task times final?"), QString(), MsgIcon::Question,
+                            MsgButtons::YesNo) == MsgAnswer::Yes)
+                happened << QStringLiteral("calculated");
+        });
+    });
+    EXPECT_EQ(problems, QStringList());
+    EXPECT_EQ(happened.count(QStringLiteral("calculated")), 3);
+}
+
+TEST(TheWalk, ChoosesAnItemOfEachListAndAnOptionOfEachGroupInTurn)
+{
+    walked([](Walked *w) {
+        auto *weights = w->control<QComboBox>(QStringLiteral("cboWeight"), {10, 10, 80, 24});
+        weights->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+        weights->setCurrentIndex(-1);
+        auto *tasks = w->control<QListWidget>(QStringLiteral("lstTasks"), {10, 40, 120, 80});
+        tasks->addItems({QStringLiteral("Lift"), QStringLiteral("Carry")});
+        for (int i = 0; i < 3; ++i) {
+            auto *option =
+                w->control<QRadioButton>(QStringLiteral("optUnit(%1)").arg(i), {10, 130 + 26 * i, 120, 24});
+            option->setText(QStringList{"Days", "Weeks", "Months"}.at(i));
+            if (i == 0) option->setChecked(true);
+        }
+        w->button(QStringLiteral("cmdWork"), QStringLiteral("Work out"), 10, [weights, tasks, w] {
+            QString unit;
+            for (QRadioButton *option : w->findChildren<QRadioButton *>())
+                if (option->isChecked()) unit = option->text();
+            happened << weights->currentText() + QLatin1Char(' ') +
+                            (tasks->currentItem() ? tasks->currentItem()->text() : QString()) +
+                            QLatin1Char(' ') + unit;
+        });
+    });
+    EXPECT_EQ(happened, QStringList({"1 Carry Weeks", "2 Lift Months", "3 Carry Days"}));
+}
+
+TEST(TheWalk, TypesAtTheEndOfAMultiLineBox)
+{
+    walked([](Walked *w) {
+        auto *comments = w->control<QPlainTextEdit>(QStringLiteral("txtComm"), {10, 10, 300, 120});
+        comments->setPlainText(QStringLiteral("Kept"));
+        w->button(QStringLiteral("cmdSave"), QStringLiteral("Save"), 10,
+                  [comments] { happened << comments->toPlainText(); });
+    });
+    ASSERT_EQ(happened.size(), 3);
+    EXPECT_EQ(happened.first(), QStringLiteral("Kept\nPick up casting and place in fixture 123"));
+}
+
+}  // namespace
