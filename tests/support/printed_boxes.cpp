@@ -1,6 +1,7 @@
 // Boxes on a printed window image.
 #include "support/printed_boxes.h"
 
+#include "common/printed_window.h"
 #include "support/ui.h"
 
 #include <QLineEdit>
@@ -12,7 +13,7 @@ void expectBoxPrintedFromItsStart(const QImage &printed, QWidget *printedWidget,
     box->clearFocus();
     box->deselect();
     box->setCursorPosition(0);
-    const QImage wanted = printedWidget->grab().toImage();
+    const QImage wanted = printedImage(printedWidget);
     const qreal ratio = printed.devicePixelRatio();
     const QRect place(box->mapTo(printedWidget, QPoint(0, 0)) * ratio, box->size() * ratio);
     const auto cut = [&place](const QImage &image) {
