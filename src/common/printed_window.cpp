@@ -123,7 +123,8 @@ QList<TypedText> typedTexts(QWidget *widget)
     QList<QLineEdit *> boxes = widget->findChildren<QLineEdit *>();
     if (auto *self = qobject_cast<QLineEdit *>(widget)) boxes << self;
     for (const QLineEdit *box : boxes) {
-        if (!shows(box) || box->text().isEmpty() || box->echoMode() != QLineEdit::Normal) continue;
+        const QString text = wholeTextOf(box);
+        if (!shows(box) || text.isEmpty() || box->echoMode() != QLineEdit::Normal) continue;
         // A box writes its line 2 pixels in from its contents' sides.
         QStyleOptionFrame option;
         option.initFrom(box);
@@ -135,7 +136,7 @@ QList<TypedText> typedTexts(QWidget *widget)
                                    .marginsRemoved(box->textMargins());
         const QRect room(contents.left() + 2, contents.top(), boxTextRoom(box), contents.height());
         found << TypedText{box->objectName(),
-                           box->text(),
+                           text,
                            placeOn(box, widget, box->rect()),
                            placeOn(box, widget, contents),
                            placeOn(box, widget, room),

@@ -217,6 +217,15 @@ TEST_F(TypedTextOnPaper, ALabelEndedInAnEllipsisOnScreenPrintsWhole)
     EXPECT_EQ(label->toolTip(), "Ingelsteinhausen assembly hall");
 }
 
+TEST_F(TypedTextOnPaper, ABoxEndedInAnEllipsisOnScreenPrintsWhole)
+{
+    QLineEdit *copy = box({10, 60, 120, 40}, QString());
+    showWholeOrElided(copy, "Ingelsteinhausen assembly hall north");
+    ASSERT_TRUE(copy->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(printedIn(copy), QStringList{"Ingelsteinhausen assembly hall north"});
+    EXPECT_TRUE(copy->text().endsWith(QChar(0x2026)));
+}
+
 TEST_F(TypedTextOnPaper, AMultiLineBoxPrintsItsHiddenLinesInANote)
 {
     auto *notes = new QPlainTextEdit(&window);

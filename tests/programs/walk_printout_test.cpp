@@ -88,7 +88,7 @@ TEST_F(WalkPrintoutCheck, TextBelowTheLegibilityFloorIsFound)
                                                  {{"Ingelsteinhausen", QPointF(200, 100), font, Qt::black}}),
                   0);
         const QStringList found = problems();
-        EXPECT_EQ(found.size(), c.problems) << found.join('\n').toStdString();
+        ASSERT_EQ(found.size(), c.problems) << found.join('\n').toStdString();
         if (c.problems) {
             EXPECT_TRUE(found[0].contains("smaller than the legibility floor")) << found[0].toStdString();
         }
