@@ -8,15 +8,19 @@
 
 namespace {
 
-struct Line {
-    int start = 0;
-    QString text;
-};
-
-// The text's lines at that width, each without the blanks it was broken at.
-QList<Line> wrappedLines(const QString &text, const QFont &font, int width)
+int linesHeight(const QFontMetrics &metrics, const QStringList &lines)
 {
-    QList<Line> lines;
+    return metrics
+        .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop,
+                      lines.join(QLatin1Char('\n')))
+        .height();
+}
+
+}  // namespace
+
+QList<WrappedLine> wrappedLines(const QString &text, const QFont &font, int width)
+{
+    QList<WrappedLine> lines;
     int paragraphStart = 0;
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, font);
@@ -37,16 +41,6 @@ QList<Line> wrappedLines(const QString &text, const QFont &font, int width)
     return lines;
 }
 
-int linesHeight(const QFontMetrics &metrics, const QStringList &lines)
-{
-    return metrics
-        .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop,
-                      lines.join(QLatin1Char('\n')))
-        .height();
-}
-
-}  // namespace
-
 void showWrappedOrElided(QLabel *cell, const QString &text)
 {
     // The cell's lines are laid out here, so the label draws them as given.
@@ -54,10 +48,10 @@ void showWrappedOrElided(QLabel *cell, const QString &text)
     const QFontMetrics metrics(cell->font());
     const int width = std::max(lineRoom(cell), 1);
     const int height = cell->contentsRect().height() - 2 * cell->margin();
-    const QList<Line> lines = wrappedLines(QString(text).remove(QLatin1Char('\r')), cell->font(), width);
+    const QList<WrappedLine> lines = wrappedLines(QString(text).remove(QLatin1Char('\r')), cell->font(), width);
 
     QStringList shown;
-    for (const Line &line : lines) {
+    for (const WrappedLine &line : lines) {
         shown.append(line.text);
         if (shown.size() > 1 && linesHeight(metrics, shown) > height) {
             shown.removeLast();
@@ -65,14 +59,13 @@ void showWrappedOrElided(QLabel *cell, const QString &text)
         }
     }
     if (shown.size() == lines.size()) {
-        cell->setText(shown.join(QLatin1Char('\n')));
-        cell->setToolTip(QString());
+        const QString whole = shown.join(QLatin1Char('\n'));
+        showShortened(cell, whole, whole);
         return;
     }
     // The last line that fits takes the rest of the text, ended in "…".
     const QString rest = QString(text).remove(QLatin1Char('\r')).mid(lines[shown.size() - 1].start);
     shown.last() = startEndedInEllipsis(
         rest.simplified(), [&](const QString &line) { return fitsWidth(cell->font(), line, width); });
-    cell->setText(shown.join(QLatin1Char('\n')));
-    cell->setToolTip(text);
+    showShortened(cell, text, shown.join(QLatin1Char('\n')));
 }

@@ -57,6 +57,7 @@ void showWholeOrElided(QLineEdit *box, const QString &text)
     box->setText(shown);
     box->setCursorPosition(0);
     box->setToolTip(shown == text ? QString() : text);
+    box->setProperty(ShortenedText, shown == text ? QVariant() : QVariant(shown));
 }
 
 void showShortened(QLabel *label, const QString &whole, const QString &shown)
@@ -66,8 +67,23 @@ void showShortened(QLabel *label, const QString &whole, const QString &shown)
     label->setProperty(ShortenedText, shown == whole ? QVariant() : QVariant(shown));
 }
 
+namespace {
+
+template <class Control>
+QString wholeTextOfControl(const Control *control)
+{
+    const QVariant shortened = control->property(ShortenedText);
+    return shortened.isValid() && shortened.toString() == control->text() ? control->toolTip() : control->text();
+}
+
+}  // namespace
+
 QString wholeTextOf(const QLabel *label)
 {
-    const QVariant shortened = label->property(ShortenedText);
-    return shortened.isValid() && shortened.toString() == label->text() ? label->toolTip() : label->text();
+    return wholeTextOfControl(label);
+}
+
+QString wholeTextOf(const QLineEdit *box)
+{
+    return wholeTextOfControl(box);
 }

@@ -37,3 +37,5 @@ int lineRoom(const QLabel *label);
 // The whole text a label stands for: its text, or, while it shows a
 // shortening that showShortened put there, the text that was shortened.
 QString wholeTextOf(const QLabel *label);
+// The same for a line box that showWholeOrElided filled.
+QString wholeTextOf(const QLineEdit *box);

@@ -1,15 +1,28 @@
 // The printed image of a window.
 #include "common/printed_window.h"
 
+#include "common/box_text_room.h"
+#include "common/cell_text.h"
 #include "common/core/run_time_error.h"
+#include "common/elided_text.h"
+#include "common/label_indent.h"
+#include "common/legibility_floor.h"
 
 #include <QAbstractScrollArea>
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -68,11 +81,216 @@ QList<TextBoxView<TextBox>> unselectTextBoxes(QWidget *widget)
     return views;
 }
 
+
+constexpr QChar Ellipsis(0x2026);
+
+// A text the user typed and the room its place gives it on the image.
+struct TypedText {
+    QString name;
+    QString text;
+    QRect place;  // the control, to find the text on the page
+    QRect face;   // inside its frame: blanked, the text left out
+    QRect room;   // where its lines go
+    QFont font;
+    Qt::Alignment alignment;
+    QColor colour;
+};
+
+// A font sized in pixels, as the image's texts are.
+QFont inPixels(const QFont &font)
+{
+    QFont sized = font;
+    sized.setPixelSize(QFontInfo(font).pixelSize());
+    return sized;
+}
+
+QColor textColour(const QWidget *widget, QPalette::ColorRole role)
+{
+    return widget->palette().color(widget->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
+}
+
+QRect placeOn(const QWidget *control, const QWidget *window, const QRect &rect)
+{
+    return rect.translated(control->mapTo(window, QPoint(0, 0)));
+}
+
+QList<TypedText> typedTexts(QWidget *widget)
+{
+    QList<TypedText> found;
+    const auto shows = [widget](const QWidget *control) {
+        return control == widget || control->isVisibleTo(widget);
+    };
+    QList<QLineEdit *> boxes = widget->findChildren<QLineEdit *>();
+    if (auto *self = qobject_cast<QLineEdit *>(widget)) boxes << self;
+    for (const QLineEdit *box : boxes) {
+        const QString text = wholeTextOf(box);
+        if (!shows(box) || text.isEmpty() || box->echoMode() != QLineEdit::Normal) continue;
+        // A box writes its line 2 pixels in from its contents' sides.
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.lineWidth =
+            box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        const QRect contents = box->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                                   .marginsRemoved(box->textMargins());
+        const QRect room(contents.left() + 2, contents.top(), boxTextRoom(box), contents.height());
+        found << TypedText{box->objectName(),
+                           text,
+                           placeOn(box, widget, box->rect()),
+                           placeOn(box, widget, contents),
+                           placeOn(box, widget, room),
+                           inPixels(box->font()),
+                           box->alignment() & Qt::AlignHorizontal_Mask,
+                           textColour(box, QPalette::Text)};
+    }
+    QList<QAbstractScrollArea *> textBoxes;
+    for (QPlainTextEdit *box : widget->findChildren<QPlainTextEdit *>()) textBoxes << box;
+    for (QTextEdit *box : widget->findChildren<QTextEdit *>()) textBoxes << box;
+    for (const QAbstractScrollArea *box : textBoxes) {
+        const auto *plain = qobject_cast<const QPlainTextEdit *>(box);
+        const auto *rich = qobject_cast<const QTextEdit *>(box);
+        const QTextDocument *document = plain ? plain->document() : rich->document();
+        const QString text = document->toPlainText();
+        if (!shows(box) || text.isEmpty()) continue;
+        const int margin = qRound(document->documentMargin());
+        const QRect viewport = box->viewport()->geometry();
+        found << TypedText{box->objectName(),
+                           text,
+                           placeOn(box, widget, viewport),
+                           placeOn(box, widget, viewport),
+                           placeOn(box, widget, viewport.adjusted(margin, margin, -margin, -margin)),
+                           inPixels(box->font()),
+                           Qt::AlignLeft | Qt::AlignTop,
+                           textColour(box, QPalette::Text)};
+    }
+    for (const QLabel *label : widget->findChildren<QLabel *>()) {
+        const QString whole = wholeTextOf(label);
+        if (!shows(label) || whole == label->text()) continue;
+        const Qt::Alignment alignment = label->alignment();
+        const int margin = label->margin();
+        const int indent = labelIndent(label, label->font());
+        QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        if (alignment & Qt::AlignLeft) room.setLeft(room.left() + indent);
+        if (alignment & Qt::AlignRight) room.setRight(room.right() - indent);
+        found << TypedText{label->objectName(),
+                           whole,
+                           placeOn(label, widget, label->contentsRect()),
+                           placeOn(label, widget, label->contentsRect()),
+                           placeOn(label, widget, room),
+                           inPixels(label->font()),
+                           alignment,
+                           textColour(label, label->foregroundRole())};
+    }
+    // Notes are numbered as the page is read: top to bottom, left to right.
+    std::stable_sort(found.begin(), found.end(), [](const TypedText &a, const TypedText &b) {
+        return a.place.top() != b.place.top() ? a.place.top() < b.place.top() : a.place.left() < b.place.left();
+    });
+    return found;
+}
+
+// The text's lines in the room at that font, or none where they do not fit.
+std::optional<QStringList> linesThatFit(const TypedText &typed, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    if (!typed.text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(typed.text) <= typed.room.width())
+        return QStringList{typed.text};
+    QStringList lines;
+    for (const WrappedLine &line : wrappedLines(typed.text, font, typed.room.width())) lines << line.text;
+    if (lines.size() * metrics.height() <= typed.room.height()) return lines;
+    return std::nullopt;
+}
+
+// The lines in the room at the control's own font: those that fit, the
+// last ended in "…" and the note's mark.
+QStringList linesToTheMark(const TypedText &typed, const QString &mark)
+{
+    const QFontMetricsF metrics(typed.font);
+    const QString text = QString(typed.text).remove(QLatin1Char('\r'));
+    const QList<WrappedLine> wrapped = text.contains(QLatin1Char('\n')) || typed.room.height() >= 2 * metrics.height()
+                                           ? wrappedLines(text, typed.font, typed.room.width())
+                                           : QList<WrappedLine>{{0, text}};
+    const qsizetype kept =
+        std::clamp<qsizetype>(qFloor(typed.room.height() / metrics.height()), 1, wrapped.size());
+    QStringList lines;
+    for (qsizetype i = 0; i + 1 < kept; ++i) lines << wrapped[i].text;
+    const qreal room = typed.room.width() - metrics.horizontalAdvance(mark);
+    QString last = metrics.elidedText(text.mid(wrapped[kept - 1].start).simplified(), Qt::ElideRight, room);
+    if (!last.endsWith(Ellipsis)) last = metrics.elidedText(last + Ellipsis, Qt::ElideRight, room);
+    return lines << last + mark;
+}
+
+// The lines as texts to print: one under another, the block in the middle
+// of a one-line room or at the top of a taller one, each line aligned as
+// the control aligns its text.
+void placeLines(const TypedText &typed, const QStringList &lines, const QFont &font, QList<PrintedText> &texts)
+{
+    const QFontMetricsF metrics(font);
+    const qreal height = lines.size() * metrics.height();
+    qreal top = typed.room.top();
+    if (!(typed.alignment & Qt::AlignTop)) top += (typed.room.height() - height) / 2;
+    for (const QString &line : lines) {
+        const qreal width = metrics.horizontalAdvance(line);
+        qreal left = typed.room.left();
+        if (typed.alignment & Qt::AlignRight) left = typed.room.left() + typed.room.width() - width;
+        if (typed.alignment & Qt::AlignHCenter) left = typed.room.left() + (typed.room.width() - width) / 2;
+        texts << PrintedText{line, QPointF(left, top + metrics.ascent()), font, typed.colour};
+        top += metrics.height();
+    }
+}
+
+// The place's own face where the text is not: its colour just inside it.
+void blank(QImage &image, const QRect &place)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint inside = (QPointF(place.topLeft()) * ratio).toPoint();
+    if (!image.rect().contains(inside)) return;
+    const QColor face = image.pixelColor(inside);
+    QPainter painter(&image);
+    painter.fillRect(place, face);
+}
+
+// The notes below the image, on white, in the window's font (not below
+// the floor), wrapped to the image's width.
+WindowPrint withNotes(const QImage &image, const QStringList &notes, const QFont &windowFont,
+                      QList<PrintedText> texts)
+{
+    if (notes.isEmpty()) return {image, texts};
+    QFont font = inPixels(windowFont);
+    if (font.pixelSize() < LegibleTextPixels) font.setPixelSize(LegibleTextPixels);
+    const QFontMetricsF metrics(font);
+    constexpr int Margin = 4;
+    const QSizeF size = image.deviceIndependentSize();
+    const int width = qMax(1, qFloor(size.width()) - 2 * Margin);
+    QStringList lines;
+    for (const QString &note : notes)
+        for (const WrappedLine &line : wrappedLines(note, font, width)) lines << line.text;
+    qreal top = size.height() + Margin;
+    for (const QString &line : lines) {
+        texts << PrintedText{line, QPointF(Margin, top + metrics.ascent()), font, Qt::black};
+        top += metrics.height();
+    }
+    const qreal ratio = image.devicePixelRatio();
+    QImage sheet(QSizeF(size.width(), top + Margin).toSize() * ratio, QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(ratio);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.drawImage(QPointF(0, 0), image);
+    painter.end();
+    return {sheet, texts};
+}
+
+QList<TypedTextPlace> &lastTypedTexts()
+{
+    static QList<TypedTextPlace> texts;
+    return texts;
+}
+
 }  // namespace
 
-QImage printedImage(QWidget *widget)
+WindowPrint windowPrint(QWidget *widget)
 {
-    if (!widget) return QImage();
+    if (!widget) return {};
     QList<QLineEdit *> lineBoxes = widget->findChildren<QLineEdit *>();
     if (auto *self = qobject_cast<QLineEdit *>(widget)) lineBoxes << self;
     QList<LineBoxView> lineViews;
@@ -93,13 +311,44 @@ QImage printedImage(QWidget *widget)
     const auto plainViews = unselectTextBoxes<QPlainTextEdit>(widget);
     const auto richViews = unselectTextBoxes<QTextEdit>(widget);
 
-    const QImage image = widget->grab().toImage();
+    QImage image = widget->grab().toImage();
 
     if (focused) focused->setFocus(Qt::OtherFocusReason);
     for (const auto &view : richViews) view.restore();
     for (const auto &view : plainViews) view.restore();
     for (const LineBoxView &view : lineViews) view.restore();
-    return image;
+
+    QList<PrintedText> texts;
+    QStringList notes;
+    lastTypedTexts().clear();
+    for (const TypedText &typed : typedTexts(widget)) {
+        blank(image, typed.face);
+        lastTypedTexts() << TypedTextPlace{typed.name, typed.text, typed.place};
+        std::optional<QFont> font = typed.font;
+        std::optional<QStringList> lines;
+        for (; font && !(lines = linesThatFit(typed, *font)); font = smallerLegibleFont(*font)) {}
+        if (lines) {
+            placeLines(typed, *lines, *font, texts);
+            continue;
+        }
+        const QString mark = QStringLiteral("[%1]").arg(notes.size() + 1);
+        placeLines(typed, linesToTheMark(typed, mark), typed.font, texts);
+        notes << mark + QLatin1Char(' ') + QString(typed.text).remove(QLatin1Char('\r'));
+    }
+    return withNotes(image, notes, widget->font(), texts);
+}
+
+QImage printedImage(QWidget *widget)
+{
+    WindowPrint print = windowPrint(widget);
+    QPainter painter(&print.image);
+    drawPrintedTexts(painter, print.texts);
+    return print.image;
+}
+
+QList<TypedTextPlace> typedTextsOfTheLastWindowPrinted()
+{
+    return lastTypedTexts();
 }
 
 PageOrientation orientationFor(const QSize &image)
@@ -109,7 +358,15 @@ PageOrientation orientationFor(const QSize &image)
 
 int printWindowImage(QWidget *widget)
 {
-    if (!platform().printer) return err::PrinterError;
-    const QImage image = printedImage(widget);
-    return platform().printer->printImage(image, orientationFor(image.size()));
+    const WindowPrint print = windowPrint(widget);
+    return platform().printer ? platform().printer->printImage(print.image, orientationFor(print.image.size()),
+                                                               print.texts)
+                              : err::PrinterError;
+}
+
+int printWindowImage(QWidget *widget, PageOrientation orientation)
+{
+    const WindowPrint print = windowPrint(widget);
+    return platform().printer ? platform().printer->printImage(print.image, orientation, print.texts)
+                              : err::PrinterError;
 }

@@ -1,9 +1,17 @@
 #pragma once
 // A window's image as it goes on paper. A form on paper shows a name from
 // its first letter, and a caret or a selection is the screen's, not the
-// page's: the image shows every line box scrolled to its start, nothing
-// selected and no focus drawn (caret, focus frame). The window is as it was
-// afterwards: its boxes' cursors, selections and scrolling, and its focus.
+// page's: the image shows nothing selected and no focus drawn (caret, focus
+// frame). The window is as it was afterwards: its boxes' cursors,
+// selections and scrolling, and its focus.
+//
+// Paper has no scrolling and no tool tip, so what the user typed prints as
+// text over the image, whole: every box's text, and the whole text of a
+// label that shows it shortened. In its own place it keeps its font where
+// it fits, else a smaller one down to the legibility floor, else more lines
+// in the place's room; where none of these holds it, the place shows its
+// start ended in "…[n]" and the whole text follows as note "[n]" below the
+// window's image on the same page.
 
 #include "common/platform/platform.h"
 
@@ -11,12 +19,31 @@
 
 class QWidget;
 
+struct WindowPrint {
+    QImage image;               // the window, its typed texts left out; notes' room below it
+    QList<PrintedText> texts;   // the typed texts and the notes, to print over it
+};
+
+WindowPrint windowPrint(QWidget *widget);
+
+// The window print as one image, its texts drawn on it: the page's look.
 QImage printedImage(QWidget *widget);
 
 // A page as wide as it is tall shows an image wider than tall larger on its
 // side (and never smaller): such an image prints landscape.
 PageOrientation orientationFor(const QSize &image);
 
-// Prints the widget's printed image on the default printer, in the
-// orientation that shows it larger. 0, or the printer's error number.
+// Prints the widget's window print on the default printer, in the
+// orientation that shows it larger, or the one a layout needs. 0, or the
+// printer's error number.
 int printWindowImage(QWidget *widget);
+int printWindowImage(QWidget *widget, PageOrientation orientation);
+
+// For reading a page back: each text the user typed on the last window
+// printed, with the place (on its image) that shows it.
+struct TypedTextPlace {
+    QString name;  // the control's name
+    QString text;  // the whole text
+    QRect place;
+};
+QList<TypedTextPlace> typedTextsOfTheLastWindowPrinted();

@@ -17,6 +17,7 @@
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "economics/frm_value_eng_pr.h"
+#include "common/printed_window.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ void frmValueEng::print()
         return;
     copyToLayout();
     auto *layout = forms::find<frmValueEngPr>();
-    const int error = layout ? platform().printer->printImage(layout->pageImage(), PageOrientation::Landscape)
-                             : err::PrinterError;
+    const int error =
+        layout ? printWindowImage(layout->centralWidget(), PageOrientation::Landscape) : err::PrinterError;
     if (error) showMessage(errorBoxText(error));
 }

@@ -2,7 +2,6 @@
 // page, and its emptying.
 #include "economics/frm_value_eng_pr.h"
 
-#include "common/printed_window.h"
 
 #include <QLabel>
 
@@ -157,9 +156,4 @@ void frmValueEngPr::clearSheet()
             weighted[k]->at(row)->clear();
         }
     }
-}
-
-QImage frmValueEngPr::pageImage()
-{
-    return printedImage(centralWidget());
 }

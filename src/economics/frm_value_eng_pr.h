@@ -48,6 +48,4 @@ public:
 
     // Empties every cell that the sheet is copied into.
     void clearSheet();
-    // The page as printed.
-    QImage pageImage();
 };

@@ -1,15 +1,21 @@
 // A window's printed image: its line boxes print their texts from the start
 // with no caret, selection or focus frame, the window is as it was
-// afterwards, and an image wider than tall prints landscape.
+// afterwards, an image wider than tall prints landscape, and what the user
+// typed prints whole, as text read back from the page.
+#include "common/elided_text.h"
 #include "common/printed_window.h"
 #include "support/fake_platform.h"
+#include "support/pdf_printout.h"
 #include "support/printed_boxes.h"
 #include "support/ui.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -123,6 +129,114 @@ TEST_F(PrintedWindow, AnImageWiderThanTallPrintsLandscape)
             << c.size.width() << " x " << c.size.height();
         EXPECT_EQ(fakePrinter().images.last().size(), c.size);
     }
+}
+
+// A box or label too narrow for what the user typed, printed on a PDF page
+// and read back: the words printed in the control's place, and the notes.
+class TypedTextOnPaper : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        installFakePlatform();
+        printout.emplace();
+        window.resize(400, 200);
+        window.show();
+    }
+
+    QLineEdit *box(const QRect &geometry, const QString &text)
+    {
+        auto *box = new QLineEdit(&window);
+        box->setGeometry(geometry);
+        box->setText(text);
+        box->show();
+        return box;
+    }
+
+    // The words printed in the control's place, joined by blanks, and the
+    // lines below the window's image.
+    QStringList printedIn(const QWidget *control)
+    {
+        EXPECT_EQ(printWindowImage(&window), 0);
+        printout->savePagesForALook(QStringLiteral("typed-text-on-paper"));
+        const QList<PrintedPage> pages = printout->pages();
+        if (pages.size() != 1) return {QStringLiteral("%1 pages").arg(pages.size())};
+        const QRectF image = pdfImagePlace(QSizeF(400, 200), PageOrientation::Landscape);
+        const qreal scale = image.width() / 400;
+        const QRectF place(image.topLeft() + QPointF(control->pos()) * scale, QSizeF(control->size()) * scale);
+        QStringList inPlace;
+        for (const PageWord &word : pages[0].words())
+            if (place.contains(word.box.center())) inPlace << word.text;
+        QStringList printed{inPlace.join(' ')};
+        for (const PageLine &line : pages[0].lines)
+            if (line.box().top() > image.top() + 200 * scale) printed << line.text();
+        return printed;
+    }
+
+    QWidget window;
+    std::optional<PdfPrintout> printout;
+};
+
+TEST_F(TypedTextOnPaper, ATextABitLongerThanItsBoxPrintsWholeInASmallerFont)
+{
+    QLineEdit *name = box({10, 10, 150, 21}, "Ingelsteinhausen assembly");
+    name->setFont(QFont("Arial", 10));
+    ASSERT_GT(QFontMetrics(name->font()).horizontalAdvance(name->text()), 150 - 8);
+    EXPECT_EQ(printedIn(name), QStringList{"Ingelsteinhausen assembly"});
+}
+
+TEST_F(TypedTextOnPaper, ATextTooLongForOneLinePrintsOnMoreLinesInItsBox)
+{
+    QLineEdit *name = box({10, 10, 150, 48}, "Hans-Peter Ingelsteinhausen of the north assembly hall");
+    EXPECT_EQ(printedIn(name), QStringList{"Hans-Peter Ingelsteinhausen of the north assembly hall"});
+}
+
+TEST_F(TypedTextOnPaper, ATextTooLongForItsBoxEndsInAMarkAndPrintsWholeInANote)
+{
+    const QString ws(40, QLatin1Char('W'));
+    QLineEdit *name = box({10, 10, 150, 21}, ws);
+    const QStringList printed = printedIn(name);
+    ASSERT_GE(printed.size(), 2);
+    EXPECT_TRUE(printed[0].endsWith(u"\u2026[1]")) << printed[0].toStdString();
+    EXPECT_TRUE(ws.startsWith(printed[0].chopped(4))) << printed[0].toStdString();
+    // The note may go on over more lines of the page.
+    EXPECT_EQ(printed.mid(1).join(QString()), "[1]" + ws);
+    // The window on screen is as it was.
+    EXPECT_EQ(name->text(), ws);
+    EXPECT_EQ(window.size(), QSize(400, 200));
+}
+
+TEST_F(TypedTextOnPaper, ALabelEndedInAnEllipsisOnScreenPrintsWhole)
+{
+    auto *label = new QLabel(&window);
+    label->setGeometry(10, 60, 120, 21);
+    label->show();
+    showWholeOrElided(label, "Ingelsteinhausen assembly hall");
+    ASSERT_TRUE(label->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(printedIn(label), QStringList{"Ingelsteinhausen assembly hall"});
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(label->toolTip(), "Ingelsteinhausen assembly hall");
+}
+
+TEST_F(TypedTextOnPaper, ABoxEndedInAnEllipsisOnScreenPrintsWhole)
+{
+    QLineEdit *copy = box({10, 60, 120, 40}, QString());
+    showWholeOrElided(copy, "Ingelsteinhausen assembly hall north");
+    ASSERT_TRUE(copy->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(printedIn(copy), QStringList{"Ingelsteinhausen assembly hall north"});
+    EXPECT_TRUE(copy->text().endsWith(QChar(0x2026)));
+}
+
+TEST_F(TypedTextOnPaper, AMultiLineBoxPrintsItsHiddenLinesInANote)
+{
+    auto *notes = new QPlainTextEdit(&window);
+    notes->setGeometry(10, 100, 200, 50);
+    notes->setPlainText("line one\nline two\nline three\nline four\nline five");
+    notes->show();
+    const QStringList printed = printedIn(notes);
+    ASSERT_EQ(printed.size(), 6);
+    EXPECT_TRUE(printed[0].startsWith("line one")) << printed[0].toStdString();
+    EXPECT_TRUE(printed[0].endsWith(u"\u2026[1]")) << printed[0].toStdString();
+    EXPECT_EQ(printed.mid(1), QStringList({"[1] line one", "line two", "line three", "line four", "line five"}));
 }
 
 }  // namespace

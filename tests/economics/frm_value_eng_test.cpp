@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -339,13 +340,18 @@ TEST_F(ValueEngWindow, FullSheetOfLongTextsPrintsWholeOnALandscapePage)
     expectFits(page);
     expectLegibleOnLightAndDark(page);
 
-    // The page printed is the sheet, landscape and at its own size.
+    // The page printed is the sheet, landscape and at its own size, with
+    // the comment that ends in "…" on screen whole in a note below it.
     const QRect ink = inkOfTheOnlyPage(pdf, true);
     ASSERT_FALSE(ink.isEmpty());
     // The layout's pixels print at 96 to the inch; the page is drawn at 72.
     const QRect layoutInk = inkBox(page->centralWidget()->grab().toImage());
-    EXPECT_NEAR(ink.width(), layoutInk.width() * 72 / 96, 3);
-    EXPECT_NEAR(ink.height(), layoutInk.height() * 72 / 96, 3);
+    EXPECT_GE(ink.width(), layoutInk.width() * 72 / 96 - 3);
+    EXPECT_GT(ink.height(), layoutInk.height() * 72 / 96 + 3);
+    const QStringList lines = printedLineTexts(readPrintedPages(pdf));
+    const qsizetype note = lines.indexOf(QRegularExpression("^\\[1\\] .*"));
+    ASSERT_GE(note, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(note).join(' '), "[1] " + longComment);
 }
 
 TEST_F(ValueEngWindow, HelpOpensBesideTheSheet)

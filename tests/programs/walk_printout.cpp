@@ -1,6 +1,7 @@
 // The walk's printer and the checks of what it printed.
 #include "walk_printout.h"
 
+#include "common/legibility_floor.h"
 #include "common/platform/platform.h"
 #include "support/fake_platform.h"
 #include "support/printed_pages.h"
@@ -21,10 +22,11 @@ public:
     {
     }
 
-    int printImage(const QImage &image, PageOrientation orientation) override
+    int printImage(const QImage &image, PageOrientation orientation, const QList<PrintedText> &texts) override
     {
-        m_open.image = image.size();
-        const int error = m_printer->printImage(image, orientation);
+        m_open.image = image.deviceIndependentSize().toSize();
+        m_open.typedTexts = typedTextsOfTheLastWindowPrinted();
+        const int error = m_printer->printImage(image, orientation, texts);
         // An image ends its document.
         keep();
         return error;
@@ -129,6 +131,100 @@ void checkImage(const PrintedDocument &document, int page, const QString &where,
                         .arg(drawn.height());
 }
 
+
+// A page's pixel, the printer's unit for the window's pixels, in points.
+qreal pointsPerPrintedPixel()
+{
+    return pdfImagePlace(QSizeF(1, 1), PageOrientation::Portrait).width();
+}
+
+// No word on a page is smaller than the legibility floor as printed: its
+// box, an em and the descent (about 1.1 em in the fonts here), is as tall
+// as the floor's.
+void checkTextSize(const QList<PrintedPage> &pages, const QString &where, QStringList &problems)
+{
+    const qreal floor = LegibleTextPixels * pointsPerPrintedPixel() * 1.09;
+    for (int p = 0; p < pages.size(); ++p)
+        for (const PageWord &word : pages[p].words())
+            if (word.box.height() < floor)
+                problems << QStringLiteral("%1: \"%2\" on page %3 prints %4 pt high, smaller than the "
+                                           "legibility floor (%5 pt)")
+                                .arg(where, word.text)
+                                .arg(p + 1)
+                                .arg(word.box.height(), 0, 'f', 2)
+                                .arg(floor, 0, 'f', 2);
+}
+
+// An image wider than tall prints on a landscape page, any other portrait.
+void checkOrientation(const PrintedDocument &document, const PrintedPage &page, const QString &where,
+                      QStringList &problems)
+{
+    const bool wide = document.image.width() > document.image.height();
+    if (page.isLandscape() != wide)
+        problems << QStringLiteral("%1: the window image (%2 x %3 px) prints on a %4 page")
+                        .arg(where)
+                        .arg(document.image.width())
+                        .arg(document.image.height())
+                        .arg(page.isLandscape() ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+}
+
+// The words whose middle lies in the box, in reading order, joined.
+QString wordsWithin(const PrintedPage &page, const QRectF &box)
+{
+    QString joined;
+    for (const PageWord &word : page.words())
+        if (box.contains(word.box.center())) joined += word.text;
+    return joined;
+}
+
+const QRegularExpression &noteMark()
+{
+    static const QRegularExpression mark(QStringLiteral("^\\[(\\d+)\\]$"));
+    return mark;
+}
+
+// The note "[n]" below the image: its words after the mark, to the next
+// note.
+QString noteText(const PrintedPage &page, const QString &number, qreal below)
+{
+    QString joined;
+    bool inNote = false;
+    for (const PageLine &line : page.lines) {
+        if (line.box().top() < below) continue;
+        const QRegularExpressionMatch mark = noteMark().match(line.words.first().text);
+        if (mark.hasMatch()) inNote = mark.captured(1) == number;
+        if (!inNote) continue;
+        for (const PageWord &word : line.words)
+            if (&word != &line.words.first() || !mark.hasMatch()) joined += word.text;
+    }
+    return joined;
+}
+
+// Every text the user typed reads back from the page whole: in its
+// control's place, or started there, ended in "…[n]", and whole in the
+// note "[n]" below the window's image.
+void checkTypedTexts(const PrintedDocument &document, const PrintedPage &page, const QString &where,
+                     QStringList &problems)
+{
+    const QRectF image = pdfImagePlace(document.image, page.isLandscape() ? PageOrientation::Landscape
+                                                                          : PageOrientation::Portrait);
+    const qreal scale = image.width() / document.image.width();
+    static const QRegularExpression endMark(QStringLiteral("\u2026\\[(\\d+)\\]$"));
+    for (const TypedTextPlace &typed : document.typedTexts) {
+        const QRectF place(image.topLeft() + QPointF(typed.place.topLeft()) * scale,
+                           QSizeF(typed.place.size()) * scale);
+        const QString whole = withoutBlanks(typed.text);
+        const QString printed = wordsWithin(page, place.adjusted(-1, -1, 1, 1));
+        if (printed == whole) continue;
+        const QRegularExpressionMatch mark = endMark.match(printed);
+        const QString start = printed.left(mark.capturedStart());
+        if (mark.hasMatch() && whole.startsWith(start) &&
+            noteText(page, mark.captured(1), place.bottom()) == whole)
+            continue;
+        problems << QStringLiteral("%1: %2's text %3 does not print whole on its page (printed there: %4)")
+                        .arg(where, typed.name, quoted(typed.text), quoted(printed));
+    }
+}
 }  // namespace
 
 WalkPrintout::WalkPrintout()
@@ -164,8 +260,12 @@ PrintCheck checkPrinted(const PrintedDocument &document, const QString &where)
     for (const QString &outside : wordsOutsideTheirPages(pages))
         check.problems << where + QStringLiteral(": a word lies off its page, ") + outside;
     checkLines(document, pages, where, check.problems);
-    if (document.image.isValid() && !pages.isEmpty())
+    checkTextSize(pages, where, check.problems);
+    if (document.image.isValid() && !pages.isEmpty()) {
         checkImage(document, int(pages.size()) - 1, where, check.problems);
+        checkOrientation(document, pages.last(), where, check.problems);
+        checkTypedTexts(document, pages.last(), where, check.problems);
+    }
     for (int p = 0; p < pages.size(); ++p)
         if (pages[p].isLandscape())
             check.landscapePages << QStringLiteral("%1, page %2").arg(where).arg(p + 1);

@@ -2,9 +2,13 @@
 // The walk's printer: the real print path, writing each printed document to
 // a PDF file, with a note of what the program sent to it (the report lines,
 // the window images). After each command the documents it printed are read
-// back and checked: every word lies inside its page, the printed lines hold
-// every character of the lines sent (a line may continue on the next), and
-// a window image shows whole on its page.
+// back and checked: every word lies inside its page and is not smaller than
+// the legibility floor, the printed lines hold every character of the lines
+// sent (a line may continue on the next), and a window image shows whole on
+// a page of its orientation, every text the user typed on it read back
+// whole in its place or in its note.
+
+#include "common/printed_window.h"
 
 #include <QImage>
 #include <QList>
@@ -15,6 +19,7 @@ struct PrintedDocument {
     QString pdf;
     QStringList lines;  // the report lines sent, in order
     QSize image;        // the window image sent, on the last page; invalid when none
+    QList<TypedTextPlace> typedTexts;  // what the user typed on it, and where
 };
 
 class WalkPrintout {

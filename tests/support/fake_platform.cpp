@@ -2,6 +2,7 @@
 #include "support/fake_platform.h"
 
 #include <QFileInfo>
+#include <QPainter>
 
 MsgAnswer FakeMessageBoxes::show(const MessageRequest &request)
 {
@@ -32,10 +33,15 @@ QString FakeFileDialogs::saveFileName(const QString &filter)
     return answered(*this, filter, true);
 }
 
-int FakePrinter::printImage(const QImage &image, PageOrientation orientation)
+int FakePrinter::printImage(const QImage &image, PageOrientation orientation, const QList<PrintedText> &texts)
 {
     if (failWith) return failWith;
-    images << image;
+    QImage printed = image;
+    QPainter painter(&printed);
+    drawPrintedTexts(painter, texts);
+    painter.end();
+    images << printed;
+    this->texts << texts;
     orientations << orientation;
     ++documentsEnded;
     return 0;

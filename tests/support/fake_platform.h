@@ -42,13 +42,15 @@ struct PrintedLine {
 
 class FakePrinter : public Printer {
 public:
-    int printImage(const QImage &image, PageOrientation orientation) override;
+    int printImage(const QImage &image, PageOrientation orientation,
+                   const QList<PrintedText> &texts = {}) override;
     QString fontName() const override { return m_font; }
     void setFontName(const QString &name) override { m_font = name; }
     int printLine(const QString &line) override;
     int endDocument() override;
 
-    QList<QImage> images;
+    QList<QImage> images;               // each as it prints: its texts drawn on it
+    QList<QList<PrintedText>> texts;    // the texts printed over each image
     QList<PageOrientation> orientations;  // of each image
     QList<PrintedLine> lines;
     int documentsEnded = 0;

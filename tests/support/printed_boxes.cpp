@@ -1,6 +1,7 @@
 // Boxes on a printed window image.
 #include "support/printed_boxes.h"
 
+#include "common/printed_window.h"
 #include "support/ui.h"
 
 #include <QLineEdit>
@@ -29,7 +30,7 @@ void expectBoxPrintedFromItsStart(const QImage &printed, QWidget *printedWidget,
     box->clearFocus();
     box->deselect();
     box->setCursorPosition(0);
-    EXPECT_TRUE(samePlace(printed, printedWidget->grab().toImage(), printedWidget, box))
+    EXPECT_TRUE(samePlace(printed, printedImage(printedWidget), printedWidget, box))
         << box->objectName().toStdString() << " did not print \"" << box->text().toStdString()
         << "\" from its start";
 }
@@ -37,7 +38,7 @@ void expectBoxPrintedFromItsStart(const QImage &printed, QWidget *printedWidget,
 void expectPrintedAsShown(const QImage &printed, QWidget *printedWidget, QWidget *part)
 {
     ASSERT_NE(part, nullptr);
-    EXPECT_TRUE(samePlace(printed, printedWidget->grab().toImage(), printedWidget, part))
+    EXPECT_TRUE(samePlace(printed, printedImage(printedWidget), printedWidget, part))
         << part->objectName().toStdString() << " did not print as it shows";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Whether a box printed its text from its start: the place of the box on the
-// printed image shows what the box shows with no focus, nothing selected and
+// printed image shows what it prints with no focus, nothing selected and
 // its cursor at the start, as a form on paper shows a name.
 
 #include <QImage>
@@ -9,8 +9,8 @@ class QLineEdit;
 class QWidget;
 
 // `printed` is the image of `printedWidget`, taken while `box` was inside it;
-// it is compared with the widget as it shows the box unfocused, nothing
-// selected and its cursor at the start (as the box is left).
+// it is compared with the widget as it prints with the box unfocused,
+// nothing selected and its cursor at the start (as the box is left).
 void expectBoxPrintedFromItsStart(const QImage &printed, QWidget *printedWidget, QLineEdit *box);
 
 // The place of `part` on the printed image of `printedWidget` shows what the

@@ -49,6 +49,17 @@ void placeOnItsLine(QList<PageLine> &lines, const PageWord &word)
     line->words.insert(right, word);
 }
 
+// A font's ligature ("fi" drawn as one glyph) reads back as its letters.
+QString withoutLigatures(const QString &text)
+{
+    QString letters;
+    for (const QChar c : text)
+        letters += c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06
+                       ? QString(c).normalized(QString::NormalizationForm_KC)
+                       : QString(c);
+    return letters;
+}
+
 }  // namespace
 
 QString PageLine::text() const
@@ -94,7 +105,7 @@ QList<PrintedPage> readPrintedPages(const QString &path)
         } else if (name == QLatin1String("word") && !pages.isEmpty()) {
             const QRectF box(QPointF(number(a, "xMin"), number(a, "yMin")),
                              QPointF(number(a, "xMax"), number(a, "yMax")));
-            placeOnItsLine(pages.last().lines, PageWord{xml.readElementText(), box});
+            placeOnItsLine(pages.last().lines, PageWord{withoutLigatures(xml.readElementText()), box});
         }
     }
     if (xml.hasError())

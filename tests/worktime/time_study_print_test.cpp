@@ -32,7 +32,10 @@ TEST_F(TimeStudyPrint, TheWindowPrintsWholeOnItsPage)
     EXPECT_EQ(messages(), QStringList());
     printout.savePagesForALook("time-study");
     ASSERT_GT(size.width(), size.height());
-    expectImageWholeOnItsPage(printout, true, size);
+    expectImageWholeOnItsPage(printout, true);
+    // The name the box cuts prints whole: in a note below the window.
+    EXPECT_TRUE(printout.words().join(' ').contains("[1] Hans-Peter Ingelsteinhausen x x x x"))
+        << printout.words().join(' ').toStdString();
 }
 
 }  // namespace

@@ -6,12 +6,18 @@
 
 #include "common/core/services.h"
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <chrono>
 #include <functional>
 #include <memory>
+
+class QPainter;
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
@@ -41,16 +47,31 @@ public:
 
 enum class PageOrientation { Portrait, Landscape };
 
+// One line of text printed over an image as text, not as the image's
+// pixels, so the page holds it as the text it is: its start on the image's
+// baseline and its font are in the image's (device-independent) pixels.
+struct PrintedText {
+    QString text;
+    QPointF baseline;
+    QFont font;
+    QColor colour;
+};
+
+// Draws the texts with a painter set to the image's pixels.
+void drawPrintedTexts(QPainter &painter, const QList<PrintedText> &texts);
+
 // The default printer. Each call returns 0 or the number of the run-time
 // error it failed with (482 when no printer is installed). An image is a
 // document of its own, on a page of the given orientation, as large as the
-// page's printable area shows it whole (never enlarged). A printed line's tab
+// page's printable area shows it whole (never enlarged), with the texts
+// given drawn over it at the same scale. A printed line's tab
 // moves to the next print zone, a fixed place on the line, and a line wider
 // than the page continues on the next line, indented (print_line_layout.h).
 class Printer {
 public:
     virtual ~Printer() = default;
-    virtual int printImage(const QImage &image, PageOrientation orientation = PageOrientation::Portrait) = 0;
+    virtual int printImage(const QImage &image, PageOrientation orientation = PageOrientation::Portrait,
+                           const QList<PrintedText> &texts = {}) = 0;
     virtual QString fontName() const = 0;
     virtual void setFontName(const QString &name) = 0;
     virtual int printLine(const QString &line) = 0;
@@ -105,6 +126,9 @@ void installRealPlatform();
 // The default printer's drawing, writing each document to a PDF file at
 // `path` instead (a later document replaces an earlier one).
 std::unique_ptr<Printer> makePdfPrinter(const QString &path);
+// Where that drawing puts an image of the given size on its page: in points
+// (72 to the inch) from the page's top left.
+QRectF pdfImagePlace(const QSizeF &image, PageOrientation orientation);
 
 // Shortcut for the common message box.
 MsgAnswer showMessage(const QString &text, const QString &title = QString(), MsgIcon icon = MsgIcon::None,

@@ -15,9 +15,26 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 
 namespace {
+
+// An image is shown whole on its page, never enlarged.
+qreal shownScale(const QSizeF &image, const QSizeF &page)
+{
+    if (image.isEmpty()) return 1;
+    return std::min({1.0, page.width() / image.width(), page.height() / image.height()});
+}
+
+// The printer that writes PDF files, before its document starts.
+std::unique_ptr<QPrinter> pdfPrinter(const QString &path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
 
 class QtMessageBoxes : public MessageBoxes {
 public:
@@ -98,7 +115,7 @@ class DefaultPrinter : public Printer {
 public:
     explicit DefaultPrinter(QString pdfPath = QString()) : m_pdfPath(std::move(pdfPath)) {}
 
-    int printImage(const QImage &image, PageOrientation orientation) override
+    int printImage(const QImage &image, PageOrientation orientation, const QList<PrintedText> &texts) override
     {
         const QPageLayout::Orientation wanted =
             orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -109,12 +126,14 @@ public:
         } else if (!ensureStarted(wanted)) {
             return err::PrinterError;
         }
-        const QRect page = paintRect();
-        QSizeF shown = image.size();
-        if (shown.width() > page.width() || shown.height() > page.height())
-            shown.scale(page.size(), Qt::KeepAspectRatio);
+        const QSizeF size = image.deviceIndependentSize();
+        const qreal scale = shownScale(size, paintRect().size());
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        m_painter.drawImage(QRectF(QPointF(0, 0), shown), image);
+        m_painter.drawImage(QRectF(QPointF(0, 0), size * scale), image);
+        m_painter.save();
+        m_painter.scale(scale, scale);
+        drawPrintedTexts(m_painter, texts);
+        m_painter.restore();
         return endDocument();
     }
     QString fontName() const override { return m_fontName; }
@@ -155,9 +174,7 @@ private:
             if (QPrinterInfo::defaultPrinter().isNull()) return false;
             m_printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
         } else {
-            m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-            m_printer->setOutputFormat(QPrinter::PdfFormat);
-            m_printer->setOutputFileName(m_pdfPath);
+            m_printer = pdfPrinter(m_pdfPath);
         }
         m_printer->setPageOrientation(orientation);
         m_y = 0;
@@ -241,6 +258,26 @@ void installRealPlatform()
 std::unique_ptr<Printer> makePdfPrinter(const QString &path)
 {
     return std::make_unique<DefaultPrinter>(path);
+}
+
+QRectF pdfImagePlace(const QSizeF &image, PageOrientation orientation)
+{
+    const auto printer = pdfPrinter(QString());
+    printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+    const QRectF paint = printer->pageLayout().paintRect(QPageLayout::Point);
+    const qreal pointsPerPixel = 72.0 / printer->resolution();
+    const qreal scale = shownScale(image, paint.size() / pointsPerPixel);
+    return QRectF(paint.topLeft(), image * scale * pointsPerPixel);
+}
+
+void drawPrintedTexts(QPainter &painter, const QList<PrintedText> &texts)
+{
+    for (const PrintedText &text : texts) {
+        painter.setFont(text.font);
+        painter.setPen(text.colour);
+        painter.drawText(text.baseline, text.text);
+    }
 }
 
 MsgAnswer showMessage(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)
