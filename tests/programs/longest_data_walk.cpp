@@ -293,7 +293,7 @@ private:
             for (const QString &problem : check.problems) {
                 if (m_seen.contains(problem)) continue;
                 m_seen << problem;
-                m_problems << problem + QStringLiteral(" (round %1)").arg(m_round + 1);
+                m_problems << problem + QStringLiteral(" (%1)").arg(longestData::roundName(m_round));
             }
         }
     }
@@ -323,7 +323,7 @@ private:
                 const QString line = name + QStringLiteral(": ") + problem;
                 if (m_seen.contains(line)) continue;
                 m_seen << line;
-                m_problems << line + QStringLiteral(" (round %1, %2)").arg(m_round + 1).arg(when);
+                m_problems << line + QStringLiteral(" (%1, %2)").arg(longestData::roundName(m_round), when);
             }
         }
     }
@@ -368,14 +368,14 @@ std::vector<ProgramWindow> everyWindowOfBothPrograms()
     return windows;
 }
 
-QStringList walkWithLongestData(const QString &window, QStringList *landscapePages)
+QStringList walkWithLongestData(const QString &window, int firstRound, int rounds, QStringList *landscapePages)
 {
     QStringList problems;
     QSet<QString> seen;
     QStringList landscape;
     // Every command prints through the real printer, to PDF, read back after it.
     WalkPrintout printout;
-    for (int round = 0; round < longestData::LongNumbers.size(); ++round) {
+    for (int round = firstRound; round < firstRound + rounds; ++round) {
         forms::discardAll();
         ui::settle();
         forms::show(window);
