@@ -162,7 +162,7 @@ const QList<Box> &boxes()
         // largest and smallest the window takes.
         {"frmLCTpt", "TxtFstCycleNo", only({"1234.567", "1.234567", "9.999999", "1.01234", "1.142857", "1234.5", "1.01"})},
         {"frmLCTpt", "TxtFstTime", only({"99.99999", "12.34567", "99.999", "0.01234", "1.142857", "12.5", "0.01"})},
-        {"frmLCTpt", "TxtSecCycleNo", only({"32767", "12345.67", "32766.5", "2.5", "8.5", "2469", "2"})},
+        {"frmLCTpt", "TxtSecCycleNo", only({"32767", "12345.67", "32766.5", "2.5", "8.5", "24690", "2"})},
         {"frmLCTpt", "TxtSecTime", only({"12.34567", "1.234567", "9.999999", "0.00123", "0.142857", "1.25", "0.001"})},
         {"frmLCTpt", "TxtNoCycles", only({"9999.999", "1234.567", "9999.999", "10.01234", "11.42857", "1234.5", "10.01"},
                                          {"9999", "10000", "9998", "10.5", "11", "10"})},
@@ -184,6 +184,20 @@ const QList<Box> &boxes()
                                       {"17", "300", "0.075", "1"})},
         {"frmManMC", "Text1(2)", only({"45.67891", "2.345678", "9.999999", "0.02345", "0.571428", "50", "0.05"},
                                       {"1", "100", "0.025", "3"})},
+        // Noise: a level of more than about 5100 dB has no finite allowed
+        // time, and shows only "out of range", so the longest shapes come
+        // in levels a workplace has; the rest as typed. Rules: 8 hours in
+        // all at 90 dB is the whole dose, and just under it and half of it.
+        {"frmNoise", "txtSLevel(*)", only({"140.1234", "123.4567", "99.99999", "*"}, {"90", "89.99999", "85"})},
+        {"frmNoise", "txtDuration(*)", only({"12345.67", "7.999999", "9999.999", "*"}, {"1", "1", "1"})},
+        // Heat stress: readings in degrees Fahrenheit and a rate in kcal/h
+        // that give an allowance below all of the hour in the longest
+        // shapes; the rest as typed. Rules: the rate where the high-rate
+        // formula starts, and just past it.
+        {"frmHeatStress", "txtNWB", only({"77.12345", "75.4321", "79.99999", "*"}, {"75", "75"})},
+        {"frmHeatStress", "txtGT", only({"99.87654", "90.1234", "99.99999", "*"}, {"90", "90"})},
+        {"frmHeatStress", "txtDB", only({"88.12345", "80.5678", "89.99999", "*"}, {"85", "85"})},
+        {"frmHeatStress", "txtMetabolic", only({"299.9999", "150.1234", "199.9999", "*"}, {"400", "400.0001"})},
         // The lifting calculator: job and task names (the task's limit is 12).
         {"frmNIOSH", "txttasks", nameBox()},
         {"frmNIOSH", "txtNames", nameBox()},
@@ -288,7 +302,7 @@ QString valueFor(const QString &window, const QString &control, int maxLength, i
         return maxLength > 0 ? name.left(maxLength) : name;
     }
     const int shapes = int(NumberShapes.size());
-    QString number;
+    QString number = QStringLiteral("*");
     if (round >= shapes) {
         // A rule round: the box's value on a side of its rule, or its longest.
         const int rule = round - shapes;
@@ -296,8 +310,9 @@ QString valueFor(const QString &window, const QString &control, int maxLength, i
         number = data.rules.at(rule);
     } else if (!data.numbers.isEmpty()) {
         number = data.numbers.at(qMin(round, int(data.numbers.size()) - 1));
-    } else {
-        number = NumberShapes.at(round).number;
+    }
+    if (number == QLatin1String("*")) {
+        number = NumberShapes.at(qMin(round, shapes - 1)).number;
         if (number.startsWith(QLatin1Char('-')) && !negativeReason(window, control).isEmpty())
             number.remove(0, 1);
     }

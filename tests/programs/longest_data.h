@@ -58,7 +58,7 @@ struct BoxData {
     BoxKind kind = BoxKind::Number;
     // For a number box whose window goes on only with a number in a range:
     // the numbers to type there, one for each shape's round (the last
-    // repeats).
+    // repeats; "*" is the round's own shape).
     QStringList numbers;
     // The numbers on each side of the rules the window applies to the box,
     // one for each of the window's rule rounds (where a box has none, it
