@@ -64,8 +64,10 @@ const QList<Box> &boxes()
         {"frmTimeStudy", "Text8(*)", nameBox()},
         {"frmTimeStudy", "Text3", only({"12/31/26"})},
         {"frmTimeStudy", "Text6", only({"125", "100", "80"})},
-        {"frmTimeStudy", "Text7", only({"6"})},
-        {"frmTimeStudy", "Text15", only({"18", "10"})},
+        // Counts: whole numbers from 1 to 6 elements and 18 cycles, halves
+        // rounded to even.
+        {"frmTimeStudy", "Text7", only({"6"}, {"5.5", "6", "0.6"})},
+        {"frmTimeStudy", "Text15", only({"18", "10"}, {"17.5", "18", "0.6"})},
         // The study's start and end: hours and minutes, two digits each.
         {"frmTimeStudy", "txtST(0)", only({"08"})},
         {"frmTimeStudy", "txtST(1)", only({"30"})},
@@ -148,13 +150,15 @@ const QList<Box> &boxes()
         {"frmWSMain", "Text1(0)", only({"0.012345", "0.05", "0.999", "0.01234", "0.142857", "0.5", "0.01"})},
         {"frmWSMain", "Text1(1)", only({"399"})},
         {"frmWSMain", "Text3", only({"399"}, {"399.9", "1"})},
-        {"frmWSRnd", "txtSHr(0)", only({"08"})},
-        {"frmWSRnd", "txtSHr(1)", only({"17"})},
-        {"frmWSRnd", "txtBHr(0)", only({"12"})},
-        {"frmWSRnd", "txtBHr(1)", only({"12"})},
-        {"frmWSRnd", "txtSMi(*)", only({"00"})},
-        {"frmWSRnd", "txtBMi(0)", only({"00"})},
-        {"frmWSRnd", "txtBMi(1)", only({"45"})},
+        // The study from 08:00 to 17:00 with a break from 12:00 to 12:45.
+        // Rules: the whole day (00:00 to 24:00, the latest end) with no break.
+        {"frmWSRnd", "txtSHr(0)", only({"08"}, {"00"})},
+        {"frmWSRnd", "txtSHr(1)", only({"17"}, {"24"})},
+        {"frmWSRnd", "txtBHr(0)", only({"12"}, {"00"})},
+        {"frmWSRnd", "txtBHr(1)", only({"12"}, {"00"})},
+        {"frmWSRnd", "txtSMi(*)", only({"00"}, {"00"})},
+        {"frmWSRnd", "txtBMi(0)", only({"00"}, {"00"})},
+        {"frmWSRnd", "txtBMi(1)", only({"45"}, {"00"})},
         // Two-point learning curve: first cycle at least 1 and below the
         // second (a 16-bit whole number), times falling, the first at most
         // 100 (and the standard time asked for), an axis of 10 to 10000
