@@ -82,6 +82,8 @@ void frmTSObsIn::connectHandlers()
         if (!now || now->window() != this) return;
         if (qobject_cast<QMenuBar *>(now) || qobject_cast<QMenu *>(now)) return;
         m_lastFocus = now;
+        if (auto *gridBox = qobject_cast<QLineEdit *>(now); gridBox && m_boxes.contains(gridBox))
+            showTypingPlace(gridBox);
     });
 
     connect(mnuCell, &QMenu::aboutToShow, this, [this] { checkCurrentCell(); });

@@ -21,6 +21,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QScrollArea;
 
 class frmTSObsIn : public Form {
     Q_OBJECT
@@ -81,9 +82,13 @@ private:
 
     // Room for the numbers typed and shown (frm_ts_obs_in_layout.cpp): each
     // element's R, W, OT and NT boxes widen together to the longest number
-    // among them, the columns after them move right and the window grows.
+    // among them, the columns after them move right and the window grows,
+    // up to the screen's free area; beyond it the grid scrolls. A text that
+    // is not a number scrolls in its box, as in any box.
     void boxTextChanged(int element, BoxKind kind);
     void placeColumns();
+    void fitToScreen();
+    void showTypingPlace(QLineEdit *box);
     void showHeading(int element);
     QString columnTitle(int element) const;
 
@@ -112,6 +117,7 @@ private:
     void printWindow();
     void goBack();
 
+    QScrollArea *m_scroll = nullptr;
     QWidget *m_surface = nullptr;
     // Pixels each element's boxes of each kind are wider than designed.
     std::array<std::array<int, 4>, TimeStudyRecord::MaxElements> m_extraWidth{};

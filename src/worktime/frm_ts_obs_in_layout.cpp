@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 #include <QtMath>
 
@@ -14,6 +17,7 @@
 
 #include "common/box_text_room.h"
 #include "common/controls.h"
+#include "common/core/number_text.h"
 #include "common/elided_text.h"
 #include "worktime/frm_ts_obs_in.h"
 #include "worktime/time_study_colours.h"
@@ -107,7 +111,14 @@ void frmTSObsIn::buildWindow()
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("surface"));
     m_surface->setFixedSize(twips(SurfaceWidth), twips(SurfaceHeight));
-    setCentralWidget(m_surface);
+    // The surface scrolls once its columns widen past the screen.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_surface);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setFixedSize(m_surface->size());
+    setCentralWidget(m_scroll);
     // The right mouse button released on the window's own surface pops up
     // "&Cell Option".
     m_surface->installEventFilter(this);
@@ -178,6 +189,7 @@ void frmTSObsIn::buildGrid(QWidget *s)
                 // The boxes abut, and every digit of the grid keeps one size:
                 // a long number widens its column.
                 connect(box, &QLineEdit::textChanged, this, [this, e, kind] { boxTextChanged(e, kind); });
+                connect(box, &QLineEdit::cursorPositionChanged, this, [this, box] { showTypingPlace(box); });
                 box->setProperty("TabIndex", observationGrid::tabPosition(cell, kind));
                 m_boxes.insert(box, GridBox{kind, cell});
                 setFaceColour(box, timeStudyColours::unusedCell());
@@ -213,8 +225,10 @@ void frmTSObsIn::boxTextChanged(int element, BoxKind kind)
     int widest = designWidth;
     for (int c = 1; c <= TimeStudyRecord::MaxCycles; ++c) {
         QLineEdit *b = box(kind, Cell{element, c});
-        if (!b->text().isEmpty()) widest = std::max(widest, neededWidth(b) + covered);
+        if (numtext::isNumberText(b->text())) widest = std::max(widest, neededWidth(b) + covered);
     }
+    // Every box of the grid moves with a column's width, so only a change of
+    // it places them.
     int &extra = m_extraWidth[element - 1][k];
     if (widest - designWidth == extra) return;
     extra = widest - designWidth;
@@ -243,8 +257,50 @@ void frmTSObsIn::placeColumns()
         LblCycleT[e]->setText(columnTitle(e));
     }
     m_surface->setFixedSize(twips(SurfaceWidth) + shift, twips(SurfaceHeight));
-    // The window follows its surface, narrower as well as wider.
+    fitToScreen();
+}
+
+void frmTSObsIn::fitToScreen()
+{
+    // The window follows its surface, narrower as well as wider, within the
+    // screen's free area; a scroll bar along one side takes room from the other.
+    const QRect free = screen()->availableGeometry();
+    const QSize chrome = frameGeometry().size() - size() + QSize(0, menuBar()->sizeHint().height());
+    const QSize room = free.size() - chrome;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    QSize view = m_surface->size();
+    bool wide = view.width() > room.width();
+    if (wide) view.rheight() += bar;
+    const bool tall = view.height() > room.height();
+    if (tall) {
+        view.rwidth() += bar;
+        if (!wide && view.width() > room.width()) {
+            wide = true;
+            view.rheight() += bar;
+        }
+    }
+    // Bars set here, not left to the scroll area, show at once on a window
+    // not yet shown and never take room from a surface that fits.
+    m_scroll->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_scroll->setFixedSize(view.boundedTo(room));
     adjustSize();
+    // Grown to the right or down, the window moves back onto the screen.
+    const QRect frame = frameGeometry();
+    const QPoint onScreen(
+        std::clamp(frame.left(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())),
+        std::clamp(frame.top(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
+    if (onScreen != frame.topLeft()) move(onScreen);
+}
+
+// The grid scrolls to the box the user types in, and to its cursor.
+void frmTSObsIn::showTypingPlace(QLineEdit *box)
+{
+    if (focusWidget() != box) return;
+    m_scroll->ensureWidgetVisible(box, 0, 0);
+    const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().intersected(box->rect());
+    const QPoint at = box->mapTo(m_surface, cursor.isEmpty() ? box->rect().center() : cursor.center());
+    m_scroll->ensureVisible(at.x(), at.y(), cursor.width() + 2, box->height() / 2);
 }
 
 void frmTSObsIn::showHeading(int element)

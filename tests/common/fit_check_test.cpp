@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +127,28 @@ TEST_F(FitCheck, ANumberThatScrollsInItsBoxIsNamed)
     placeTwips(box, 1500, 120, 1800, 285);
     ui::typeInto(box, QStringLiteral("1234567.89"));
     EXPECT_EQ(fitProblems(window), QStringList());
+}
+
+// A control that a scroll area's content holds is reached by scrolling:
+// out of view it is whole; outside the content it is not.
+TEST_F(FitCheck, ControlsScrolledOutOfViewAreReachedWithinTheirContent)
+{
+    auto *area = new QScrollArea(window->centralWidget());
+    area->setGeometry(twipsRect(120, 900, 1800, 900));
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    content->resize(twips(6000), twips(600));
+    auto *far = makeTextControl<QLabel>(content, QStringLiteral("lblFar"), QStringLiteral("Far"), 4500, 120,
+                                        900, 255);
+    area->setWidget(content);
+    area->show();
+    ui::settle();
+    EXPECT_EQ(fitProblems(window), QStringList());
+
+    placeTwips(far, 5500, 120, 900, 255);
+    const QStringList problems = fitProblems(window);
+    ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith("lblFar lies outside content")) << problems[0].toStdString();
 }
 
 TEST_F(FitCheck, HiddenControlsDoNotCount)

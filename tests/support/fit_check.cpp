@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScrollArea>
 
 namespace {
 
@@ -46,6 +47,17 @@ QRect clientArea(QWidget *window)
         if (QWidget *central = main->centralWidget())
             return QRect(central->mapTo(window, QPoint(0, 0)), central->size());
     return window->rect();
+}
+
+// The content of the scroll area the control lies in, if any: the user
+// scrolls to what lies in it, so its own rect is the control's room.
+QWidget *scrolledContent(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p))
+            if (QWidget *content = area->widget(); content && (content == w || content->isAncestorOf(w)))
+                return content;
+    return nullptr;
 }
 
 // Room for a caption, and the size it needs.
@@ -84,12 +96,13 @@ QStringList fitProblems(QWidget *window)
         if (w->property("outsideByDesign").toBool()) continue;
         if (qobject_cast<QMenuBar *>(w)) continue;
         const QString name = nameOf(w);
+        QWidget *content = scrolledContent(w);
         QWidget *parent = w->parentWidget();
-        if (parent && parent != window && !parent->rect().contains(w->geometry()))
+        if (parent && parent != window && w != content && !parent->rect().contains(w->geometry()))
             problems << QStringLiteral("%1 lies outside %2: %3 in %4")
                             .arg(name, nameOf(parent), describe(w->geometry()), describe(parent->rect()));
         const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
-        if (!client.contains(inWindow))
+        if (!content && !client.contains(inWindow))
             problems << QStringLiteral("%1 lies outside the window's client area: %2 in %3")
                             .arg(name, describe(inWindow), describe(client));
         const QString caption = captionProblem(w);

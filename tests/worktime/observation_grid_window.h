@@ -94,7 +94,7 @@ protected:
     {
         frmTSObsIn *g = grid();
         ui::activate(g);
-        if (!on) on = g->centralWidget();
+        if (!on) on = g->findChild<QWidget *>(QStringLiteral("surface"));
         QTest::mouseRelease(on, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
         return g->mnuCell;
     }
