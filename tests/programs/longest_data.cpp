@@ -332,13 +332,19 @@ QString valueFor(const QString &window, const QString &control, int maxLength, i
 
 QList<RoundGroup> roundGroupsOf(const QString &window)
 {
+    // At most three rounds a group, so that each test case stays short.
     QList<RoundGroup> groups = {{QStringLiteral("Longest"), 0, 2},
-                                {QStringLiteral("MostDecimals"), 2, 3},
+                                {QStringLiteral("MostDecimals"), 2, 2},
+                                {QStringLiteral("RepeatingFraction"), 4, 1},
                                 {QStringLiteral("Negative"), 5, 2}};
-    qsizetype rules = 0;
+    int rules = 0;
     for (const Box &b : boxes())
-        if (matches(b.window, window)) rules = qMax(rules, b.data.rules.size());
-    if (rules > 0) groups << RoundGroup{QStringLiteral("WindowRules"), int(NumberShapes.size()), int(rules)};
+        if (matches(b.window, window)) rules = qMax(rules, int(b.data.rules.size()));
+    constexpr int RulesAGroup = 3;
+    for (int first = 0; first < rules; first += RulesAGroup)
+        groups << RoundGroup{
+            QStringLiteral("WindowRules") + (first ? QString::number(first / RulesAGroup + 1) : QString()),
+            int(NumberShapes.size()) + first, qMin(RulesAGroup, rules - first)};
     return groups;
 }
 

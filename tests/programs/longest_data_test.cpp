@@ -35,20 +35,23 @@ TEST(WalkData, ABoxWithALimitGetsTheStartOfEachShape)
 
 TEST(WalkData, TheRoundGroupsCoverEveryShapeOnceAndAWindowsRulesAfterThem)
 {
-    const QList<longestData::RoundGroup> groups = longestData::roundGroupsOf("frmLCTpt");
-    ASSERT_EQ(groups.size(), 4);
     int next = 0;
-    for (const longestData::RoundGroup &group : groups) {
+    QStringList rules;
+    for (const longestData::RoundGroup &group : longestData::roundGroupsOf("frmLCTpt")) {
         EXPECT_EQ(group.first, next) << group.name.toStdString();
+        EXPECT_LE(group.count, 3) << group.name.toStdString();
         next = group.first + group.count;
+        if (group.name.startsWith("WindowRules")) {
+            rules << typedInRounds("frmLCTpt", "TxtNoCycles", group.first, group.count);
+            // A box without rules keeps its longest value in the rule rounds.
+            EXPECT_EQ(valueFor("frmLCTpt", "TxtFstTime", 0, group.first), "99.99999");
+        } else {
+            EXPECT_LT(group.first, 7) << group.name.toStdString();
+        }
     }
-    EXPECT_EQ(groups.last().name, "WindowRules");
-    EXPECT_EQ(typedInRounds("frmLCTpt", "TxtNoCycles", groups.last().first, groups.last().count),
-              QStringList({"9999", "10000", "9998", "10.5", "11", "10"}));
-    // A box without rules keeps its longest value in the rule rounds.
-    EXPECT_EQ(valueFor("frmLCTpt", "TxtFstTime", 0, groups.last().first), "99.99999");
+    EXPECT_EQ(rules, QStringList({"9999", "10000", "9998", "10.5", "11", "10"}));
     // A window without rules has no rule rounds.
-    EXPECT_EQ(longestData::roundGroupsOf("frmLathe").size(), 3);
+    EXPECT_EQ(longestData::roundGroupsOf("frmLathe").last().name, "Negative");
 }
 
 TEST(WalkData, ARowOfAnArrayGetsItsOwnValue)
