@@ -22,6 +22,7 @@
 #include "common/hand_off.h"
 #include "common/core/number_text.h"
 #include "common/platform/platform.h"
+#include "common/whole_numbers.h"
 #include "worktime/core/observation_schedule.h"
 #include "worktime/core/sample_size.h"
 
@@ -186,6 +187,9 @@ void frmWSMain::buildFrame(int i, QGroupBox *box)
         first ? QStringLiteral("Maximum Limit of Error (   )") : QStringLiteral("Maximum Sample Size (   )"),
         first ? QStringLiteral("l") : QStringLiteral("n"), 120, 1800, true);
     placeTwips(Text1.add(box, i), InputLeft, 1800, 840, RowHeight);
+    // The boxes end at the frame's edge: a long number steps their font down.
+    keepNumberWhole(txtMCP[i]);
+    keepNumberWhole(Text1[i]);
 
     cmdAns.add(box, i)->setText(QStringLiteral("CALCULATE"));
     placeTwips(cmdAns[i], 1560, 2280, 1455, 375);

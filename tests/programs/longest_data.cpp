@@ -30,6 +30,18 @@ QStringList numbers(std::initializer_list<const char *> list)
     return out;
 }
 
+BoxData nameBox()
+{
+    return {BoxKind::Name, {}, {}};
+}
+
+// A number box that takes these numbers, one a shape's round, and these
+// on each side of its rules, one a rule round.
+BoxData only(std::initializer_list<const char *> list, std::initializer_list<const char *> rules = {})
+{
+    return {BoxKind::Number, numbers(list), numbers(rules)};
+}
+
 const Box &noBox()
 {
     static const Box none{"", "", {}};
@@ -42,86 +54,153 @@ const QList<Box> &boxes()
     static const QList<Box> list = {
         // The time study's header: names, the date, and the counts and rating
         // its grid is built from.
-        {"frmTimeStudy", "Text[1245]", {BoxKind::Name, {}}},
-        {"frmTimeStudy", "Text8(*)", {BoxKind::Name, {}}},
-        {"frmTimeStudy", "Text3", {BoxKind::Number, numbers({"12/31/26"})}},
-        {"frmTimeStudy", "Text6", {BoxKind::Number, numbers({"125", "100", "80"})}},
-        {"frmTimeStudy", "Text7", {BoxKind::Number, numbers({"6"})}},
-        {"frmTimeStudy", "Text15", {BoxKind::Number, numbers({"18", "10"})}},
+        {"frmTimeStudy", "Text[1245]", nameBox()},
+        {"frmTimeStudy", "Text8(*)", nameBox()},
+        {"frmTimeStudy", "Text3", only({"12/31/26"})},
+        {"frmTimeStudy", "Text6", only({"125", "100", "80"})},
+        // Counts: whole numbers from 1 to 6 elements and 18 cycles, halves
+        // rounded to even.
+        {"frmTimeStudy", "Text7", only({"6"}, {"5.5", "6", "0.6"})},
+        {"frmTimeStudy", "Text15", only({"18", "10"}, {"17.5", "18", "0.6"})},
         // The study's start and end: hours and minutes, two digits each.
-        {"frmTimeStudy", "txtST(0)", {BoxKind::Number, numbers({"08"})}},
-        {"frmTimeStudy", "txtST(1)", {BoxKind::Number, numbers({"30"})}},
-        {"frmTimeStudy", "txtST(2)", {BoxKind::Number, numbers({"17"})}},
-        {"frmTimeStudy", "txtST(3)", {BoxKind::Number, numbers({"45"})}},
-        // The time elapsed before and after the study stays under its 555
-        // minutes; the allowances and their total are 16-bit whole numbers.
-        {"frmTimeStudy", "txtTE(*)", {BoxKind::Number, numbers({"277.4999", "123.4567", "99.99999"})}},
-        {"frmTimeStudy", "txtAllow(*)", {BoxKind::Number, numbers({"12.5", "1.142857", "9.999"})}},
-        {"frmTSObsIn", "txtRemarks", {BoxKind::Name, {}}},
+        {"frmTimeStudy", "txtST(0)", only({"08"})},
+        {"frmTimeStudy", "txtST(1)", only({"30"})},
+        {"frmTimeStudy", "txtST(2)", only({"17"})},
+        {"frmTimeStudy", "txtST(3)", only({"45"})},
+        // The time elapsed before and after the study stays under the
+        // study's 555 minutes, and takes no negative time.
+        {"frmTimeStudy", "txtTE(*)",
+         only({"277.4999", "123.4567", "99.99999", "0.01234", "1.142857", "12.5", "0.01"})},
+        // The allowances: whole percentages each and in their total (16-bit),
+        // which shows them added as typed. Rules: the largest and smallest
+        // total the window takes, and halves it rounds to even.
+        {"frmTimeStudy", "txtAllow(0)",
+         only({"8191.499", "1234.567", "99.9999", "0.01234", "1.142857", "-1234.5", "-0.01"}, {"0", "0", "0.5"})},
+        {"frmTimeStudy", "txtAllow(1)", only({"8191.499", "1234.567", "99.9999", "0.01234", "1.142857", "-12.345",
+                                             "-0.01"}, {"0", "0", "1.5"})},
+        {"frmTimeStudy", "txtAllow(2)", only({"8191.499", "1234.567", "99.9999", "0.01234", "1.142857", "-0.01",
+                                             "-0.01"}, {"0", "0", "2.5"})},
+        {"frmTimeStudy", "txtAllow(3)", only({"8191.499", "1234.567", "0.00001", "0.01234", "1.142857", "-7.25",
+                                             "-0.01"}, {"32767.49", "-32768.4", "-0.5"})},
+        {"frmTSObsIn", "txtRemarks", nameBox()},
         // A stop-watch reading is a 16-bit whole number.
-        {"frmTSObsIn", "txtWork(*)", {BoxKind::Number, numbers({"12345.67", "1.142857", "32767"})}},
-        {"frmTSObsIn", "txtRat(*)", {BoxKind::Number, numbers({"125", "100", "80"})}},
-        {"frmTSObsIn", "txt[OWN]T(*)", {BoxKind::Number, numbers({"987.65", "1234.5", "123.45"})}},
+        {"frmTSObsIn", "txtWork(*)", only({"12345.67", "1.142857", "32767"})},
+        {"frmTSObsIn", "txtRat(*)", only({"125", "100", "80"})},
+        {"frmTSObsIn", "txt[OWN]T(*)", only({"987.65", "1234.5", "123.45"})},
         // Pareto: a title and item names; 20 items, as many as it charts.
-        {"frmPareto", "Text1", {BoxKind::Name, {}}},
-        {"frmPareto", "Text3(*)", {BoxKind::Name, {}}},
-        {"frmPareto", "txtNoItem", {BoxKind::Number, numbers({"20"})}},
-        {"frmPareto", "Text2(*)", {BoxKind::Number, numbers({"12345.67", "99999.99", "876543.2"})}},
+        {"frmPareto", "Text1", nameBox()},
+        {"frmPareto", "Text3(*)", nameBox()},
+        {"frmPareto", "txtNoItem", only({"20"})},
+        // Frequencies: a negative one reads as an empty cell, and their
+        // total, a 32-bit whole number rounded at each item, must come to 1
+        // or more. Rules: the largest total, and halves rounded to even.
+        {"frmPareto", "Text2(*)",
+         only({"12345678", "12345.67", "9999.999", "0.51234", "1.142857", "99999.99", "876543.2"},
+              {"107374182", "1.5"})},
         // Gantt: the title and activity names; 12 activities, its most; the
         // start and period the window's own note suggests (1 + 1/7).
-        {"frmGantt", "Text1(3)", {BoxKind::Name, {}}},
-        {"frmGantt", "txtActName(*)", {BoxKind::Name, {}}},
-        {"frmGantt", "Text1(0)", {BoxKind::Number, numbers({"12"})}},
+        {"frmGantt", "Text1(3)", nameBox()},
+        {"frmGantt", "txtActName(*)", nameBox()},
+        {"frmGantt", "Text1(0)", only({"12"}, {"12", "11.5", "12.4", "0.6", "12"})},
         // The project period stays under 54 and the check period within it.
-        {"frmGantt", "Text1(1)", {BoxKind::Number, numbers({"53.99999", "49.85714"})}},
-        {"frmGantt", "Text1(2)", {BoxKind::Number, numbers({"12.28571", "1.142857"})}},
-        {"frmGantt", "txtStTime(*)", {BoxKind::Number, numbers({"1.142857", "9.857143"})}},
-        {"frmGantt", "txtPeriod(*)", {BoxKind::Number, numbers({"12.28571", "13.71429"})}},
-        {"frmGantt", "txtPerc(*)", {BoxKind::Number, numbers({"33.33333", "99.99999"})}},
+        // The check period is a whole period from 1 to one past the project;
+        // each activity starts in period 1 or later (the start typed less 1)
+        // and ends within the project, its percentage from 0 to 100. Rules:
+        // the project periods where the labels step by 1, 2 and 3, the
+        // longest and a fractional one, the check line at either end, an
+        // activity over the whole project, none and all of it done.
+        {"frmGantt", "Text1(1)", only({"53.99999", "49.85714", "53.999", "12.01234", "11.42857", "49.5", "12.01"},
+                                      {"53", "20", "21", "41", "10.5"})},
+        {"frmGantt", "Text1(2)", only({"12.28571", "1.142857", "9.999", "1.01234", "1.142857", "12.5", "1.01"},
+                                      {"54", "1", "22", "1", "11"})},
+        {"frmGantt", "txtStTime(*)", only({"1.142857", "9.857143", "1.999", "1.01234", "1.142857", "1.5", "1.01"},
+                                          {"1", "1", "1", "1", "1"})},
+        {"frmGantt", "txtPeriod(*)", only({"12.28571", "13.71429", "9.999", "0.01234", "1.142857", "12.5", "0.01"},
+                                          {"53", "20", "21", "41", "10.5"})},
+        {"frmGantt", "txtPerc(*)", only({"33.33333", "99.99999", "99.999", "0.01234", "1.142857", "12.5", "0.01"},
+                                        {"100", "0", "100", "50", "99.99"})},
         // Line balancing: task names; a predecessor must name an earlier
         // task, so the walk leaves them empty.
-        {"frmLBInput", "txtTaskDes(*)", {BoxKind::Name, {}}},
-        {"frmLBInput", "txtNoTask", {BoxKind::Number, numbers({"12"})}},
-        {"frmLBInput", "txtIP[1-5](*)", {BoxKind::Number, numbers({""})}},
-        {"frmLBInput", "txtCycleTime", {BoxKind::Number, numbers({"12345.67", "99999.99"})}},
+        {"frmLBInput", "txtTaskDes(*)", nameBox()},
+        {"frmLBInput", "txtNoTask", only({"12"})},
+        {"frmLBInput", "txtIP[1-5](*)", only({""})},
+        // Task times and the cycle time: the window counts only tasks with a
+        // time above 0 and refuses a cycle time of 0 or less.
         // Flow process chart and its summary: descriptions and the header.
-        {"frmFPCInput", "txtDesc(*)", {BoxKind::Name, {}}},
-        {"frmFPSum", "txtSum1(*)", {BoxKind::Name, {}}},
+        {"frmFPCInput", "txtDesc(*)", nameBox()},
+        {"frmFPSum", "txtSum1(*)", nameBox()},
         // The CTD checklist's task information.
-        {"frmCTD*", "txtGen(*)", {BoxKind::Name, {}}},
+        {"frmCTD*", "txtGen(*)", nameBox()},
         // Value engineering: plant, project, date, analyst, factors, comments.
-        {"frmValueEng", "txtPlant", {BoxKind::Name, {}}},
-        {"frmValueEng", "txtProj", {BoxKind::Name, {}}},
-        {"frmValueEng", "txtDate", {BoxKind::Name, {}}},
-        {"frmValueEng", "txtAnalyst", {BoxKind::Name, {}}},
-        {"frmValueEng", "txtFactor(*)", {BoxKind::Name, {}}},
-        {"frmValueEng", "txtComm(*)", {BoxKind::Name, {}}},
-        // The two-point learning curve: a first time up to 100, a second
-        // cycle number up to 32767 and 10 to 10000 cycles to chart.
-        {"frmLCTpt", "TxtFstCycleNo", {BoxKind::Number, numbers({"1234.567", "1.234567", "9.999999"})}},
-        {"frmLCTpt", "TxtFstTime", {BoxKind::Number, numbers({"99.99999", "12.34567", "99.999"})}},
-        {"frmLCTpt", "TxtSecCycleNo", {BoxKind::Number, numbers({"32767", "12345.67", "32766.5"})}},
-        {"frmLCTpt", "TxtSecTime", {BoxKind::Number, numbers({"12.34567", "1.234567", "9.999999"})}},
-        {"frmLCTpt", "TxtNoCycles", {BoxKind::Number, numbers({"1234.567", "12.34567", "999.999"})}},
-        {"frmLCTpt", "TxtStdTime", {BoxKind::Number, numbers({"99.99999", "12.34567", "99.999"})}},
-        // A regression needs two cycle numbers that differ.
-        {"frmLCReg", "Text2(0)", {BoxKind::Number, numbers({"1.234567"})}},
-        {"frmLCReg", "Text2(*)", {BoxKind::Number, numbers({"12345.67", "1.142857", "1234.567"})}},
+        {"frmValueEng", "txtPlant", nameBox()},
+        {"frmValueEng", "txtProj", nameBox()},
+        {"frmValueEng", "txtDate", nameBox()},
+        {"frmValueEng", "txtAnalyst", nameBox()},
+        {"frmValueEng", "txtFactor(*)", nameBox()},
+        {"frmValueEng", "txtComm(*)", nameBox()},
         // Work sampling: a probability, an error limit, counts and clock times.
-        {"frmWSMain", "txtMCP(*)", {BoxKind::Number, numbers({"0.142857", "0.999999"})}},
-        {"frmWSMain", "Text1(0)", {BoxKind::Number, numbers({"0.012345", "0.05"})}},
-        {"frmWSMain", "Text1(1)", {BoxKind::Number, numbers({"399"})}},
-        {"frmWSMain", "Text3", {BoxKind::Number, numbers({"399"})}},
-        {"frmWSRnd", "txtSHr(0)", {BoxKind::Number, numbers({"08"})}},
-        {"frmWSRnd", "txtSHr(1)", {BoxKind::Number, numbers({"17"})}},
-        {"frmWSRnd", "txtBHr(0)", {BoxKind::Number, numbers({"12"})}},
-        {"frmWSRnd", "txtBHr(1)", {BoxKind::Number, numbers({"12"})}},
-        {"frmWSRnd", "txtSMi(*)", {BoxKind::Number, numbers({"00"})}},
-        {"frmWSRnd", "txtBMi(0)", {BoxKind::Number, numbers({"00"})}},
-        {"frmWSRnd", "txtBMi(1)", {BoxKind::Number, numbers({"45"})}},
+        // The probability lies strictly between 0 and 1, the error limit
+        // above 0; fewer than 400 observations.
+        {"frmWSMain", "txtMCP(*)",
+         only({"0.142857", "0.999999", "0.999", "0.01234", "0.142857", "0.5", "0.01"}, {"0.000001", "0.9999999"})},
+        {"frmWSMain", "Text1(0)", only({"0.012345", "0.05", "0.999", "0.01234", "0.142857", "0.5", "0.01"})},
+        {"frmWSMain", "Text1(1)", only({"399"})},
+        {"frmWSMain", "Text3", only({"399"}, {"399.9", "1"})},
+        // The study from 08:00 to 17:00 with a break from 12:00 to 12:45.
+        // Rules: the whole day (00:00 to 24:00, the latest end) with no break.
+        {"frmWSRnd", "txtSHr(0)", only({"08"}, {"00"})},
+        {"frmWSRnd", "txtSHr(1)", only({"17"}, {"24"})},
+        {"frmWSRnd", "txtBHr(0)", only({"12"}, {"00"})},
+        {"frmWSRnd", "txtBHr(1)", only({"12"}, {"00"})},
+        {"frmWSRnd", "txtSMi(*)", only({"00"}, {"00"})},
+        {"frmWSRnd", "txtBMi(0)", only({"00"}, {"00"})},
+        {"frmWSRnd", "txtBMi(1)", only({"45"}, {"00"})},
+        // Two-point learning curve: first cycle at least 1 and below the
+        // second (a 16-bit whole number), times falling, the first at most
+        // 100 (and the standard time asked for), an axis of 10 to 10000
+        // cycles; no slope of -1, whose total time divides by 0. Rules: the axis end made even (odd, fractional) and the
+        // largest and smallest the window takes.
+        {"frmLCTpt", "TxtFstCycleNo", only({"1234.567", "1.234567", "9.999999", "1.01234", "1.142857", "1234.5", "1.01"})},
+        {"frmLCTpt", "TxtFstTime", only({"99.99999", "12.34567", "99.999", "0.01234", "1.142857", "12.5", "0.01"})},
+        {"frmLCTpt", "TxtSecCycleNo", only({"32767", "12345.67", "32766.5", "2.5", "8.5", "24690", "2"})},
+        {"frmLCTpt", "TxtSecTime", only({"12.34567", "1.234567", "9.999999", "0.00123", "0.142857", "1.25", "0.001"})},
+        {"frmLCTpt", "TxtNoCycles", only({"9999.999", "1234.567", "9999.999", "10.01234", "11.42857", "1234.5", "10.01"},
+                                         {"9999", "10000", "9998", "10.5", "11", "10"})},
+        {"frmLCTpt", "TxtStdTime", only({"99.99999", "12.34567", "99.999", "0.01234", "1.142857", "12.5", "0.01"})},
+        {"frmLCGraph", "txtStTime", only({"99.99999", "12.34567", "99.999", "0.01234", "1.142857", "12.5", "0.01"})},
+        // Regression: ten points, cycles at least 1 rising by row (# is the
+        // row), times above 0 falling (~ is 9 less the row); the standard
+        // time asked for is the first point's.
+        {"frmLCReg", "Text2(*)", only({"#1.23456", "#123.456", "#999.999", "#1.01234", "#1.14285", "#123.5", "#1.01"})},
+        {"frmLCReg", "Text3(*)", only({"~9.99999", "~1234.56", "~999.999", "~.01234", "~1.14285", "~123.5", "~.01"})},
+        {"frmLCReGraph", "txtStTime", only({"99.99999", "91234.56", "9999.999", "9.01234", "91.14285", "9123.5", "9.01"})},
+        // Worker-machine: loading L, machine M and worker W times giving at
+        // most ten chart rows and a cycle of 0.1 to 400 minutes, and no
+        // negative time. Rules: nine machines (ten rows), the longest and
+        // shortest cycle, and two workers at one machine.
+        {"frmManMC", "Text1(0)", only({"12.34567", "1.234567", "99.99999", "0.01234", "1.142857", "12.5", "0.01"},
+                                      {"1", "100", "0.025", "1"})},
+        {"frmManMC", "Text1(1)", only({"123.4567", "9.876543", "199.9999", "0.12345", "2.285714", "123.5", "0.25"},
+                                      {"17", "300", "0.075", "1"})},
+        {"frmManMC", "Text1(2)", only({"45.67891", "2.345678", "9.999999", "0.02345", "0.571428", "50", "0.05"},
+                                      {"1", "100", "0.025", "3"})},
+        // Noise: a level of more than about 5100 dB has no finite allowed
+        // time, and shows only "out of range", so the longest shapes come
+        // in levels a workplace has; the rest as typed. Rules: 8 hours in
+        // all at 90 dB is the whole dose, and just under it and half of it.
+        {"frmNoise", "txtSLevel(*)", only({"140.1234", "123.4567", "99.99999", "*"}, {"90", "89.99999", "85"})},
+        {"frmNoise", "txtDuration(*)", only({"12345.67", "7.999999", "9999.999", "*"}, {"1", "1", "1"})},
+        // Heat stress: readings in degrees Fahrenheit and a rate in kcal/h
+        // that give an allowance below all of the hour in the longest
+        // shapes; the rest as typed. Rules: the rate where the high-rate
+        // formula starts, and just past it.
+        {"frmHeatStress", "txtNWB", only({"77.12345", "75.4321", "79.99999", "*"}, {"75", "75"})},
+        {"frmHeatStress", "txtGT", only({"99.87654", "90.1234", "99.99999", "*"}, {"90", "90"})},
+        {"frmHeatStress", "txtDB", only({"88.12345", "80.5678", "89.99999", "*"}, {"85", "85"})},
+        {"frmHeatStress", "txtMetabolic", only({"299.9999", "150.1234", "199.9999", "*"}, {"400", "400.0001"})},
         // The lifting calculator: job and task names (the task's limit is 12).
-        {"frmNIOSH", "txttasks", {BoxKind::Name, {}}},
-        {"frmNIOSH", "txtNames", {BoxKind::Name, {}}},
+        {"frmNIOSH", "txttasks", nameBox()},
+        {"frmNIOSH", "txtNames", nameBox()},
     };
     // clang-format on
     return list;
@@ -134,19 +213,46 @@ const Box &boxOf(const QString &window, const QString &control)
     return noBox();
 }
 
-// Number boxes that stay narrow, and number labels in a place the window
-// cannot widen (at the legibility floor they end in "…" with the whole
-// number as tool tip), each with its reason.
-struct Narrow {
+// Boxes and labels named with a reason.
+struct Reasoned {
     const char *window;
     const char *control;
     const char *reason;
 };
-const QList<Narrow> NarrowBoxes = {
+
+QString reasonIn(const QList<Reasoned> &list, const QString &window, const QString &control)
+{
+    for (const Reasoned &n : list)
+        if (matches(n.window, window) && matches(n.control, control)) return QString::fromLatin1(n.reason);
+    return {};
+}
+
+// Number boxes that stay narrow, and number labels in a place the window
+// cannot widen (at the legibility floor they end in "…" with the whole
+// number as tool tip), each with its reason.
+const QList<Reasoned> NarrowBoxes = {
     {"frmManMC", "LblRes(4)",
      "the cost per unit stands in the result panel between its caption and the chart's row labels; "
      "eight-digit times at $12,345,678 an hour give 17 characters, past what the panel holds"},
 };
+
+// Number boxes whose window refuses a negative number (or reads it as
+// nothing to work out): they get the negative shapes' size without the
+// sign, each with the rule.
+const QList<Reasoned> NoNegatives = {
+    {"frmBreakEven", "txtMethod[12](3)",
+     "\"Production Rate for Both Methods should be greater than ZERO !!\""},
+    {"frmCTD", "txtFor(*)", "\"Error: The Maximum Grip Force must be greater than ZERO!!\""},
+    {"frmIncent", "txtBWage", "\"Base Rate should be greater than ZERO!!\""},
+    {"frmLBInput", "txtTaskTime(*)",
+     "only tasks with a time above 0 count: \"Please Enter the data First!!\""},
+    {"frmLBInput", "txtCycleTime", "\"Please Enter the DESIRED CYCLE TIME !\""},
+};
+
+QString negativeReason(const QString &window, const QString &control)
+{
+    return reasonIn(NoNegatives, window, control);
+}
 
 // Commands that leave the window, empty it or start a timed trial, by
 // their caption.
@@ -195,16 +301,63 @@ QString valueFor(const QString &window, const QString &control, int maxLength, i
         const QString name = QStringList{LongName, LongCapitals, WideCapitals}.at(round % 3);
         return maxLength > 0 ? name.left(maxLength) : name;
     }
-    const QStringList &list = data.numbers.isEmpty() ? LongNumbers : data.numbers;
-    const QString number = list.at(qMin(round, int(list.size()) - 1));
+    const int shapes = int(NumberShapes.size());
+    QString number = QStringLiteral("*");
+    if (round >= shapes) {
+        // A rule round: the box's value on a side of its rule, or its longest.
+        const int rule = round - shapes;
+        if (rule >= data.rules.size()) return valueFor(window, control, maxLength, 0);
+        number = data.rules.at(rule);
+    } else if (!data.numbers.isEmpty()) {
+        number = data.numbers.at(qMin(round, int(data.numbers.size()) - 1));
+    }
+    if (number == QLatin1String("*")) {
+        number = NumberShapes.at(qMin(round, shapes - 1)).number;
+        if (number.startsWith(QLatin1Char('-')) && !negativeReason(window, control).isEmpty())
+            number.remove(0, 1);
+    }
+    // "#" stands for the box's index in its array, "~" for 9 less it.
+    static const QRegularExpression indexed(QStringLiteral(R"(\((\d+)\)$)"));
+    if (const auto at = indexed.match(control); at.hasMatch()) {
+        const int index = at.captured(1).toInt() % 10;
+        number.replace(QLatin1Char('#'), QString::number(index));
+        number.replace(QLatin1Char('~'), QString::number(9 - index));
+    }
     return maxLength > 0 ? number.left(maxLength) : number;
+}
+
+QList<RoundGroup> roundGroupsOf(const QString &window)
+{
+    // At most three rounds a group, so that each test case stays short.
+    QList<RoundGroup> groups = {{QStringLiteral("Longest"), 0, 2},
+                                {QStringLiteral("MostDecimals"), 2, 2},
+                                {QStringLiteral("RepeatingFraction"), 4, 1},
+                                {QStringLiteral("Negative"), 5, 2}};
+    int rules = 0;
+    for (const Box &b : boxes())
+        if (matches(b.window, window)) rules = qMax(rules, int(b.data.rules.size()));
+    constexpr int RulesAGroup = 3;
+    for (int first = 0; first < rules; first += RulesAGroup)
+        groups << RoundGroup{
+            QStringLiteral("WindowRules") + (first ? QString::number(first / RulesAGroup + 1) : QString()),
+            int(NumberShapes.size()) + first, qMin(RulesAGroup, rules - first)};
+    return groups;
+}
+
+QString roundName(int round)
+{
+    if (round < NumberShapes.size())
+        return QStringLiteral("round %1, %2 (%3)")
+            .arg(round + 1)
+            .arg(NumberShapes.at(round).name, NumberShapes.at(round).number);
+    return QStringLiteral("round %1, the window's rule values, set %2")
+        .arg(round + 1)
+        .arg(round - NumberShapes.size() + 1);
 }
 
 QString narrowReason(const QString &window, const QString &control)
 {
-    for (const Narrow &n : NarrowBoxes)
-        if (matches(n.window, window) && matches(n.control, control)) return QString::fromLatin1(n.reason);
-    return {};
+    return reasonIn(NarrowBoxes, window, control);
 }
 
 bool runs(const QString &window, const QWidget *button)

@@ -6,6 +6,7 @@
 // (a count of rows, a percentage), the boxes that stay narrow on purpose,
 // and the commands the walk does not run.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,18 +22,48 @@ inline const QString LongCapitals = QStringLiteral("INSPECT BORE DIAMETER WITH P
 // The widest capitals, for the boxes that keep only a few characters.
 inline const QString WideCapitals = QStringLiteral("MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW");
 
-// The numbers every number box gets in turn: 8 characters each, a big one
-// with decimals, a repeating fraction and a big whole number.
-inline const QStringList LongNumbers = {QStringLiteral("12345.67"), QStringLiteral("1.142857"),
-                                        QStringLiteral("12345678")};
+// The shapes of number a user types, one a round: every number box gets
+// each in turn, unless its window takes only some numbers there (its own
+// list in longest_data.cpp). A box that takes no negative number gets the
+// negative shapes' size instead.
+struct NumberShape {
+    QString name;
+    QString number;
+};
+inline const QList<NumberShape> NumberShapes = {
+    {QStringLiteral("the longest whole number"), QStringLiteral("12345678")},
+    {QStringLiteral("the longest number with decimals"), QStringLiteral("12345.67")},
+    {QStringLiteral("a big number with the most decimals"), QStringLiteral("9999.999")},
+    {QStringLiteral("a small number with the most decimals"), QStringLiteral("0.01234")},
+    {QStringLiteral("a repeating fraction"), QStringLiteral("1.142857")},
+    {QStringLiteral("a negative number"), QStringLiteral("-1234.5")},
+    {QStringLiteral("a small negative number"), QStringLiteral("-0.01")},
+};
+
+// Rounds walked one after another in one test case: a group of shapes, or
+// the values on each side of the rules a window applies to its boxes.
+struct RoundGroup {
+    QString name;
+    int first = 0;
+    int count = 0;
+};
+// The groups of rounds the walk of `window` takes, in order.
+QList<RoundGroup> roundGroupsOf(const QString &window);
+// What the round types, for a report: "round 6, a negative number (-1234.5)".
+QString roundName(int round);
 
 enum class BoxKind { Number, Name };
 
 struct BoxData {
     BoxKind kind = BoxKind::Number;
     // For a number box whose window goes on only with a number in a range:
-    // the numbers to type there, one for each round (the last repeats).
+    // the numbers to type there, one for each shape's round (the last
+    // repeats; "*" is the round's own shape).
     QStringList numbers;
+    // The numbers on each side of the rules the window applies to the box,
+    // one for each of the window's rule rounds (where a box has none, it
+    // gets its longest number there).
+    QStringList rules;
 };
 
 // What to type into the box `control` of window `window`, in round `round`.

@@ -240,8 +240,8 @@ public:
     {
         if (m_seen.contains(problem)) return;
         m_seen << problem;
-        m_problems << problem + QStringLiteral(" (round %1%2)")
-                                    .arg(m_round + 1)
+        m_problems << problem + QStringLiteral(" (%1%2)")
+                                    .arg(longestData::roundName(m_round))
                                     .arg(when.isEmpty() ? QString() : QStringLiteral(", ") + when);
     }
 
@@ -799,7 +799,7 @@ std::vector<ProgramWindow> everyWindowOfBothPrograms()
     return windows;
 }
 
-QStringList walkWithLongestData(const QString &window, QStringList *landscapePages)
+QStringList walkWithLongestData(const QString &window, int firstRound, int rounds, QStringList *landscapePages)
 {
     QStringList problems;
     QSet<QString> seen;
@@ -809,7 +809,7 @@ QStringList walkWithLongestData(const QString &window, QStringList *landscapePag
     // A window that lists what another one made is reached through it.
     const QString from = walkExpectations::reachedFrom(window);
     bool reached = false;
-    for (int round = 0; round < longestData::LongNumbers.size(); ++round) {
+    for (int round = firstRound; round < firstRound + rounds; ++round) {
         forms::discardAll();
         ui::settle();
         Walk walk(round, seen, printout, landscape);

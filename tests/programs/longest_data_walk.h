@@ -42,5 +42,8 @@ void registerProgram(const QString &program);
 // through the real printer to PDF and is read back: each page's words lie
 // inside it, a report's lines print every character sent, a window image
 // prints whole; a fault names the window, the command and what was lost.
-// `landscapePages`, given, gets each printed page that is landscape.
-QStringList walkWithLongestData(const QString &window, QStringList *landscapePages = nullptr);
+// The walk takes `rounds` rounds from `firstRound`, each with the number
+// shape of its round (longestData::valueFor). `landscapePages`, given,
+// gets each printed page that is landscape.
+QStringList walkWithLongestData(const QString &window, int firstRound, int rounds,
+                                QStringList *landscapePages = nullptr);

@@ -73,7 +73,7 @@ QStringList walked(const std::function<void(Walked *)> &build)
 {
     happened.clear();
     forms::registerForm(Name, [build] { return new Walked(build); });
-    return walkWithLongestData(Name);
+    return walkWithLongestData(Name, 0, 3);
 }
 
 // Whether one of the problems holds every one of the pieces.
@@ -145,7 +145,7 @@ TEST(TheWalksChecks, FindAWindowThatIsNotUp)
         void formLoad() override { forms::unload(this); }
     };
     forms::registerForm(Name, [] { return new GoesAtOnce; });
-    EXPECT_TRUE(found(walkWithLongestData(Name), {"frmWalked: is not up after it was shown"}));
+    EXPECT_TRUE(found(walkWithLongestData(Name, 0, 3), {"frmWalked: is not up after it was shown"}));
 }
 
 TEST(TheWalksChecks, FindACommandThatNeverBecomesUsable)

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QPointer>
 
+#include "support/fit_check.h"
 #include "ws_window.h"
 
 namespace {
@@ -107,6 +108,13 @@ TEST_F(SampleSizeWindow, BadInputIsRefusedAndLeavesTheEarlierAnswer)
         EXPECT_EQ(ui::text(WSMain, "Text3"), "246");
         EXPECT_EQ(ui::text(WSMain, "LblAns(1)"), "");
     }
+}
+
+TEST_F(SampleSizeWindow, AProbabilityJustUnderOneShowsWholeInItsBox)
+{
+    openTool();
+    for (const char *control : {"txtMCP(0)", "txtMCP(1)", "Text1(0)"}) type(WSMain, control, "0.9999999");
+    EXPECT_EQ(fitProblems(ui::window(WSMain)), QStringList());
 }
 
 TEST_F(SampleSizeWindow, GenerateOpensTheScheduleForOneTo399Observations)

@@ -1,0 +1,65 @@
+// What the walk types: every number box gets each shape of number in turn,
+// a box whose window takes no negative number gets its size, and a box
+// with rules of its own gets the values on each side of them.
+#include "longest_data.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using longestData::valueFor;
+
+QStringList typedInRounds(const QString &window, const QString &control, int first, int count)
+{
+    QStringList typed;
+    for (int round = first; round < first + count; ++round) typed << valueFor(window, control, 0, round);
+    return typed;
+}
+
+TEST(WalkData, ANumberBoxGetsEveryShapeInTurn)
+{
+    EXPECT_EQ(typedInRounds("frmLathe", "txtLathe(0)", 0, 7),
+              QStringList({"12345678", "12345.67", "9999.999", "0.01234", "1.142857", "-1234.5", "-0.01"}));
+}
+
+TEST(WalkData, ABoxThatTakesNoNegativeGetsTheNegativeShapesSize)
+{
+    EXPECT_EQ(typedInRounds("frmIncent", "txtBWage", 5, 2), QStringList({"1234.5", "0.01"}));
+}
+
+TEST(WalkData, ABoxWithALimitGetsTheStartOfEachShape)
+{
+    EXPECT_EQ(valueFor("frmLathe", "txtLathe(0)", 4, 0), "1234");
+    EXPECT_EQ(valueFor("frmLathe", "txtLathe(0)", 4, 5), "-123");
+}
+
+TEST(WalkData, TheRoundGroupsCoverEveryShapeOnceAndAWindowsRulesAfterThem)
+{
+    int next = 0;
+    QStringList rules;
+    for (const longestData::RoundGroup &group : longestData::roundGroupsOf("frmLCTpt")) {
+        EXPECT_EQ(group.first, next) << group.name.toStdString();
+        EXPECT_LE(group.count, 3) << group.name.toStdString();
+        next = group.first + group.count;
+        if (group.name.startsWith("WindowRules")) {
+            rules << typedInRounds("frmLCTpt", "TxtNoCycles", group.first, group.count);
+            // A box without rules keeps its longest value in the rule rounds.
+            EXPECT_EQ(valueFor("frmLCTpt", "TxtFstTime", 0, group.first), "99.99999");
+        } else {
+            EXPECT_LT(group.first, 7) << group.name.toStdString();
+        }
+    }
+    EXPECT_EQ(rules, QStringList({"9999", "10000", "9998", "10.5", "11", "10"}));
+    // A window without rules has no rule rounds.
+    EXPECT_EQ(longestData::roundGroupsOf("frmLathe").last().name, "Negative");
+}
+
+TEST(WalkData, ARowOfAnArrayGetsItsOwnValue)
+{
+    EXPECT_EQ(valueFor("frmLCReg", "Text2(0)", 0, 0), "01.23456");
+    EXPECT_EQ(valueFor("frmLCReg", "Text2(9)", 0, 0), "91.23456");
+    EXPECT_EQ(valueFor("frmLCReg", "Text3(0)", 0, 0), "99.99999");
+    EXPECT_EQ(valueFor("frmLCReg", "Text3(9)", 0, 0), "09.99999");
+}
+
+}  // namespace
