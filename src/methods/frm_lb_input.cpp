@@ -64,7 +64,7 @@ frmLBInput::frmLBInput() : Form(name(), FormBorder::FixedMinimize)
     // Eight characters need a pixel more than the boxes' design: they widen
     // into the free room before the next caption.
     keepNumberWhole(txtNoTask, twipsRect(2520, 180, 4200 - 60 - 2520, RowHeight));
-    keepNumberWhole(txtCycleTime, twipsRect(6000, 180, 6960 - 60 - 6000, RowHeight));
+    keepNumberWhole(txtCycleTime, twipsRect(5700, 180, 6960 - 60 - 5700, RowHeight));
 
     buildGrid(central);
 

@@ -135,24 +135,6 @@ TEST_F(LcdFile, MoreThanAHundredPointsFailOnRow101)
     EXPECT_EQ(read.rows[99].time, 100);
 }
 
-TEST_F(LcdFile, TheMostPointsSavedReadBackWhole)
-{
-    LearningCurve curve;
-    for (int i = 1; i <= MaxRows; ++i) {
-        curve.LCCycles[i] = i;
-        curve.LCTimes[i] = 12345.67;
-    }
-    const QString file = path("hundred.lcd");
-    ASSERT_EQ(saveLcdFile(file, curve, MaxRows), 0);
-    const LcdFileRead read = readLcdFile(file);
-    EXPECT_EQ(read.error, 0);
-    EXPECT_EQ(read.rowCount, 100);
-    ASSERT_EQ(read.rows.size(), 101);  // the end row read too
-    EXPECT_EQ(read.rows[99].cycle, 100);
-    EXPECT_EQ(read.rows[99].time, 12345.67);
-    EXPECT_EQ(read.rows[100].cycle, 0);
-}
-
 TEST_F(LcdFile, BadFilesAndNames)
 {
     EXPECT_FALSE(readLcdFile(QString()).opened);

@@ -138,6 +138,8 @@ const QList<Box> &boxes()
         {"frmValueEng", "txtAnalyst", nameBox()},
         {"frmValueEng", "txtFactor(*)", nameBox()},
         {"frmValueEng", "txtComm(*)", nameBox()},
+        // Incentives: the participation of plans 1 and 2, from 0 to 100 %.
+        {"frmIncent", "txtPlan([23])", only({"99.99999", "12.34567", "99.999", "0.01234", "1.142857", "12.5", "0.01"})},
         // Work sampling: a probability, an error limit, counts and clock times.
         // The probability lies strictly between 0 and 1, the error limit
         // above 0; fewer than 400 observations.
@@ -244,6 +246,9 @@ const QList<Reasoned> NoNegatives = {
      "\"Production Rate for Both Methods should be greater than ZERO !!\""},
     {"frmCTD", "txtFor(*)", "\"Error: The Maximum Grip Force must be greater than ZERO!!\""},
     {"frmIncent", "txtBWage", "\"Base Rate should be greater than ZERO!!\""},
+    {"frmMill", "txt*",
+     "a negative feed or speed leaves the cutter's teeth unknown: \"If you want to calculate Number of "
+     "cutter teeth, Ft, Fm, and Nr should be known !!!\""},
     {"frmLBInput", "txtTaskTime(*)",
      "only tasks with a time above 0 count: \"Please Enter the data First!!\""},
     {"frmLBInput", "txtCycleTime", "\"Please Enter the DESIRED CYCLE TIME !\""},

@@ -57,6 +57,14 @@ constexpr int MostShowings = 8;
 // list takes 10).
 constexpr int MostEntries = 12;
 
+// A list item that does something to the rows rather than name a value.
+const QRegularExpression &actionItem()
+{
+    static const QRegularExpression action(QStringLiteral("^(cancel|insert|delete|remove|clear)$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return action;
+}
+
 bool shownIn(const QWidget *w, const QWidget *window)
 {
     return !isQtInternal(w) && w->isVisibleTo(window) && !w->isWindow();
@@ -585,10 +593,14 @@ private:
             if (!choosable(list, window) || list->count() == 0) continue;
             m_chosen << list;
             any = true;
-            // The first item in the first round, the next in the next: the
-            // last items of a list may be actions (insert a row) rather than
-            // data.
-            const int index = m_round % list->count();
+            // The first item in the first round, the next in the next,
+            // passing over the items that are actions (insert a row, cancel
+            // one) rather than data.
+            QList<int> data;
+            for (int i = 0; i < list->count(); ++i)
+                if (!actionItem().match(list->itemText(i).trimmed()).hasMatch()) data << i;
+            if (data.isEmpty()) continue;
+            const int index = data.at(m_round % data.size());
             log(name + QStringLiteral(": chooses ") + quoted(list->itemText(index)) + QStringLiteral(" in ") +
                 list->objectName());
             ui::focus(list);
