@@ -38,6 +38,8 @@
 #include <QTextEdit>
 #include <QtMath>
 
+#include <type_traits>
+
 #include <algorithm>
 
 namespace {
@@ -555,7 +557,7 @@ private:
                 if (alive && longestData::kindOf(window->objectName(), box->objectName()) ==
                                  longestData::BoxKind::Name)
                     m_typedNames << box->text();
-                m_typed << box;
+                note(m_typed, box);
                 typedAny = true;
                 ui::settle();
                 if (!alive) break;
@@ -591,7 +593,7 @@ private:
         for (QComboBox *list : window->findChildren<QComboBox *>()) {
             if (!window) return any;
             if (!choosable(list, window) || list->count() == 0) continue;
-            m_chosen << list;
+            note(m_chosen, list);
             any = true;
             // The first item in the first round, the next in the next,
             // passing over the items that are actions (insert a row, cancel
@@ -610,7 +612,7 @@ private:
         for (QListWidget *list : window ? window->findChildren<QListWidget *>() : QList<QListWidget *>()) {
             if (!window) return any;
             if (!choosable(list, window) || list->count() == 0) continue;
-            m_chosen << list;
+            note(m_chosen, list);
             any = true;
             QListWidgetItem *item = list->item((turnOf(list->count()) + m_listOffset) % list->count());
             log(name + QStringLiteral(": chooses ") + quoted(item->text()) + QStringLiteral(" in ") +
@@ -631,7 +633,7 @@ private:
             for (QRadioButton *option : group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
                 if (shownIn(option, window) && option->isEnabled()) options << option;
             if (options.isEmpty()) continue;
-            m_chosen << group;
+            note(m_chosen, group);
             any = true;
             QRadioButton *option = options.at((m_round + 1) % options.size());
             log(name + QStringLiteral(": chooses the option ") + commandName(option));
@@ -648,7 +650,7 @@ private:
         for (QWidget *box : texts) {
             if (!window) return any;
             if (!choosable(box, window)) continue;
-            m_chosen << box;
+            note(m_chosen, box);
             any = true;
             log(name + QStringLiteral(": types into ") + box->objectName());
             // A box that holds a list or a report keeps it: the text goes
@@ -766,9 +768,21 @@ private:
     int m_round;
     QStringList m_walked;
     QStringList m_walking;  // the windows whose commands run now, outermost first
+    // Notes a control as typed into or chosen until it is destroyed: a
+    // control made later may take its address.
+    template <typename T>
+    void note(QSet<T *> &controls, std::type_identity_t<T> *control)
+    {
+        controls << control;
+        QObject::connect(control, &QObject::destroyed, &m_forgetting,
+                         [&controls, control] { controls.remove(control); });
+    }
+
     QStringList m_typedNames;
     QSet<QLineEdit *> m_typed;
     QSet<QWidget *> m_chosen;
+    // The end of the notes' connections, with the walk.
+    QObject m_forgetting;
     int m_listOffset = 0;  // list box items chosen again move on by this many
     QString m_window;
     QString m_step;
