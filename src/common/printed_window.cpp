@@ -81,9 +81,6 @@ QList<TextBoxView<TextBox>> unselectTextBoxes(QWidget *widget)
     return views;
 }
 
-
-constexpr QChar Ellipsis(0x2026);
-
 // A text the user typed and the room its place gives it on the image.
 struct TypedText {
     QString name;
@@ -214,9 +211,10 @@ QStringList linesToTheMark(const TypedText &typed, const QString &mark)
         std::clamp<qsizetype>(qFloor(typed.room.height() / metrics.height()), 1, wrapped.size());
     QStringList lines;
     for (qsizetype i = 0; i + 1 < kept; ++i) lines << wrapped[i].text;
-    const qreal room = typed.room.width() - metrics.horizontalAdvance(mark);
-    QString last = metrics.elidedText(text.mid(wrapped[kept - 1].start).simplified(), Qt::ElideRight, room);
-    if (!last.endsWith(Ellipsis)) last = metrics.elidedText(last + Ellipsis, Qt::ElideRight, room);
+    const QString last =
+        startEndedInEllipsis(text.mid(wrapped[kept - 1].start).simplified(), [&](const QString &line) {
+            return metrics.horizontalAdvance(line + mark) <= typed.room.width();
+        });
     return lines << last + mark;
 }
 
@@ -356,17 +354,10 @@ PageOrientation orientationFor(const QSize &image)
     return image.width() > image.height() ? PageOrientation::Landscape : PageOrientation::Portrait;
 }
 
-int printWindowImage(QWidget *widget)
+int printWindowImage(QWidget *widget, std::optional<PageOrientation> orientation)
 {
     const WindowPrint print = windowPrint(widget);
-    return platform().printer ? platform().printer->printImage(print.image, orientationFor(print.image.size()),
-                                                               print.texts)
-                              : err::PrinterError;
-}
-
-int printWindowImage(QWidget *widget, PageOrientation orientation)
-{
-    const WindowPrint print = windowPrint(widget);
-    return platform().printer ? platform().printer->printImage(print.image, orientation, print.texts)
-                              : err::PrinterError;
+    if (!platform().printer) return err::PrinterError;
+    return platform().printer->printImage(print.image, orientation.value_or(orientationFor(print.image.size())),
+                                          print.texts);
 }

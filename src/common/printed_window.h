@@ -17,6 +17,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 class QWidget;
 
 struct WindowPrint {
@@ -36,8 +38,7 @@ PageOrientation orientationFor(const QSize &image);
 // Prints the widget's window print on the default printer, in the
 // orientation that shows it larger, or the one a layout needs. 0, or the
 // printer's error number.
-int printWindowImage(QWidget *widget);
-int printWindowImage(QWidget *widget, PageOrientation orientation);
+int printWindowImage(QWidget *widget, std::optional<PageOrientation> orientation = std::nullopt);
 
 // For reading a page back: each text the user typed on the last window
 // printed, with the place (on its image) that shows it.
