@@ -99,24 +99,35 @@ TEST_F(ObservationGridRoom, ALongNoteScrollsInItsBoxAndALongNumberScrollsTheGrid
     EXPECT_EQ(fakePrinter().images[0].width(), g->findChild<QWidget *>(QStringLiteral("surface"))->width());
 }
 
-// 300 characters typed into a cell: a number whose first digits widen its
-// column a few times, then a note that is no number, which gives the column
-// its design width back. The boxes of the last column move only when the
-// first column's width changes.
+// 300 characters typed into a cell: the smallest number a cell takes, whose
+// digits widen its column a few times, then a note that is no number, which
+// gives the column its design width back. The grid's boxes are placed again only when the
+// column's width changes, not at every key: a box of the last column, set a
+// pixel lower before each key, is put back only by the keys that change it.
 TEST_F(ObservationGridRoom, TheBoxesArePlacedOnlyWhenAColumnsWidthChanges)
 {
     setStudy(6, 3);
     showGrid();
     ui::settle();
-    const int designWidth = box("txtOT", 1, 1)->width();
-    GeometryChanges typedBox(box("txtOT", 1, 1));
-    GeometryChanges lastColumn(box("txtNT", 6, 3));
-    typeCell("txtOT", 1, 1, (QStringLiteral("98765.4321 ") + LongNote).left(300));
+    QLineEdit *typed = box("txtOT", 1, 1);
+    QLineEdit *last = box("txtNT", 6, 3);
+    const int designWidth = typed->width();
+    const int placedTop = last->y();
+    GeometryChanges typedBox(typed);
+    const QString text = (QStringLiteral("-32768 ") + LongNote).left(300);
+    ui::focus(typed);
+    int placements = 0;
+    for (const QChar c : text) {
+        last->move(last->x(), placedTop + 1);
+        QTest::keyClick(typed, c.toLatin1());
+        if (last->y() == placedTop) ++placements;
+    }
     ui::settle();
+    EXPECT_EQ(typed->text(), text);
     EXPECT_GE(typedBox.resizes, 2);
-    EXPECT_LE(typedBox.resizes, 11);
-    EXPECT_EQ(lastColumn.moves, typedBox.resizes);
-    EXPECT_EQ(box("txtOT", 1, 1)->width(), designWidth);
+    EXPECT_LE(typedBox.resizes, 7);
+    EXPECT_EQ(placements, typedBox.resizes);
+    EXPECT_EQ(typed->width(), designWidth);
 }
 
 }  // namespace
