@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest-spi.h>
 
 #include "common/elided_text.h"
 #include "common/core/number_text.h"
@@ -67,12 +68,74 @@ QMap<QString, QString> figuresOf(QWidget *window)
     return texts;
 }
 
+// One line for each control whose figure differs, or that shows in one set
+// and not in the other.
+QStringList differentFigures(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList differences;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (!after.contains(it.key()))
+            differences << QStringLiteral("%1: \"%2\", then none").arg(it.key(), it.value());
+        else if (after.value(it.key()) != it.value())
+            differences
+                << QStringLiteral("%1: \"%2\", then \"%3\"").arg(it.key(), it.value(), after.value(it.key()));
+    }
+    for (auto it = after.begin(); it != after.end(); ++it)
+        if (!before.contains(it.key()))
+            differences << QStringLiteral("%1: none, then \"%2\"").arg(it.key(), it.value());
+    return differences;
+}
+
 // A test failure naming each control whose text differs.
 void expectSameFigures(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
 {
-    EXPECT_EQ(before.keys(), after.keys());
-    for (auto it = before.begin(); it != before.end(); ++it)
-        EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    const QStringList differences = differentFigures(before, after);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
+}
+
+// ---- The comparison, on figures made up ----------------------------------------
+
+const QMap<QString, QString> Drawn = {
+    {"frmPareto lblResItem(0)", "12345.67"},
+    {"frmPareto lblResPerc(0)", "52.3"},
+    {"frmPareto Shape1(0)", "bar at 12,40 35 x 180"},
+};
+
+TEST(SameFigures, NamesEachFigureThatDiffers)
+{
+    const struct {
+        const char *name;
+        QMap<QString, QString> opened;
+        QStringList differences;
+    } cases[] = {
+        {"the same", Drawn, {}},
+        {"a figure rounded",
+         {{"frmPareto lblResItem(0)", "12345.7"},
+          {"frmPareto lblResPerc(0)", "52.3"},
+          {"frmPareto Shape1(0)", "bar at 12,40 35 x 180"}},
+         {"frmPareto lblResItem(0): \"12345.67\", then \"12345.7\""}},
+        {"a bar moved and one figure gone, another come",
+         {{"frmPareto lblResItem(1)", "9999.999"},
+          {"frmPareto lblResPerc(0)", "52.3"},
+          {"frmPareto Shape1(0)", "bar at 12,41 35 x 179"}},
+         {"frmPareto Shape1(0): \"bar at 12,40 35 x 180\", then \"bar at 12,41 35 x 179\"",
+          "frmPareto lblResItem(0): \"12345.67\", then none",
+          "frmPareto lblResItem(1): none, then \"9999.999\""}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(differentFigures(Drawn, c.opened).join(QLatin1Char('\n')).toStdString(),
+                  c.differences.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+TEST(SameFigures, FailTheTestOnlyWhenTheyDiffer)
+{
+    expectSameFigures(Drawn, Drawn);
+    QMap<QString, QString> opened = Drawn;
+    opened["frmPareto lblResPerc(0)"] = "52.30001";
+    EXPECT_NONFATAL_FAILURE(expectSameFigures(Drawn, opened),
+                            "frmPareto lblResPerc(0): \"52.3\", then \"52.30001\"");
 }
 
 class SameData : public MainProgram {

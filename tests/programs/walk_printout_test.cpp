@@ -1,6 +1,7 @@
 // The walk's reading of printed pages finds what a reader would miss: a
-// typed text cut at its box, a wide window image on a portrait page, and
-// text smaller than the legibility floor.
+// typed text cut at its box, a wide window image on a portrait page, text
+// smaller than the legibility floor, a report line cut on paper, a word off
+// its page, and a window image cut or left out.
 #include "walk_printout.h"
 
 #include "common/legibility_floor.h"
@@ -8,8 +9,11 @@
 #include "support/fake_platform.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -92,6 +96,134 @@ TEST_F(WalkPrintoutCheck, TextBelowTheLegibilityFloorIsFound)
         if (c.problems) {
             EXPECT_TRUE(found[0].contains("smaller than the legibility floor")) << found[0].toStdString();
         }
+    }
+}
+
+// ---- Pages a faulty printer might give ----------------------------------
+
+const QString Where = QStringLiteral("frmTest mnuPrint");
+
+QString joined(const QStringList &problems)
+{
+    return problems.join(QLatin1Char('\n'));
+}
+
+// The lines sent, each printed by the real print path as `asPrinted` turns
+// it: a printer that drops characters.
+PrintedDocument printedReport(const QString &pdf, const QStringList &sent,
+                              const std::function<QString(const QString &)> &asPrinted)
+{
+    const auto printer = makePdfPrinter(pdf);
+    for (const QString &line : sent) EXPECT_EQ(printer->printLine(asPrinted(line)), 0);
+    EXPECT_EQ(printer->endDocument(), 0);
+    return PrintedDocument{pdf, sent, QSize(), {}};
+}
+
+// One A4 page drawn by hand, in points from its top left.
+void drawPage(const QString &pdf, QPageLayout::Orientation orientation,
+              const std::function<void(QPainter &)> &draw)
+{
+    QPdfWriter writer(pdf);
+    writer.setResolution(72);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF()));
+    QPainter painter(&writer);
+    draw(painter);
+}
+
+TEST(WalkPrintedReport, ALineCutOnPaperIsNamed)
+{
+    QTemporaryDir dir;
+    const QStringList report = {
+        "Time Study Summary",
+        "Element 1   Observed 12.345   Normal 11.728",
+        "Standard time 14.073 min",
+        // Wider than the page: it continues on the next line, whole.
+        QStringLiteral("Remarks: ") + QStringLiteral("Ingelsteinhausen ").repeated(9),
+    };
+    const struct {
+        const char *name;
+        std::function<QString(const QString &)> asPrinted;
+        QStringList problems;
+    } cases[] = {
+        {"printed whole", [](const QString &line) { return line; }, {}},
+        {"its last characters dropped",
+         [](const QString &line) { return line.startsWith("Standard") ? line.left(18) : line; },
+         {"frmTest mnuPrint: the line \"Standard time 14.073 min\" does not print whole (printed: "
+          "\"Standard time 14.0\")"}},
+        {"a character dropped within",
+         [](const QString &line) { return QString(line).replace("12.345", "12.45"); },
+         {"frmTest mnuPrint: the line \"Element 1   Observed 12.345   Normal 11.728\" does not print whole "
+          "(printed: \"Element 1 Observed 12.45 Normal 11.728\")"}},
+        {"left out",
+         [](const QString &line) { return line.startsWith("Element") ? QString() : line; },
+         {"frmTest mnuPrint: the line \"Element 1   Observed 12.345   Normal 11.728\" does not print whole "
+          "(printed: no line with its start)"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrintedDocument document = printedReport(dir.filePath("report.pdf"), report, c.asPrinted);
+        const QStringList found = checkPrinted(document, Where).problems;
+        EXPECT_EQ(joined(found).toStdString(), joined(c.problems).toStdString());
+    }
+}
+
+TEST(WalkPrintedReport, AWordOffItsPageIsFound)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("page.pdf");
+    const struct {
+        const char *name;
+        QPointF baseline;  // of "12.345"
+        QStringList problems;
+    } cases[] = {
+        {"on the page", QPointF(72, 100), {}},
+        // The reader drops the letters wholly off the page.
+        {"across the right edge",
+         QPointF(570, 100),
+         {"frmTest mnuPrint: a word lies off its page, page 1: \"12.34\" at (570, 89.1367)-(600.016, "
+          "102.543) on a 595 x 842 page"}},
+        {"across the foot",
+         QPointF(72, 840),
+         {"frmTest mnuPrint: a word lies off its page, page 1: \"12.345\" at (72, 829.137)-(108.688, "
+          "842.543) on a 595 x 842 page"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        drawPage(pdf, QPageLayout::Portrait, [&c](QPainter &painter) {
+            painter.setFont(QFont("Arial", 12));
+            painter.drawText(QPointF(72, 60), "Standard time");
+            painter.drawText(c.baseline, "12.345");
+        });
+        const QStringList found = checkPrinted(PrintedDocument{pdf, {}, QSize(), {}}, Where).problems;
+        EXPECT_EQ(joined(found).toStdString(), joined(c.problems).toStdString());
+    }
+}
+
+TEST_F(WalkPrintoutCheck, AWindowImageCutOrLeftOutIsFound)
+{
+    const QImage image = printedImage(&window);
+    const QRectF place = pdfImagePlace(image.deviceIndependentSize(), PageOrientation::Landscape);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("window.pdf");
+    const struct {
+        const char *name;
+        QRectF drawn;  // where the image is drawn; none when empty
+        QStringList problems;
+    } cases[] = {
+        {"in its place", place, {}},
+        {"three times its size",
+         QRectF(place.topLeft(), place.size() * 3),
+         {"frmTest mnuPrint: the window image (400 x 200 px) is cut at the edge of page 1: its ink covers "
+          "(10, 10) 832 x 553 of a 842 x 595 page"}},
+        {"left out", QRectF(), {"frmTest mnuPrint: the window image's page 1 is blank"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        drawPage(pdf, QPageLayout::Landscape, [&c, &image](QPainter &painter) {
+            if (!c.drawn.isEmpty()) painter.drawImage(c.drawn, image);
+        });
+        const QStringList found = checkPrinted(PrintedDocument{pdf, {}, QSize(400, 200), {}}, Where).problems;
+        EXPECT_EQ(joined(found).toStdString(), joined(c.problems).toStdString());
     }
 }
 
