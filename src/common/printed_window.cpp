@@ -3,6 +3,7 @@
 
 #include "common/box_text_room.h"
 #include "common/cell_text.h"
+#include "common/classic_look.h"
 #include "common/core/run_time_error.h"
 #include "common/elided_text.h"
 #include "common/label_indent.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -181,7 +183,8 @@ QList<TypedText> typedTexts(QWidget *widget)
     }
     // Notes are numbered as the page is read: top to bottom, left to right.
     std::stable_sort(found.begin(), found.end(), [](const TypedText &a, const TypedText &b) {
-        return a.place.top() != b.place.top() ? a.place.top() < b.place.top() : a.place.left() < b.place.left();
+        return a.place.top() != b.place.top() ? a.place.top() < b.place.top()
+                                              : a.place.left() < b.place.left();
     });
     return found;
 }
@@ -190,7 +193,8 @@ QList<TypedText> typedTexts(QWidget *widget)
 std::optional<QStringList> linesThatFit(const TypedText &typed, const QFont &font)
 {
     const QFontMetricsF metrics(font);
-    if (!typed.text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(typed.text) <= typed.room.width())
+    if (!typed.text.contains(QLatin1Char('\n')) &&
+        metrics.horizontalAdvance(typed.text) <= typed.room.width())
         return QStringList{typed.text};
     QStringList lines;
     for (const WrappedLine &line : wrappedLines(typed.text, font, typed.room.width())) lines << line.text;
@@ -204,24 +208,25 @@ QStringList linesToTheMark(const TypedText &typed, const QString &mark)
 {
     const QFontMetricsF metrics(typed.font);
     const QString text = QString(typed.text).remove(QLatin1Char('\r'));
-    const QList<WrappedLine> wrapped = text.contains(QLatin1Char('\n')) || typed.room.height() >= 2 * metrics.height()
-                                           ? wrappedLines(text, typed.font, typed.room.width())
-                                           : QList<WrappedLine>{{0, text}};
+    const QList<WrappedLine> wrapped =
+        text.contains(QLatin1Char('\n')) || typed.room.height() >= 2 * metrics.height()
+            ? wrappedLines(text, typed.font, typed.room.width())
+            : QList<WrappedLine>{{0, text}};
     const qsizetype kept =
         std::clamp<qsizetype>(qFloor(typed.room.height() / metrics.height()), 1, wrapped.size());
     QStringList lines;
     for (qsizetype i = 0; i + 1 < kept; ++i) lines << wrapped[i].text;
-    const QString last =
-        startEndedInEllipsis(text.mid(wrapped[kept - 1].start).simplified(), [&](const QString &line) {
-            return metrics.horizontalAdvance(line + mark) <= typed.room.width();
-        });
+    const QString last = startEndedInEllipsis(
+        text.mid(wrapped[kept - 1].start).simplified(),
+        [&](const QString &line) { return metrics.horizontalAdvance(line + mark) <= typed.room.width(); });
     return lines << last + mark;
 }
 
 // The lines as texts to print: one under another, the block in the middle
 // of a one-line room or at the top of a taller one, each line aligned as
 // the control aligns its text.
-void placeLines(const TypedText &typed, const QStringList &lines, const QFont &font, QList<PrintedText> &texts)
+void placeLines(const TypedText &typed, const QStringList &lines, const QFont &font,
+                QList<PrintedText> &texts)
 {
     const QFontMetricsF metrics(font);
     const qreal height = lines.size() * metrics.height();
@@ -237,15 +242,20 @@ void placeLines(const TypedText &typed, const QStringList &lines, const QFont &f
     }
 }
 
-// The place's own face where the text is not: its colour just inside it.
+// The place's own face where the text is not: the colour most of it
+// shows. Its first pixel may be the frame's shading, a style's inner shadow.
 void blank(QImage &image, const QRect &place)
 {
     const qreal ratio = image.devicePixelRatio();
-    const QPoint inside = (QPointF(place.topLeft()) * ratio).toPoint();
-    if (!image.rect().contains(inside)) return;
-    const QColor face = image.pixelColor(inside);
+    const QRect pixels =
+        QRectF(QPointF(place.topLeft()) * ratio, QSizeF(place.size()) * ratio).toAlignedRect() & image.rect();
+    if (pixels.isEmpty()) return;
+    QHash<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) ++counts[image.pixel(x, y)];
+    const auto face = std::max_element(counts.cbegin(), counts.cend());
     QPainter painter(&image);
-    painter.fillRect(place, face);
+    painter.fillRect(place, QColor::fromRgba(face.key()));
 }
 
 // The notes below the image, on white, in the window's font (not below
@@ -289,6 +299,9 @@ QList<TypedTextPlace> &lastTypedTexts()
 WindowPrint windowPrint(QWidget *widget)
 {
     if (!widget) return {};
+    // Paper is white: the image and the typed texts' colours are taken as
+    // on a light desktop.
+    const ClassicLook light(widget);
     QList<QLineEdit *> lineBoxes = widget->findChildren<QLineEdit *>();
     if (auto *self = qobject_cast<QLineEdit *>(widget)) lineBoxes << self;
     QList<LineBoxView> lineViews;
@@ -324,7 +337,8 @@ WindowPrint windowPrint(QWidget *widget)
         lastTypedTexts() << TypedTextPlace{typed.name, typed.text, typed.place};
         std::optional<QFont> font = typed.font;
         std::optional<QStringList> lines;
-        for (; font && !(lines = linesThatFit(typed, *font)); font = smallerLegibleFont(*font)) {}
+        for (; font && !(lines = linesThatFit(typed, *font)); font = smallerLegibleFont(*font)) {
+        }
         if (lines) {
             placeLines(typed, *lines, *font, texts);
             continue;
@@ -358,6 +372,6 @@ int printWindowImage(QWidget *widget, std::optional<PageOrientation> orientation
 {
     const WindowPrint print = windowPrint(widget);
     if (!platform().printer) return err::PrinterError;
-    return platform().printer->printImage(print.image, orientation.value_or(orientationFor(print.image.size())),
-                                          print.texts);
+    return platform().printer->printImage(
+        print.image, orientation.value_or(orientationFor(print.image.size())), print.texts);
 }
