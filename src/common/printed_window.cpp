@@ -183,8 +183,7 @@ QList<TypedText> typedTexts(QWidget *widget)
     }
     // Notes are numbered as the page is read: top to bottom, left to right.
     std::stable_sort(found.begin(), found.end(), [](const TypedText &a, const TypedText &b) {
-        return a.place.top() != b.place.top() ? a.place.top() < b.place.top()
-                                              : a.place.left() < b.place.left();
+        return a.place.top() != b.place.top() ? a.place.top() < b.place.top() : a.place.left() < b.place.left();
     });
     return found;
 }
@@ -193,8 +192,7 @@ QList<TypedText> typedTexts(QWidget *widget)
 std::optional<QStringList> linesThatFit(const TypedText &typed, const QFont &font)
 {
     const QFontMetricsF metrics(font);
-    if (!typed.text.contains(QLatin1Char('\n')) &&
-        metrics.horizontalAdvance(typed.text) <= typed.room.width())
+    if (!typed.text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(typed.text) <= typed.room.width())
         return QStringList{typed.text};
     QStringList lines;
     for (const WrappedLine &line : wrappedLines(typed.text, font, typed.room.width())) lines << line.text;
@@ -208,25 +206,24 @@ QStringList linesToTheMark(const TypedText &typed, const QString &mark)
 {
     const QFontMetricsF metrics(typed.font);
     const QString text = QString(typed.text).remove(QLatin1Char('\r'));
-    const QList<WrappedLine> wrapped =
-        text.contains(QLatin1Char('\n')) || typed.room.height() >= 2 * metrics.height()
-            ? wrappedLines(text, typed.font, typed.room.width())
-            : QList<WrappedLine>{{0, text}};
+    const QList<WrappedLine> wrapped = text.contains(QLatin1Char('\n')) || typed.room.height() >= 2 * metrics.height()
+                                           ? wrappedLines(text, typed.font, typed.room.width())
+                                           : QList<WrappedLine>{{0, text}};
     const qsizetype kept =
         std::clamp<qsizetype>(qFloor(typed.room.height() / metrics.height()), 1, wrapped.size());
     QStringList lines;
     for (qsizetype i = 0; i + 1 < kept; ++i) lines << wrapped[i].text;
-    const QString last = startEndedInEllipsis(
-        text.mid(wrapped[kept - 1].start).simplified(),
-        [&](const QString &line) { return metrics.horizontalAdvance(line + mark) <= typed.room.width(); });
+    const QString last =
+        startEndedInEllipsis(text.mid(wrapped[kept - 1].start).simplified(), [&](const QString &line) {
+            return metrics.horizontalAdvance(line + mark) <= typed.room.width();
+        });
     return lines << last + mark;
 }
 
 // The lines as texts to print: one under another, the block in the middle
 // of a one-line room or at the top of a taller one, each line aligned as
 // the control aligns its text.
-void placeLines(const TypedText &typed, const QStringList &lines, const QFont &font,
-                QList<PrintedText> &texts)
+void placeLines(const TypedText &typed, const QStringList &lines, const QFont &font, QList<PrintedText> &texts)
 {
     const QFontMetricsF metrics(font);
     const qreal height = lines.size() * metrics.height();
@@ -337,8 +334,7 @@ WindowPrint windowPrint(QWidget *widget)
         lastTypedTexts() << TypedTextPlace{typed.name, typed.text, typed.place};
         std::optional<QFont> font = typed.font;
         std::optional<QStringList> lines;
-        for (; font && !(lines = linesThatFit(typed, *font)); font = smallerLegibleFont(*font)) {
-        }
+        for (; font && !(lines = linesThatFit(typed, *font)); font = smallerLegibleFont(*font)) {}
         if (lines) {
             placeLines(typed, *lines, *font, texts);
             continue;
@@ -372,6 +368,6 @@ int printWindowImage(QWidget *widget, std::optional<PageOrientation> orientation
 {
     const WindowPrint print = windowPrint(widget);
     if (!platform().printer) return err::PrinterError;
-    return platform().printer->printImage(
-        print.image, orientation.value_or(orientationFor(print.image.size())), print.texts);
+    return platform().printer->printImage(print.image, orientation.value_or(orientationFor(print.image.size())),
+                                          print.texts);
 }
