@@ -9,7 +9,8 @@ namespace {
 using IncentPrint = IncentWindowTest;
 
 // Paper is white: on a dark desktop the graph's window prints as on a light
-// one; on screen it keeps its dark look.
+// one, its plot and its command button alike; on screen it keeps its dark
+// look.
 TEST_F(IncentPrint, OnADarkDesktopThePageIsWhiteWithDarkInk)
 {
     DarkDesktopScheme dark;
@@ -23,8 +24,9 @@ TEST_F(IncentPrint, OnADarkDesktopThePageIsWhiteWithDarkInk)
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
     printout.savePagesForALook("incentive-graph-dark-desktop");
 
-    expectDarkInkOnLightPaper(PrintedWindowPage(printout, printed), {control("Label5"), control("Label6")});
+    expectDarkInkOnLightPaper(PrintedWindowPage(printout, printed), {control("Label5"), control("Label6"), control("Command1")});
     EXPECT_EQ(printed->palette(), shown);
+    EXPECT_LT(lightness(control("Command1")->grab().toImage().pixel(4, 4)), 100);
 }
 
 }  // namespace
