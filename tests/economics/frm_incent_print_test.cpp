@@ -24,7 +24,8 @@ TEST_F(IncentPrint, OnADarkDesktopThePageIsWhiteWithDarkInk)
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
     printout.savePagesForALook("incentive-graph-dark-desktop");
 
-    expectDarkInkOnLightPaper(PrintedWindowPage(printout, printed), {control("Label5"), control("Label6"), control("Command1")});
+    expectDarkInkOnLightPaper(PrintedWindowPage(printout, printed),
+                              {control("Label5"), control("Label6"), control("Command1")});
     EXPECT_EQ(printed->palette(), shown);
     EXPECT_LT(lightness(control("Command1")->grab().toImage().pixel(4, 4)), 100);
 }

@@ -953,7 +953,9 @@ TEST_F(ObservationGrid, OnADarkDesktopThePageIsWhiteWithDarkInk)
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
     printout.savePagesForALook("observation-grid-dark-desktop");
 
-    expectDarkInkOnLightPaper(PrintedWindowPage(printout, printed), {ui::control(Grid, "lblLabels(0)"), ui::control(Grid, "Label1(0)"), ui::control(Grid, "txtRemarks")});
+    expectDarkInkOnLightPaper(PrintedWindowPage(printout, printed),
+                              {ui::control(Grid, "lblLabels(0)"), ui::control(Grid, "Label1(0)"),
+                               ui::control(Grid, "txtRemarks")});
     EXPECT_EQ(printed->palette(), shown);
     EXPECT_LT(lightness(printed->grab().toImage().pixel(2, 2)), 100);
 }
