@@ -2,6 +2,8 @@
 // desktop's pairs or the classic light scheme.
 #include "common/colours.h"
 
+#include "common/classic_look.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -161,14 +163,14 @@ public:
         m_colours = {};
         follow();
     }
-    void follow()
+    // The desktop's colours, or those of the scheme given.
+    void follow(const QPalette &scheme = QApplication::palette())
     {
         auto *control = static_cast<QWidget *>(parent());
         if (control->property("systemFace") != QVariant(int(m_role))) return;
-        const QPalette desktop = QApplication::palette();
         const QPalette::ColorRole partner = partnerOf(m_role);
-        const FaceColours colours{desktop.color(m_role), desktop.color(partner),
-                                  desktop.color(QPalette::Disabled, partner)};
+        const FaceColours colours{scheme.color(m_role), scheme.color(partner),
+                                  scheme.color(QPalette::Disabled, partner)};
         if (colours == m_colours) return;
         m_colours = colours;
         paintFace(control, colours);
@@ -379,6 +381,19 @@ void setSystemFace(QWidget *control, QPalette::ColorRole role)
         follower->setRole(role);
     else
         new SystemFaceFollower(control, role);
+}
+
+void followScheme(QWidget *root, const QPalette &scheme)
+{
+    QList<QWidget *> controls = root->findChildren<QWidget *>();
+    controls.prepend(root);
+    for (QWidget *control : controls)
+        if (SystemFaceFollower *follower = followerOf(control)) follower->follow(scheme);
+}
+
+void followTheDesktop(QWidget *root)
+{
+    followScheme(root, QApplication::palette());
 }
 
 void setSystemFill(QWidget *control, QPalette::ColorRole role)

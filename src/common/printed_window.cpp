@@ -3,6 +3,7 @@
 
 #include "common/box_text_room.h"
 #include "common/cell_text.h"
+#include "common/classic_look.h"
 #include "common/core/run_time_error.h"
 #include "common/elided_text.h"
 #include "common/label_indent.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -237,15 +239,20 @@ void placeLines(const TypedText &typed, const QStringList &lines, const QFont &f
     }
 }
 
-// The place's own face where the text is not: its colour just inside it.
+// The place's own face where the text is not: the colour most of it
+// shows. Its first pixel may be the frame's shading, a style's inner shadow.
 void blank(QImage &image, const QRect &place)
 {
     const qreal ratio = image.devicePixelRatio();
-    const QPoint inside = (QPointF(place.topLeft()) * ratio).toPoint();
-    if (!image.rect().contains(inside)) return;
-    const QColor face = image.pixelColor(inside);
+    const QRect pixels =
+        QRectF(QPointF(place.topLeft()) * ratio, QSizeF(place.size()) * ratio).toAlignedRect() & image.rect();
+    if (pixels.isEmpty()) return;
+    QHash<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) ++counts[image.pixel(x, y)];
+    const auto face = std::max_element(counts.cbegin(), counts.cend());
     QPainter painter(&image);
-    painter.fillRect(place, face);
+    painter.fillRect(place, QColor::fromRgba(face.key()));
 }
 
 // The notes below the image, on white, in the window's font (not below
@@ -289,6 +296,9 @@ QList<TypedTextPlace> &lastTypedTexts()
 WindowPrint windowPrint(QWidget *widget)
 {
     if (!widget) return {};
+    // Paper is white: the image and the typed texts' colours are taken as
+    // on a light desktop.
+    const ClassicLook light(widget);
     QList<QLineEdit *> lineBoxes = widget->findChildren<QLineEdit *>();
     if (auto *self = qobject_cast<QLineEdit *>(widget)) lineBoxes << self;
     QList<LineBoxView> lineViews;

@@ -2,8 +2,10 @@
 // A window's image as it goes on paper. A form on paper shows a name from
 // its first letter, and a caret or a selection is the screen's, not the
 // page's: the image shows nothing selected and no focus drawn (caret, focus
-// frame). The window is as it was afterwards: its boxes' cursors,
-// selections and scrolling, and its focus.
+// frame). Paper is white: the image shows the window as on a light desktop
+// (classic_look.h), whatever the desktop's scheme. The window is as it was
+// afterwards: its colours, its boxes' cursors, selections and scrolling, and
+// its focus.
 //
 // Paper has no scrolling and no tool tip, so what the user typed prints as
 // text over the image, whole: every box's text, and the whole text of a

@@ -2,6 +2,7 @@
 // with no caret, selection or focus frame, the window is as it was
 // afterwards, an image wider than tall prints landscape, and what the user
 // typed prints whole, as text read back from the page.
+#include "common/classic_look.h"
 #include "common/elided_text.h"
 #include "common/printed_window.h"
 #include "support/fake_platform.h"
@@ -106,6 +107,8 @@ TEST_F(PrintedWindow, TheSelectedTextPrintsUnselected)
     none.clearSelection();
     notes->setTextCursor(none);
     notes->clearFocus();
+    // Paper shows the box as the classic light scheme draws it.
+    window.setPalette(classicPalette());
     const QImage wanted = notes->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage shown = printed.copy(notes->geometry()).convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(shown == wanted);

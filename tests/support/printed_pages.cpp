@@ -115,12 +115,12 @@ QList<PrintedPage> readPrintedPages(const QString &path)
     return pages;
 }
 
-QImage renderPrintedPage(const QString &path, int index)
+QImage renderPrintedPage(const QString &path, int index, int dpi)
 {
     QTemporaryDir dir;
     const QString page = QString::number(index + 1);
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
                                          QStringLiteral("-singlefile"), QStringLiteral("-f"), page,
                                          QStringLiteral("-l"), page, path, prefix});
     QImage image(prefix + QStringLiteral(".png"));

@@ -36,8 +36,9 @@ struct PrintedPage {
 // failure is recorded then, so a missing file never passes for a blank one).
 QList<PrintedPage> readPrintedPages(const QString &path);
 
-// Page `index` (from 0) drawn at 72 dpi; a null image when it cannot be.
-QImage renderPrintedPage(const QString &path, int index);
+// Page `index` (from 0) drawn at 72 dpi, or the dots per inch given; a null
+// image when it cannot be.
+QImage renderPrintedPage(const QString &path, int index, int dpi = 72);
 
 // One line per word that does not lie wholly inside its page, naming the
 // page, the word and its box; empty when every word is inside.

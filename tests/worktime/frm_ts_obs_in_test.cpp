@@ -7,6 +7,8 @@
 #include "observation_grid_window.h"
 #include "support/fit_check.h"
 #include "support/legibility.h"
+#include "support/pdf_printout.h"
+#include "support/printed_paper.h"
 #include "support/whole_texts.h"
 #include "study_files.h"
 #include "worktime/core/observation_grid.h"
@@ -933,6 +935,29 @@ TEST_F(ObservationGrid, PrintSendsTheWindowImageAndReportsAFailure)
     EXPECT_EQ(fakeMessages().shown[0].icon, MsgIcon::Question);
     EXPECT_TRUE(ui::isShown(Grid));
     EXPECT_FALSE(rec().ObsEntered);
+}
+
+// Paper is white: on a dark desktop the grid prints as on a light one, its
+// captions in dark ink; on screen it keeps the desktop's dark look.
+TEST_F(ObservationGrid, OnADarkDesktopThePageIsWhiteWithDarkInk)
+{
+    DarkDesktopScheme dark;
+    setStudy(3, 4);
+    showGrid();
+    ui::typeInto(Grid, "txtRemarks", "printed");
+    auto *printed = grid()->findChild<QWidget *>("surface");
+    ASSERT_NE(printed, nullptr);
+    const QPalette shown = printed->palette();
+    PdfPrintout printout;
+    ui::choose(Grid, "mnuPrint");
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+    printout.savePagesForALook("observation-grid-dark-desktop");
+
+    expectDarkInkOnLightPaper(PrintedWindowPage(printout, printed),
+                              {ui::control(Grid, "lblLabels(0)"), ui::control(Grid, "Label1(0)"),
+                               ui::control(Grid, "txtRemarks")});
+    EXPECT_EQ(printed->palette(), shown);
+    EXPECT_LT(lightness(printed->grab().toImage().pixel(2, 2)), 100);
 }
 
 TEST_F(ObservationGrid, HelpShowsTheHelpWindowAndTheGridStays)

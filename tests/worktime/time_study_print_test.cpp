@@ -1,8 +1,10 @@
 // The time-study window printed: the operator's long name prints from its
 // first letter, though the box had the focus and part of it selected, and
 // the window's image lies whole on its page.
+#include "study_files.h"
 #include "support/pdf_printout.h"
 #include "support/printed_boxes.h"
+#include "support/printed_paper.h"
 #include "time_study_window.h"
 
 namespace {
@@ -36,6 +38,35 @@ TEST_F(TimeStudyPrint, TheWindowPrintsWholeOnItsPage)
     // The name the box cuts prints whole: in a note below the window.
     EXPECT_TRUE(printout.words().join(' ').contains("[1] Hans-Peter Ingelsteinhausen x x x x"))
         << printout.words().join(' ').toStdString();
+}
+
+// Paper is white: on a dark desktop the window prints as on a light one,
+// its captions in dark ink and the unused element boxes D, E and F in the
+// disabled grey that reads on their light face; the window on screen keeps
+// its dark look.
+TEST_F(TimeStudyPrint, OnADarkDesktopThePageIsWhiteWithDarkInk)
+{
+    DarkDesktopScheme dark;
+    open();
+    fakeFiles().names.enqueue(studyFiles::fixture("three_by_four.tsd"));
+    choose("mnuFileItem(2)");
+    ASSERT_FALSE(isBoxEnabled("Text8(3)"));
+    QWidget *printed = study()->centralWidget();
+    const QPalette shown = printed->palette();
+    const QPalette unusedShown = control("Text8(3)")->palette();
+    PdfPrintout printout;
+    choose("mnuFileItem(5)");
+    EXPECT_EQ(messages(), QStringList());
+    printout.savePagesForALook("time-study-dark-desktop");
+
+    expectDarkInkOnLightPaper(PrintedWindowPage(printout, printed),
+                              {control("Text2"), control("Text8(0)"), control("Text8(3)"),
+                               control("Text8(4)"), control("Text8(5)")});
+    // On screen the window is as it was: the desktop's dark scheme.
+    EXPECT_EQ(printed->palette(), shown);
+    EXPECT_EQ(control("Text8(3)")->palette(), unusedShown);
+    QWidget *unused = control("Text8(3)");
+    EXPECT_LT(lightness(unused->grab().toImage().pixel(unused->width() - 6, unused->height() / 2)), 100);
 }
 
 }  // namespace
