@@ -12,6 +12,7 @@
 #include "support/shown_place.h"
 #include "support/ui.h"
 #include "support/whole_texts.h"
+#include "support/window_look.h"
 #include "walk_expectations.h"
 #include "walk_printout.h"
 #include "walk_trial_reports.h"
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +35,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -748,10 +751,18 @@ private:
         return shown;
     }
 
+    // Every window up, checked again only where it changed since its last
+    // check (the same look gives the same findings, reported already).
     void checkEveryWindow(const QString &when)
     {
         for (const QString &name : visibleWindows()) {
             Form *window = forms::find(name);
+            CheckedLook look{WindowLook::of(window), m_typedNames};
+            if (m_checked.value(name) == look) {
+                log(name + QStringLiteral(": unchanged, not checked again ") + when);
+                continue;
+            }
+            m_checked.insert(name, std::move(look));
             QStringList found = fitProblems(window);
             for (QLineEdit *box : window->findChildren<QLineEdit *>())
                 if (!longestData::narrowReason(name, box->objectName()).isEmpty())
@@ -764,6 +775,14 @@ private:
             for (const QString &problem : found) report(name + QStringLiteral(": ") + problem, when);
         }
     }
+
+    // What a window's last check saw: its look and the names typed.
+    struct CheckedLook {
+        WindowLook look;
+        QStringList typedNames;
+        bool operator==(const CheckedLook &other) const = default;
+    };
+    QHash<QString, CheckedLook> m_checked;
 
     int m_round;
     QStringList m_walked;
@@ -830,6 +849,10 @@ QStringList walkWithLongestData(const QString &window, int firstRound, int round
     QStringList problems;
     QSet<QString> seen;
     QStringList landscape;
+    // A steady text cursor: a blink would change a window's look between
+    // two checks with nothing else changed, and no check reads the cursor.
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     // Every command prints through the real printer, to PDF, read back after it.
     WalkPrintout printout;
     // A window that lists what another one made is reached through it.
@@ -857,6 +880,7 @@ QStringList walkWithLongestData(const QString &window, int firstRound, int round
         problems << window + QStringLiteral(": never came up in the walk of ") + from + QStringLiteral(" in any round");
     forms::discardAll();
     ui::settle();
+    QGuiApplication::styleHints()->setCursorFlashTime(flashTime);
     if (landscapePages) *landscapePages = landscape;
     return problems;
 }

@@ -106,6 +106,20 @@ TEST(TheWalksChecks, FindANumberElidedInALabel)
     EXPECT_TRUE(found(problems, {"lblTotal elides the number \"12345.67\""})) << problems.join('\n').toStdString();
 }
 
+// A window is checked again after a step that changed nothing on it but a
+// text no pixel shows (a tool tip, from a menu item: no focus moves).
+TEST(TheWalksChecks, FindAToolTipLostWhenNothingShownChanged)
+{
+    const QStringList problems = walked([](Walked *w) {
+        auto *label = w->control<QLabel>(QStringLiteral("lblName"), {10, 10, 120, 24});
+        label->setText(QStringLiteral("Pick up") + QChar(0x2026));
+        label->setToolTip(QStringLiteral("Pick up casting"));
+        w->menuItem(QStringLiteral("mnuForget"), QStringLiteral("Forget"), [label] { label->setToolTip({}); });
+    });
+    EXPECT_TRUE(found(problems, {"lblName shows \"Pick up\u2026\" with no whole text as tool tip"}))
+        << problems.join('\n').toStdString();
+}
+
 TEST(TheWalksChecks, FindAListItemCut)
 {
     const QStringList problems = walked([](Walked *w) {
