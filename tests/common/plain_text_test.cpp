@@ -93,7 +93,7 @@ TEST(PlainText, AMessageBoxShowsTheNameItQuotesAsTyped)
             box->accept();
         });
         platform().messages->show({text, QStringLiteral("ERROR"), MsgIcon::Critical, MsgButtons::Ok});
-        EXPECT_EQ(shown, text);
+        EXPECT_EQ(shown.toStdString(), text.toStdString());
         EXPECT_TRUE(plain);
     }
     installFakePlatform();

@@ -412,8 +412,10 @@ TEST_F(ValueEngWindow, TextsThatLookLikeMarkupPrintAsTyped)
         for (const char *base : {"txtAlter", "txtFactor", "txtComm"}) {
             auto *cell = ui::control<QLabel>(Layout, arrayName(base, k));
             SCOPED_TRACE(cell->objectName().toStdString());
-            // The cell breaks a text into lines at its blanks.
-            EXPECT_EQ(QString(cell->text()).replace('\n', ' '), typed[k]);
+            // The cell breaks a text into lines at its blanks, a word where
+            // it is wider than the cell: every other character is kept.
+            const auto letters = [](QString text) { return text.remove(QRegularExpression("\\s")); };
+            EXPECT_EQ(letters(cell->text()), letters(typed[k]));
             EXPECT_EQ(shownText(cell), cell->text());
             expectPaintsPlain(cell);
             expectPrintedPlain(fakePrinter().images[0], page->centralWidget(), cell);

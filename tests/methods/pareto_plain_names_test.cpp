@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+#include "common/elided_text.h"
 #include "frm_pareto_window.h"
 #include "support/pdf_printout.h"
 #include "support/shown_text.h"
