@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -28,6 +29,13 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Garamond"), QStringLiteral("Liberation Serif"));
+}
+
+QLabel *makeCaption(QWidget *parent, const QString &text)
+{
+    auto *label = makeControl<QLabel>(parent, QString());
+    label->setText(text);
+    return label;
 }
 
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &title, int left, int top, int width,

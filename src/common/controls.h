@@ -9,10 +9,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <type_traits>
+
 #include "common/colours.h"
+#include "common/plain_text.h"
 
 class QAction;
 class QGroupBox;
+class QLabel;
 class QMenu;
 class QMenuBar;
 
@@ -25,14 +29,20 @@ inline QRect twipsRect(int left, int top, int width, int height)
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
-// Creates a child control with its name, optionally placed in twips.
+// Creates a child control with its name, optionally placed in twips. Its
+// text is plain (common/plain_text.h): a window that shows markup in a
+// label says so where it makes it.
 template <class W>
 W *makeControl(QWidget *parent, const QString &name)
 {
     W *w = new W(parent);
     w->setObjectName(name);
+    if constexpr (std::is_base_of_v<QWidget, W>) showTextPlain(w);
     return w;
 }
+
+// An unnamed label with its text: a fixed caption of a window.
+QLabel *makeCaption(QWidget *parent, const QString &text);
 
 inline void placeTwips(QWidget *w, int left, int top, int width, int height)
 {

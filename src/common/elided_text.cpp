@@ -2,6 +2,7 @@
 
 #include "common/box_text_room.h"
 #include "common/label_indent.h"
+#include "common/plain_text.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -56,14 +57,14 @@ void showWholeOrElided(QLineEdit *box, const QString &text)
     const QString shown = elided(box->font(), text, boxTextRoom(box));
     box->setText(shown);
     box->setCursorPosition(0);
-    box->setToolTip(shown == text ? QString() : text);
+    box->setToolTip(shown == text ? QString() : plainToolTip(text));
     box->setProperty(ShortenedText, shown == text ? QVariant() : QVariant(shown));
 }
 
 void showShortened(QLabel *label, const QString &whole, const QString &shown)
 {
     label->setText(shown);
-    label->setToolTip(shown == whole ? QString() : whole);
+    label->setToolTip(shown == whole ? QString() : plainToolTip(whole));
     label->setProperty(ShortenedText, shown == whole ? QVariant() : QVariant(shown));
 }
 
@@ -73,7 +74,8 @@ template <class Control>
 QString wholeTextOfControl(const Control *control)
 {
     const QVariant shortened = control->property(ShortenedText);
-    return shortened.isValid() && shortened.toString() == control->text() ? control->toolTip() : control->text();
+    return shortened.isValid() && shortened.toString() == control->text() ? textOfPlainToolTip(control->toolTip())
+                                                                           : control->text();
 }
 
 }  // namespace

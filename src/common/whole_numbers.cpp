@@ -10,6 +10,7 @@
 #include "common/box_text_room.h"
 #include "common/caption_labels.h"
 #include "common/elided_text.h"
+#include "common/plain_text.h"
 #include "common/label_indent.h"
 
 namespace {
@@ -91,7 +92,7 @@ void fitBox(QLineEdit *box, const QRect &room)
     // tool tip the window gave it comes back once the number fits.
     if (!whole) {
         if (!box->property(WholeNumberTip).isValid()) box->setProperty(WholeNumberTip, box->toolTip());
-        box->setToolTip(box->text());
+        box->setToolTip(plainToolTip(box->text()));
     } else if (box->property(WholeNumberTip).isValid()) {
         box->setToolTip(box->property(WholeNumberTip).toString());
         box->setProperty(WholeNumberTip, QVariant());

@@ -6,6 +6,7 @@
 #include "common/core/number_text.h"
 #include "common/core/run_time_error.h"
 #include "common/platform/platform.h"
+#include "common/plain_text.h"
 #include "common/printed_window.h"
 #include "lifting/core/calculator_inputs.h"
 #include "lifting/frm_recs.h"
@@ -42,7 +43,7 @@ void frmNIOSH::addTaskName(const QString &name)
     const int room = lsttasks->contentsRect().width() - 2 * margin;
     const QString shown = QFontMetrics(lsttasks->font()).elidedText(name, Qt::ElideRight, room);
     auto *item = new QListWidgetItem(shown, lsttasks);
-    if (shown != name) item->setToolTip(name);
+    if (shown != name) item->setToolTip(plainToolTip(name));
 }
 
 void frmNIOSH::cmdAddTasksClick()

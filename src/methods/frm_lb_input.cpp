@@ -35,7 +35,7 @@ const QString ErrorTitle = QStringLiteral("ERROR");
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width,
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = makeCaption(parent, text);
     placeTwips(label, left, top, width, 255);
     label->setAlignment(align);
     return label;

@@ -28,7 +28,7 @@ constexpr int Gap = 3;
 
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = makeCaption(parent, text);
     placeTwips(label, left, top, width, 255);
     return label;
 }

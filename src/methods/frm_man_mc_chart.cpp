@@ -72,7 +72,7 @@ void frmManMC::buildLegend(QWidget *central)
         auto *sample = new QFrame(Frame5);
         placeTwips(sample, 120, 360 + 840 * k, 615, BarHeight);
         styleBar(sample, entries[k].fill);
-        auto *label = new QLabel(entries[k].caption, Frame5);
+        auto *label = makeCaption(Frame5, entries[k].caption);
         label->setWordWrap(true);
         // The last caption is one line and ends inside the frame.
         placeTwips(label, 60, 600 + 840 * k, 855, k < 3 ? 450 : 360);

@@ -26,7 +26,7 @@ constexpr int Gap = 4;  // pixels kept between a number and its neighbours
 
 QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height = 255)
 {
-    auto *l = new QLabel(text, parent);
+    auto *l = makeCaption(parent, text);
     placeTwips(l, left, top, width, height);
     return l;
 }

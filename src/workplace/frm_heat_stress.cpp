@@ -22,7 +22,7 @@ constexpr int MetabolicGap = 150;
 
 QLabel *caption(QWidget *parent, const QString &text, const QString &tip, int left, int top, int width)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = makeCaption(parent, text);
     label->setAlignment(Qt::AlignCenter);
     label->setToolTip(tip);
     placeTwips(label, left, top, width, 255);

@@ -20,7 +20,7 @@ namespace {
 
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width, int height = 255)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = makeCaption(parent, text);
     label->setWordWrap(height > 255);
     label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     placeTwips(label, left, top, width, height);

@@ -19,7 +19,7 @@ constexpr int RowHeight = 315;
 
 QLabel *columnHead(QWidget *parent, const QString &text, int left, int width)
 {
-    auto *head = new QLabel(text, parent);
+    auto *head = makeCaption(parent, text);
     head->setAlignment(Qt::AlignCenter);
     placeTwips(head, left, 360, width, 255);
     return head;
@@ -45,7 +45,7 @@ frmNoise::frmNoise() : Form(name(), FormBorder::Fixed)
         makeTextControl<QPushButton>(client, QStringLiteral("Command1"),
                                      QStringLiteral("Calculate TWA Sound Level"), 4800, 3660, 3735, 435);
     setFaceColour(Command1, QColor(128, 255, 255));
-    auto *note = new QLabel(QStringLiteral("TWA: 8-hour Time Weighted Average"), client);
+    auto *note = makeCaption(client, QStringLiteral("TWA: 8-hour Time Weighted Average"));
     note->setAlignment(Qt::AlignCenter);
     placeTwips(note, 4800, 4125, 3735, 255);
     cmdExit = makeTextControl<QPushButton>(client, QStringLiteral("cmdExit"),

@@ -36,7 +36,7 @@ QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int
 
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = makeCaption(parent, text);
     placeTwips(label, left, top + 30, width, LabelHeight);
     return label;
 }

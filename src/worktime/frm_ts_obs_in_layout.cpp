@@ -159,8 +159,7 @@ void frmTSObsIn::buildWindow()
         placeTwips(swatch, swatchLeft[i], swatchTop[i] + 15, 240, 180);
         swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
         setFaceColour(swatch, swatches[i]);
-        label(Label2.add(s, i), captions[i], swatchLeft[i] + 330, swatchTop[i], captionWidth[i], 210)
-            ->setTextFormat(Qt::PlainText);
+        label(Label2.add(s, i), captions[i], swatchLeft[i] + 330, swatchTop[i], captionWidth[i], 210);
     }
 
     buildLabels(s);

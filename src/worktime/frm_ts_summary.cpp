@@ -38,7 +38,7 @@ constexpr int RowHeight = 285;
 
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = makeCaption(parent, text);
     placeTwips(label, left, top, width, RowHeight);
     return label;
 }

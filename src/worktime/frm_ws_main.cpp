@@ -46,7 +46,7 @@ QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int
 
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = makeCaption(parent, text);
     placeTwips(label, left, top + 30, width, CaptionHeight);
     return label;
 }
@@ -70,7 +70,7 @@ QLabel *symbol(QWidget *parent, const QString &name, const QString &captionText,
     const auto [start, close] = symbolGap(captionText);
     QFont font = captionFont;
     font.setItalic(italic);
-    auto *label = new QLabel(text, parent);
+    auto *label = makeCaption(parent, text);
     label->setObjectName(name);
     label->setFont(font);
     const int gapLeft = metrics.horizontalAdvance(captionText.left(start));

@@ -85,6 +85,8 @@ void StandardDataWindow::addRow(QWidget *parent, const StandardDataLabels &label
     placeTwips(caption, columns.captionLeft, top + 30, columns.captionWidth, LabelHeight);
     if (!row.symbol.isEmpty()) {
         QLabel *symbol = labels.symbols.add(parent, index);
+        // The window's own symbols, subscripts written as markup.
+        symbol->setTextFormat(Qt::RichText);
         symbol->setText(row.symbol);
         symbol->setFont(namedFont(QStringLiteral("Times New Roman"), 9.75, false, true));
         placeSymbol(symbol, caption);

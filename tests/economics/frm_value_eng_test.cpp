@@ -23,7 +23,9 @@
 #include "support/fit_check.h"
 #include "support/legibility.h"
 #include "support/only_page.h"
+#include "support/pdf_printout.h"
 #include "support/printed_pages.h"
+#include "support/shown_text.h"
 #include "support/tool_window_test.h"
 #include "support/ui.h"
 
@@ -381,6 +383,55 @@ TEST_F(ValueEngWindow, GoingBackUnloadsTheSheetAndItsLayout)
         EXPECT_EQ(nameBox(1)->toPlainText(), "");
         EXPECT_EQ(cell(0, 0), "");
     }
+}
+
+// Names, factors and comments that look like markup print on the sheet as
+// typed; a comment shortened in its cell is whole, as typed, in its tool tip
+// and in the note below the sheet.
+TEST_F(ValueEngWindow, TextsThatLookLikeMarkupPrintAsTyped)
+{
+    const QString typed[] = {"<b>bold</b> part", "a < b > c", "R&D <b>x</b>", "R&D & test"};
+    const QString longComment =
+        QStringLiteral("<b>Quoted</b> by the supplier in May, <i>more</i> for the second press line & its guards");
+    for (int k = 0; k < 4; ++k) {
+        typeName(k, typed[k]);
+        ui::typeInto(Tool, arrayName("txtFactor", k), typed[k]);
+        ui::typeInto(Tool, arrayName("txtComm", k), typed[k]);
+        chooseWeight(k, 5);
+        for (int alternative = 0; alternative < 5; ++alternative) chooseRating(alternative, k, 3);
+    }
+    ui::typeInto(Tool, arrayName("txtComm", 4), longComment);
+    ui::click(Tool, "cmdAnalyze");
+    fakeMessages().answers.enqueue(MsgAnswer::Ok);
+    ui::click(Tool, "cmdPrint");
+    ASSERT_EQ(fakePrinter().images.size(), 1);
+    Form *page = ui::window(Layout);
+    ASSERT_NE(page, nullptr);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(typed[k].toStdString());
+        for (const char *base : {"txtAlter", "txtFactor", "txtComm"}) {
+            auto *cell = ui::control<QLabel>(Layout, arrayName(base, k));
+            SCOPED_TRACE(cell->objectName().toStdString());
+            // The cell breaks a text into lines at its blanks, a word where
+            // it is wider than the cell: every other character is kept.
+            const auto letters = [](QString text) { return text.remove(QRegularExpression("\\s")); };
+            EXPECT_EQ(letters(cell->text()), letters(typed[k]));
+            EXPECT_EQ(shownText(cell), cell->text());
+            expectPaintsPlain(cell);
+            expectPrintedPlain(fakePrinter().images[0], page->centralWidget(), cell);
+        }
+    }
+    auto *comment = ui::control<QLabel>(Layout, "txtComm(4)");
+    EXPECT_TRUE(comment->text().endsWith(QChar(0x2026))) << comment->text().toStdString();
+    EXPECT_EQ(shownToolTip(comment), longComment);
+
+    PdfPrintout printout;
+    fakeMessages().answers.enqueue(MsgAnswer::Ok);
+    ui::click(Tool, "cmdPrint");
+    const QStringList lines = printedLineTexts(printout.pages());
+    const qsizetype note = lines.indexOf(QRegularExpression("^\\[1\\] .*"));
+    ASSERT_GE(note, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(note).join(' '), "[1] " + longComment);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support/fit_check.h"
 #include "support/free_room.h"
 #include "support/shown_place.h"
+#include "support/shown_text.h"
 #include "support/ui.h"
 #include "support/whole_texts.h"
 #include "support/window_look.h"
@@ -104,13 +105,14 @@ void checkLabels(QWidget *window, const QStringList &typedNames, QStringList &pr
             label->objectName().isEmpty() ? QStringLiteral("a caption") : label->objectName();
         if (shown.endsWith(Ellipsis)) {
             const QString start = shown.chopped(1);
-            if (!label->toolTip().trimmed().startsWith(start))
+            const QString whole = shownToolTip(label);
+            if (!whole.trimmed().startsWith(start))
                 problems << QStringLiteral("%1 shows %2 with no whole text as tool tip (tool tip %3)")
-                                .arg(name, quoted(shown), quoted(label->toolTip()));
-            else if (readsAsNumber(label->toolTip()) &&
+                                .arg(name, quoted(shown), quoted(whole));
+            else if (readsAsNumber(whole) &&
                      longestData::narrowReason(window->objectName(), name).isEmpty())
                 problems << QStringLiteral("%1 elides the number %2 to %3 in %4 px")
-                                .arg(name, quoted(label->toolTip()), quoted(shown))
+                                .arg(name, quoted(whole), quoted(shown))
                                 .arg(label->width());
             continue;
         }

@@ -63,6 +63,7 @@ int wholeTextColumns(const QLabel *label)
     whole.setEnabled(label->isEnabled());
     whole.setAlignment(label->alignment());
     whole.setIndent(spare);
+    whole.setTextFormat(label->textFormat());
     whole.setText(label->text());
     whole.resize(label->contentsRect().width() + 2 * spare, label->contentsRect().height());
     const PaintedGaps gaps = paintedTextGaps(&whole);

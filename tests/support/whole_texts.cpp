@@ -3,6 +3,7 @@
 #include "common/box_text_room.h"
 #include "support/captions.h"
 #include "support/painted_text.h"
+#include "support/shown_text.h"
 
 #include <gtest/gtest.h>
 
@@ -80,13 +81,14 @@ void expectWholeOrElided(const QLabel *label, const QString &whole)
 {
     SCOPED_TRACE(label->objectName().toStdString());
     const QString shown = label->text();
+    EXPECT_EQ(shownText(label), shown) << "shows its text as markup";
     if (shown == whole) {
-        EXPECT_EQ(label->toolTip(), QString());
+        EXPECT_EQ(shownToolTip(label), QString());
         return;
     }
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "shows \"" << shown.toStdString() << "\"";
     EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << "shows \"" << shown.toStdString() << "\"";
-    EXPECT_EQ(label->toolTip(), whole);
+    EXPECT_EQ(shownToolTip(label), whole);
 }
 
 void expectClearOfItsSides(QLabel *label, int pixels)

@@ -37,7 +37,8 @@ QStringList boxesNotWhole(QWidget *window, BoxTexts texts = BoxTexts::All);
 QStringList labelNumbersTooClose(QWidget *window);
 
 // A test failure unless the label shows `whole` with no tool tip, or its
-// start ended in "…" with `whole` as the tool tip.
+// start ended in "…" with `whole` as the tool tip; as plain text, both, as
+// Qt shows them (support/shown_text.h).
 void expectWholeOrElided(const QLabel *label, const QString &whole);
 
 // A test failure unless the label's painted text stands at least `pixels`

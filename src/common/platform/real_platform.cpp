@@ -41,6 +41,8 @@ public:
     MsgAnswer show(const MessageRequest &r) override
     {
         QMessageBox box(QApplication::activeWindow());
+        // A message may quote a name the user typed: shown as typed.
+        box.setTextFormat(Qt::PlainText);
         box.setText(r.text);
         box.setWindowTitle(r.title.isEmpty() ? programInfo().title : r.title);
         switch (r.icon) {
