@@ -57,7 +57,17 @@ void typeInto(QLineEdit *box, const QString &text)
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
     else
-        QTest::keyClicks(box, text);
+        typeKeys(box, text);
+}
+
+void typeKeys(QWidget *w, const QString &text)
+{
+    // QTest::keyClicks hands over Latin-1 only: it drops every other character.
+    for (const QChar c : text)
+        if (c.unicode() <= 0xff)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 void typeInto(const QString &windowName, const QString &boxName, const QString &text)
