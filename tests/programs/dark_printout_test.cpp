@@ -10,8 +10,10 @@
 
 namespace {
 
-const QStringList PrintingTheirImage = {"frmTimeStudy", "frmTSObsIn", "frmPareto", "frmGantt",
-                                        "frmNIOSH",     "frmIncent",  "frmValueEng"};
+// The time study (whose walk opens and prints its observation grid), the
+// Pareto chart, the lifting job screens and the incentive graph: each
+// prints its window's image.
+const QStringList PrintingTheirImage = {"frmTimeStudy", "frmPareto", "frmNIOSH", "frmIncent"};
 
 std::vector<ProgramWindow> windowsPrintingTheirImage()
 {

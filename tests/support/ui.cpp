@@ -62,9 +62,10 @@ void typeInto(QLineEdit *box, const QString &text)
 
 void typeKeys(QWidget *w, const QString &text)
 {
-    // QTest::keyClicks hands over Latin-1 only: it drops every other character.
+    // QTest::keyClicks hands over Latin-1 only, and knows the keys of only
+    // some of its letters.
     for (const QChar c : text)
-        if (c.unicode() <= 0xff)
+        if (c.unicode() < 0x80)
             QTest::keyClick(w, char(c.unicode()));
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);

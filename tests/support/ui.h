@@ -30,7 +30,7 @@ void activate(QWidget *window);
 
 // Gives the box the focus, selects its text and types text key by key.
 void typeInto(QLineEdit *box, const QString &text);
-// Types the text key by key into the control with the focus or `w`: every
+// Types the text key by key into `w`: every
 // character, those beyond Latin-1 ("Ł", "€", "組") too, as a keyboard
 // layout or an input method hands them over.
 void typeKeys(QWidget *w, const QString &text);
