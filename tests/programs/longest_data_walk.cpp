@@ -138,8 +138,10 @@ void checkLabels(QWidget *window, const QStringList &typedNames, QStringList &pr
 void checkTypedNamesShown(QWidget *window, const QStringList &typed, QStringList &problems)
 {
     if (typed.isEmpty()) return;
+    const typedNames::LostCharacters lostCharacters(typed);
     const auto lost = [&](const QString &control, const QString &shown) {
-        if (const QString name = typedNames::lostIn(shown, typed); !name.isEmpty())
+        if (!lostCharacters.any()) return;
+        if (const QString name = lostCharacters.in(shown); !name.isEmpty())
             problems << QStringLiteral("%1 shows %2 where %3 was typed: characters lost")
                             .arg(control, quoted(shown.left(120)), quoted(name));
     };
@@ -169,7 +171,8 @@ void checkTypedNamesShown(QWidget *window, const QStringList &typed, QStringList
         if (shownIn(box, window)) lost(QStringLiteral("box ") + box->objectName(), box->toPlainText());
     // List items and table cells.
     for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
-        if (!shownIn(view, window) || !view->model() || qobject_cast<QHeaderView *>(view)) continue;
+        if (!lostCharacters.any() || !shownIn(view, window) || !view->model() || qobject_cast<QHeaderView *>(view))
+            continue;
         const QAbstractItemModel *model = view->model();
         const QModelIndex root = view->rootIndex();
         for (int row = 0; row < qMin(model->rowCount(root), 500); ++row)
@@ -772,14 +775,18 @@ private:
         return path;
     }
 
-    // What the window shows of the data a file keeps: each box's text, each
-    // multi-line box's, and each label showing a typed name.
+    // The names a window shows that a file keeps: each name box's text,
+    // each multi-line box's, and each label showing a typed name. (Its
+    // figures, which a file may keep in its own precision, are the
+    // same-data walk's.)
     QMap<QString, QString> shownTexts(QWidget *window) const
     {
         QMap<QString, QString> texts;
         if (!window) return texts;
         for (QLineEdit *box : window->findChildren<QLineEdit *>())
-            if (!box->objectName().isEmpty() && shownIn(box, window)) texts[box->objectName()] = box->text().trimmed();
+            if (!box->objectName().isEmpty() && shownIn(box, window) &&
+                longestData::kindOf(window->objectName(), box->objectName()) == longestData::BoxKind::Name)
+                texts[box->objectName()] = box->text().trimmed();
         for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
             if (!box->objectName().isEmpty() && shownIn(box, window)) texts[box->objectName()] = box->toPlainText();
         for (QLabel *label : window->findChildren<QLabel *>())
@@ -790,8 +797,8 @@ private:
         return texts;
     }
 
-    // A file saved and opened again brings back what the window showed
-    // when it was saved: every name and figure. (A control the opening
+    // A file saved and opened again brings back the names the window
+    // showed when it was saved. (A control the opening
     // left empty is the window's own choice: it reads what the file keeps.)
     void checkOpenedAgain()
     {

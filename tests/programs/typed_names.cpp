@@ -39,20 +39,34 @@ QStringList mangled(const QString &name)
 
 }  // namespace
 
-QString lostIn(const QString &shown, const QStringList &names)
+LostCharacters::LostCharacters(const QStringList &names)
 {
-    const bool elided = shown.endsWith(Ellipsis);
-    const QString start = elided ? shown.chopped(1).trimmed() : QString();
     for (const QString &name : names) {
         bool beyondAscii = false;
         for (const QChar c : name) beyondAscii = beyondAscii || c.unicode() >= 0x80;
-        if (!beyondAscii || shown.contains(name)) continue;
-        for (const QString &changed : mangled(name)) {
-            if (shown.contains(changed)) return name;
-            if (elided && start.size() >= 3 && changed.startsWith(start) && !name.startsWith(start)) return name;
+        if (beyondAscii) m_changed << Changed{name, mangled(name)};
+    }
+}
+
+QString LostCharacters::in(const QString &shown) const
+{
+    if (shown.isEmpty()) return {};
+    const bool elided = shown.endsWith(Ellipsis);
+    const QString start = elided ? shown.chopped(1).trimmed() : QString();
+    for (const Changed &name : m_changed) {
+        if (shown.contains(name.name)) continue;
+        for (const QString &changed : name.ways) {
+            if (shown.contains(changed)) return name.name;
+            if (elided && start.size() >= 3 && changed.startsWith(start) && !name.name.startsWith(start))
+                return name.name;
         }
     }
     return {};
+}
+
+QString lostIn(const QString &shown, const QStringList &names)
+{
+    return LostCharacters(names).in(shown);
 }
 
 bool setAsRichText(const QLabel *label)

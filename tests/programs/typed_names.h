@@ -15,6 +15,22 @@ namespace typedNames {
 // it shows none of them that way. A text ended in "…" counts with its start.
 QString lostIn(const QString &shown, const QStringList &names);
 
+// The same for many texts: the ways each name can come back changed,
+// worked out once.
+class LostCharacters {
+public:
+    explicit LostCharacters(const QStringList &names);
+    QString in(const QString &shown) const;
+    bool any() const { return !m_changed.isEmpty(); }
+
+private:
+    struct Changed {
+        QString name;
+        QStringList ways;
+    };
+    QList<Changed> m_changed;
+};
+
 // Whether the label sets its text as formatted (rich) text.
 bool setAsRichText(const QLabel *label);
 

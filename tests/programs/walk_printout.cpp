@@ -341,9 +341,11 @@ void checkLightPaper(const QImage &page, const PrintedPage &text, int index, con
 void checkNamesKept(const QList<PrintedPage> &pages, const QStringList &typedNames, const QString &where,
                     QStringList &problems)
 {
+    const typedNames::LostCharacters lost(typedNames);
+    if (!lost.any()) return;
     for (int p = 0; p < pages.size(); ++p)
         for (const QString &line : pages[p].lineTexts())
-            if (const QString name = typedNames::lostIn(line, typedNames); !name.isEmpty())
+            if (const QString name = lost.in(line); !name.isEmpty())
                 problems << QStringLiteral("%1: page %2 prints %3 where %4 was typed: characters lost")
                                 .arg(where)
                                 .arg(p + 1)
