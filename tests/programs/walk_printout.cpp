@@ -389,23 +389,35 @@ PrintCheck checkPrinted(const PrintedDocument &document, const QString &where, c
     checkLines(document, pages, where, check.problems);
     checkTextSize(pages, where, check.problems);
     checkNamesKept(pages, typedNames, where, check.problems);
+    for (int p = 0; p < pages.size(); ++p)
+        if (pages[p].isLandscape())
+            check.landscapePages << QStringLiteral("%1, page %2").arg(where).arg(p + 1);
+    // The pages are drawn (a tool run for the document) where a window image
+    // prints, or a report prints a name beyond Latin-1, whose letters come
+    // from another font.
+    QStringList otherFonts;
+    for (const QString &name : typedNames)
+        if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0xff; })) otherFonts << name;
+    QList<QList<NamePlace>> names;
+    bool draw = document.image.isValid();
+    for (const PrintedPage &page : pages) {
+        names << reportLinesWithNames(page, otherFonts);
+        draw = draw || !names.last().isEmpty();
+    }
+    if (!draw) return check;
     QList<QImage> drawn = renderPrintedPages(document.pdf, int(pages.size()));
     for (QImage &page : drawn) page = page.convertToFormat(QImage::Format_RGB32);
     for (int p = 0; p < pages.size(); ++p) {
         if (drawn[p].isNull()) continue;
         const bool image = document.image.isValid() && p == pages.size() - 1;
-        QList<NamePlace> names = reportLinesWithNames(pages[p], typedNames);
         if (image) {
             checkImage(document, drawn[p], p, where, check.problems);
             checkOrientation(document, pages[p], where, check.problems);
-            names.clear();
-            checkTypedTexts(document, pages[p], where, check.problems, names);
+            names[p].clear();
+            checkTypedTexts(document, pages[p], where, check.problems, names[p]);
         }
-        checkNoBars(drawn[p], p, names, where, check.problems);
+        checkNoBars(drawn[p], p, names[p], where, check.problems);
         checkLightPaper(drawn[p], pages[p], p, where, check.problems);
     }
-    for (int p = 0; p < pages.size(); ++p)
-        if (pages[p].isLandscape())
-            check.landscapePages << QStringLiteral("%1, page %2").arg(where).arg(p + 1);
     return check;
 }
