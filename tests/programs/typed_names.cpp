@@ -64,11 +64,6 @@ QString LostCharacters::in(const QString &shown) const
     return {};
 }
 
-QString lostIn(const QString &shown, const QStringList &names)
-{
-    return LostCharacters(names).in(shown);
-}
-
 bool setAsRichText(const QLabel *label)
 {
     switch (label->textFormat()) {

@@ -11,16 +11,16 @@ class QLabel;
 
 namespace typedNames {
 
-// The typed name whose characters `shown` has lost, or an empty text when
-// it shows none of them that way. A text ended in "…" counts with its start.
-QString lostIn(const QString &shown, const QStringList &names);
-
-// The same for many texts: the ways each name can come back changed,
-// worked out once.
+// The ways each typed name can come back changed, worked out once for
+// many texts.
 class LostCharacters {
 public:
     explicit LostCharacters(const QStringList &names);
+    // The typed name whose characters `shown` has lost, or an empty text
+    // when it shows none of them that way. A text ended in "…" counts with
+    // its start.
     QString in(const QString &shown) const;
+    // Whether any name has a character beyond ASCII to lose.
     bool any() const { return !m_changed.isEmpty(); }
 
 private:
