@@ -141,9 +141,10 @@ void checkTypedNamesShown(QWidget *window, const QStringList &typed, QStringList
     const typedNames::LostCharacters lostCharacters(typed);
     const auto lost = [&](const QString &control, const QString &shown) {
         if (!lostCharacters.any()) return;
-        if (const QString name = lostCharacters.in(shown); !name.isEmpty())
+        QString asShown;
+        if (const QString name = lostCharacters.in(shown, &asShown); !name.isEmpty())
             problems << QStringLiteral("%1 shows %2 where %3 was typed: characters lost")
-                            .arg(control, quoted(shown.left(120)), quoted(name));
+                            .arg(control, quoted(asShown.simplified()), quoted(name));
     };
     lost(QStringLiteral("the caption"), window->windowTitle());
     for (QLabel *label : window->findChildren<QLabel *>()) {
@@ -153,11 +154,11 @@ void checkTypedNamesShown(QWidget *window, const QStringList &typed, QStringList
         if (typedNames::setAsRichText(label))
             if (const QString typedName = typedNames::nameIn(label->text(), typed); !typedName.isEmpty())
                 problems << QStringLiteral("%1 sets the typed name %2 as formatted text (%3), not as typed")
-                                .arg(name, quoted(typedName), quoted(label->text().left(120)));
+                                .arg(name, quoted(typedName), quoted(label->text().simplified().left(120)));
         if (Qt::mightBeRichText(label->toolTip()))
             if (const QString typedName = typedNames::nameIn(label->toolTip(), typed); !typedName.isEmpty())
                 problems << QStringLiteral("%1's tool tip sets the typed name %2 as formatted text (%3)")
-                                .arg(name, quoted(typedName), quoted(label->toolTip().left(120)));
+                                .arg(name, quoted(typedName), quoted(label->toolTip().simplified().left(120)));
         lost(name, label->text());
         lost(name + QStringLiteral("'s tool tip"), label->toolTip());
     }
@@ -811,7 +812,8 @@ private:
             const QString now = after.value(it.key());
             if (now.isEmpty() || now == it.value()) continue;
             report(QStringLiteral("%1: %2 shows %3 after %4 was saved and opened again, where it showed %5")
-                       .arg(windowName, it.key(), quoted(now.left(120)), file, quoted(it.value().left(120))));
+                       .arg(windowName, it.key(), quoted(now.simplified().left(120)), file,
+                            quoted(it.value().simplified().left(120))));
         }
     }
 

@@ -48,7 +48,7 @@ LostCharacters::LostCharacters(const QStringList &names)
     }
 }
 
-QString LostCharacters::in(const QString &shown) const
+QString LostCharacters::in(const QString &shown, QString *asShown) const
 {
     if (shown.isEmpty()) return {};
     const bool elided = shown.endsWith(Ellipsis);
@@ -56,9 +56,11 @@ QString LostCharacters::in(const QString &shown) const
     for (const Changed &name : m_changed) {
         if (shown.contains(name.name)) continue;
         for (const QString &changed : name.ways) {
-            if (shown.contains(changed)) return name.name;
-            if (elided && start.size() >= 3 && changed.startsWith(start) && !name.name.startsWith(start))
+            const bool whole = shown.contains(changed);
+            if (whole || (elided && start.size() >= 3 && changed.startsWith(start) && !name.name.startsWith(start))) {
+                if (asShown) *asShown = whole ? changed : shown;
                 return name.name;
+            }
         }
     }
     return {};

@@ -18,8 +18,8 @@ public:
     explicit LostCharacters(const QStringList &names);
     // The typed name whose characters `shown` has lost, or an empty text
     // when it shows none of them that way. A text ended in "…" counts with
-    // its start.
-    QString in(const QString &shown) const;
+    // its start. `asShown`, given, gets the name as the text shows it.
+    QString in(const QString &shown, QString *asShown = nullptr) const;
     // Whether any name has a character beyond ASCII to lose.
     bool any() const { return !m_changed.isEmpty(); }
 
