@@ -302,10 +302,7 @@ BoxKind kindOf(const QString &window, const QString &control)
 QString valueFor(const QString &window, const QString &control, int maxLength, int round)
 {
     const BoxData &data = boxOf(window, control).data;
-    if (data.kind == BoxKind::Name) {
-        const QString name = QStringList{LongName, LongCapitals, WideCapitals}.at(round % 3);
-        return maxLength > 0 ? name.left(maxLength) : name;
-    }
+    if (data.kind == BoxKind::Name) return nameFor(control, maxLength, round);
     const int shapes = int(NumberShapes.size());
     QString number = QStringLiteral("*");
     if (round >= shapes) {
@@ -331,6 +328,21 @@ QString valueFor(const QString &window, const QString &control, int maxLength, i
     return maxLength > 0 ? number.left(maxLength) : number;
 }
 
+QString nameFor(const QString &control, int maxLength, int round)
+{
+    const NameShape &shape = NameShapes.at(round % NameShapes.size());
+    static const QRegularExpression indexed(QStringLiteral(R"(\((\d+)\)$)"));
+    const auto at = indexed.match(control);
+    const bool odd = at.hasMatch() && at.captured(1).toInt() % 2 == 1;
+    const QString name = odd && !shape.shortText.isEmpty() ? shape.shortText : shape.text;
+    return maxLength > 0 ? name.left(maxLength) : name;
+}
+
+QString longTextFor(int round)
+{
+    return NameShapes.at(round % NameShapes.size()).text;
+}
+
 QList<RoundGroup> roundGroupsOf(const QString &window)
 {
     // At most three rounds a group, so that each test case stays short.
@@ -351,13 +363,15 @@ QList<RoundGroup> roundGroupsOf(const QString &window)
 
 QString roundName(int round)
 {
+    const NameShape &name = NameShapes.at(round % NameShapes.size());
+    const QString names = QStringLiteral(", %1 (%2)").arg(name.name, name.text);
     if (round < NumberShapes.size())
         return QStringLiteral("round %1, %2 (%3)")
-            .arg(round + 1)
-            .arg(NumberShapes.at(round).name, NumberShapes.at(round).number);
-    return QStringLiteral("round %1, the window's rule values, set %2")
-        .arg(round + 1)
-        .arg(round - NumberShapes.size() + 1);
+                   .arg(round + 1)
+                   .arg(NumberShapes.at(round).name, NumberShapes.at(round).number) +
+               names;
+    return QStringLiteral("round %1, the window's rule values, set %2").arg(round + 1).arg(round - NumberShapes.size() + 1) +
+           names;
 }
 
 QString narrowReason(const QString &window, const QString &control)

@@ -21,6 +21,47 @@ inline const QString LongName = QStringLiteral("Pick up casting and place in fix
 inline const QString LongCapitals = QStringLiteral("INSPECT BORE DIAMETER WITH PLUG GAUGE XY");
 // The widest capitals, for the boxes that keep only a few characters.
 inline const QString WideCapitals = QStringLiteral("MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW");
+// Names beyond the Western single-byte set: Chinese and Japanese of 12
+// and of 40 characters (each starting with a short one), and Polish with
+// the euro sign.
+inline const QString ShortCjkName = QStringLiteral("組立工程 検査");
+inline const QString CjkName12 = QStringLiteral("組立工程 検査 第一工場");
+inline const QString CjkName40 = QStringLiteral("組立工程 検査 第一工場 北棟 鋳物部品の取付と穴径の測定作業及び記録と報告書類");
+inline const QString PolishName = QStringLiteral("Łódź €");
+// Accented capitals, 40 characters in all.
+inline const QString AccentedCapitals = QStringLiteral("ÅÄÖÜ ÉÈ Œ INSPECT BORE WITH PLUG GAUGE X");
+
+// The shapes of name a user types, one a round beside the round's number
+// shape: text that reads as markup, ampersands, accented capitals,
+// characters beyond the single-byte set and the widest capitals, long and
+// short. In the rounds of two lengths (the widest capitals, Chinese and
+// Japanese) the boxes of an array take the long and the short name in
+// turn, so every table shows both; a box with a limit keeps its start.
+struct NameShape {
+    QString name;
+    QString text;
+    QString shortText;  // for the boxes at odd places of an array, where given
+};
+inline const QList<NameShape> NameShapes = {
+    {QStringLiteral("40 wide capitals"), WideCapitals, WideCapitals.left(12)},
+    {QStringLiteral("Chinese and Japanese, 40 characters"), CjkName40, CjkName12},
+    {QStringLiteral("markup"), QStringLiteral("<b>bold</b> part"), {}},
+    {QStringLiteral("accented capitals"), AccentedCapitals, {}},
+    {QStringLiteral("angle brackets"), QStringLiteral("a < b > c"), {}},
+    {QStringLiteral("ampersands"), QStringLiteral("R&D & test"), {}},
+    {QStringLiteral("Polish and the euro sign"), PolishName, {}},
+    // The rounds of a window's rules go on with these.
+    {QStringLiteral("40 characters in mixed case"), LongName, {}},
+    {QStringLiteral("Chinese and Japanese, 12 characters"), CjkName12, ShortCjkName},
+    {QStringLiteral("12 wide capitals"), WideCapitals.left(12), {}},
+    {QStringLiteral("40 capitals"), LongCapitals, {}},
+};
+// The name of the round's shape typed into the box `control` (an array's
+// box "name(index)" at an odd index takes the short one), cut to the box's
+// limit `maxLength` where it has one.
+QString nameFor(const QString &control, int maxLength, int round);
+// The round's long text for a multi-line box.
+QString longTextFor(int round);
 
 // The shapes of number a user types, one a round: every number box gets
 // each in turn, unless its window takes only some numbers there (its own
@@ -49,7 +90,8 @@ struct RoundGroup {
 };
 // The groups of rounds the walk of `window` takes, in order.
 QList<RoundGroup> roundGroupsOf(const QString &window);
-// What the round types, for a report: "round 6, a negative number (-1234.5)".
+// What the round types, for a report: "round 6, a negative number (-1234.5),
+// ampersands (R&D & test)".
 QString roundName(int round);
 
 enum class BoxKind { Number, Name };

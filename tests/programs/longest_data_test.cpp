@@ -62,4 +62,20 @@ TEST(WalkData, ARowOfAnArrayGetsItsOwnValue)
     EXPECT_EQ(valueFor("frmLCReg", "Text3(9)", 0, 0), "09.99999");
 }
 
+TEST(WalkData, ANameBoxGetsEveryShapeOfNameInTheRoundsOfNumbers)
+{
+    EXPECT_EQ(typedInRounds("frmPareto", "Text3(0)", 0, 7),
+              QStringList({"MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW",
+                           "組立工程 検査 第一工場 北棟 鋳物部品の取付と穴径の測定作業及び記録と報告書類",
+                           "<b>bold</b> part", "ÅÄÖÜ ÉÈ Œ INSPECT BORE WITH PLUG GAUGE X", "a < b > c",
+                           "R&D & test", "Łódź €"}));
+    // The box after it takes the short names of the rounds of two lengths.
+    EXPECT_EQ(typedInRounds("frmPareto", "Text3(1)", 0, 2),
+              QStringList({"MWMWMWMWMWMW", "組立工程 検査 第一工場"}));
+    // The lifting task's box keeps 12 characters.
+    EXPECT_EQ(valueFor("frmNIOSH", "txttasks", 12, 0), "MWMWMWMWMWMW");
+    EXPECT_EQ(valueFor("frmNIOSH", "txttasks", 12, 1), "組立工程 検査 第一工場");
+    EXPECT_EQ(valueFor("frmNIOSH", "txttasks", 12, 2), "<b>bold</b> ");
+}
+
 }  // namespace

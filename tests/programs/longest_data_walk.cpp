@@ -2,6 +2,7 @@
 #include "longest_data_walk.h"
 
 #include "common/core/program_info.h"
+#include "common/elided_text.h"
 #include "common/form.h"
 #include "longest_data.h"
 #include "programs/kestrovania_windows.h"
@@ -14,6 +15,7 @@
 #include "support/ui.h"
 #include "support/whole_texts.h"
 #include "support/window_look.h"
+#include "typed_names.h"
 #include "walk_expectations.h"
 #include "walk_printout.h"
 #include "walk_trial_reports.h"
@@ -25,7 +27,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QFileInfo>
 #include <QHash>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -129,6 +134,57 @@ void checkLabels(QWidget *window, const QStringList &typedNames, QStringList &pr
                                 .arg(name, quoted(shown), quoted(typed))
                                 .arg(label->width());
         }
+    }
+}
+
+// What a typed name shows as wherever it stands: plain text, with every
+// character. A label that sets a typed name as formatted text (markup read
+// as markup) is a fault, as is any text showing one with characters lost.
+void checkTypedNamesShown(QWidget *window, const QStringList &typed, QStringList &problems)
+{
+    if (typed.isEmpty()) return;
+    const typedNames::LostCharacters lostCharacters(typed);
+    const auto lost = [&](const QString &control, const QString &shown) {
+        if (!lostCharacters.any()) return;
+        QString asShown;
+        if (const QString name = lostCharacters.in(shown, &asShown); !name.isEmpty())
+            problems << QStringLiteral("%1 shows %2 where %3 was typed: characters lost")
+                            .arg(control, quoted(asShown.simplified()), quoted(name));
+    };
+    lost(QStringLiteral("the caption"), window->windowTitle());
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!shownIn(label, window)) continue;
+        const QString name =
+            label->objectName().isEmpty() ? QStringLiteral("a caption") : label->objectName();
+        if (typedNames::setAsRichText(label))
+            if (const QString typedName = typedNames::nameIn(label->text(), typed); !typedName.isEmpty())
+                problems << QStringLiteral("%1 sets the typed name %2 as formatted text (%3), not as typed")
+                                .arg(name, quoted(typedName), quoted(label->text().simplified().left(120)));
+        if (Qt::mightBeRichText(label->toolTip()))
+            if (const QString typedName = typedNames::nameIn(label->toolTip(), typed); !typedName.isEmpty())
+                problems << QStringLiteral("%1's tool tip sets the typed name %2 as formatted text (%3)")
+                                .arg(name, quoted(typedName), quoted(label->toolTip().simplified().left(120)));
+        lost(name, label->text());
+        lost(name + QStringLiteral("'s tool tip"), label->toolTip());
+    }
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (shownIn(box, window)) lost(QStringLiteral("box ") + box->objectName(), box->text());
+    for (QComboBox *list : window->findChildren<QComboBox *>())
+        if (shownIn(list, window)) lost(QStringLiteral("list ") + list->objectName(), list->currentText());
+    for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+        if (shownIn(box, window)) lost(QStringLiteral("box ") + box->objectName(), box->toPlainText());
+    for (QTextEdit *box : window->findChildren<QTextEdit *>())
+        if (shownIn(box, window)) lost(QStringLiteral("box ") + box->objectName(), box->toPlainText());
+    // List items and table cells.
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!lostCharacters.any() || !shownIn(view, window) || !view->model() || qobject_cast<QHeaderView *>(view))
+            continue;
+        const QAbstractItemModel *model = view->model();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < qMin(model->rowCount(root), 500); ++row)
+            for (int column = 0; column < qMin(model->columnCount(root), 50); ++column)
+                lost(QStringLiteral("%1 item %2").arg(view->objectName()).arg(row + 1),
+                     model->index(row, column, root).data().toString());
     }
 }
 
@@ -471,6 +527,7 @@ private:
         // chart drawn): it is tried again later, like a refused one.
         if (afterStep(windowName, QStringLiteral("after ") + what, command, &refusals) == 0 && printsSomething(what))
             refusals << windowName + QStringLiteral(", ") + what + QStringLiteral(": printed nothing");
+        checkOpenedAgain();
         // What the command opened is walked first: some windows go when
         // another one is used. Another tool is walked on its own.
         followOpened(windowName, before, toolSwitch ? DeepestOpened : depth);
@@ -540,8 +597,7 @@ private:
     // The long text of the round for a multi-line box.
     QString longText() const
     {
-        return QStringList{longestData::LongName, longestData::LongCapitals,
-                           longestData::WideCapitals}.at(m_round % 3);
+        return longestData::longTextFor(m_round);
     }
 
     // Every box gets its longest data, typed key by key, and every list,
@@ -560,7 +616,8 @@ private:
                 ui::typeInto(box, value);
                 // What the box took: a box with a limit keeps only its start.
                 if (alive && longestData::kindOf(window->objectName(), box->objectName()) ==
-                                 longestData::BoxKind::Name)
+                                 longestData::BoxKind::Name &&
+                    !m_typedNames.contains(box->text()))
                     m_typedNames << box->text();
                 note(m_typed, box);
                 typedAny = true;
@@ -666,8 +723,8 @@ private:
                                    ? qobject_cast<QPlainTextEdit *>(box)->document()->isEmpty()
                                    : qobject_cast<QTextEdit *>(box)->document()->isEmpty();
             if (!empty) QTest::keyClick(box, Qt::Key_Return);
-            QTest::keyClicks(box, longText());
-            m_typedNames << longText();
+            ui::typeKeys(box, longText());
+            if (!m_typedNames.contains(longText())) m_typedNames << longText();
             ui::settle();
         }
         return any;
@@ -708,7 +765,10 @@ private:
     // last file saved with its filter (or none: cancelled).
     QString fileFor(const QString &filter, bool saving)
     {
-        if (!saving) return m_saved.value(filter);
+        if (!saving) {
+            m_opened = m_saved.value(filter);
+            return m_opened;
+        }
         static const QRegularExpression extension(QStringLiteral(R"(\*\.(\w+))"));
         const QRegularExpressionMatch match = extension.match(filter);
         const QString path = m_files.filePath(QStringLiteral("%1-%2.%3")
@@ -716,8 +776,50 @@ private:
                                                   .arg(m_saved.size() + 1)
                                                   .arg(match.hasMatch() ? match.captured(1) : QStringLiteral("txt")));
         m_saved[filter] = path;
+        m_shownWhenSaved[path] = {m_window, shownTexts(forms::find(m_window))};
         log(m_window + QStringLiteral(": saves ") + path);
         return path;
+    }
+
+    // The names a window shows that a file keeps: each name box's text,
+    // each multi-line box's, and each label showing a typed name. (Its
+    // figures, which a file may keep in its own precision, are the
+    // same-data walk's.)
+    QMap<QString, QString> shownTexts(QWidget *window) const
+    {
+        QMap<QString, QString> texts;
+        if (!window) return texts;
+        for (QLineEdit *box : window->findChildren<QLineEdit *>())
+            if (!box->objectName().isEmpty() && shownIn(box, window) &&
+                longestData::kindOf(window->objectName(), box->objectName()) == longestData::BoxKind::Name)
+                texts[box->objectName()] = box->text().trimmed();
+        for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+            if (!box->objectName().isEmpty() && shownIn(box, window)) texts[box->objectName()] = box->toPlainText();
+        for (QLabel *label : window->findChildren<QLabel *>())
+            if (!label->objectName().isEmpty() && shownIn(label, window) &&
+                (!typedNames::nameIn(label->text(), m_typedNames).isEmpty() ||
+                 !typedNames::nameIn(label->toolTip(), m_typedNames).isEmpty()))
+                texts[label->objectName()] = wholeTextOf(label);
+        return texts;
+    }
+
+    // A file saved and opened again brings back the names the window
+    // showed when it was saved. (A control the opening
+    // left empty is the window's own choice: it reads what the file keeps.)
+    void checkOpenedAgain()
+    {
+        const QString path = std::exchange(m_opened, {});
+        if (path.isEmpty() || !m_shownWhenSaved.contains(path)) return;
+        const auto &[windowName, before] = m_shownWhenSaved.value(path);
+        const QMap<QString, QString> after = shownTexts(forms::find(windowName));
+        const QString file = QFileInfo(path).fileName();
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            const QString now = after.value(it.key());
+            if (now.isEmpty() || now == it.value()) continue;
+            report(QStringLiteral("%1: %2 shows %3 after %4 was saved and opened again, where it showed %5")
+                       .arg(windowName, it.key(), quoted(now.simplified().left(120)), file,
+                            quoted(it.value().simplified().left(120))));
+        }
     }
 
     static bool printsSomething(const QString &commandName)
@@ -737,7 +839,7 @@ private:
         log(windowName + QStringLiteral(": %1 printed %2 document(s)").arg(what).arg(documents.size()));
         const QString where = windowName + QStringLiteral(", printed by ") + what;
         for (const PrintedDocument &document : documents) {
-            const PrintCheck check = checkPrinted(document, where);
+            const PrintCheck check = checkPrinted(document, where, m_typedNames);
             for (const QString &page : check.landscapePages)
                 if (!m_landscapePages.contains(page)) m_landscapePages << page;
             for (const QString &problem : check.problems) report(problem);
@@ -772,6 +874,7 @@ private:
                         return p.startsWith(QStringLiteral("box ") + box->objectName() + QLatin1Char(':'));
                     });
             checkLabels(window, m_typedNames, found);
+            checkTypedNamesShown(window, m_typedNames, found);
             checkLists(window, found);
             found << crowdedCaptions(window);
             for (const QString &problem : found) report(name + QStringLiteral(": ") + problem, when);
@@ -810,6 +913,12 @@ private:
     QList<Message> m_messages;
     QTemporaryDir m_files;
     QHash<QString, QString> m_saved;  // by filter
+    QString m_opened;                 // the file the step opened
+    struct ShownWhenSaved {
+        QString window;
+        QMap<QString, QString> texts;
+    };
+    QHash<QString, ShownWhenSaved> m_shownWhenSaved;  // by file
     QSet<QString> &m_seen;
     WalkPrintout &m_printout;
     QStringList &m_landscapePages;

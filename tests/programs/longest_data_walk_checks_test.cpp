@@ -6,10 +6,14 @@
 
 #include "common/form.h"
 #include "common/form_events.h"
+#include "common/platform/platform.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,6 +76,8 @@ public:
 QStringList walked(const std::function<void(Walked *)> &build)
 {
     happened.clear();
+    // A test may walk several windows of its own, one after another.
+    forms::clearRegistry();
     forms::registerForm(Name, [build] { return new Walked(build); });
     return walkWithLongestData(Name, 0, 3);
 }
@@ -179,6 +185,92 @@ TEST(TheWalksChecks, FindAPrintCommandThatNeverPrints)
         << problems.join('\n').toStdString();
 }
 
+// A window whose notes box (typed into with the round's name) a command
+// shows in a label as `show` sets it.
+QStringList shownInALabel(const std::function<void(QLabel *, const QString &)> &show)
+{
+    return walked([show](Walked *w) {
+        auto *notes = w->control<QPlainTextEdit>(QStringLiteral("txtNotes"), {10, 10, 300, 60});
+        auto *label = w->control<QLabel>(QStringLiteral("lblNote"), {10, 80, 340, 60});
+        label->setWordWrap(true);
+        w->button(QStringLiteral("cmdShow"), QStringLiteral("Show"), 10,
+                  [notes, label, show] { show(label, notes->toPlainText()); });
+    });
+}
+
+TEST(TheWalksChecks, FindATypedNameShownAsMarkupOrWithCharactersLost)
+{
+    const struct {
+        const char *name;
+        std::function<void(QLabel *, const QString &)> show;
+        QStringList found;  // pieces of the problem, none when it shows as typed
+    } cases[] = {
+        {"as typed",
+         [](QLabel *label, const QString &name) {
+             label->setTextFormat(Qt::PlainText);
+             label->setText(name);
+         },
+         {}},
+        {"as markup",
+         [](QLabel *label, const QString &name) {
+             label->setTextFormat(Qt::AutoText);
+             label->setText(name);
+         },
+         {"frmWalked: lblNote sets the typed name \"<b>bold</b> part\" as formatted text", "round 3"}},
+        {"in a rich text",
+         [](QLabel *label, const QString &name) {
+             label->setTextFormat(Qt::RichText);
+             label->setText(name);
+         },
+         {"frmWalked: lblNote sets the typed name \"MWMWMWMW", "as formatted text", "round 1"}},
+        {"through Latin-1",
+         [](QLabel *label, const QString &name) {
+             label->setTextFormat(Qt::PlainText);
+             label->setText(QString::fromLatin1(name.toLatin1()));
+         },
+         {"frmWalked: lblNote shows \"???? ?? ????", "where \"組立工程 検査 第一工場 北棟",
+          "was typed: characters lost", "round 2"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList problems = shownInALabel(c.show);
+        if (c.found.isEmpty()) {
+            EXPECT_EQ(problems.filter("lblNote sets"), QStringList());
+            EXPECT_EQ(problems.filter("characters lost"), QStringList());
+        } else {
+            EXPECT_TRUE(found(problems, c.found)) << problems.join('\n').toStdString();
+        }
+    }
+}
+
+// A window that saves its notes box to a file and reads it back, each with
+// the encoding given.
+QStringList savedAndOpened(const char *encoding)
+{
+    return walked([encoding](Walked *w) {
+        auto *notes = w->control<QPlainTextEdit>(QStringLiteral("txtNotes"), {10, 10, 300, 60});
+        const QString filter = QStringLiteral("Notes (*.not)|*.not");
+        const auto converter = *QStringConverter::encodingForName(encoding);
+        w->menuItem(QStringLiteral("mnuSave"), QStringLiteral("&Save"), [notes, filter, converter] {
+            QFile file(platform().files->saveFileName(filter));
+            if (file.open(QIODevice::WriteOnly)) file.write(QStringEncoder(converter).encode(notes->toPlainText()));
+        });
+        w->menuItem(QStringLiteral("mnuOpen"), QStringLiteral("&Open"), [notes, filter, converter] {
+            QFile file(platform().files->openFileName(filter));
+            if (file.open(QIODevice::ReadOnly)) notes->setPlainText(QStringDecoder(converter).decode(file.readAll()));
+        });
+    });
+}
+
+TEST(TheWalksChecks, FindANameThatComesBackChangedFromItsFile)
+{
+    EXPECT_EQ(savedAndOpened("UTF-8").filter("opened again"), QStringList());
+    const QStringList problems = savedAndOpened("ISO-8859-1");
+    EXPECT_TRUE(found(problems, {"frmWalked: txtNotes shows \"???? ?? ????", "after frmWalked-1.not was saved and "
+                                 "opened again, where it showed \"組立工程 検査 第一工場 北棟", "round 2"}))
+        << problems.join('\n').toStdString();
+}
+
 TEST(TheWalk, RunsEachCommandOnceTheWindowLetsIt)
 {
     const QStringList problems = walked([](Walked *w) {
@@ -278,7 +370,9 @@ TEST(TheWalk, TypesAtTheEndOfAMultiLineBox)
                   [comments] { happened << comments->toPlainText(); });
     });
     ASSERT_EQ(happened.size(), 3);
-    EXPECT_EQ(happened.first(), QStringLiteral("Kept\nPick up casting and place in fixture 123"));
+    EXPECT_EQ(happened.first(), QStringLiteral("Kept\nMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW"));
+    // Every character, those beyond Latin-1 too.
+    EXPECT_EQ(happened[1], QStringLiteral("Kept\n組立工程 検査 第一工場 北棟 鋳物部品の取付と穴径の測定作業及び記録と報告書類"));
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include "common/platform/platform.h"
 #include "support/fake_platform.h"
 #include "support/printed_pages.h"
+#include "typed_names.h"
 
 #include <QFile>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -107,9 +111,9 @@ void checkLines(const PrintedDocument &document, const QList<PrintedPage> &pages
 
 // The window image's ink stays off the page's edges: nothing of it cut.
 // (Its ink may be smaller than the image: a window's face may be white.)
-void checkImage(const PrintedDocument &document, int page, const QString &where, QStringList &problems)
+void checkImage(const PrintedDocument &document, const QImage &drawn, int page, const QString &where,
+                QStringList &problems)
 {
-    const QImage drawn = renderPrintedPage(document.pdf, page);
     const QRect ink = inkBox(drawn);
     if (ink.isEmpty()) {
         problems << QStringLiteral("%1: the window image's page %2 is blank").arg(where).arg(page + 1);
@@ -200,11 +204,17 @@ QString noteText(const PrintedPage &page, const QString &number, qreal below)
     return joined;
 }
 
+// Where a typed name stands on a page, and what stands there.
+struct NamePlace {
+    QString what;
+    QRectF place;  // in points
+};
+
 // Every text the user typed reads back from the page whole: in its
 // control's place, or started there, ended in "…[n]", and whole in the
 // note "[n]" below the window's image.
 void checkTypedTexts(const PrintedDocument &document, const PrintedPage &page, const QString &where,
-                     QStringList &problems)
+                     QStringList &problems, QList<NamePlace> &places)
 {
     const QRectF image = pdfImagePlace(document.image, page.isLandscape() ? PageOrientation::Landscape
                                                                           : PageOrientation::Portrait);
@@ -213,6 +223,7 @@ void checkTypedTexts(const PrintedDocument &document, const PrintedPage &page, c
     for (const TypedTextPlace &typed : document.typedTexts) {
         const QRectF place(image.topLeft() + QPointF(typed.place.topLeft()) * scale,
                            QSizeF(typed.place.size()) * scale);
+        places << NamePlace{typed.name + QStringLiteral("'s text ") + quoted(typed.text), place};
         const QString whole = withoutBlanks(typed.text);
         const QString printed = wordsWithin(page, place.adjusted(-1, -1, 1, 1));
         if (printed == whole) continue;
@@ -225,6 +236,122 @@ void checkTypedTexts(const PrintedDocument &document, const PrintedPage &page, c
                         .arg(where, typed.name, quoted(typed.text), quoted(printed));
     }
 }
+// Every line of a report that holds a typed name: its place on the page.
+QList<NamePlace> reportLinesWithNames(const PrintedPage &page, const QStringList &typedNames)
+{
+    QList<NamePlace> places;
+    for (const PageLine &line : page.lines) {
+        const QString text = withoutBlanks(line.text());
+        for (const QString &name : typedNames)
+            if (const QString start = withoutBlanks(name).left(6); start.size() >= 3 && text.contains(start)) {
+                places << NamePlace{QStringLiteral("the line ") + quoted(line.text()), line.box()};
+                break;
+            }
+    }
+    return places;
+}
+
+bool isDark(QRgb pixel)
+{
+    return qGray(pixel) < 96;
+}
+
+// The widest solid dark run inside the place (at least 3 pixels tall at
+// 72 dpi, thicker than any stroke of a letter), in pixels.
+int widestBar(const QImage &page, const QRect &place)
+{
+    const QRect within = place.intersected(page.rect());
+    std::vector<int> darkAbove(size_t(qMax(0, within.width())), 0);
+    int widest = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        int run = 0;
+        for (int x = within.left(); x <= within.right(); ++x) {
+            int &above = darkAbove[size_t(x - within.left())];
+            above = isDark(row[x]) ? above + 1 : 0;
+            run = above >= 3 ? run + 1 : 0;
+            widest = qMax(widest, run);
+        }
+    }
+    return widest;
+}
+
+// No name prints as a bar: where it stands, no solid dark run is as wide
+// as a word (twice the height of its letters; a line box's place is about
+// a letter and a half high).
+void checkNoBars(const QImage &page, int index, const QList<NamePlace> &places, const QString &where,
+                 QStringList &problems)
+{
+    for (const NamePlace &name : places) {
+        const QRect place = name.place.toAlignedRect();
+        const int word = qMax(12, int(1.4 * qMin(place.height(), 24)));
+        if (const int bar = widestBar(page, place); bar >= word)
+            problems << QStringLiteral("%1: %2 prints as a bar on page %3: a solid dark run %4 pt wide at (%5, %6)")
+                            .arg(where, name.what)
+                            .arg(index + 1)
+                            .arg(bar)
+                            .arg(place.x())
+                            .arg(place.y());
+    }
+}
+
+// The gray most of the box's pixels have (to 16 levels), every `step`
+// pixels.
+int mostCommonGray(const QImage &page, const QRect &box, int step)
+{
+    int buckets[16] = {};
+    for (int y = box.top(); y <= box.bottom(); y += step) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        for (int x = box.left(); x <= box.right(); x += step) ++buckets[qGray(row[x]) / 16];
+    }
+    return int(std::max_element(std::begin(buckets), std::end(buckets)) - std::begin(buckets)) * 16 + 8;
+}
+
+// Paper is white: a page's face (the gray most of its ink box has) is
+// light, and most of its words print in dark ink on a light ground.
+void checkLightPaper(const QImage &page, const PrintedPage &text, int index, const QString &where,
+                     QStringList &problems)
+{
+    const QRect ink = inkBox(page);
+    if (ink.isEmpty()) return;
+    const int face = mostCommonGray(page, ink, 2);
+    int words = 0, light = 0;
+    for (const PageWord &word : text.words()) {
+        const QRect box = word.box.toAlignedRect().intersected(page.rect());
+        if (box.isEmpty()) continue;
+        int darkest = 255;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+            for (int x = box.left(); x <= box.right(); ++x) darkest = qMin(darkest, qGray(row[x]));
+        }
+        ++words;
+        if (mostCommonGray(page, box, 1) < 160 || darkest >= 128) ++light;
+    }
+    if (face < 160 || 2 * light > words)
+        problems << QStringLiteral("%1: page %2 prints dark, not dark ink on white: its face is gray %3 of 255, "
+                                   "%4 of its %5 words not dark on a light ground")
+                        .arg(where)
+                        .arg(index + 1)
+                        .arg(face)
+                        .arg(light)
+                        .arg(words);
+}
+
+// No typed name prints with characters lost.
+void checkNamesKept(const QList<PrintedPage> &pages, const QStringList &typedNames, const QString &where,
+                    QStringList &problems)
+{
+    const typedNames::LostCharacters lost(typedNames);
+    if (!lost.any()) return;
+    for (int p = 0; p < pages.size(); ++p)
+        for (const QString &line : pages[p].lineTexts())
+            if (const QString name = lost.in(line); !name.isEmpty())
+                problems << QStringLiteral("%1: page %2 prints %3 where %4 was typed: characters lost")
+                                .arg(where)
+                                .arg(p + 1)
+                                .arg(quoted(line.left(120)), quoted(name));
+}
+
 }  // namespace
 
 WalkPrintout::WalkPrintout()
@@ -244,7 +371,7 @@ QList<PrintedDocument> WalkPrintout::takeDocuments()
     return taken;
 }
 
-PrintCheck checkPrinted(const PrintedDocument &document, const QString &where)
+PrintCheck checkPrinted(const PrintedDocument &document, const QString &where, const QStringList &typedNames)
 {
     PrintCheck check;
     // With KV_PRINTED_PAGES naming a folder, each document is kept there,
@@ -261,13 +388,36 @@ PrintCheck checkPrinted(const PrintedDocument &document, const QString &where)
         check.problems << where + QStringLiteral(": a word lies off its page, ") + outside;
     checkLines(document, pages, where, check.problems);
     checkTextSize(pages, where, check.problems);
-    if (document.image.isValid() && !pages.isEmpty()) {
-        checkImage(document, int(pages.size()) - 1, where, check.problems);
-        checkOrientation(document, pages.last(), where, check.problems);
-        checkTypedTexts(document, pages.last(), where, check.problems);
-    }
+    checkNamesKept(pages, typedNames, where, check.problems);
     for (int p = 0; p < pages.size(); ++p)
         if (pages[p].isLandscape())
             check.landscapePages << QStringLiteral("%1, page %2").arg(where).arg(p + 1);
+    // The pages are drawn (a tool run for the document) where a window image
+    // prints, or a report prints a name beyond Latin-1, whose letters come
+    // from another font.
+    QStringList otherFonts;
+    for (const QString &name : typedNames)
+        if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0xff; })) otherFonts << name;
+    QList<QList<NamePlace>> names;
+    bool draw = document.image.isValid();
+    for (const PrintedPage &page : pages) {
+        names << reportLinesWithNames(page, otherFonts);
+        draw = draw || !names.last().isEmpty();
+    }
+    if (!draw) return check;
+    QList<QImage> drawn = renderPrintedPages(document.pdf, int(pages.size()));
+    for (QImage &page : drawn) page = page.convertToFormat(QImage::Format_RGB32);
+    for (int p = 0; p < pages.size(); ++p) {
+        if (drawn[p].isNull()) continue;
+        const bool image = document.image.isValid() && p == pages.size() - 1;
+        if (image) {
+            checkImage(document, drawn[p], p, where, check.problems);
+            checkOrientation(document, pages[p], where, check.problems);
+            names[p].clear();
+            checkTypedTexts(document, pages[p], where, check.problems, names[p]);
+        }
+        checkNoBars(drawn[p], p, names[p], where, check.problems);
+        checkLightPaper(drawn[p], pages[p], p, where, check.problems);
+    }
     return check;
 }

@@ -6,7 +6,9 @@
 // the legibility floor, the printed lines hold every character of the lines
 // sent (a line may continue on the next), and a window image shows whole on
 // a page of its orientation, every text the user typed on it read back
-// whole in its place or in its note.
+// whole in its place or in its note. Every name the user typed prints with
+// all its characters and never as a bar (a solid dark run as wide as a
+// word where it stands), and every page prints dark ink on white paper.
 
 #include "common/printed_window.h"
 
@@ -46,4 +48,6 @@ struct PrintCheck {
     QStringList landscapePages;
 };
 
-PrintCheck checkPrinted(const PrintedDocument &document, const QString &where);
+// `typedNames`: the names the user typed, to find on the pages.
+PrintCheck checkPrinted(const PrintedDocument &document, const QString &where,
+                        const QStringList &typedNames = {});

@@ -1,6 +1,7 @@
 // Reading printed PDFs back with poppler's command-line tools.
 #include "support/printed_pages.h"
 
+#include <QDir>
 #include <QProcess>
 #include <algorithm>
 #include <QTemporaryDir>
@@ -127,6 +128,20 @@ QImage renderPrintedPage(const QString &path, int index, int dpi)
     if (image.isNull())
         ADD_FAILURE() << "page " << index + 1 << " of " << path.toStdString() << " was not drawn";
     return image;
+}
+
+QList<QImage> renderPrintedPages(const QString &path, int count)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), path, prefix});
+    // The tool numbers the pages with as many digits as the last one needs.
+    QStringList files = QDir(dir.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
+    QList<QImage> pages;
+    for (int i = 0; i < count; ++i) pages << (i < files.size() ? QImage(dir.filePath(files[i])) : QImage());
+    if (files.size() != count)
+        ADD_FAILURE() << path.toStdString() << ": " << files.size() << " of " << count << " pages drawn";
+    return pages;
 }
 
 QStringList wordsOutsideTheirPages(const QList<PrintedPage> &pages)

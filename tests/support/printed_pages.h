@@ -40,6 +40,10 @@ QList<PrintedPage> readPrintedPages(const QString &path);
 // image when it cannot be.
 QImage renderPrintedPage(const QString &path, int index, int dpi = 72);
 
+// Every page drawn at 72 dpi, with one run of the tool; empty images for
+// the pages it could not draw.
+QList<QImage> renderPrintedPages(const QString &path, int count);
+
 // One line per word that does not lie wholly inside its page, naming the
 // page, the word and its box; empty when every word is inside.
 QStringList wordsOutsideTheirPages(const QList<PrintedPage> &pages);

@@ -57,7 +57,18 @@ void typeInto(QLineEdit *box, const QString &text)
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
     else
-        QTest::keyClicks(box, text);
+        typeKeys(box, text);
+}
+
+void typeKeys(QWidget *w, const QString &text)
+{
+    // QTest::keyClicks hands over Latin-1 only, and knows the keys of only
+    // some of its letters.
+    for (const QChar c : text)
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 void typeInto(const QString &windowName, const QString &boxName, const QString &text)

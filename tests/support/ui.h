@@ -30,6 +30,10 @@ void activate(QWidget *window);
 
 // Gives the box the focus, selects its text and types text key by key.
 void typeInto(QLineEdit *box, const QString &text);
+// Types the text key by key into `w`: every
+// character, those beyond Latin-1 ("Ł", "€", "組") too, as a keyboard
+// layout or an input method hands them over.
+void typeKeys(QWidget *w, const QString &text);
 void typeInto(const QString &windowName, const QString &boxName, const QString &text);
 
 // Moves the focus to another control, as Tab or a click would.

@@ -1,0 +1,41 @@
+#pragma once
+// How a name the user typed can come back other than typed: characters
+// lost ("?" in their place, or the name's UTF-8 bytes read one a
+// character) and the name set as formatted text. For the walk's checks on
+// screen, in files opened again and on paper.
+
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+
+namespace typedNames {
+
+// The ways each typed name can come back changed, worked out once for
+// many texts.
+class LostCharacters {
+public:
+    explicit LostCharacters(const QStringList &names);
+    // The typed name whose characters `shown` has lost, or an empty text
+    // when it shows none of them that way. A text ended in "…" counts with
+    // its start. `asShown`, given, gets the name as the text shows it.
+    QString in(const QString &shown, QString *asShown = nullptr) const;
+    // Whether any name has a character beyond ASCII to lose.
+    bool any() const { return !m_changed.isEmpty(); }
+
+private:
+    struct Changed {
+        QString name;
+        QStringList ways;
+    };
+    QList<Changed> m_changed;
+};
+
+// Whether the label sets its text as formatted (rich) text.
+bool setAsRichText(const QLabel *label);
+
+// The typed name (or the start of one, ended in "…") the text holds; an
+// empty text when it holds none.
+QString nameIn(const QString &text, const QStringList &names);
+
+}  // namespace typedNames
