@@ -323,8 +323,8 @@ TEST_F(LineBalancingInput, NamesOfEveryScriptComeBackAsTyped)
     for (const NameInFile &name : namesInFiles()) {
         SCOPED_TRACE(name.text.toStdString());
         typeFourTasks();
-        type("txtTaskDes(1)", name.text);
-        type("txtTaskDes(4)", name.text);
+        type("txtTaskDes(0)", name.text);
+        type("txtTaskDes(3)", name.text);
         fakeFiles().names << path;
         ui::choose(Input, "mnuSave");
         EXPECT_TRUE(messages().isEmpty());
@@ -335,9 +335,9 @@ TEST_F(LineBalancingInput, NamesOfEveryScriptComeBackAsTyped)
         fakeFiles().names << path;
         ui::choose(Input, "mnuOpen");
         EXPECT_TRUE(messages().isEmpty());
-        EXPECT_EQ(ui::text(Input, "txtTaskDes(1)"), name.text);
-        EXPECT_EQ(ui::text(Input, "txtTaskDes(2)"), "Drill");
-        EXPECT_EQ(ui::text(Input, "txtTaskDes(4)"), name.text);
+        EXPECT_EQ(ui::text(Input, "txtTaskDes(0)"), name.text);
+        EXPECT_EQ(ui::text(Input, "txtTaskDes(1)"), "Drill");
+        EXPECT_EQ(ui::text(Input, "txtTaskDes(3)"), name.text);
     }
 }
 
