@@ -2,6 +2,7 @@
 // in the analysis, and the multiplier reports they open.
 #include "lifting/frm_niosh.h"
 
+#include "common/elided_text.h"
 #include "lifting/core/lifting_equation.h"
 #include "lifting/core/multiplier_report.h"
 #include "lifting/frm_niosh_res.h"
@@ -29,7 +30,7 @@ void frmNIOSH::CalSingleTask()
     if (!task) return;
     lifting::CalTaskLimits(m_analysis);
     const int k = m_analysis.CurrentTask;
-    lblSTaskN->setText(task->Name());
+    showWholeOrElided(lblSTaskN, task->Name());
     lblSRWL->setText(lifting::limitText(m_analysis.STRWL[k]));
     lblSFIRWL->setText(lifting::limitText(m_analysis.FIRWL[k]));
     lblSLI->setText(lifting::indexText(m_analysis.STLI[k]));
@@ -75,7 +76,7 @@ void frmNIOSH::showJobRows()
     const int n = m_analysis.TaskCount;
     for (int i = 0; i < lifting::MaxTasks; ++i) {
         const bool used = i < n;
-        lblTask[i]->setText(used ? m_analysis.Tasks[i].Name() : QString());
+        showWholeOrElided(lblTask[i], used ? m_analysis.Tasks[i].Name() : QString());
         lblRWL[i]->setText(used ? lifting::limitText(m_analysis.STRWL[i]) : QString());
         lblLI[i]->setText(used ? lifting::indexText(m_analysis.STLI[i]) : QString());
         lblFIRWL[i]->setText(used ? lifting::limitText(m_analysis.FIRWL[i]) : QString());

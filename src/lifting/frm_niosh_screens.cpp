@@ -5,6 +5,7 @@
 
 #include "common/core/number_text.h"
 #include "common/core/run_time_error.h"
+#include "common/elided_text.h"
 #include "common/platform/platform.h"
 #include "common/plain_text.h"
 #include "common/printed_window.h"
@@ -24,6 +25,9 @@
 namespace {
 
 const QString ErrorTitle = QStringLiteral("Error");
+// The role of a list item's name as the task has it, whatever part of it
+// the item shows.
+constexpr int WholeName = Qt::UserRole;
 
 }  // namespace
 
@@ -41,8 +45,10 @@ void frmNIOSH::addTaskName(const QString &name)
     // tip holds it whole. Each side of an item keeps the style's text margin.
     const int margin = lsttasks->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lsttasks) + 1;
     const int room = lsttasks->contentsRect().width() - 2 * margin;
-    const QString shown = QFontMetrics(lsttasks->font()).elidedText(name, Qt::ElideRight, room);
+    const auto fits = [&](const QString &text) { return fitsWidth(lsttasks->font(), text, room); };
+    const QString shown = fits(name) ? name : startEndedInEllipsis(name, fits);
     auto *item = new QListWidgetItem(shown, lsttasks);
+    item->setData(WholeName, name);
     if (shown != name) item->setToolTip(plainToolTip(name));
 }
 
@@ -88,7 +94,7 @@ void frmNIOSH::cmdEditTaskClick()
         return;
     }
     m_analysis.CurrentTask = lsttasks->row(selected.first());
-    if (lifting::TaskItems *task = m_analysis.currentTask()) task->setName(selected.first()->text());
+    if (lifting::TaskItems *task = m_analysis.currentTask()) task->setName(selected.first()->data(WholeName).toString());
 
     cmdNext->show();
     cmdPrev->show();
@@ -230,7 +236,7 @@ void frmNIOSH::ShowTaskLabels()
     const lifting::TaskItems &task = *m_analysis.currentTask();
     const QString oneDecimal = QStringLiteral("0.0");
     const QString whole = QStringLiteral("0");
-    lbltaskname->setText(task.Name());
+    showWholeOrElided(lbltaskname, task.Name());
     lblfreq->setText(numtext::formatSingle(task.Frequency(), oneDecimal) + QStringLiteral(" lifts/min"));
     lblload->setText(numtext::formatSingle(task.Loads(), oneDecimal) + WeightLabel);
     lblmaxload->setText(numtext::formatSingle(task.MaxLoads(), oneDecimal) + WeightLabel);

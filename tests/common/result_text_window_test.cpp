@@ -11,7 +11,9 @@
 
 #include "common/result_text_window.h"
 #include "support/desktop_look.h"
+#include "common/core/text_file.h"
 #include "support/fake_platform.h"
+#include "support/names_in_files.h"
 #include "support/temp_files.h"
 #include "support/ui.h"
 
@@ -80,6 +82,26 @@ TEST_F(ResultTextWindowTest, SavedFileHasEmptyLinesAroundTheText)
     EXPECT_EQ(fakeFiles().filters, QStringList{"Stroop Test Result Files (*.txt)|*.txt"});
     EXPECT_EQ(fileBytes(path), "Stroop Test Results\r\n\r\n12 correct\r\n\r\n\r\n-------- The End of File " +
                                    path.toLatin1() + " -----\r\n");
+}
+
+// A saved result keeps every character of its text, as the one reader of
+// the toolkit's files gives it back.
+TEST_F(ResultTextWindowTest, SavedTextKeepsNamesOfEveryScript)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("names.txt");
+    for (const NameInFile &name : namesInFiles()) {
+        SCOPED_TRACE(name.text.toStdString());
+        open(name.text + "\r\n");
+        fakeFiles().names << path;
+        ui::choose(Results, "mnuSave");
+        expectFileHolds(path, name);
+        TextFileReader saved(path);
+        saved.open();
+        EXPECT_EQ(saved.readLine(), "Stroop Test Results");
+        EXPECT_EQ(saved.readLine(), "");
+        EXPECT_EQ(saved.readLine(), name.text);
+    }
 }
 
 TEST_F(ResultTextWindowTest, PrintIsSpaced)

@@ -12,6 +12,7 @@
 #include "common/core/file_lines.h"
 #include "common/core/run_time_error.h"
 #include "support/file_size_limit.h"
+#include "support/names_in_files.h"
 #include "support/painted_text.h"
 #include "support/whole_texts.h"
 #include "support/temp_files.h"
@@ -190,6 +191,27 @@ TEST_F(RegressionWindow, SaveWritesTheLeadingPoints)
     EXPECT_EQ(fileBytes(file),
               "GARNOST ver 1.0\r\n 4 \r\n 1 , 20 \r\n 2 , 17 \r\n 4 , 13 \r\n 8 , 11 \r\n0,0,\r\n" +
                   fileLines::fileTrailerLine(file).toLatin1() + "\r\n");
+}
+
+// The file's closing line holds its full name, in whatever script the
+// user named it; the points come back all the same.
+TEST_F(RegressionWindow, AFileNamedInEveryScriptKeepsItsNameAndItsPoints)
+{
+    for (const NameInFile &name : namesInFiles()) {
+        SCOPED_TRACE(name.text.toStdString());
+        ui::choose(Regression, "mnuNew");
+        typeExample();
+        const QString file = path(name.text + ".lcd");
+        save(file);
+        expectNoMessage();
+        expectFileHolds(file, name);
+        ui::choose(Regression, "mnuNew");
+        open(file);
+        expectNoMessage();
+        EXPECT_EQ(reg(row("Text2", 3)), " 8");
+        EXPECT_EQ(reg(row("Text3", 3)), " 11");
+        EXPECT_EQ(reg(row("Text2", 4)), "");
+    }
 }
 
 TEST_F(RegressionWindow, SaveWritesARowTheRegressionWouldNotFit)

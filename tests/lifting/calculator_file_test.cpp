@@ -4,7 +4,10 @@
 #include "lifting/calculator_fixture.h"
 
 #include "support/file_size_limit.h"
+#include "support/fit_check.h"
+#include "support/names_in_files.h"
 #include "support/temp_files.h"
+#include "support/whole_texts.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -181,6 +184,66 @@ TEST_F(CalculatorFile, ATaskNameLongerThanTheListShowsElidedWithItsToolTip)
     EXPECT_TRUE(longName.startsWith(item->text().chopped(1))) << item->text().toStdString();
     EXPECT_EQ(item->toolTip(), longName);
     EXPECT_FALSE(calc->lsttasks->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(analysis().Tasks[0].Name(), longName);
+}
+
+// The analysts' names and a task's name come back as typed in every script.
+TEST_F(CalculatorFile, NamesOfEveryScriptComeBackAsTyped)
+{
+    for (const NameInFile &name : namesInFiles()) {
+        SCOPED_TRACE(name.text.toStdString());
+        choose("mnuNew");
+        ui::typeInto(calc->txtNames, name.text);
+        ui::typeInto(calc->txttasks, name.text);
+        const QString task = calc->txttasks->text();  // the box takes twelve letters
+        EXPECT_EQ(task, name.text.left(12));
+        click(calc->cmdAddTasks);
+        addTask("Floor");
+        editTask(0);
+        click(calc->cmdNext);
+        click(calc->cmdTop);
+        const QString path = folder.filePath("names.nio");
+        save(path);
+        EXPECT_TRUE(fakeMessages().shown.isEmpty());
+        expectFileHolds(path, name);
+
+        choose("mnuNew");
+        open(path);
+        EXPECT_TRUE(fakeMessages().shown.isEmpty());
+        EXPECT_EQ(calc->txtNames->text(), name.text);
+        EXPECT_EQ(listNames(), (QStringList{task, "Floor"}));
+        EXPECT_EQ(analysis().Tasks[0].Name(), task);
+    }
+}
+
+// A name read from a file follows the rule of a typed one on every screen
+// that shows it: whole, or ended in "…" with the whole name as tool tip.
+TEST_F(CalculatorFile, ALongTaskNameFromAFileShowsWholeOrElidedOnEveryScreen)
+{
+    const QString longName = "Pallet to upper shelf, rack 12";
+    open(QStringLiteral(KV_TEST_DATA "/lifting/long_task_name.nio"));
+    ASSERT_TRUE(fakeMessages().shown.isEmpty());
+    ASSERT_EQ(analysis().Tasks[0].Name(), longName);
+    EXPECT_EQ(calc->lsttasks->item(0)->toolTip(), longName);
+
+    editTask(0);
+    expectWholeOrElided(control<QLabel>("lbltaskname"), longName);
+    click(calc->cmdCalTask);
+    expectWholeOrElided(control<QLabel>("lblSTaskN"), longName);
+    expectFits(calc->window());
+    click(calc->cmdSTOK);
+    click(calc->cmdTop);
+    click(calc->cmdCalJob);
+
+    // The job results' task column takes twelve letters: the name ends in
+    // "…" there, clear of the figures beside it.
+    const QLabel *first = control<QLabel>("lblTask(0)");
+    EXPECT_TRUE(first->text().endsWith(QChar(0x2026))) << first->text().toStdString();
+    expectWholeOrElided(first, longName);
+    expectWholeOrElided(control<QLabel>("lblTask(1)"), "Floor");
+    EXPECT_EQ(text("lblRWL(0)"), "11.0");
+    expectFits(calc->window());
+    // Editing the task took its name whole, not as the list shows it.
     EXPECT_EQ(analysis().Tasks[0].Name(), longName);
 }
 

@@ -1,8 +1,10 @@
 // The multiplier reports: their layout byte for byte, every column rule,
 // and the saved report file.
 #include "common/core/run_time_error.h"
+#include "common/core/text_file.h"
 #include "lifting/core/lifting_equation.h"
 #include "lifting/core/multiplier_report.h"
+#include "support/names_in_files.h"
 #include "support/temp_files.h"
 
 #include <QStringList>
@@ -164,6 +166,21 @@ TEST(MultiplierReport, SavedReportHasTheBannerTheTextAndTheTrailer)
     EXPECT_EQ(fileBytes(path), "\r\n----------- Vostrik ------------\r\n\r\nLine one\r\nLine two\r\n"
                                "------- The End of File " + path.toLatin1() + " -------\r\n");
     EXPECT_EQ(saveReportFile(QString(), "x"), err::BadFileName);
+}
+
+TEST(MultiplierReport, SavedReportKeepsNamesOfEveryScript)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.txt");
+    for (const NameInFile &name : namesInFiles()) {
+        SCOPED_TRACE(name.text.toStdString());
+        ASSERT_EQ(saveReportFile(path, "Task Name: " + name.text), 0);
+        expectFileHolds(path, name);
+        TextFileReader saved(path);
+        saved.open();
+        for (int skipped = 0; skipped < 3; ++skipped) saved.readLine();
+        EXPECT_EQ(saved.readLine(), "Task Name: " + name.text);
+    }
 }
 
 }  // namespace

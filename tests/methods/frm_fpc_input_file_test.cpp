@@ -7,6 +7,7 @@
 #include "frm_fpc_windows.h"
 #include "methods/frm_fpc_input.h"
 #include "support/file_size_limit.h"
+#include "support/names_in_files.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -91,6 +92,30 @@ TEST_F(FpcEntryFiles, OpenShowsTheFirstPageOfTheFile)
     EXPECT_FALSE(ui::control<QWidget>(Input, "cmdPrevi")->isVisible());
     EXPECT_EQ(chart().rowCount, 2);
     EXPECT_FALSE(chart().row(16).hasSymbol()) << "the rows of the earlier chart are gone";
+}
+
+// A row's description comes back as typed in every script.
+TEST_F(FpcEntryFiles, NamesOfEveryScriptComeBackAsTyped)
+{
+    openTool();
+    for (const NameInFile &name : namesInFiles()) {
+        SCOPED_TRACE(name.text.toStdString());
+        open(fixture("two_rows.fpz"));
+        type("txtDesc", 0, name.text);
+        type("txtDesc", 1, name.text);
+        fakeFiles().names << path("names.fpz");
+        ui::choose(Input, "mnuSave");
+        EXPECT_TRUE(fakeMessages().shown.isEmpty());
+        expectFileHolds(path("names.fpz"), name);
+
+        open(fixture("two_rows.fpz"));
+        open(path("names.fpz"));
+        EXPECT_TRUE(fakeMessages().shown.isEmpty());
+        EXPECT_EQ(shown("txtDesc", 0), name.text);
+        EXPECT_EQ(shown("txtDesc", 1), name.text);
+        EXPECT_EQ(shown("txtDist", 0), " 12.5");
+        EXPECT_EQ(chart().rowCount, 2);
+    }
 }
 
 TEST_F(FpcEntryFiles, AUnitLineOtherThanOneOpensInEnglish)

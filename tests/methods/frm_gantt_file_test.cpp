@@ -6,6 +6,7 @@
 #include "common/core/run_time_error.h"
 #include "frm_gantt_test.h"
 #include "support/file_size_limit.h"
+#include "support/names_in_files.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -108,6 +109,32 @@ TEST_F(GanttFiles, OpenedAndSavedAgainReadsTheSame)
     EXPECT_TRUE(checked("optTime(2)"));
     const QList<QByteArray> lines = fileBytes(path("again.gcd"))->split('\n');
     EXPECT_EQ(lines[3], " 10.5 \r");
+}
+
+// The project's title and an activity's name come back as typed in every
+// script.
+TEST_F(GanttFiles, NamesOfEveryScriptComeBackAsTyped)
+{
+    for (const NameInFile &name : namesInFiles()) {
+        SCOPED_TRACE(name.text.toStdString());
+        choose("mnuNew");
+        ui::click(Gantt, "optTime(0)");
+        enterProject("2", "12", "5", name.text);
+        choose("mnuAct");
+        enterActivity(0, {name.text, "3", "4", "50"});
+        enterActivity(1, {"Design", "5", "3", "0"});
+        saveFile(path("names.gcd"));
+        EXPECT_TRUE(messages().isEmpty());
+        expectFileHolds(path("names.gcd"), name);
+
+        choose("mnuNew");
+        openFile(path("names.gcd"));
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(text("Text1(3)"), name.text);
+        EXPECT_EQ(text("txtActName(0)"), name.text);
+        EXPECT_EQ(text("txtActName(1)"), "Design");
+        EXPECT_EQ(project().GanttTitle, name.text);
+    }
 }
 
 TEST_F(GanttFiles, UnitNeverClickedIsSavedAsWeek)

@@ -10,6 +10,7 @@
 #include "lb_windows.h"
 #include "methods/frm_lb_input.h"
 #include "support/file_size_limit.h"
+#include "support/names_in_files.h"
 #include "support/painted_text.h"
 #include "support/temp_files.h"
 #include "support/whole_texts.h"
@@ -311,6 +312,33 @@ TEST_F(LineBalancingInput, SaveWritesTheTypedTasks)
     ui::choose(Input, "mnuSave");
     EXPECT_EQ(messages(), QStringList{"Error:52 Bad file name or number"});
     EXPECT_TRUE(fileBytes(path)->startsWith("Olvenmark"));
+}
+
+// A task's description comes back as typed in every script.
+TEST_F(LineBalancingInput, NamesOfEveryScriptComeBackAsTyped)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("names.lbd");
+    openTool();
+    for (const NameInFile &name : namesInFiles()) {
+        SCOPED_TRACE(name.text.toStdString());
+        typeFourTasks();
+        type("txtTaskDes(0)", name.text);
+        type("txtTaskDes(3)", name.text);
+        fakeFiles().names << path;
+        ui::choose(Input, "mnuSave");
+        EXPECT_TRUE(messages().isEmpty());
+        expectFileHolds(path, name);
+
+        fakeFiles().names << fixture("older_header.lbd");
+        ui::choose(Input, "mnuOpen");
+        fakeFiles().names << path;
+        ui::choose(Input, "mnuOpen");
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(ui::text(Input, "txtTaskDes(0)"), name.text);
+        EXPECT_EQ(ui::text(Input, "txtTaskDes(1)"), "Drill");
+        EXPECT_EQ(ui::text(Input, "txtTaskDes(3)"), name.text);
+    }
 }
 
 TEST_F(LineBalancingInput, SaveOnAFullDiskSaysDiskFullAndKeepsTheEarlierFile)

@@ -8,6 +8,7 @@
 #include "common/core/file_lines.h"
 #include "frm_pareto_window.h"
 #include "support/file_size_limit.h"
+#include "support/names_in_files.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -147,6 +148,29 @@ TEST_F(ParetoWindowFile, WhatIsSavedOpensAgainPageByPage)
     EXPECT_EQ(text("Text3(9)"), "Item 10");
     click("cmdNext");
     for (int i = 0; i < 10; ++i) EXPECT_EQ(text(row("Text2", i)), "") << i;
+}
+
+// The title and an item name come back as typed in every script.
+TEST_F(ParetoWindowFile, NamesOfEveryScriptComeBackAsTyped)
+{
+    for (const NameInFile &name : namesInFiles()) {
+        SCOPED_TRACE(name.text.toStdString());
+        openTool();
+        type("Text1", name.text);
+        typeRows({{"5", name.text}, {"3", "b"}});
+        click("cmdDrawChart");
+        const QString file = path("names.pcd");
+        save(file);
+        EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
+        expectFileHolds(file, name);
+        ui::choose(Pareto, "mnuNew");
+        open(file);
+        EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(text("Text1"), name.text);
+        EXPECT_EQ(text("Text3(0)"), name.text);
+        EXPECT_EQ(text("Text3(1)"), "b");
+        forms::unload(Pareto);
+    }
 }
 
 TEST_F(ParetoWindowFile, OpeningAShorterFileLeavesOnlyItsItems)

@@ -54,21 +54,28 @@ void typeInto(QLineEdit *box, const QString &text)
     ASSERT_NE(box, nullptr);
     focus(box);
     box->selectAll();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         QTest::keyClick(box, Qt::Key_Delete);
-    else
-        typeKeys(box, text);
+        return;
+    }
+    typeKeys(box, text);
 }
 
 void typeKeys(QWidget *w, const QString &text)
 {
-    // QTest::keyClicks hands over Latin-1 only, and knows the keys of only
-    // some of its letters.
-    for (const QChar c : text)
-        if (c.unicode() < 0x80)
-            QTest::keyClick(w, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    // Key codes stand for the ASCII characters only; any other character
+    // comes as a key press that carries only its text, as an input method
+    // sends them. A character beyond 16 bits is its two QChars in one press.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(w, c.toLatin1());
+            continue;
+        }
+        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
 }
 
 void typeInto(const QString &windowName, const QString &boxName, const QString &text)

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "environment_windows.h"
+#include "support/fit_check.h"
 
 namespace {
 
@@ -85,6 +86,38 @@ TEST_F(NoiseWindow, ButtonsJudgeTheTypedDay)
         EXPECT_EQ(panel(), c.text);
         EXPECT_EQ(colourOf(Tool, "lblMsgPanel"), c.colour);
         EXPECT_TRUE(fakeMessages().shown.isEmpty());
+        forms::unload(Tool);
+    }
+}
+
+// A dose shows whole in the panel, its figure on a line of its own where it
+// must; from 10^15 % on, a double no longer writes the figure exactly and the
+// panel says the data are out of range instead.
+TEST_F(NoiseWindow, ADoseShowsWholeOrAsOutOfRange)
+{
+    const QString OutOfRange = QStringLiteral("The noise data are out of range!\r\nCheck Your Data!");
+    const struct {
+        const char *level;
+        const char *hours;
+        QString text;
+    } cases[] = {
+        {"200", "8",
+         "The total OSHA noise dose level is 419430400.0\r\n\r\nReduce the OSHA noise dose level to below 100."},
+        {"90", "79999999999992",
+         "The total OSHA noise dose level is 999999999999900.0\r\n\r\nReduce the OSHA noise dose level to below "
+         "100."},
+        {"90", "80000000000000", OutOfRange},
+        {"1000", "0.5", OutOfRange},
+        {"5000", "1", OutOfRange},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " dB for " + c.hours + " hours");
+        open(Tool);
+        typeRows({{c.level, c.hours}});
+        ui::click(Tool, "cmdNoiseDose");
+        EXPECT_EQ(panel().toStdString(), c.text.toStdString());
+        EXPECT_EQ(colourOf(Tool, "lblMsgPanel"), Red);
+        EXPECT_EQ(fitProblems(ui::window(Tool)), QStringList{});
         forms::unload(Tool);
     }
 }

@@ -8,6 +8,7 @@
 #include "study_files.h"
 #include "support/desktop_look.h"
 #include "support/file_size_limit.h"
+#include "support/names_in_files.h"
 #include "support/text_colour.h"
 #include "time_study_window.h"
 
@@ -114,6 +115,29 @@ TEST_F(TimeStudyFiles, TypedStudyIsSavedAsShown)
     EXPECT_EQ(lines[14], "\"Cut\"");
     EXPECT_EQ(lines[25], " 3 ");
     EXPECT_EQ(lines[26], " 13 ");  // the total follows the typed allowance
+}
+
+// Every character typed comes back: a name beyond the single-byte code
+// page makes the file UTF-8 behind its mark, accented capitals stay one
+// byte each.
+TEST_F(TimeStudyFiles, NamesOfEveryScriptComeBackAsTyped)
+{
+    const QStringList boxes = {"Text1", "Text2", "Text4", "Text5", "Text8(0)", "Text8(2)"};
+    for (const NameInFile &name : namesInFiles()) {
+        SCOPED_TRACE(name.text.toStdString());
+        openFile(studyFiles::fixture("three_by_four.tsd"));
+        for (const QString &box : boxes) type(box, name.text);
+        saveFile(path("names.tsd"));
+        EXPECT_TRUE(fakeMessages().shown.isEmpty());
+        expectFileHolds(path("names.tsd"), name);
+
+        openFile(studyFiles::fixture("westinghouse.tsd"));
+        openFile(path("names.tsd"));
+        EXPECT_TRUE(fakeMessages().shown.isEmpty());
+        for (const QString &box : boxes) EXPECT_EQ(text(box), name.text) << box.toStdString();
+        EXPECT_EQ(text("Text8(1)"), "Drill, 6 mm");
+        EXPECT_EQ(text("Text6"), "95");
+    }
 }
 
 TEST_F(TimeStudyFiles, WestinghouseStudyKeepsTheFilesRating)

@@ -2,6 +2,7 @@
 // and saved reports.
 #include "common/core/text_file.h"
 
+#include "common/core/file_encoding.h"
 #include "common/core/number_text.h"
 #include "common/core/run_time_error.h"
 
@@ -106,25 +107,22 @@ void TextFileWriter::open()
         throw RunTimeError(file->error() == QFileDevice::PermissionsError ? err::PermissionDenied
                                                                           : err::PathFileAccess);
     m_file = std::move(file);
-    m_data.clear();
+    m_text.clear();
     m_position = 0;
 }
 
 void TextFileWriter::put(const QString &chars)
 {
     if (!m_file) throw RunTimeError(err::BadFileName);
-    m_data += chars.toLatin1();
-    qsizetype lastBreak = -1;
-    for (qsizetype i = chars.size() - 1; i >= 0; --i) {
-        if (isLineEndChar(chars[i])) {
-            lastBreak = i;
-            break;
-        }
+    m_text += chars;
+    // Columns count characters: a character beyond the 16-bit range is one
+    // column, though it takes two QChars (and up to four bytes in the file).
+    for (QChar c : chars) {
+        if (isLineEndChar(c))
+            m_position = 0;
+        else if (!c.isLowSurrogate())
+            ++m_position;
     }
-    if (lastBreak >= 0)
-        m_position = static_cast<int>(chars.size() - lastBreak - 1);
-    else
-        m_position += static_cast<int>(chars.size());
 }
 
 TextFileWriter &TextFileWriter::text(const QString &value)
@@ -193,13 +191,15 @@ void TextFileWriter::emptyLine()
     endLine();
 }
 
-// QSaveFile::commit() would put a cut-off file in place of the old one, so
-// it comes only after the disk has confirmed every byte.
+// The encoding is chosen for the whole file at once, so a file is either all
+// single-byte or all UTF-8. QSaveFile::commit() would put a cut-off file in
+// place of the old one, so it comes only after the disk has confirmed every
+// byte.
 void TextFileWriter::commit()
 {
     if (!m_file) throw RunTimeError(err::BadFileName);
     const std::unique_ptr<QSaveFile> file = std::move(m_file);  // closed whatever happens
-    const int cause = putOnDisk(*file, m_data);
+    const int cause = putOnDisk(*file, fileEncoding::encode(m_text));
     if (cause != 0) {
         file->cancelWriting();
         throw RunTimeError(noRoomLeft(cause) ? err::DiskFull : err::DeviceIo);
@@ -222,7 +222,7 @@ void TextFileReader::open()
     if (!file.open(QIODevice::ReadOnly)) throw RunTimeError(err::PathFileAccess);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) throw RunTimeError(err::DeviceIo);
-    m_content = QString::fromLatin1(bytes);
+    m_content = fileEncoding::decode(bytes);
     m_position = 0;
     m_open = true;
 }

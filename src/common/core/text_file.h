@@ -6,7 +6,6 @@
 // Every failure is a RunTimeError with its catalogue number, for the
 // command's own handler to show.
 
-#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -44,7 +43,7 @@ public:
     void line(const QString &value);
     void emptyLine();
 
-    // The 1-based column where the next item starts.
+    // The 1-based column where the next item starts, counted in characters.
     int column() const { return m_position + 1; }
 
     // Writes the bytes and makes the file appear in place of the old one; 61
@@ -57,7 +56,7 @@ private:
 
     QString m_path;
     std::unique_ptr<QSaveFile> m_file;
-    QByteArray m_data;
+    QString m_text;
     int m_position = 0;
 };
 

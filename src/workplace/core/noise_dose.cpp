@@ -14,6 +14,11 @@ constexpr double CriterionLevel = 90.0;  // dB allowed for eight hours
 constexpr double ExchangeRate = 5.0;     // dB that halve the allowed time
 constexpr double CriterionHours = 8.0;
 
+// From 10^15 % on, a double no longer holds the dose's tenths, and the
+// figure grows past anything the panel can write on a line: such a dose is
+// no figure a user can use.
+constexpr double LargestDosePercent = 1e15;
+
 }  // namespace
 
 std::optional<double> doseSum(const Exposures &rows)
@@ -65,7 +70,7 @@ EnvironmentMessage doseMessage(const Exposures &rows)
     // Only the first row is asked for; the others may be empty.
     if (numtext::lenientValue(rows[0].hours) == 0.0) return noDataMessage();
     const std::optional<double> dose = doseSum(rows);
-    if (!dose) return outOfRangeMessage();
+    if (!dose || 100.0 * *dose >= LargestDosePercent) return outOfRangeMessage();
     const bool over = *dose > 1.0;
     const QString head = QStringLiteral("The total OSHA noise dose level is ") +
                          numtext::format(100.0 * *dose, QStringLiteral("#0.0")) + LabelLineBreak +

@@ -33,6 +33,7 @@ std::optional<float> twaLevel(double dose);
 // What the message panel shows for the two calculations.
 EnvironmentMessage noDataMessage();
 EnvironmentMessage outOfRangeMessage();
+// A dose of 10^15 % or more is out of range, as a dose beyond any number is.
 EnvironmentMessage doseMessage(const Exposures &rows);
 EnvironmentMessage twaMessage(const Exposures &rows);
 

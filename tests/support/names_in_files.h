@@ -1,0 +1,21 @@
+#pragma once
+// Names as people type them, for the tests that save a file and open it
+// again: scripts beyond the Western single-byte code page, whose file is
+// then UTF-8 behind a byte-order mark, and accented capitals within it,
+// whose file stays one byte a character.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+struct NameInFile {
+    QString text;
+    QByteArray bytes;  // what the file holds for it
+    bool marked;       // whether the file starts with the UTF-8 mark
+};
+
+const QList<NameInFile> &namesInFiles();
+
+// A test failure unless the file starts with the mark exactly when the name
+// needs it and holds the name's bytes.
+void expectFileHolds(const QString &path, const NameInFile &name);
