@@ -88,6 +88,39 @@ TEST_F(FitCheck, WrappedLabelTooShortForItsLinesIsFound)
     }
 }
 
+// A line is as tall as its tallest character in the font that draws it:
+// in a table's 9-pixel face drawn in whole pixels, the ring of "Å" stands
+// at the font's full ascent, 9 pixels (its rounded metrics say 8), the
+// accent of "É" a pixel above that, and a Chinese character comes from a
+// fallback font with a deeper descent. A label lower than that cuts them;
+// one as high shows them whole.
+TEST_F(FitCheck, ALabelTooLowForItsTallestCharacterIsFound)
+{
+    const struct {
+        const char *text;
+        int height;  // pixels
+        bool cut;
+    } cases[] = {
+        {"Rate", 11, false}, {"Åland", 10, true},         {"Åland", 11, false},         {"ÉÈ Œ", 11, true},
+        {"ÉÈ Œ", 12, false}, {"組立工程 検査", 11, true}, {"組立工程 検査", 12, false},
+    };
+    QFont table = namedFont(QStringLiteral("MS Sans Serif"), 6.75);
+    table.setStyleStrategy(QFont::NoAntialias);
+    window->lblShort->setFont(table);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " in " << c.height);
+        window->lblShort->setText(QString::fromUtf8(c.text));
+        window->lblShort->setGeometry(8, 8, 120, c.height);
+        const QStringList problems = fitProblems(window);
+        if (!c.cut) {
+            EXPECT_EQ(problems, QStringList()) << problems.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+        EXPECT_TRUE(problems[0].startsWith("lblShort: caption")) << problems[0].toStdString();
+    }
+}
+
 TEST_F(FitCheck, ControlOutsideTheClientAreaIsNamed)
 {
     placeTwips(window->cmdGo, 3000, 1800, 1200, 375);

@@ -49,6 +49,26 @@ void focus(const QString &windowName, const QString &controlName)
     focus(control(windowName, controlName));
 }
 
+namespace {
+
+// Key by key; a character no key of a US keyboard writes (an accented
+// letter, a Chinese character) comes as the key event of a keyboard that
+// has it: no key code, the character as its text.
+void typeKeys(QWidget *w, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 0x80) {
+            QTest::keyClick(w, text[i].toLatin1());
+            continue;
+        }
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
+}  // namespace
+
 void typeInto(QLineEdit *box, const QString &text)
 {
     ASSERT_NE(box, nullptr);
@@ -57,7 +77,7 @@ void typeInto(QLineEdit *box, const QString &text)
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
     else
-        QTest::keyClicks(box, text);
+        typeKeys(box, text);
 }
 
 void typeInto(const QString &windowName, const QString &boxName, const QString &text)
