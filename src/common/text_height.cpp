@@ -43,8 +43,10 @@ TextHeight fullTextHeight(const QFont &font, const QString &text)
     }
     height.inkAbove = qCeil(inkAbove);
     height.inkBelow = qCeil(inkBelow);
-    height.above = std::max(qCeil(above), height.inkAbove);
-    height.below = std::max(qCeil(below), height.inkBelow);
+    // The fonts' ascents and descents rounded as their metrics round them,
+    // so a text in the label's own font alone stands as high as they say.
+    height.above = std::max(qRound(above), height.inkAbove);
+    height.below = std::max(qRound(below), height.inkBelow);
     return height;
 }
 
@@ -76,14 +78,21 @@ std::pair<int, int> rowsBetweenLines(const QLabel *label)
     return {top, bottom};
 }
 
-// The row the label's baseline stands on: its text's full height centred
-// between its lines where it fits there, else its ink.
+// The row the label's baseline stands on: its text's full height between
+// its lines where it fits there, else its ink; at the top or the foot, its
+// indent kept from the line as the label keeps it, where there is room.
 int baselineBetweenLines(const QLabel *label, const TextHeight &h)
 {
     const auto [top, bottom] = rowsBetweenLines(label);
-    const int room = bottom - top + 1;
-    if (h.height() <= room) return top + h.above + (room - h.height()) / 2;
-    return top + h.inkAbove + std::max(0, room - h.inkHeight()) / 2;
+    const bool full = h.height() <= bottom - top + 1;
+    const int above = full ? h.above : h.inkAbove;
+    const int below = full ? h.below : h.inkBelow;
+    const int spare = std::max(0, bottom - top + 1 - above - below);
+    const int indent = std::min(spare, labelIndent(label, label->font()));
+    const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+    if (vertical & Qt::AlignTop) return top + indent + above;
+    if (vertical & Qt::AlignBottom) return bottom + 1 - indent - below;
+    return top + above + spare / 2;
 }
 
 // Paints a label's frame, then its one line of text on the baseline
@@ -98,7 +107,10 @@ protected:
     {
         auto *label = qobject_cast<QLabel *>(watched);
         if (event->type() != QEvent::Paint || !label || label->text().isEmpty() || label->wordWrap() ||
-            label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
+            label->text().contains(QLatin1Char('\n')) || !label->pixmap().isNull())
+            return false;
+        const Qt::TextFormat format = label->textFormat();
+        if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label->text())))
             return false;
         QPainter painter(label);
         QStyleOptionFrame frame;
@@ -129,12 +141,17 @@ protected:
 
 }  // namespace
 
+void placeTextBetweenRowLines(QLabel *label)
+{
+    if (label->findChild<BetweenRowLines *>(QString(), Qt::FindDirectChildrenOnly)) return;
+    label->installEventFilter(new BetweenRowLines(label));
+    label->update();
+}
+
 void keepTextBetweenRowLines(QLabel *label)
 {
-    if (!label->property(DesignFont).isValid()) {
-        label->setProperty(DesignFont, label->font());
-        label->installEventFilter(new BetweenRowLines(label));
-    }
+    if (!label->property(DesignFont).isValid()) label->setProperty(DesignFont, label->font());
+    placeTextBetweenRowLines(label);
     const auto [top, bottom] = rowsBetweenLines(label);
     const QString text = label->text();
     const auto fits = [&, top = top, bottom = bottom](const QFont &f) {
@@ -142,4 +159,11 @@ void keepTextBetweenRowLines(QLabel *label)
     };
     label->setFont(stepFontDown(label->property(DesignFont).value<QFont>(), fits));
     label->update();
+}
+
+int heightBeyondMetrics(const QFont &font, const QString &text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return std::max(0, fullTextHeight(font, line).height() - QFontMetrics(font).height());
 }

@@ -32,3 +32,12 @@ TextHeight fullTextHeight(const QFont &font, const QString &text);
 // tall, placed so its ink clears the lines. Call it after each change of
 // the text.
 void keepTextBetweenRowLines(QLabel *label);
+
+// The same placing, in the font the label has: for a cell whose text was
+// fitted to it already (common/cell_text.h).
+void placeTextBetweenRowLines(QLabel *label);
+
+// How much taller than its font's metrics say a text's lines stand: the
+// tallest character's full height less the font's line height. Room for
+// lines measured with QFontMetrics takes this much more.
+int heightBeyondMetrics(const QFont &font, const QString &text);

@@ -88,24 +88,22 @@ TEST_F(FitCheck, WrappedLabelTooShortForItsLinesIsFound)
     }
 }
 
-// A line is as tall as its tallest character in the font that draws it:
-// in a table's 9-pixel face drawn in whole pixels, the ring of "Å" stands
-// at the font's full ascent, 9 pixels (its rounded metrics say 8), the
-// accent of "É" a pixel above that, and a Chinese character comes from a
-// fallback font with a deeper descent. A label lower than that cuts them;
-// one as high shows them whole.
+// A line is as tall as its tallest character in the font that draws it.
+// In a table's 9-pixel face drawn in whole pixels, a label 11 pixels high
+// holds "Rate", the ring of "Å" and a Chinese name from its fallback font,
+// but the accents of "Ä" and "É", standing a pixel higher, need 12.
 TEST_F(FitCheck, ALabelTooLowForItsTallestCharacterIsFound)
 {
+    QFont table = namedFont(QStringLiteral("MS Sans Serif"), 6.75);
+    table.setStyleStrategy(QFont::NoAntialias);
     const struct {
         const char *text;
         int height;  // pixels
         bool cut;
     } cases[] = {
-        {"Rate", 11, false}, {"Åland", 10, true},         {"Åland", 11, false},         {"ÉÈ Œ", 11, true},
-        {"ÉÈ Œ", 12, false}, {"組立工程 検査", 11, true}, {"組立工程 検査", 12, false},
+        {"Rate", 11, false},     {"Åland", 11, false},     {"組立工程 検査", 11, false},
+        {"ÅÄÖÜ ÉÈ Œ", 11, true}, {"ÅÄÖÜ ÉÈ Œ", 12, false}, {"ÉÈ Œ", 11, true},
     };
-    QFont table = namedFont(QStringLiteral("MS Sans Serif"), 6.75);
-    table.setStyleStrategy(QFont::NoAntialias);
     window->lblShort->setFont(table);
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " in " << c.height);
