@@ -3,6 +3,8 @@
 #include "common/caption_labels.h"
 #include "common/label_indent.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QPainter>
@@ -25,14 +27,20 @@ TextHeight fullTextHeight(const QFont &font, const QString &text)
     if (!line.isValid()) return height;
     height.lineAscent = line.ascent();
     height.lineHeight = line.height();
-    qreal above = line.ascent();
-    qreal below = line.descent();
+    // The label's own font stands as high as its metrics say; a fallback
+    // font's ascent and descent, rounded the same way, where they are more.
+    const QFontMetrics metrics(font);
+    const QString family = QFontInfo(font).family();
+    int above = metrics.ascent();
+    int below = metrics.height() - metrics.ascent();
     qreal inkAbove = 0;
     qreal inkBelow = 0;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
-        above = std::max(above, raw.ascent());
-        below = std::max(below, raw.descent());
+        if (raw.familyName().compare(family, Qt::CaseInsensitive) != 0) {
+            above = std::max(above, qRound(raw.ascent()));
+            below = std::max(below, qRound(raw.ascent() + raw.descent()) - qRound(raw.ascent()));
+        }
         const QList<quint32> glyphs = run.glyphIndexes();
         for (const quint32 glyph : glyphs) {
             const QRectF ink = raw.boundingRect(glyph);
@@ -43,10 +51,8 @@ TextHeight fullTextHeight(const QFont &font, const QString &text)
     }
     height.inkAbove = qCeil(inkAbove);
     height.inkBelow = qCeil(inkBelow);
-    // The fonts' ascents and descents rounded as their metrics round them,
-    // so a text in the label's own font alone stands as high as they say.
-    height.above = std::max(qRound(above), height.inkAbove);
-    height.below = std::max(qRound(below), height.inkBelow);
+    height.above = std::max(above, height.inkAbove);
+    height.below = std::max(below, height.inkBelow);
     return height;
 }
 
