@@ -5,6 +5,7 @@
 #include "common/core/caption_placement.h"
 #include "common/elided_text.h"
 #include "common/legibility_floor.h"
+#include "common/text_height.h"
 
 void keepLabelsApart(const QList<QLabel *> &captions, const QRect &graph, const QList<QRect> &fixed)
 {
@@ -81,7 +82,8 @@ void wrapWithin(QLabel *label, const QRect &room)
     const auto fits = [label](const QFont &font, const QString &text) {
         const QRect inside = label->contentsRect();
         const QRect needed = QFontMetrics(font).boundingRect(inside, textFlags(label), text);
-        return needed.width() <= inside.width() && needed.height() <= inside.height();
+        return needed.width() <= inside.width() &&
+               needed.height() + heightBeyondMetrics(font, text) <= inside.height();
     };
     const QFont font = stepFontDown(label->font(), [&](const QFont &f) { return fits(f, whole); });
     label->setFont(font);

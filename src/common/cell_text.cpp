@@ -1,6 +1,7 @@
 #include "common/cell_text.h"
 
 #include "common/elided_text.h"
+#include "common/text_height.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -8,12 +9,15 @@
 
 namespace {
 
-int linesHeight(const QFontMetrics &metrics, const QStringList &lines)
+// As tall as their tallest characters stand (common/text_height.h).
+int linesHeight(const QFont &font, const QStringList &lines)
 {
-    return metrics
-        .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop,
-                      lines.join(QLatin1Char('\n')))
-        .height();
+    const QString text = lines.join(QLatin1Char('\n'));
+    return QFontMetrics(font)
+               .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop,
+                             text)
+               .height() +
+           heightBeyondMetrics(font, text);
 }
 
 }  // namespace
@@ -45,19 +49,21 @@ void showWrappedOrElided(QLabel *cell, const QString &text)
 {
     // The cell's lines are laid out here, so the label draws them as given.
     cell->setWordWrap(false);
-    const QFontMetrics metrics(cell->font());
     const int width = std::max(lineRoom(cell), 1);
     const int height = cell->contentsRect().height() - 2 * cell->margin();
-    const QList<WrappedLine> lines = wrappedLines(QString(text).remove(QLatin1Char('\r')), cell->font(), width);
+    const QList<WrappedLine> lines =
+        wrappedLines(QString(text).remove(QLatin1Char('\r')), cell->font(), width);
 
     QStringList shown;
     for (const WrappedLine &line : lines) {
         shown.append(line.text);
-        if (shown.size() > 1 && linesHeight(metrics, shown) > height) {
+        if (shown.size() > 1 && linesHeight(cell->font(), shown) > height) {
             shown.removeLast();
             break;
         }
     }
+    // A line alone is placed between the cell's lines, as a table row's.
+    if (shown.size() == 1) placeTextBetweenRowLines(cell);
     if (shown.size() == lines.size()) {
         const QString whole = shown.join(QLatin1Char('\n'));
         showShortened(cell, whole, whole);

@@ -3,6 +3,7 @@
 #include "common/box_text_room.h"
 #include "common/label_indent.h"
 #include "common/plain_text.h"
+#include "common/text_height.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -49,7 +50,14 @@ int lineRoom(const QLabel *label)
 
 void showWholeOrElided(QLabel *label, const QString &text)
 {
+    // Its line is as tall as its characters: a row too low for them takes a
+    // smaller font, in which the text is shortened anew.
+    const QFont before = label->font();
     showShortened(label, text, elided(label->font(), text, lineRoom(label)));
+    keepTextBetweenRowLines(label);
+    if (label->font() == before) return;
+    showShortened(label, text, elided(label->font(), text, lineRoom(label)));
+    keepTextBetweenRowLines(label);
 }
 
 void showWholeOrElided(QLineEdit *box, const QString &text)

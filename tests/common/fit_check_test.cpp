@@ -88,6 +88,37 @@ TEST_F(FitCheck, WrappedLabelTooShortForItsLinesIsFound)
     }
 }
 
+// A line is as tall as its tallest character in the font that draws it.
+// In a table's 9-pixel face drawn in whole pixels, a label 11 pixels high
+// holds "Rate", the ring of "Å" and a Chinese name from its fallback font,
+// but the accents of "Ä" and "É", standing a pixel higher, need 12.
+TEST_F(FitCheck, ALabelTooLowForItsTallestCharacterIsFound)
+{
+    QFont table = namedFont(QStringLiteral("MS Sans Serif"), 6.75);
+    table.setStyleStrategy(QFont::NoAntialias);
+    const struct {
+        const char *text;
+        int height;  // pixels
+        bool cut;
+    } cases[] = {
+        {"Rate", 11, false},     {"Åland", 11, false},     {"組立工程 検査", 11, false},
+        {"ÅÄÖÜ ÉÈ Œ", 11, true}, {"ÅÄÖÜ ÉÈ Œ", 12, false}, {"ÉÈ Œ", 11, true},
+    };
+    window->lblShort->setFont(table);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " in " << c.height);
+        window->lblShort->setText(QString::fromUtf8(c.text));
+        window->lblShort->setGeometry(8, 8, 120, c.height);
+        const QStringList problems = fitProblems(window);
+        if (!c.cut) {
+            EXPECT_EQ(problems, QStringList()) << problems.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+        EXPECT_TRUE(problems[0].startsWith("lblShort: caption")) << problems[0].toStdString();
+    }
+}
+
 TEST_F(FitCheck, ControlOutsideTheClientAreaIsNamed)
 {
     placeTwips(window->cmdGo, 3000, 1800, 1200, 375);

@@ -1,8 +1,11 @@
 // Caption places of labels and buttons, as their styles lay them out.
 #include "support/captions.h"
 
+#include "common/text_height.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +28,20 @@ QRect buttonRoom(QAbstractButton *button)
     if (qobject_cast<QRadioButton *>(button))
         return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
     return button->contentsRect();
+}
+
+// The full height of a line of the text (common/text_height.h), kept for
+// each font and text: the walk asks it of every label of every window, many
+// times over.
+int fullHeight(const QFont &font, const QString &text)
+{
+    static QHash<QString, int> known;
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    const auto found = known.constFind(key);
+    if (found != known.cend()) return *found;
+    const int height = fullTextHeight(font, text).height();
+    known.insert(key, height);
+    return height;
 }
 
 }  // namespace
@@ -54,7 +71,14 @@ std::optional<CaptionPlace> captionPlace(QWidget *w)
             if (label->alignment() & Qt::AlignBottom) room.setBottom(room.bottom() - indent);
         }
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        return CaptionPlace{label->text(), room, fm.boundingRect(room, flags, label->text())};
+        QRect needed = fm.boundingRect(room, flags, label->text());
+        // Its lines are as tall as their tallest characters: an accent above
+        // a capital, a character of a taller fallback font.
+        // Wrapped, the lines above its last stand a line's spacing apart.
+        const int above = label->wordWrap() ? needed.height() - fm.height() : 0;
+        const int taller = above + fullHeight(label->font(), label->text()) - needed.height();
+        if (taller > 0) needed.adjust(0, -taller / 2, 0, taller - taller / 2);
+        return CaptionPlace{label->text(), room, needed};
     }
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         if (button->text().isEmpty()) return std::nullopt;

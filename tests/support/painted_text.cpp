@@ -49,6 +49,38 @@ std::pair<int, int> inkedColumns(const QImage &image, const QRect &within)
     return {first, last};
 }
 
+std::pair<int, int> inkedRows(const QImage &image, const QRect &within)
+{
+    const QRgb face = mostCommonColour(image, within);
+    int first = -1;
+    int last = -1;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if ((image.pixel(x, y) | 0xff000000) == face) continue;
+            if (first < 0) first = y;
+            last = y;
+            break;
+        }
+    return {first, last};
+}
+
+int wholeTextRows(const QLabel *label)
+{
+    // Alone, unframed, three times its height: nothing cuts its letters.
+    QLabel whole;
+    whole.setFont(label->font());
+    whole.setPalette(label->palette());
+    whole.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    whole.setText(label->text());
+    const int width = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 20;
+    whole.resize(std::max(width, label->width()), 3 * std::max(label->height(), whole.sizeHint().height()));
+    QImage image(whole.size(), QImage::Format_RGB32);
+    image.fill(QColor(1, 254, 3));
+    whole.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const auto [first, last] = inkedRows(image, image.rect());
+    return first < 0 ? 0 : last - first + 1;
+}
+
 int wholeTextColumns(const QLabel *label)
 {
     // A label of its own with room to spare on both sides writes the text

@@ -32,6 +32,16 @@ int wholeTextColumns(const QLabel *label);
 // How many columns the label paints its text over.
 int paintedTextColumns(QLabel *label);
 
+// How many pixel rows a label's text covers painted whole, in its font and
+// with room above and below: accents, and characters drawn from a fallback
+// font, included. A label that paints its text over fewer rows between its
+// lines cuts it there.
+int wholeTextRows(const QLabel *label);
+
+// The first and last rows of the image's rectangle that hold a pixel unlike
+// the most of it; -1 and -1 where it is all alike.
+std::pair<int, int> inkedRows(const QImage &image, const QRect &within);
+
 // The first and last columns of the image's rectangle that hold a pixel
 // unlike the most of it; -1 and -1 where it is all alike.
 std::pair<int, int> inkedColumns(const QImage &image, const QRect &within);

@@ -61,11 +61,12 @@ void typeInto(QLineEdit *box, const QString &text)
     typeKeys(box, text);
 }
 
+// Key by key. Key codes stand for the ASCII characters only; any other
+// character (an accented letter, a Chinese character) comes as a key press
+// that carries only its text, as an input method sends it. A character
+// beyond 16 bits is its two QChars in one press.
 void typeKeys(QWidget *w, const QString &text)
 {
-    // Key codes stand for the ASCII characters only; any other character
-    // comes as a key press that carries only its text, as an input method
-    // sends them. A character beyond 16 bits is its two QChars in one press.
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.unicode() < 0x80) {
