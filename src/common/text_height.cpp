@@ -149,7 +149,11 @@ protected:
 
 void placeTextBetweenRowLines(QLabel *label)
 {
-    if (label->findChild<BetweenRowLines *>(QString(), Qt::FindDirectChildrenOnly)) return;
+    // A label may hold other plain QObject children (its text control), so
+    // the filter is known by a mark, not by its type.
+    static const char *const Placed = "kvTextBetweenRowLines";
+    if (label->property(Placed).toBool()) return;
+    label->setProperty(Placed, true);
     label->installEventFilter(new BetweenRowLines(label));
     label->update();
 }

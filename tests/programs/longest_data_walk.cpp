@@ -703,12 +703,14 @@ private:
             ui::settle();
         }
         QList<QWidget *> texts;
-        if (window)
-            for (QWidget *box : window->findChildren<QWidget *>())
+        if (window) {
+            for (QWidget *box : window->findChildren<QWidget *>()) {
                 if (auto *plain = qobject_cast<QPlainTextEdit *>(box); plain && !plain->isReadOnly())
                     texts << box;
                 else if (auto *rich = qobject_cast<QTextEdit *>(box); rich && !rich->isReadOnly())
                     texts << box;
+            }
+        }
         for (QWidget *box : texts) {
             if (!window) return any;
             if (!choosable(box, window)) continue;

@@ -34,34 +34,41 @@ int letterWidth(const QLineEdit *box)
     return box->fontMetrics().boundingRect(box->text()).width();
 }
 
-std::pair<int, int> inkedColumns(const QImage &image, const QRect &within)
+namespace {
+
+// The first and last line (column or row) of `within` holding a pixel other
+// than its face.
+std::pair<int, int> inkedLines(const QImage &image, const QRect &within, Qt::Orientation lines)
 {
     const QRgb face = mostCommonColour(image, within);
+    const bool columns = lines == Qt::Vertical;
+    const int firstLine = columns ? within.left() : within.top();
+    const int lastLine = columns ? within.right() : within.bottom();
+    const int firstAlong = columns ? within.top() : within.left();
+    const int lastAlong = columns ? within.bottom() : within.right();
     int first = -1;
     int last = -1;
-    for (int x = within.left(); x <= within.right(); ++x)
-        for (int y = within.top(); y <= within.bottom(); ++y) {
-            if ((image.pixel(x, y) | 0xff000000) == face) continue;
-            if (first < 0) first = x;
-            last = x;
+    for (int line = firstLine; line <= lastLine; ++line)
+        for (int along = firstAlong; along <= lastAlong; ++along) {
+            const QRgb pixel = columns ? image.pixel(line, along) : image.pixel(along, line);
+            if ((pixel | 0xff000000) == face) continue;
+            if (first < 0) first = line;
+            last = line;
             break;
         }
     return {first, last};
 }
 
+}  // namespace
+
+std::pair<int, int> inkedColumns(const QImage &image, const QRect &within)
+{
+    return inkedLines(image, within, Qt::Vertical);
+}
+
 std::pair<int, int> inkedRows(const QImage &image, const QRect &within)
 {
-    const QRgb face = mostCommonColour(image, within);
-    int first = -1;
-    int last = -1;
-    for (int y = within.top(); y <= within.bottom(); ++y)
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if ((image.pixel(x, y) | 0xff000000) == face) continue;
-            if (first < 0) first = y;
-            last = y;
-            break;
-        }
-    return {first, last};
+    return inkedLines(image, within, Qt::Horizontal);
 }
 
 int wholeTextRows(const QLabel *label)
