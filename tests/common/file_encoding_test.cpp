@@ -14,18 +14,6 @@ namespace {
 
 const QString OlderFile = QStringLiteral(KV_TEST_DATA "/common/older_cp1252.txt");
 
-// The bytes the writer leaves for `write`, committed.
-QByteArray written(const std::function<void(TextFileWriter &)> &write)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("out.txt");
-    TextFileWriter w(path);
-    w.open();
-    write(w);
-    w.commit();
-    return fileBytes(path).value_or("<missing>");
-}
-
 // Every line of a file as the reader gives it.
 QStringList linesOf(const QString &path)
 {

@@ -22,18 +22,6 @@
 
 namespace {
 
-// The bytes a writer leaves after `write` and a commit.
-QByteArray written(const std::function<void(TextFileWriter &)> &write)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("out.txt");
-    TextFileWriter w(path);
-    w.open();
-    write(w);
-    w.commit();
-    return fileBytes(path).value_or("<missing>");
-}
-
 // The process runs as nobody while this lives. The real uid changes with the
 // effective one, as access() goes by the real uid; the saved uid stays root
 // so that the destructor may come back.
