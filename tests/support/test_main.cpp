@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+// What ctest takes for a skipped test (SKIP_RETURN_CODE).
+constexpr int SkippedExitCode = 77;
+
 class FakePlatformPerTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo &) override
     {
@@ -28,5 +31,11 @@ int main(int argc, char **argv)
     installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FakePlatformPerTest);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // Every case run was skipped (a desktop's case on another desktop): ctest
+    // shows the run as skipped, not as passed.
+    const ::testing::UnitTest &run = *::testing::UnitTest::GetInstance();
+    if (failed == 0 && run.test_to_run_count() > 0 && run.skipped_test_count() == run.test_to_run_count())
+        return SkippedExitCode;
+    return failed;
 }
