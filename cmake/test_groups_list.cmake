@@ -37,12 +37,9 @@ foreach(line IN LISTS kv_lines)
 endforeach()
 
 set(kv_out "")
-set(kv_environment_args "")
-foreach(variable IN LISTS kv_environment)
-  string(APPEND kv_environment_args " [==[${variable}]==]")
-endforeach()
-
 # One test: its name, the cases' --gtest_filter, and how many cases it runs.
+# The environment's variables go in as one quoted list: set_tests_properties
+# takes one value a property.
 macro(kv_write_test name filter count cost_a_case)
   math(EXPR timeout "${kv_timeout} * ${count}")
   math(EXPR cost "${cost_a_case} * ${count}")
@@ -50,7 +47,7 @@ macro(kv_write_test name filter count cost_a_case)
     "add_test([==[${name}]==] [==[${kv_program}]==] [==[--gtest_filter=${filter}]==])\n"
     "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${kv_working_dir}]==]"
     " LABELS [==[${kv_labels}]==] TIMEOUT ${timeout} COST ${cost} SKIP_RETURN_CODE 77"
-    " ENVIRONMENT${kv_environment_args})\n")
+    " ENVIRONMENT \"${kv_environment}\")\n")
 endmacro()
 
 foreach(suite IN LISTS kv_suites)

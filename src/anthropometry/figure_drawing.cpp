@@ -13,7 +13,7 @@ namespace {
 const QColor Ink(0, 0, 0);
 const QColor Grey(128, 128, 128);
 
-void line(DrawingSurface *p, double x1, double y1, double x2, double y2, const QColor &colour = Ink,
+void figureLine(DrawingSurface *p, double x1, double y1, double x2, double y2, const QColor &colour = Ink,
           int width = 1)
 {
     p->drawLine(QLineF(x1, y1, x2, y2), colour, width);
@@ -36,10 +36,10 @@ void arc(DrawingSurface *p, QPointF centre, double radius, double from, double t
 void box(DrawingSurface *p, double left, double top, double right, double bottom, const QColor &colour = Ink,
          int width = 1)
 {
-    line(p, left, top, right, top, colour, width);
-    line(p, right, top, right, bottom, colour, width);
-    line(p, right, bottom, left, bottom, colour, width);
-    line(p, left, bottom, left, top, colour, width);
+    figureLine(p, left, top, right, top, colour, width);
+    figureLine(p, right, top, right, bottom, colour, width);
+    figureLine(p, right, bottom, left, bottom, colour, width);
+    figureLine(p, left, bottom, left, top, colour, width);
 }
 
 void head(DrawingSurface *p, QPointF centre)
@@ -52,44 +52,44 @@ void head(DrawingSurface *p, QPointF centre)
 void drawStandingWorkstation(DrawingSurface *p)
 {
     const int floor = 2520;
-    line(p, 60, floor, 2820, floor, Grey);
+    figureLine(p, 60, floor, 2820, floor, Grey);
     // The operator, facing the bench.
     head(p, QPointF(600, 330));
-    line(p, 600, 480, 600, 1500, Ink, 2);    // trunk
-    line(p, 600, 1500, 480, floor, Ink, 2);  // legs
-    line(p, 600, 1500, 720, floor, Ink, 2);
-    line(p, 600, 700, 820, 1100, Ink, 2);    // upper arm
-    line(p, 820, 1100, 1200, 1150, Ink, 2);  // forearm to the work
+    figureLine(p, 600, 480, 600, 1500, Ink, 2);    // trunk
+    figureLine(p, 600, 1500, 480, floor, Ink, 2);  // legs
+    figureLine(p, 600, 1500, 720, floor, Ink, 2);
+    figureLine(p, 600, 700, 820, 1100, Ink, 2);    // upper arm
+    figureLine(p, 820, 1100, 1200, 1150, Ink, 2);  // forearm to the work
     // The bench with its top at the work height.
-    line(p, 1000, 1190, 2160, 1190, Ink, 3);
-    line(p, 1100, 1190, 1100, floor);
-    line(p, 2060, 1190, 2060, floor);
+    figureLine(p, 1000, 1190, 2160, 1190, Ink, 3);
+    figureLine(p, 1100, 1190, 1100, floor);
+    figureLine(p, 2060, 1190, 2060, floor);
     // A monitor on the bench for monitoring tasks.
     box(p, 1500, 240, 1900, 900, Grey);
     // The height from the floor.
-    line(p, 2700, 1190, 2700, floor, Grey);
+    figureLine(p, 2700, 1190, 2700, floor, Grey);
 }
 
 void drawSeatedWorkstation(DrawingSurface *p)
 {
     const int floor = 2520;
-    line(p, 60, floor, 2820, floor, Grey);
+    figureLine(p, 60, floor, 2820, floor, Grey);
     head(p, QPointF(650, 500));
-    line(p, 650, 650, 650, 1550, Ink, 2);      // trunk
-    line(p, 650, 1550, 1150, 1550, Ink, 2);    // thigh
-    line(p, 1150, 1550, 1150, floor, Ink, 2);  // lower leg
-    line(p, 650, 850, 850, 1250, Ink, 2);      // upper arm
-    line(p, 850, 1250, 1300, 1380, Ink, 2);    // forearm
+    figureLine(p, 650, 650, 650, 1550, Ink, 2);      // trunk
+    figureLine(p, 650, 1550, 1150, 1550, Ink, 2);    // thigh
+    figureLine(p, 1150, 1550, 1150, floor, Ink, 2);  // lower leg
+    figureLine(p, 650, 850, 850, 1250, Ink, 2);      // upper arm
+    figureLine(p, 850, 1250, 1300, 1380, Ink, 2);    // forearm
     // The chair.
-    line(p, 400, 1650, 1000, 1650, Ink, 2);
-    line(p, 700, 1650, 700, floor);
-    line(p, 400, 1650, 400, 900);
+    figureLine(p, 400, 1650, 1000, 1650, Ink, 2);
+    figureLine(p, 700, 1650, 700, floor);
+    figureLine(p, 400, 1650, 400, 900);
     // The desk with its top at the work height.
-    line(p, 1300, 1400, 2150, 1400, Ink, 3);
-    line(p, 2050, 1400, 2050, floor);
+    figureLine(p, 1300, 1400, 2150, 1400, Ink, 3);
+    figureLine(p, 2050, 1400, 2050, floor);
     // A monitor on the desk.
     box(p, 1600, 650, 2000, 1250, Grey);
-    line(p, 2700, 1400, 2700, floor, Grey);
+    figureLine(p, 2700, 1400, 2700, floor, Grey);
 }
 
 ReachChart reachChart()
@@ -112,7 +112,7 @@ void drawReachArcs(DrawingSurface *p)
 {
     // The operator at the front edge of the table.
     const ReachChart c = reachChart();
-    line(p, 120, c.edge, 5040, c.edge, Grey);
+    figureLine(p, 120, c.edge, 5040, c.edge, Grey);
     arc(p, c.shoulder, c.largeRadius, 0, 90);
     arc(p, c.elbow, c.smallRadius, 0, 180);
     p->drawPoint(c.shoulder, Ink, 6);
@@ -123,14 +123,14 @@ void drawHandTool(DrawingSurface *p)
 {
     // Pliers: two handles opened to the grip span, a jaw, and a handle's
     // diameter marked at its end.
-    line(p, 600, 600, 1200, 1200, Ink, 2);
-    line(p, 1800, 600, 1200, 1200, Ink, 2);
-    line(p, 1200, 1200, 1200, 2000, Ink, 3);
-    line(p, 1200, 1200, 1350, 2000, Ink, 3);
-    line(p, 600, 600, 1800, 600, Grey);
+    figureLine(p, 600, 600, 1200, 1200, Ink, 2);
+    figureLine(p, 1800, 600, 1200, 1200, Ink, 2);
+    figureLine(p, 1200, 1200, 1200, 2000, Ink, 3);
+    figureLine(p, 1200, 1200, 1350, 2000, Ink, 3);
+    figureLine(p, 600, 600, 1800, 600, Grey);
     box(p, 600, 2500, 900, 3900, Ink, 2);
-    line(p, 1200, 2500, 1200, 3900, Grey);
-    line(p, 600, 4200, 900, 4200, Grey);
+    figureLine(p, 1200, 2500, 1200, 3900, Grey);
+    figureLine(p, 600, 4200, 900, 4200, Grey);
 }
 
 LiftChart liftChart()
@@ -161,12 +161,12 @@ LiftChart liftChart()
 void drawLiftingZones(DrawingSurface *p)
 {
     const LiftChart c = liftChart();
-    for (int height : c.heights) line(p, c.body, height, c.right, height);
-    line(p, 120, c.floor, c.right, c.floor, Ink, 2);
+    for (int height : c.heights) figureLine(p, c.body, height, c.right, height);
+    figureLine(p, 120, c.floor, c.right, c.floor, Ink, 2);
     // The body line, dashed.
-    for (int y = c.heights[0]; y < c.floor; y += 180) line(p, c.body, y, c.body, qMin(y + 90, c.floor), Grey);
-    line(p, c.shortReach, c.heights[0], c.shortReach, c.floor - 300);
-    line(p, c.longReach, c.heights[1], c.longReach, c.floor - 300);
+    for (int y = c.heights[0]; y < c.floor; y += 180) figureLine(p, c.body, y, c.body, qMin(y + 90, c.floor), Grey);
+    figureLine(p, c.shortReach, c.heights[0], c.shortReach, c.floor - 300);
+    figureLine(p, c.longReach, c.heights[1], c.longReach, c.floor - 300);
 }
 
 }  // namespace figures

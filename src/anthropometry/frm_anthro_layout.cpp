@@ -73,7 +73,7 @@ DrawingSurface *picture(QWidget *parent, const QString &name, int left, int top,
     return surface;
 }
 
-LineControl *line(QWidget *picture, const QString &name, double x1, double y1, double x2, double y2)
+LineControl *layoutLine(QWidget *picture, const QString &name, double x1, double y1, double x2, double y2)
 {
     auto *l = makeControl<LineControl>(picture, name);
     l->setPen(Blue, 2);
@@ -88,9 +88,9 @@ void reachDimension(QWidget *picture, std::array<LineControl *, 3> &lines, const
 {
     const int left = centre.x();
     const int right = left + radius;
-    lines[0] = line(picture, name + QStringLiteral("1"), left, height, right, height);
-    lines[1] = line(picture, name + QStringLiteral("2"), left, height - 120, left, height + 120);
-    lines[2] = line(picture, name + QStringLiteral("3"), right, height - 120, right, height + 120);
+    lines[0] = layoutLine(picture, name + QStringLiteral("1"), left, height, right, height);
+    lines[1] = layoutLine(picture, name + QStringLiteral("2"), left, height - 120, left, height + 120);
+    lines[2] = layoutLine(picture, name + QStringLiteral("3"), right, height - 120, right, height + 120);
 }
 
 // The value of a reach dimension, to the right of its line.
@@ -232,7 +232,7 @@ void buildWorkstationPicture(QWidget *page, const WorkstationDesign &d, const Wo
     p.label = blueLabel(p.picture, QString::fromLatin1(d.label), 60, 2700, 2760);
     DrawingSurface *surface = p.picture;
     const auto place = [surface](const char *name, const QLineF &at) {
-        return line(surface, QString::fromLatin1(name), at.x1(), at.y1(), at.x2(), at.y2());
+        return layoutLine(surface, QString::fromLatin1(name), at.x1(), at.y1(), at.x2(), at.y2());
     };
     p.surface = place(d.surfaceLine, d.surface);
     p.vertical = place(d.verticalLine, d.vertical);

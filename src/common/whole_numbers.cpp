@@ -16,7 +16,7 @@
 namespace {
 
 const char *const DesignPlace = "numberDesignPlace";
-const char *const DesignFont = "numberDesignFont";
+const char *const NumberDesignFont = "numberDesignFont";
 // The tool tip a box had before it was given its whole number as one.
 const char *const WholeNumberTip = "toolTipBeforeWholeNumber";
 
@@ -30,9 +30,9 @@ Design designOf(QWidget *control)
 {
     if (!control->property(DesignPlace).isValid()) {
         control->setProperty(DesignPlace, control->geometry());
-        control->setProperty(DesignFont, control->font());
+        control->setProperty(NumberDesignFont, control->font());
     }
-    return {control->property(DesignPlace).toRect(), control->property(DesignFont).value<QFont>()};
+    return {control->property(DesignPlace).toRect(), control->property(NumberDesignFont).value<QFont>()};
 }
 
 // How wide the control must be to show a text in a font.

@@ -19,7 +19,6 @@
 namespace {
 
 const QString NewLine = QStringLiteral("\r\n");
-const QString ErrorTitle = QStringLiteral("Error");
 const QString RateMessage = QStringLiteral("Production Rate for Both Methods should be greater than ZERO !!");
 const QString TooLargeMessage = QStringLiteral("The cost data are too large to be calculated !!");
 

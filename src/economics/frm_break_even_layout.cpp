@@ -33,7 +33,7 @@ constexpr double LegendTop = 4200;
 constexpr double LegendWidth = 1455;
 constexpr double LegendHeight = 495;
 
-QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+QLabel *breakEvenLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
               int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
     auto *l = makeTextControl<QLabel>(parent, name, text, left, top, width, height);
@@ -49,7 +49,7 @@ LineControl *overFrame(LineControl *l)
     return l;
 }
 
-LineControl *line(QWidget *parent, const QString &name, const QColor &colour, int width = 1,
+LineControl *breakEvenLine(QWidget *parent, const QString &name, const QColor &colour, int width = 1,
                   Qt::PenStyle style = Qt::SolidLine)
 {
     auto *l = overFrame(makeControl<LineControl>(parent, name));
@@ -83,7 +83,7 @@ frmBreakEven::frmBreakEven() : Form(name(), FormBorder::Fixed)
 
 void frmBreakEven::buildPanelAndButtons(QWidget *central)
 {
-    lblMsgPanel = label(central, QStringLiteral("lblMsgPanel"), QString(), 120, 240, 4215, 3855);
+    lblMsgPanel = breakEvenLabel(central, QStringLiteral("lblMsgPanel"), QString(), 120, 240, 4215, 3855);
     lblMsgPanel->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
     lblMsgPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblMsgPanel->setMargin(4);
@@ -106,11 +106,11 @@ void frmBreakEven::buildPanelAndButtons(QWidget *central)
 void frmBreakEven::buildDataTable(QWidget *central)
 {
     fraDataIn = frameOfGraph(central, QStringLiteral("fraDataIn"));
-    label(fraDataIn, QStringLiteral("lblItems"), QStringLiteral("Items"), 120, 1080, 3615, 615,
+    breakEvenLabel(fraDataIn, QStringLiteral("lblItems"), QStringLiteral("Items"), 120, 1080, 3615, 615,
           Qt::AlignCenter);
-    label(fraDataIn, QStringLiteral("lblMethod1"), QStringLiteral("Method #1"), 3720, 1080, 1455, 615,
+    breakEvenLabel(fraDataIn, QStringLiteral("lblMethod1"), QStringLiteral("Method #1"), 3720, 1080, 1455, 615,
           Qt::AlignCenter);
-    label(fraDataIn, QStringLiteral("lblMethod2"), QStringLiteral("Method #2"), 5160, 1080, 1455, 615,
+    breakEvenLabel(fraDataIn, QStringLiteral("lblMethod2"), QStringLiteral("Method #2"), 5160, 1080, 1455, 615,
           Qt::AlignCenter);
 
     QLabel **rowLabels[] = {&lblImpCost, &lblLaborCost, &lblMatCost, &lblProdRate};
@@ -119,7 +119,7 @@ void frmBreakEven::buildDataTable(QWidget *central)
     const QFont boxFont = namedFont(QStringLiteral("MS Sans Serif"), 12);
     for (int row = 0; row < 4; ++row) {
         const int top = 1680 + 720 * row;
-        QLabel *rowLabel = label(fraDataIn, names[row], QString(), 120, top, 3615, 735, Qt::AlignCenter);
+        QLabel *rowLabel = breakEvenLabel(fraDataIn, names[row], QString(), 120, top, 3615, 735, Qt::AlignCenter);
         rowLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
         setFaceColour(rowLabel, LightGreen);
         *rowLabels[row] = rowLabel;
@@ -146,10 +146,10 @@ void frmBreakEven::buildGraph(QWidget *central)
     setTextColour(Shape1, Qt::black);
 
     const QFont titleFont = namedFont(QStringLiteral("Garamond"), 12, true);
-    label(fraDrawing, QStringLiteral("lblTotalCost"), QStringLiteral("Total Cost($)"), 120, 1200, 1080, 1215,
+    breakEvenLabel(fraDrawing, QStringLiteral("lblTotalCost"), QStringLiteral("Total Cost($)"), 120, 1200, 1080, 1215,
           Qt::AlignCenter)
         ->setFont(titleFont);
-    label(fraDrawing, QStringLiteral("lblUnit"), QStringLiteral("Product Units"), 2040, 5100, 3615, 375,
+    breakEvenLabel(fraDrawing, QStringLiteral("lblUnit"), QStringLiteral("Product Units"), 2040, 5100, 3615, 375,
           Qt::AlignHCenter | Qt::AlignTop)
         ->setFont(titleFont);
 
@@ -168,10 +168,10 @@ void frmBreakEven::buildGraph(QWidget *central)
     LblY[0]->setText(QStringLiteral("0"));
 
     lblMethodA =
-        label(fraDrawing, QStringLiteral("lblMethodA"), QStringLiteral("Method #1"), 0, 0, 1095, 255);
+        breakEvenLabel(fraDrawing, QStringLiteral("lblMethodA"), QStringLiteral("Method #1"), 0, 0, 1095, 255);
     setTextColour(lblMethodA, Blue);
     lblMethodB =
-        label(fraDrawing, QStringLiteral("lblMethodB"), QStringLiteral("Method #2"), 0, 0, 1095, 255);
+        breakEvenLabel(fraDrawing, QStringLiteral("lblMethodB"), QStringLiteral("Method #2"), 0, 0, 1095, 255);
     setTextColour(lblMethodB, Purple);
 
     // Lines last: they lie over the labels and let clicks through.
@@ -183,15 +183,15 @@ void frmBreakEven::buildGraph(QWidget *central)
     for (int i = 0; i <= 4; ++i) {
         overFrame(YScale.add(fraDrawing, i))->setPoints(1830, tickYs[i], 1880, tickYs[i]);
     }
-    LineOptUnit = line(fraDrawing, QStringLiteral("LineOptUnit"), Qt::black, 1, Qt::DotLine);
+    LineOptUnit = breakEvenLine(fraDrawing, QStringLiteral("LineOptUnit"), Qt::black, 1, Qt::DotLine);
     LineOptUnit->setPoints(3885, 4705, 3885, 705);
-    LineOptCost = line(fraDrawing, QStringLiteral("LineOptCost"), Qt::black, 1, Qt::DotLine);
+    LineOptCost = breakEvenLine(fraDrawing, QStringLiteral("LineOptCost"), Qt::black, 1, Qt::DotLine);
     LineOptCost->setPoints(1875, 2700, 5875, 2700);
-    Line3 = line(fraDrawing, QStringLiteral("Line3"), Blue);
-    Line2 = line(fraDrawing, QStringLiteral("Line2"), Purple);
+    Line3 = breakEvenLine(fraDrawing, QStringLiteral("Line3"), Blue);
+    Line2 = breakEvenLine(fraDrawing, QStringLiteral("Line2"), Purple);
     placeLegend(LegendLeft, LegendTop);
-    LineM1 = line(fraDrawing, QStringLiteral("LineM1"), Blue);
-    LineM2 = line(fraDrawing, QStringLiteral("LineM2"), Purple);
+    LineM1 = breakEvenLine(fraDrawing, QStringLiteral("LineM1"), Blue);
+    LineM2 = breakEvenLine(fraDrawing, QStringLiteral("LineM2"), Purple);
     LineM1->setPoints(1875, 4700, 1875, 4700);
     LineM2->setPoints(1875, 4700, 1875, 4700);
 }
@@ -234,15 +234,15 @@ void frmBreakEven::placeLegend(double left, double top)
 void frmBreakEven::buildFrameLines(QWidget *central)
 {
     const QColor grey(128, 128, 128);
-    (line(central, arrayName(QStringLiteral("Line1"), 1), grey, 2))->setPoints(0, 0, WindowWidth, 0);
-    (line(central, arrayName(QStringLiteral("Line1"), 2), Qt::white, 2))->setPoints(0, 30, WindowWidth, 30);
+    (breakEvenLine(central, arrayName(QStringLiteral("Line1"), 1), grey, 2))->setPoints(0, 0, WindowWidth, 0);
+    (breakEvenLine(central, arrayName(QStringLiteral("Line1"), 2), Qt::white, 2))->setPoints(0, 30, WindowWidth, 30);
     const double left = FrameLeft, right = 11280, top = FrameTop, bottom = 6000;
     const QLineF sides[] = {{left, top, right, top},
                             {right, top, right, bottom},
                             {right, bottom, left, bottom},
                             {left, bottom, left, top}};
     for (int k = 0; k < 4; ++k)
-        line(central, QStringLiteral("Line%1").arg(5 + k), Blue, 4)->setPoints(sides[k]);
+        breakEvenLine(central, QStringLiteral("Line%1").arg(5 + k), Blue, 4)->setPoints(sides[k]);
 }
 
 void frmBreakEven::buildMenus()

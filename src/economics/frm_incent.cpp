@@ -25,18 +25,17 @@
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error");
 const QString ParticipationMessage = QStringLiteral("Worker Participation should be from ZERO to 100 %!!!");
 const QString BaseRateMessage = QStringLiteral("Base Rate should be greater than ZERO!!");
 
-QLineEdit *box(QLineEdit *b, const QString &text, int left, int top, int width)
+QLineEdit *planBox(QLineEdit *b, const QString &text, int left, int top, int width)
 {
     b->setText(text);
     placeTwips(b, left, top, width, 285);
     return b;
 }
 
-QLabel *caption(QLabel *l, const QString &text, int left, int top, int width)
+QLabel *planCaption(QLabel *l, const QString &text, int left, int top, int width)
 {
     l->setText(text);
     placeTwips(l, left, top, width, 255);
@@ -78,8 +77,8 @@ void frmIncent::buildInputs(QWidget *central)
     // button face and button text.
     fraInData = makeFrame(central, QStringLiteral("fraInData"), QString(), 600, 840, 6255, 4215);
     setSystemFace(fraInData, QPalette::Button);
-    caption(Label1.add(fraInData, 0), QStringLiteral("Hourly Base Rate ($)"), 270, 285, 1755);
-    txtBWage = box(makeControl<QLineEdit>(fraInData, QStringLiteral("txtBWage")), QString(), 2040, 240, 1215);
+    planCaption(Label1.add(fraInData, 0), QStringLiteral("Hourly Base Rate ($)"), 270, 285, 1755);
+    txtBWage = planBox(makeControl<QLineEdit>(fraInData, QStringLiteral("txtBWage")), QString(), 2040, 240, 1215);
 
     fraDay = makeFrame(fraInData, QStringLiteral("fraDay"), QStringLiteral("SELECT Wage Plan"), 240, 720,
                        3975, 1095);
@@ -94,14 +93,14 @@ void frmIncent::buildInputs(QWidget *central)
 
     Frame2 = makeFrame(fraInData, QStringLiteral("Frame2"),
                        QStringLiteral("Incentive with Various Participation"), 240, 2280, 5535, 1575);
-    caption(Label1.add(Frame2, 3), QStringLiteral("Hourly Base Rate ($)"), 1200, 360, 1755);
-    caption(Label1.add(Frame2, 1), QStringLiteral("Worker Participation (%)"), 3000, 360, 2055);
-    caption(Label1.add(Frame2, 4), QStringLiteral("Plan 1"), 480, 720, 615);
-    caption(Label1.add(Frame2, 2), QStringLiteral("Plan 2"), 480, 1080, 615);
-    box(txtPlan.add(Frame2, 0), QString(), 1440, 720, 855);
-    box(txtPlan.add(Frame2, 1), QString(), 1440, 1080, 855);
-    box(txtPlan.add(Frame2, 2), QStringLiteral("0"), 3360, 720, 1215);
-    box(txtPlan.add(Frame2, 3), QStringLiteral("0"), 3360, 1080, 1215);
+    planCaption(Label1.add(Frame2, 3), QStringLiteral("Hourly Base Rate ($)"), 1200, 360, 1755);
+    planCaption(Label1.add(Frame2, 1), QStringLiteral("Worker Participation (%)"), 3000, 360, 2055);
+    planCaption(Label1.add(Frame2, 4), QStringLiteral("Plan 1"), 480, 720, 615);
+    planCaption(Label1.add(Frame2, 2), QStringLiteral("Plan 2"), 480, 1080, 615);
+    planBox(txtPlan.add(Frame2, 0), QString(), 1440, 720, 855);
+    planBox(txtPlan.add(Frame2, 1), QString(), 1440, 1080, 855);
+    planBox(txtPlan.add(Frame2, 2), QStringLiteral("0"), 3360, 720, 1215);
+    planBox(txtPlan.add(Frame2, 3), QStringLiteral("0"), 3360, 1080, 1215);
     Frame2->hide();
 
     const auto button = [central](const QString &name, const QString &text, int top) {

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int LabelHeight = 255;
-constexpr int LegendLeft = 6120;  // the plan legends, right of the plot
+constexpr int PlanLegendLeft = 6120;  // the plan legends, right of the plot
 constexpr int BreakEvenWidth = 1515;
 
 const QColor Plan1WageColour(192, 0, 0);
@@ -29,7 +29,7 @@ const QColor BreakEvenColour(128, 0, 0);
 const QColor Plan2FormulaColour(192, 0, 192);
 
 // A label of the graph, black on the white page unless given its colour.
-QLabel *label(QLabel *l, const QString &text, int left, int top, int width = -1, int height = LabelHeight)
+QLabel *graphLabel(QLabel *l, const QString &text, int left, int top, int width = -1, int height = LabelHeight)
 {
     l->setText(text);
     setTextColour(l, classicColour(QPalette::WindowText));
@@ -42,13 +42,13 @@ QLabel *label(QLabel *l, const QString &text, int left, int top, int width = -1,
     return l;
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width = -1,
+QLabel *graphLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width = -1,
               int height = LabelHeight)
 {
-    return label(makeControl<QLabel>(parent, name), text, left, top, width, height);
+    return graphLabel(makeControl<QLabel>(parent, name), text, left, top, width, height);
 }
 
-void line(LineControl *l, int x1, int y1, int x2, int y2, Qt::PenStyle style = Qt::SolidLine)
+void graphLine(LineControl *l, int x1, int y1, int x2, int y2, Qt::PenStyle style = Qt::SolidLine)
 {
     l->setPen(Qt::black, 1, style);
     l->setPoints(x1, y1, x2, y2);
@@ -134,44 +134,44 @@ void frmIncent::buildGraph(QWidget *central)
     setOutline(Shape1, Qt::black);
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    line(Line2.add(central, 0), 4000, 5000, 4000, 1000, Qt::DotLine);
-    line(Line2.add(central, 1), 2000, 3000, 6000, 3000, Qt::DotLine);
+    graphLine(Line2.add(central, 0), 4000, 5000, 4000, 1000, Qt::DotLine);
+    graphLine(Line2.add(central, 1), 2000, 3000, 6000, 3000, Qt::DotLine);
     Line4 = makeControl<LineControl>(central, QStringLiteral("Line4"));
-    line(Line4, 1950, 1000, 2000, 1000);
+    graphLine(Line4, 1950, 1000, 2000, 1000);
     const std::pair<int, int> verticalTicks[] = {{0, 2000}, {5, 3000}, {1, 4000}, {2, 5000}};
-    for (auto [index, y] : verticalTicks) line(Line3.add(central, index), 1950, y, 2000, y);
+    for (auto [index, y] : verticalTicks) graphLine(Line3.add(central, index), 1950, y, 2000, y);
     const std::pair<int, int> horizontalTicks[] = {{3, 3000}, {4, 4000}, {6, 5000}, {7, 6000}};
-    for (auto [index, x] : horizontalTicks) line(Line3.add(central, index), x, 5000, x, 5080);
+    for (auto [index, x] : horizontalTicks) graphLine(Line3.add(central, index), x, 5000, x, 5080);
 
-    label(LblY.add(central, 0), QStringLiteral("0"), 1695, 4900);
+    graphLabel(LblY.add(central, 0), QStringLiteral("0"), 1695, 4900);
     const QString axisDesign[] = {QStringLiteral("0.5"), QStringLiteral("1.0"), QStringLiteral("1.5"),
                                   QStringLiteral("2.0")};
     // The values stand against the axis: a longer one reaches further left.
     for (int i = 1; i <= 4; ++i)
-        label(LblY.add(central, i), axisDesign[i - 1], 1695, 1000 * (5 - i) - 100)
+        graphLabel(LblY.add(central, i), axisDesign[i - 1], 1695, 1000 * (5 - i) - 100)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const std::pair<int, int> performanceLabels[] = {{8, 2925}, {5, 3915}, {7, 4920}, {6, 5925}};
     for (int k = 0; k < 4; ++k)
-        label(Label3.add(central, performanceLabels[k].first), axisDesign[k], performanceLabels[k].second,
+        graphLabel(Label3.add(central, performanceLabels[k].first), axisDesign[k], performanceLabels[k].second,
               5130);
 
     Label6 =
-        label(central, QStringLiteral("Label6"), QStringLiteral("Performance (x)"), 2160, 5400, 3615, 375);
+        graphLabel(central, QStringLiteral("Label6"), QStringLiteral("Performance (x)"), 2160, 5400, 3615, 375);
     Label6->setFont(titleFont());
     Label6->setAlignment(Qt::AlignCenter);
-    Label2 = label(central, QStringLiteral("Label2"), QStringLiteral("Wages and Unit Labor Costs ( , )"), 720,
+    Label2 = graphLabel(central, QStringLiteral("Label2"), QStringLiteral("Wages and Unit Labor Costs ( , )"), 720,
                    1890, 735, 1455);
     Label2->setFont(namedFont(QStringLiteral("Courier New"), 9.75));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setWordWrap(true);
-    Label7 = label(central, QStringLiteral("Label7"), QStringLiteral("($)"), 840, 3360);
+    Label7 = graphLabel(central, QStringLiteral("Label7"), QStringLiteral("($)"), 840, 3360);
     Label7->setFont(namedFont(QStringLiteral("MS Sans Serif"), 9.75));
     Label7->adjustSize();
 
     // The rules across the top are not part of the plot: the cover leaves them.
     // Drawn over the whole window, so their pen stays inside it.
     for (int i : {1, 2}) {
-        line(Line1.add(central, i), 0, 30 * (i - 1), 8745, 30 * (i - 1));
+        graphLine(Line1.add(central, i), 0, 30 * (i - 1), 8745, 30 * (i - 1));
         Line1[i]->setExtent(LineControl::Extent::WholeParent);
         Line1[i]->setPen(i == 1 ? QColor(128, 128, 128) : QColor(Qt::white), 2);
     }
@@ -189,18 +189,18 @@ void frmIncent::buildFormulas(QWidget *central)
                           {5, QStringLiteral("Yc ="), 4800, 2760},  {7, QStringLiteral("Yw = "), 4920, 2040},
                           {8, QStringLiteral("Yc ="), 2160, 1680}};
     for (const Text &t : heads)
-        fitted(label(Label4.add(central, t.index), t.text, t.left, t.top), formulaFont());
+        fitted(graphLabel(Label4.add(central, t.index), t.text, t.left, t.top), formulaFont());
     const Text xs[] = {{2, QStringLiteral("x"), 3780, 1410},
                        {6, QStringLiteral("x"), 5280, 1995},
                        {9, QStringLiteral("x"), 2580, 1800}};
-    for (const Text &t : xs) fitted(label(Label4.add(central, t.index), t.text, t.left, t.top), timesXFont());
+    for (const Text &t : xs) fitted(graphLabel(Label4.add(central, t.index), t.text, t.left, t.top), timesXFont());
 
     const Text values[] = {{0, QString(), 2565, 2800},
                            {1, QString(), 3780, 1200},
                            {2, QString(), 5160, 2760},
                            {3, QString(), 5280, 2040},
                            {4, QString(), 2580, 1560}};
-    for (const Text &t : values) label(LblYwVal.add(central, t.index), t.text, t.left, t.top, 495);
+    for (const Text &t : values) graphLabel(LblYwVal.add(central, t.index), t.text, t.left, t.top, 495);
     Line1.add(central, 0);
     Line1.add(central, 3);
     for (QLabel *l : {Label4[8], Label4[9], LblYwVal[4]}) setTextColour(l, Plan2FormulaColour);
@@ -210,17 +210,17 @@ void frmIncent::buildFormulas(QWidget *central)
 
 void frmIncent::buildLegends(QWidget *central)
 {
-    Label5 = label(central, QStringLiteral("Label5"), QString(), 120, 360, 7575, 375);
+    Label5 = graphLabel(central, QStringLiteral("Label5"), QString(), 120, 360, 7575, 375);
     Label5->setFont(titleFont());
     Label5->setAlignment(Qt::AlignCenter);
-    Label8 = label(central, QStringLiteral("Label8"), QString(), LegendLeft, 1800);
-    Label10 = label(central, QStringLiteral("Label10"), QString(), LegendLeft, 2400);
-    Label13 = label(central, QStringLiteral("Label13"), QString(), LegendLeft, 3720);
-    Label14 = label(central, QStringLiteral("Label14"), QString(), LegendLeft, 4320);
-    label(LblY.add(central, 5), QString(), 1575, 2400)->hide();
+    Label8 = graphLabel(central, QStringLiteral("Label8"), QString(), PlanLegendLeft, 1800);
+    Label10 = graphLabel(central, QStringLiteral("Label10"), QString(), PlanLegendLeft, 2400);
+    Label13 = graphLabel(central, QStringLiteral("Label13"), QString(), PlanLegendLeft, 3720);
+    Label14 = graphLabel(central, QStringLiteral("Label14"), QString(), PlanLegendLeft, 4320);
+    graphLabel(LblY.add(central, 5), QString(), 1575, 2400)->hide();
     // The break-even text's room left of the plot stops short of the axis
     // value "0", which stands in the lower right corner of its design box.
-    Label9 = label(central, QStringLiteral("Label9"), QString(), 120, 4440, BreakEvenWidth, 1455);
+    Label9 = graphLabel(central, QStringLiteral("Label9"), QString(), 120, 4440, BreakEvenWidth, 1455);
     Label9->setFont(titleFont());
     Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label9->setWordWrap(true);
@@ -249,7 +249,7 @@ void frmIncent::placeFormulas(bool swapped)
         move(Label4[1], 3360, 1320);
         move(Label4[2], 3780, 1410);
         move(LblYwVal[1], 3780, 1200);
-        line(Line1[0], 3675, 1410, 3960, 1410);
+        graphLine(Line1[0], 3675, 1410, 3960, 1410);
         move(Label4[8], 2160, 1680);
         move(Label4[9], 2580, 1800);
         move(LblYwVal[4], 2580, 1560);
@@ -260,7 +260,7 @@ void frmIncent::placeFormulas(bool swapped)
         Line1[3]->setPoints(3675, 1410, 3960, 1410);
         move(Label4[1], 2360, 1880);
         move(Label4[2], 2880, 2000);
-        line(Line1[0], 3060, 1980, 2775, 1980);
+        graphLine(Line1[0], 3060, 1980, 2775, 1980);
     }
 }
 
@@ -283,7 +283,7 @@ void frmIncent::ResetToPlanInput()
     Label14->hide();
     // Back to the legends' own left, from a high Plan 2 legend's or one kept
     // inside the page.
-    for (QLabel *legend : {Label8, Label10, Label13, Label14}) legend->move(twips(LegendLeft), legend->y());
+    for (QLabel *legend : {Label8, Label10, Label13, Label14}) legend->move(twips(PlanLegendLeft), legend->y());
     // The button face the design gives the window here is the central
     // area's: the drawing goes, and with it what was drawn.
     drawing->clearDrawing();
@@ -337,7 +337,7 @@ void frmIncent::writeGraph(const incentive::Graph &graph)
     // stands right of it, with the other legends.
     const int frame = Shape1->geometry().right();
     if (Label10->x() <= frame && Label10->geometry().right() >= frame)
-        Label10->move(twips(LegendLeft), Label10->y());
+        Label10->move(twips(PlanLegendLeft), Label10->y());
     makeRoomForAxisValues();
     makeRoomForFormulaValues();
     placeDataCaptions();

@@ -18,7 +18,7 @@ constexpr int ResultHeight = 285;
 constexpr int ResultWidth = 1095;
 constexpr int CanvasWidth = 5790;
 
-QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+QLabel *graphWindowLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
               int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     QLabel *l = makeTextControl<QLabel>(parent, name, text, left, top, width, height);
@@ -67,7 +67,7 @@ LearningCurveGraphWindow::LearningCurveGraphWindow(const QString &name, const QS
 void LearningCurveGraphWindow::buildPlot()
 {
     using namespace lc;
-    LblOverflow = label(m_canvas, QStringLiteral("LblOverflow"),
+    LblOverflow = graphWindowLabel(m_canvas, QStringLiteral("LblOverflow"),
                         QStringLiteral("Cycle times at the beginning are too large to draw"), 2280, 120, 2535,
                         480, Qt::AlignCenter);
     LblOverflow->setWordWrap(true);
@@ -95,18 +95,18 @@ void LearningCurveGraphWindow::buildPlot()
     Line5 = line(QStringLiteral("Line5"), QLine(3320, AxisY, 3320, 3120), 1);
     Line3 = line(QStringLiteral("Line3"), QLine(5320, AxisY, 5320, 3120), 1);
 
-    LblY2 = label(m_canvas, QStringLiteral("LblY2"), QString(), 240, 480, 975, 375,
+    LblY2 = graphWindowLabel(m_canvas, QStringLiteral("LblY2"), QString(), 240, 480, 975, 375,
                   Qt::AlignRight | Qt::AlignVCenter);
-    LblY1 = label(m_canvas, QStringLiteral("LblY1"), QString(), 360, 1680, 855, 375,
+    LblY1 = graphWindowLabel(m_canvas, QStringLiteral("LblY1"), QString(), 360, 1680, 855, 375,
                   Qt::AlignRight | Qt::AlignVCenter);
-    LblX1 = label(m_canvas, QStringLiteral("LblX1"), QString(), 2880, 3120, 855, 255, Qt::AlignCenter);
-    LblX2 = label(m_canvas, QStringLiteral("LblX2"), QString(), 4920, 3120, 735, 255, Qt::AlignCenter);
+    LblX1 = graphWindowLabel(m_canvas, QStringLiteral("LblX1"), QString(), 2880, 3120, 855, 255, Qt::AlignCenter);
+    LblX2 = graphWindowLabel(m_canvas, QStringLiteral("LblX2"), QString(), 4920, 3120, 735, 255, Qt::AlignCenter);
     for (QLabel *l : {LblY2, LblY1, LblX1, LblX2}) setTextColour(l, Blue);
 
-    LblYAxis = label(m_canvas, QStringLiteral("LblYAxis"), QStringLiteral("Time (min)"), 120, 840, 780, 615,
+    LblYAxis = graphWindowLabel(m_canvas, QStringLiteral("LblYAxis"), QStringLiteral("Time (min)"), 120, 840, 780, 615,
                      Qt::AlignLeft | Qt::AlignVCenter);
     LblYAxis->setWordWrap(true);
-    LblXAxis = label(m_canvas, QStringLiteral("LblXAxis"), QStringLiteral("Number of Cycles"), 2010, 3360,
+    LblXAxis = graphWindowLabel(m_canvas, QStringLiteral("LblXAxis"), QStringLiteral("Number of Cycles"), 2010, 3360,
                      2475, 375, Qt::AlignCenter);
     for (QLabel *l : {LblYAxis, LblXAxis}) {
         l->setFont(garamondTitle());
@@ -118,24 +118,24 @@ void LearningCurveGraphWindow::buildEquation(const Placement &placement)
 {
     // Two lines, as the stand-in font needs for the longer title.
     LblLCResult1 =
-        label(m_canvas, QStringLiteral("LblLCResult1"), placement.equationTitle, 120, 3960, 2520, 510);
+        graphWindowLabel(m_canvas, QStringLiteral("LblLCResult1"), placement.equationTitle, 120, 3960, 2520, 510);
     LblLCResult1->setWordWrap(true);
     LblLCResult1->setFont(namedFont(QStringLiteral("Garamond"), 9.75, true));
-    LblLCy = label(m_canvas, QStringLiteral("LblLCy"), QStringLiteral("y = "), 2640, 3960, 495, 375);
+    LblLCy = graphWindowLabel(m_canvas, QStringLiteral("LblLCy"), QStringLiteral("y = "), 2640, 3960, 495, 375);
     LblLCy->setFont(namedFont(QStringLiteral("Times New Roman"), 14.25, false, true));
-    LblLCk = label(m_canvas, QStringLiteral("LblLCk"), QString(), 3120, 3960, 0, 375,
+    LblLCk = graphWindowLabel(m_canvas, QStringLiteral("LblLCk"), QString(), 3120, 3960, 0, 375,
                    Qt::AlignRight | Qt::AlignVCenter);
     LblLCk->setFont(namedFont(QStringLiteral("Times New Roman"), 12));
-    LblLCx = label(m_canvas, QStringLiteral("LblLCx"), QStringLiteral("x"), 3220, 3960, 165, 375);
+    LblLCx = graphWindowLabel(m_canvas, QStringLiteral("LblLCx"), QStringLiteral("x"), 3220, 3960, 165, 375);
     LblLCx->setFont(namedFont(QStringLiteral("Times New Roman"), 14.25, false, true));
-    LblLCpower = label(m_canvas, QStringLiteral("LblLCpower"), QString(), 3355, 3915, 615, 255);
+    LblLCpower = graphWindowLabel(m_canvas, QStringLiteral("LblLCpower"), QString(), 3355, 3915, 615, 255);
     LblLCpower->setFont(namedFont(QStringLiteral("Times New Roman"), 8.25));
 }
 
 void LearningCurveGraphWindow::buildResults(const Placement &placement)
 {
     Label5 =
-        label(m_canvas, QStringLiteral("Label5"),
+        graphWindowLabel(m_canvas, QStringLiteral("Label5"),
               QStringLiteral("Enter the desired standard time of yours at the box below and find how many "
                              "cycles are required for it."),
               120, placement.label5Top, 5535, 735);
@@ -159,7 +159,7 @@ void LearningCurveGraphWindow::buildResults(const Placement &placement)
     keepNumberWhole(txtStTime,
                     twipsRect(placement.boxLeft, 5280, CanvasWidth - 120 - placement.boxLeft, ResultHeight));
     const auto result = [&](const QString &resultName, int top) {
-        return bordered(label(m_canvas, resultName, QString(), placement.boxLeft, top, ResultWidth,
+        return bordered(graphWindowLabel(m_canvas, resultName, QString(), placement.boxLeft, top, ResultWidth,
                               ResultHeight, Qt::AlignRight | Qt::AlignVCenter));
     };
     LblNoCycle = result(QStringLiteral("LblNoCycle"), 5760);
@@ -167,7 +167,7 @@ void LearningCurveGraphWindow::buildResults(const Placement &placement)
     Label3 = result(QStringLiteral("Label3"), 6240);
     const int unitLeft = placement.boxLeft + ResultWidth + 60;
     LblMin =
-        label(m_canvas, QStringLiteral("LblMin"), QStringLiteral(" min"), unitLeft, 6000, 615, ResultHeight);
-    LblHour = label(m_canvas, QStringLiteral("LblHour"), QStringLiteral(" hour"), unitLeft, 6240, 615,
+        graphWindowLabel(m_canvas, QStringLiteral("LblMin"), QStringLiteral(" min"), unitLeft, 6000, 615, ResultHeight);
+    LblHour = graphWindowLabel(m_canvas, QStringLiteral("LblHour"), QStringLiteral(" hour"), unitLeft, 6240, 615,
                     ResultHeight);
 }

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int RowHeight = 285;
 
-QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+QLabel *regressionLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     QLabel *l = makeTextControl<QLabel>(parent, name, text, left, top, width, 255);
@@ -49,9 +49,9 @@ frmLCReg::frmLCReg() : Form(name(), FormBorder::FixedMinimize)
     central->setFixedSize(twips(5535 - 90), twips(5415));
     setCentralWidget(central);
 
-    Label9 = label(central, QStringLiteral("Label9"), QStringLiteral("Data No."), 1080, 360, 975);
-    Label7 = label(central, QStringLiteral("Label7"), QStringLiteral("Cycle No."), 2160, 360, 975);
-    Label8 = label(central, QStringLiteral("Label8"), QStringLiteral("Working Time"), 3240, 360, 1575,
+    Label9 = regressionLabel(central, QStringLiteral("Label9"), QStringLiteral("Data No."), 1080, 360, 975);
+    Label7 = regressionLabel(central, QStringLiteral("Label7"), QStringLiteral("Cycle No."), 2160, 360, 975);
+    Label8 = regressionLabel(central, QStringLiteral("Label8"), QStringLiteral("Working Time"), 3240, 360, 1575,
                    Qt::AlignCenter);
     for (int j = 0; j < lc::RowsPerPage; ++j) {
         const int top = 720 + 360 * j;
@@ -72,7 +72,7 @@ frmLCReg::frmLCReg() : Form(name(), FormBorder::FixedMinimize)
     cmdNext = makeTextControl<QPushButton>(central, QStringLiteral("cmdNext"),
                                            QStringLiteral("Next 10 Entries"), 3240, 4560, 1695, 375);
     cmdNext->hide();
-    Label1 = label(central, QStringLiteral("Label1"),
+    Label1 = regressionLabel(central, QStringLiteral("Label1"),
                    QStringLiteral("(Total Number of Data should be no more than 100)"), 480, 5040, 4455);
     buildMenus();
     connectHandlers();

@@ -25,7 +25,7 @@ QLabel *heading(QWidget *parent, const QString &name, const QString &text, int l
     return label;
 }
 
-QLineEdit *box(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
+QLineEdit *pointBox(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
 {
     QLineEdit *b = makeTextControl<QLineEdit>(parent, name, text, left, top, width, 375);
     return b;
@@ -94,21 +94,21 @@ frmLCTpt::frmLCTpt() : Form(name(), FormBorder::FixedMinimize)
     // number of eight characters shows whole.
     constexpr int PointBoxWidth = 1095;
     TxtFstCycleNo =
-        box(central, QStringLiteral("TxtFstCycleNo"), QStringLiteral("50"), 2040, 960, PointBoxWidth);
-    TxtFstTime = box(central, QStringLiteral("TxtFstTime"), QStringLiteral("20"), 3360, 960, PointBoxWidth);
+        pointBox(central, QStringLiteral("TxtFstCycleNo"), QStringLiteral("50"), 2040, 960, PointBoxWidth);
+    TxtFstTime = pointBox(central, QStringLiteral("TxtFstTime"), QStringLiteral("20"), 3360, 960, PointBoxWidth);
     TxtSecCycleNo =
-        box(central, QStringLiteral("TxtSecCycleNo"), QStringLiteral("100"), 2040, 1440, PointBoxWidth);
-    TxtSecTime = box(central, QStringLiteral("TxtSecTime"), QStringLiteral("15"), 3360, 1440, PointBoxWidth);
+        pointBox(central, QStringLiteral("TxtSecCycleNo"), QStringLiteral("100"), 2040, 1440, PointBoxWidth);
+    TxtSecTime = pointBox(central, QStringLiteral("TxtSecTime"), QStringLiteral("15"), 3360, 1440, PointBoxWidth);
     LblScale = heading(central, QStringLiteral("LblScale"), QStringLiteral("X-axis Scale (# of Cycles)"), 480,
                        2160, 1900, true);
     LblScale->resize(LblScale->width(), twips(540));
     LblScale->setWordWrap(true);
-    TxtNoCycles = box(central, QStringLiteral("TxtNoCycles"), QStringLiteral("100"), 2400, 2160, 1095);
+    TxtNoCycles = pointBox(central, QStringLiteral("TxtNoCycles"), QStringLiteral("100"), 2400, 2160, 1095);
     LblScaleUnit =
         heading(central, QStringLiteral("LblScaleUnit"), QStringLiteral("cycles"), 3600, 2220, 855, false);
     LblStdTime = heading(central, QStringLiteral("LblStdTime"), QStringLiteral("Standard Time"), 480, 2880,
                          1800, true);
-    TxtStdTime = box(central, QStringLiteral("TxtStdTime"), QStringLiteral("10"), 2400, 2760, 1095);
+    TxtStdTime = pointBox(central, QStringLiteral("TxtStdTime"), QStringLiteral("10"), 2400, 2760, 1095);
     LblStdTimeUnit =
         heading(central, QStringLiteral("LblStdTimeUnit"), QStringLiteral("min."), 3600, 2820, 855, false);
     cmdGoBack = makeTextControl<QPushButton>(central, QStringLiteral("cmdGoBack"), QStringLiteral("Go Back"),

@@ -25,7 +25,7 @@ int rowTop(int row)
     return 2100 + 330 * row;
 }
 
-QLabel *caption(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+QLabel *sheetCaption(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                 int height)
 {
     auto *l = makeTextControl<QLabel>(parent, name, text, left, top, width, height);
@@ -79,7 +79,7 @@ void frmValueEng::buildHeader(QWidget *central)
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
-        caption(central, QStringLiteral("lblLetter%1").arg(k), valueEngineering::letter(k), ColumnLefts[k],
+        sheetCaption(central, QStringLiteral("lblLetter%1").arg(k), valueEngineering::letter(k), ColumnLefts[k],
                 120, 1095, 315);
         // A name runs on over several lines, a long word broken where it
         // meets the edge, so all of it shows.
@@ -105,10 +105,10 @@ void frmValueEng::buildFactorRows(QWidget *central)
                     {"lblCommentsHeading", "Comments", CommentLeft, 2775}};
     // The narrow weight column takes its heading in the window's own font.
     for (const auto &h : headings)
-        caption(central, h.name, h.text, h.left, 1560, h.width, 255)
+        sheetCaption(central, h.name, h.text, h.left, 1560, h.width, 255)
             ->setFont(h.left == WeightLeft ? font() : headingFont);
     for (int k = 0; k < valueEngineering::AlternativeCount; ++k)
-        caption(central, QStringLiteral("lblRatingLetter%1").arg(k), valueEngineering::letter(k),
+        sheetCaption(central, QStringLiteral("lblRatingLetter%1").arg(k), valueEngineering::letter(k),
                 ColumnLefts[k], 1800, 1095, 255);
 
     const auto lists = ratingLists();

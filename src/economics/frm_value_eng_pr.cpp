@@ -9,8 +9,8 @@ namespace {
 
 constexpr int PageWidth = 15360;
 constexpr int PageHeight = 9840;
-constexpr int WeightLeft = 5160;
-constexpr int ColumnLefts[valueEngineering::AlternativeCount] = {6000, 7080, 8160, 9240, 10320};
+constexpr int PrintWeightLeft = 5160;
+constexpr int PrintColumnLefts[valueEngineering::AlternativeCount] = {6000, 7080, 8160, 9240, 10320};
 // Header and factor rows hold two lines each, so a name or comment of forty
 // letters prints whole; the landscape page has the room below the panel.
 constexpr int RowPitch = 450;
@@ -22,7 +22,7 @@ constexpr int LetterTop = HeadingTop + 240;
 constexpr int FirstRowTop = LetterTop + 255;
 constexpr int TotalsTop = FirstRowTop + valueEngineering::FactorRows * RowPitch;
 
-int rowTop(int row)
+int printRowTop(int row)
 {
     return FirstRowTop + RowPitch * row;
 }
@@ -77,12 +77,12 @@ frmValueEngPr::frmValueEngPr() : Form(name(), FormBorder::None)
 
     const QFont headingFont = namedFont(QStringLiteral("Courier New"), 9, true);
     for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
-        cell(page, QStringLiteral("lblLetter%1").arg(k), valueEngineering::letter(k), ColumnLefts[k], 720,
+        cell(page, QStringLiteral("lblLetter%1").arg(k), valueEngineering::letter(k), PrintColumnLefts[k], 720,
              1095, 330)
             ->setAlignment(Qt::AlignCenter);
-        arrayCell(txtAlter, page, k, ColumnLefts[k], 1035, 1095, HeaderBottom - 1035,
+        arrayCell(txtAlter, page, k, PrintColumnLefts[k], 1035, 1095, HeaderBottom - 1035,
                   Qt::AlignHCenter | Qt::AlignTop);
-        cell(page, QStringLiteral("lblRatingLetter%1").arg(k), valueEngineering::letter(k), ColumnLefts[k],
+        cell(page, QStringLiteral("lblRatingLetter%1").arg(k), valueEngineering::letter(k), PrintColumnLefts[k],
              LetterTop, 1095, 255)
             ->setAlignment(Qt::AlignCenter);
     }
@@ -90,32 +90,32 @@ frmValueEngPr::frmValueEngPr() : Form(name(), FormBorder::None)
         const char *name, *text;
         int left, width;
     } headings[] = {{"lblFactorHeading", "Factor/Consideration", 1440, 3735},
-                    {"lblWtHeading", "Wt (1-10)", WeightLeft, 855},
+                    {"lblWtHeading", "Wt (1-10)", PrintWeightLeft, 855},
                     {"lblRatingsHeading", "Ratings (0-4) and Weighted Ratings ", 6000, 5415},
                     {"lblCommentsHeading", "Comments", 11400, 2775}};
     for (const auto &h : headings) {
         QLabel *l = cell(page, h.name, h.text, h.left, HeadingTop, h.width, 255);
         // The narrow weight column takes its heading in the page's own font.
-        l->setFont(h.left == WeightLeft ? font() : headingFont);
+        l->setFont(h.left == PrintWeightLeft ? font() : headingFont);
         l->setAlignment(Qt::AlignCenter);
     }
 
     const auto rated = ratingCells();
     const auto weighted = weightedRatingCells();
     for (int row = 0; row < valueEngineering::FactorRows; ++row) {
-        const int top = rowTop(row);
+        const int top = printRowTop(row);
         arrayCell(txtFactor, page, row, 1440, top, 3735, RowHeight);
         arrayCell(lblWt, page, row, 5160, top, 855, RowHeight, Qt::AlignCenter);
         for (int k = 0; k < valueEngineering::AlternativeCount; ++k) {
-            arrayCell(*rated[k], page, row, ColumnLefts[k], top, 615, RowHeight, Qt::AlignCenter);
-            arrayCell(*weighted[k], page, row, ColumnLefts[k] + 600, top, 495, RowHeight, Qt::AlignCenter);
+            arrayCell(*rated[k], page, row, PrintColumnLefts[k], top, 615, RowHeight, Qt::AlignCenter);
+            arrayCell(*weighted[k], page, row, PrintColumnLefts[k] + 600, top, 495, RowHeight, Qt::AlignCenter);
         }
         arrayCell(txtComm, page, row, 11400, top, 2775, RowHeight);
     }
 
     txtTotal = cell(page, QStringLiteral("txtTotal"), QStringLiteral("Totals"), 1440, TotalsTop, 4575, 495);
     for (int k = 0; k < valueEngineering::AlternativeCount; ++k)
-        arrayCell(txtTotals, page, k, ColumnLefts[k], TotalsTop, 1095, 495, Qt::AlignCenter);
+        arrayCell(txtTotals, page, k, PrintColumnLefts[k], TotalsTop, 1095, 495, Qt::AlignCenter);
     Text8 = cell(page, QStringLiteral("Text8"), QString(), 11400, TotalsTop, 2775, 495);
     lblMsgPanel = cell(page, QStringLiteral("lblMsgPanel"), QString(), 1440, TotalsTop + 480, 12735, 1335);
     lblMsgPanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString Sans = QStringLiteral("MS Sans Serif");
+const QString SpanSans = QStringLiteral("MS SpanSans Serif");
 const QColor DarkBlue(0x00, 0x00, 0xC0);
 
 float draw()
@@ -22,7 +22,7 @@ float draw()
     return programRandom::next();
 }
 
-QLabel *centredLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+QLabel *spanLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                      int height)
 {
     auto *label = makeTextControl<QLabel>(parent, name, text, left, top, width, height);
@@ -32,8 +32,8 @@ QLabel *centredLabel(QWidget *parent, const QString &name, const QString &text, 
 
 QLabel *valueLabel(QWidget *parent, const QString &name, const QString &text, int top)
 {
-    auto *label = centredLabel(parent, name, text, 600, top, 1215, 300);
-    label->setFont(namedFont(Sans, 12));
+    auto *label = spanLabel(parent, name, text, 600, top, 1215, 300);
+    label->setFont(namedFont(SpanSans, 12));
     return label;
 }
 
@@ -53,7 +53,7 @@ frmMemorySpan::frmMemorySpan() : ExperimentWindow(Experiment::MemorySpan)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     auto *central = new QWidget(this);
-    central->setFont(namedFont(Sans, 8.25));
+    central->setFont(namedFont(SpanSans, 8.25));
     setCentralWidget(central);
     buildSettings(central);
     buildTrialArea(central);
@@ -68,21 +68,21 @@ void frmMemorySpan::buildSettings(QWidget *central)
     Shape4 = frameShape(central, QStringLiteral("Shape4"), 120, 3360, 2175, 1335);
 
     Label3 =
-        centredLabel(central, QStringLiteral("Label3"), QStringLiteral("Time Period"), 120, 360, 2175, 495);
+        spanLabel(central, QStringLiteral("Label3"), QStringLiteral("Time Period"), 120, 360, 2175, 495);
     HSBTime = makeSettingBar(central, QStringLiteral("HSBTime"), {5, 60, 20, 10}, 720);
     lblTime = valueLabel(central, QStringLiteral("lblTime"), QStringLiteral("20 sec"), 1200);
     setTextColourOnClassicFace(lblTime, DarkBlue);
 
-    Label1 = centredLabel(central, QStringLiteral("Label1"), QStringLiteral("List Length (Max)"), 120, 1800,
+    Label1 = spanLabel(central, QStringLiteral("Label1"), QStringLiteral("List Length (Max)"), 120, 1800,
                           2175, 375);
-    Label5 = centredLabel(central, QStringLiteral("Label5"), QStringLiteral("(Minimum is 5)"), 360, 2040,
+    Label5 = spanLabel(central, QStringLiteral("Label5"), QStringLiteral("(Minimum is 5)"), 360, 2040,
                           1695, 375);
     HSBLLength = makeSettingBar(central, QStringLiteral("HSBLLength"),
                                 {memorySpan::ShortestList, memorySpan::LongestList, 10, 3}, 2400);
     Label4 = valueLabel(central, QStringLiteral("Label4"), QStringLiteral("10"), 2880);
     setTextColourOnClassicFace(Label4, DarkBlue);
 
-    Label2 = centredLabel(central, QStringLiteral("Label2"), QStringLiteral("No. Trials for Each"), 240, 3480,
+    Label2 = spanLabel(central, QStringLiteral("Label2"), QStringLiteral("No. Trials for Each"), 240, 3480,
                           1935, 375);
     lblNTrials = valueLabel(central, QStringLiteral("lblNTrials"), QStringLiteral("5"), 4320);
     HSBNTrials = makeTrialsBar(central, MemorySpanTrials, lblNTrials);
@@ -109,8 +109,8 @@ void frmMemorySpan::buildTrialArea(QWidget *central)
     placeTwips(Shape1, 2520, 240, 7215, 3615);
     setFaceColour(Shape1, Qt::white);
     setOutline(Shape1, Qt::red, 2);
-    lblStimulus = centredLabel(central, QStringLiteral("lblStimulus"), QString(), 3360, 1080, 5295, 495);
-    lblStimulus->setFont(namedFont(Sans, 9.75));
+    lblStimulus = spanLabel(central, QStringLiteral("lblStimulus"), QString(), 3360, 1080, 5295, 495);
+    lblStimulus->setFont(namedFont(SpanSans, 9.75));
 
     txtAnswer = makeControl<QLineEdit>(central, QStringLiteral("txtAnswer"));
     placeTwips(txtAnswer, 3720, 2640, 3855, 375);
@@ -119,7 +119,7 @@ void frmMemorySpan::buildTrialArea(QWidget *central)
                                              7800, 2640, 855, 375);
     lblTimeLeft = makeTextControl<QLabel>(central, QStringLiteral("lblTimeLeft"),
                                           QStringLiteral("Time Left:"), 3720, 3120, 3855, 375);
-    lblTimeLeft->setFont(namedFont(Sans, 8.25, true));
+    lblTimeLeft->setFont(namedFont(SpanSans, 8.25, true));
     // The digits and the countdown sit on the white area without being its
     // children: they take its black text themselves.
     for (QLabel *label : {lblStimulus, lblTimeLeft}) setTextColour(label, classicColour(QPalette::WindowText));
@@ -134,10 +134,10 @@ void frmMemorySpan::buildTrialArea(QWidget *central)
 
     cmdStart = makeTextControl<QPushButton>(central, QStringLiteral("cmdStart"), QStringLiteral("Start"),
                                             8280, 3960, 1455, 735);
-    cmdStart->setFont(namedFont(Sans, 12));
+    cmdStart->setFont(namedFont(SpanSans, 12));
     cmdNext = makeTextControl<QPushButton>(central, QStringLiteral("cmdNext"), QStringLiteral("Next"), 8280,
                                            5160, 1455, 735);
-    cmdNext->setFont(namedFont(Sans, 12));
+    cmdNext->setFont(namedFont(SpanSans, 12));
 
     formEvents::onClick(cmdStart, [this] { startRun(); });
     formEvents::onClick(cmdAnswer, [this] { takeAnswer(); });

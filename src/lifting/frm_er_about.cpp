@@ -36,7 +36,7 @@ void etchedLine(QWidget *parent, int top)
     }
 }
 
-QLabel *wrappedLabel(QWidget *parent, const QString &name, const QString &text, const QRect &at)
+QLabel *aboutLabel(QWidget *parent, const QString &name, const QString &text, const QRect &at)
 {
     auto *label = makeControl<QLabel>(parent, name);
     label->setText(text);
@@ -60,19 +60,19 @@ frmERAbout::frmERAbout() : Form(name())
     placeTwips(picIcon, 240, 240, 540, 540);
     picIcon->setPixmap(lifting::programIcon().pixmap(picIcon->size()));
 
-    Label2 = wrappedLabel(central, QStringLiteral("Label2"), QStringLiteral("Kestrovania: Ergonomics Analysis"),
+    Label2 = aboutLabel(central, QStringLiteral("Label2"), QStringLiteral("Kestrovania: Ergonomics Analysis"),
                           twipsRect(1050, 150, 4440, 900));
     Label2->setFont(namedFont(QStringLiteral("Arial Narrow"), 15.75));
-    lblVersion = wrappedLabel(central, QStringLiteral("lblVersion"), QStringLiteral("Version"),
+    lblVersion = aboutLabel(central, QStringLiteral("lblVersion"), QStringLiteral("Version"),
                               twipsRect(1050, 1080, 4440, 285));
-    lblTitle = wrappedLabel(central, QStringLiteral("lblTitle"),
+    lblTitle = aboutLabel(central, QStringLiteral("lblTitle"),
                             QStringLiteral("Application tools promoting ergonomics into the design of "
                                            "manufacturing workstations"),
                             twipsRect(1050, 1410, 4440, 840));
     lblTitle->setFont(namedFont(QStringLiteral("MS Sans Serif"), 9.75));
 
     etchedLine(central, 2340);
-    lblReferences = wrappedLabel(central, QStringLiteral("lblReferences"), References,
+    lblReferences = aboutLabel(central, QStringLiteral("lblReferences"), References,
                                  twipsRect(240, 2460, BoxWidth - 480, 2340));
     lblReferences->setFont(namedFont(QStringLiteral("Times New Roman"), 8));
     etchedLine(central, 4890);

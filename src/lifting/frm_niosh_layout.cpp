@@ -47,7 +47,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
     return makeTextControl<QLabel>(parent, name, text, left, top, width, height);
 }
 
-QLabel *wrappedLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+QLabel *nioshWrappedLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                      int height)
 {
     QLabel *l = label(parent, name, text, left, top, width, height);
@@ -246,7 +246,7 @@ void frmNIOSH::buildDataScreen(QWidget *client)
     lblvmin = label(pairFrames[1], QStringLiteral("lblvmin"), QString(), middle, 1305, between(1));
     const lifting::BarRange angle = lifting::angleBarRange();
     label(pairFrames[2], QStringLiteral("lblassymax"), angle.topLabel, middle, 540, between(2));
-    wrappedLabel(pairFrames[2], QStringLiteral("lblassymin"), angle.bottomLabel, middle, 1080, between(2),
+    nioshWrappedLabel(pairFrames[2], QStringLiteral("lblassymin"), angle.bottomLabel, middle, 1080, between(2),
                  480);
     lblvert[1]->setToolTip(QStringLiteral("Vertical height of object handle at lift destination"));
     for (int i = 0; i < 2; ++i) {
@@ -272,7 +272,7 @@ void frmNIOSH::buildDataScreen(QWidget *client)
     }
     chkDest = makeTextControl<QCheckBox>(framedata, QStringLiteral("chkDest"), QStringLiteral("Destination"), 3000,
                                          5250, 1800, 315);
-    wrappedLabel(framedata, QStringLiteral("lblDestNote"),
+    nioshWrappedLabel(framedata, QStringLiteral("lblDestNote"),
                  QStringLiteral("(Check here if there is a motion required at the destination)"), 3000, 5565, 3495,
                  480);
 
@@ -312,7 +312,7 @@ void frmNIOSH::buildSingleResultsScreen(QWidget *client)
     pictGO1 = goSign(frameSRes, QStringLiteral("pictGO1"));
     pictStop1 = stopSign(frameSRes, QStringLiteral("pictStop1"));
     for (QLabel *sign : {pictGO1, pictStop1}) placeTwips(sign, 240, 2640, 1200, 1200);
-    lblRecom = wrappedLabel(frameSRes, QStringLiteral("lblRecom"), QString(), 1680, 2640, 4695, 1320);
+    lblRecom = nioshWrappedLabel(frameSRes, QStringLiteral("lblRecom"), QString(), 1680, 2640, 4695, 1320);
     lblRecom->setFont(bold);
 
     cmdDetRes = button(frameSRes, QStringLiteral("cmdDetRes"), QStringLiteral("Individual Multipliers"), 720, 5160,
@@ -352,7 +352,7 @@ void frmNIOSH::buildJobResultsScreen(QWidget *client)
     pictgo = goSign(FrameResults, QStringLiteral("pictgo"));
     pictstop = stopSign(FrameResults, QStringLiteral("pictstop"));
     for (QLabel *sign : {pictgo, pictstop}) placeTwips(sign, 240, 4320, 1080, 1080);
-    lbldecision = wrappedLabel(FrameResults, QStringLiteral("lbldecision"), QString(), 1560, 4320, 4815, 1080);
+    lbldecision = nioshWrappedLabel(FrameResults, QStringLiteral("lbldecision"), QString(), 1560, 4320, 4815, 1080);
     lbldecision->setFont(bold);
     cmdSeeMul = button(FrameResults, QStringLiteral("cmdSeeMul"), QStringLiteral("See Multipliers"), 1560, 5520, 2400,
                        435);

@@ -24,7 +24,6 @@
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error");
 // The role of a list item's name as the task has it, whatever part of it
 // the item shows.
 constexpr int WholeName = Qt::UserRole;

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error");
 const QString CountMessage =
     QStringLiteral("Number of Activity should be greater than Zero and less than 13");
 const QString DurationMessage = QStringLiteral("Activity Time is out of BOUND!!");

@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error");
 
 // Where a centred period number's figures lie: its text's place less the
 // leading blank of a number in sign form, which shows nothing.
@@ -106,7 +105,7 @@ void frmGantt::drawChart(const GanttChart &chart)
     LineToday->move(twips(chart.checkLineX), twips(LineTop));
     for (int i = 0; i < chart.bars.size() && i < GanttProject::MaxActivities; ++i) {
         const GanttBar &bar = chart.bars[i];
-        const int top = RowTop + RowStep * i;
+        const int top = ganttChart::RowTop + ganttChart::RowStep * i;
         placeTwips(recSched[i], bar.left, top, bar.width, 255);
         recSched[i]->show();
         if (bar.completedShown) {
@@ -136,7 +135,7 @@ void frmGantt::drawChart(const GanttChart &chart)
     QList<QRect> separators;
     for (const GanttSeparator &s : chart.separators)
         if (s.index < PeriodControls) separators << Line1[s.index]->geometry().adjusted(-2, 0, 2, 0);
-    keepFiguresClear(figures, QRect(0, 0, Frame2->width(), twips(RowTop)), separators);
+    keepFiguresClear(figures, QRect(0, 0, Frame2->width(), twips(ganttChart::RowTop)), separators);
 }
 
 void frmGantt::Print()

@@ -25,7 +25,7 @@ constexpr int LabelHeight = 255;
 constexpr int NumberLefts[3] = {3465, 4395, 5325};
 constexpr int NumberWidth = 840;
 
-QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width = 1455,
+QLabel *ganttLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width = 1455,
               int height = LabelHeight)
 {
     return makeTextControl<QLabel>(parent, name, text, left, top, width, height);
@@ -95,14 +95,14 @@ void frmGantt::buildWindow()
 void frmGantt::buildProjectFrame(QWidget *central)
 {
     fraDatIn = makeFrame(central, QStringLiteral("fraDatIn"), QString(), 120, 120, 5295, 3495);
-    Label12 = label(fraDatIn, QStringLiteral("Label12"), QStringLiteral("Chart Title"), 240, 480);
+    Label12 = ganttLabel(fraDatIn, QStringLiteral("Label12"), QStringLiteral("Chart Title"), 240, 480);
     // Two lines, as the caption wraps in the room left of its box.
-    Label1 = label(fraDatIn, QStringLiteral("Label1"), QStringLiteral("Number of Activities"), 240, 1080,
+    Label1 = ganttLabel(fraDatIn, QStringLiteral("Label1"), QStringLiteral("Number of Activities"), 240, 1080,
                    1455, 435);
     Label1->setWordWrap(true);
-    Label2 = label(fraDatIn, QStringLiteral("Label2"), QStringLiteral("Time Unit"), 240, 1560);
-    Label3 = label(fraDatIn, QStringLiteral("Label3"), QStringLiteral("Project Period"), 240, 2160);
-    Label4 = label(fraDatIn, QStringLiteral("Label4"), QStringLiteral("Check Period"), 240, 2760);
+    Label2 = ganttLabel(fraDatIn, QStringLiteral("Label2"), QStringLiteral("Time Unit"), 240, 1560);
+    Label3 = ganttLabel(fraDatIn, QStringLiteral("Label3"), QStringLiteral("Project Period"), 240, 2160);
+    Label4 = ganttLabel(fraDatIn, QStringLiteral("Label4"), QStringLiteral("Check Period"), 240, 2760);
     box(Text1, fraDatIn, 3, 1800, 480, 3255);
     box(Text1, fraDatIn, 0, 1800, 1080, 1215);
     box(Text1, fraDatIn, 1, 1800, 2160, 1215);
@@ -123,17 +123,17 @@ void frmGantt::buildProjectFrame(QWidget *central)
 void frmGantt::buildActivityFrame(QWidget *central)
 {
     Frame1 = makeFrame(central, QStringLiteral("Frame1"), QString(), 120, 240, 6375, 5775);
-    Label8 = label(Frame1, QStringLiteral("Label8"), QStringLiteral("Activities"), 720, 240, 2295);
+    Label8 = ganttLabel(Frame1, QStringLiteral("Label8"), QStringLiteral("Activities"), 720, 240, 2295);
     Label8->setAlignment(Qt::AlignCenter);
     // The number columns are wide enough for eight characters, such as the
     // start of 1+1/7 the note below suggests ("1.142857"); the name box
     // gives up a little of its width for them.
     Label7 =
-        label(Frame1, QStringLiteral("Label7"), QStringLiteral("Starting"), NumberLefts[0], 285, NumberWidth);
-    Label6 = label(Frame1, QStringLiteral("Label6"), QStringLiteral("Activity Period"), NumberLefts[1], 165,
+        ganttLabel(Frame1, QStringLiteral("Label7"), QStringLiteral("Starting"), NumberLefts[0], 285, NumberWidth);
+    Label6 = ganttLabel(Frame1, QStringLiteral("Label6"), QStringLiteral("Activity Period"), NumberLefts[1], 165,
                    NumberWidth, 420);
     // Centred over its box, wide enough for "Completed" on its line.
-    Label5 = label(Frame1, QStringLiteral("Label5"), QStringLiteral("Percent Completed"),
+    Label5 = ganttLabel(Frame1, QStringLiteral("Label5"), QStringLiteral("Percent Completed"),
                    NumberLefts[2] + (NumberWidth - 975) / 2, 165, 975, 495);
     for (QLabel *heading : {Label6, Label5}) {
         heading->setAlignment(Qt::AlignCenter);
@@ -148,7 +148,7 @@ void frmGantt::buildActivityFrame(QWidget *central)
         // A longer number steps its font down in its column.
         for (QLineEdit *number : {txtStTime[i], txtPeriod[i], txtPerc[i]}) keepNumberWhole(number);
     }
-    Label10 = label(Frame1, QStringLiteral("Label10"), QStringLiteral("Note: "), 240, 4920, 600);
+    Label10 = ganttLabel(Frame1, QStringLiteral("Label10"), QStringLiteral("Note: "), 240, 4920, 600);
     const auto note = [this](int index, const QString &text, int left, int top) {
         QLabel *l = Label11.add(Frame1, index);
         l->setText(text);
@@ -170,7 +170,7 @@ void frmGantt::buildChartFrame(QWidget *central)
     // system colours it names in their classic values.
     Frame2 = makeFrame(central, QStringLiteral("Frame2"), QString(), 0, 120, 8895, 5415);
     setFaceColour(Frame2, classicColour(QPalette::Window));
-    Label9 = label(Frame2, QStringLiteral("Label9"), QStringLiteral("Activities"), 480, 240, 2295, 285);
+    Label9 = ganttLabel(Frame2, QStringLiteral("Label9"), QStringLiteral("Activities"), 480, 240, 2295, 285);
     Label9->setAlignment(Qt::AlignCenter);
     Label9->setFont(namedFont(QStringLiteral("Times New Roman"), 12, true));
     QLabel *heading = LblUnit.add(Frame2, 2);

@@ -30,7 +30,6 @@ constexpr int FirstIPLeft = 2040;
 constexpr int IPStep = 600;
 constexpr int DescLeft = 5160;
 
-const QString ErrorTitle = QStringLiteral("ERROR");
 
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width,
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
@@ -222,10 +221,10 @@ bool frmLBInput::CommitTaskPage()
     case PageCommit::Committed:
         return true;
     case PageCommit::BeyondTaskCount:
-        showMessage(QStringLiteral("Change the Number of tasks !!"), ErrorTitle, MsgIcon::Exclamation);
+        showMessage(QStringLiteral("Change the Number of tasks !!"), CapitalErrorTitle, MsgIcon::Exclamation);
         return true;
     case PageCommit::TimeOutOfRange:
-        showMessage(QStringLiteral("Task Time is too large !!"), ErrorTitle, MsgIcon::Exclamation);
+        showMessage(QStringLiteral("Task Time is too large !!"), CapitalErrorTitle, MsgIcon::Exclamation);
         return false;
     case PageCommit::PredecessorOutOfRange:
         showMessage(QStringLiteral("Immediate Predecessor Error"), QStringLiteral("Error"),
@@ -277,7 +276,7 @@ bool frmLBInput::takeTaskCount()
 {
     const auto count = lbpage::typedTaskCount(txtNoTask->text());
     if (!count) {
-        showMessage(QStringLiteral("Change the Number of tasks !!"), ErrorTitle, MsgIcon::Exclamation);
+        showMessage(QStringLiteral("Change the Number of tasks !!"), CapitalErrorTitle, MsgIcon::Exclamation);
         return false;
     }
     LBTaskCount = static_cast<qint16>(*count);
@@ -288,7 +287,7 @@ void frmLBInput::taskCountLeft()
 {
     if (!takeTaskCount()) return;
     if (LBTaskCount <= 0)
-        showMessage(QStringLiteral("Input Number of Tasks FIRST!!"), ErrorTitle, MsgIcon::Exclamation);
+        showMessage(QStringLiteral("Input Number of Tasks FIRST!!"), CapitalErrorTitle, MsgIcon::Exclamation);
 }
 
 void frmLBInput::taskTimeChanged(int row)
@@ -315,11 +314,11 @@ void frmLBInput::nextPage()
 {
     if (!takeTaskCount()) return;
     if (!lbpage::countReachesNextPage(LBPage, LBTaskCount)) {
-        showMessage(QStringLiteral("Change the Number of tasks !!"), ErrorTitle, MsgIcon::Exclamation);
+        showMessage(QStringLiteral("Change the Number of tasks !!"), CapitalErrorTitle, MsgIcon::Exclamation);
         return;
     }
     if (!lbpage::holdsPositiveValue(txtTaskTime[lb::PageRows - 1]->text())) {
-        showMessage(QStringLiteral("Some Cells are EMPTY !!"), ErrorTitle, MsgIcon::Exclamation);
+        showMessage(QStringLiteral("Some Cells are EMPTY !!"), CapitalErrorTitle, MsgIcon::Exclamation);
         return;
     }
     if (!CommitTaskPage()) return;

@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("ERROR");
 
 void showRefusal(BalancingRun::Outcome outcome)
 {
@@ -22,12 +21,12 @@ void showRefusal(BalancingRun::Outcome outcome)
         break;
     case BalancingRun::TooManyStations:
         showMessage(QStringLiteral("More than 50 Work Stations needed. Unable to Solve. Check Your Data"),
-                    ErrorTitle, MsgIcon::Critical);
+                    CapitalErrorTitle, MsgIcon::Critical);
         break;
     default:
         showMessage(
             QStringLiteral("Task Times too large for the Cycle Time. Unable to Solve. Check Your Data"),
-            ErrorTitle, MsgIcon::Critical);
+            CapitalErrorTitle, MsgIcon::Critical);
         break;
     }
 }
@@ -38,7 +37,7 @@ void frmLBInput::calculate()
 {
     if (!takeTaskCount()) return;
     if (LBTaskCount < 1) {
-        showMessage(QStringLiteral("Please Enter the data First!!"), ErrorTitle, MsgIcon::Critical);
+        showMessage(QStringLiteral("Please Enter the data First!!"), CapitalErrorTitle, MsgIcon::Critical);
         return;
     }
     const auto cycleTime = lbpage::typedCycleTime(txtCycleTime->text());
@@ -52,13 +51,13 @@ void frmLBInput::calculate()
 
     const TaskTotals totals = taskTotals(m_tasks, LBTaskCount);
     if (totals.totalTime == 0) {
-        showMessage(QStringLiteral("Please Enter the data First!!"), ErrorTitle, MsgIcon::Critical);
+        showMessage(QStringLiteral("Please Enter the data First!!"), CapitalErrorTitle, MsgIcon::Critical);
         return;
     }
     // Balancing the first K slots of a list with holes would drop the
     // tasks after the holes.
     if (totals.hasGap) {
-        showMessage(QStringLiteral("Some Cells are EMPTY !!"), ErrorTitle, MsgIcon::Exclamation);
+        showMessage(QStringLiteral("Some Cells are EMPTY !!"), CapitalErrorTitle, MsgIcon::Exclamation);
         return;
     }
     if (totals.withTime != LBTaskCount) {
@@ -86,11 +85,11 @@ void frmLBInput::calculate()
 
     switch (run.outcome) {
     case BalancingRun::InitialAssignmentError:
-        showMessage(QStringLiteral("Initial Assignement Error. Check Your Data"), ErrorTitle,
+        showMessage(QStringLiteral("Initial Assignement Error. Check Your Data"), CapitalErrorTitle,
                     MsgIcon::Critical);
         break;
     case BalancingRun::IncompleteTaskData:
-        showMessage(QStringLiteral("Incomplete Task Data. Unable to Solve. Check Your Data"), ErrorTitle,
+        showMessage(QStringLiteral("Incomplete Task Data. Unable to Solve. Check Your Data"), CapitalErrorTitle,
                     MsgIcon::Critical);
         break;
     default:

@@ -20,13 +20,12 @@
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error");
 const QString TooManyMessage = QStringLiteral("Number of Machines or Workers is more than 54!!");
 constexpr int PanelRows = 5;
 // Between a number's control and the captions and frames beside it.
 constexpr int Gap = 3;
 
-QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
+QLabel *panelCaption(QWidget *parent, const QString &text, int left, int top, int width)
 {
     auto *label = makeCaption(parent, text);
     placeTwips(label, left, top, width, 255);
@@ -34,10 +33,10 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
 }
 
 // The room a number may take in its row: from its caption's text to `right`.
-QRect rowRoom(const QLabel *caption, const QWidget *number, int right)
+QRect rowRoom(const QLabel *panelCaption, const QWidget *number, int right)
 {
     const QRect place = number->geometry();
-    return QRect(QPoint(textPlace(caption).right() + Gap, place.top()), QPoint(right, place.bottom()));
+    return QRect(QPoint(textPlace(panelCaption).right() + Gap, place.top()), QPoint(right, place.bottom()));
 }
 
 // The inside of a frame, clear of its border.
@@ -71,7 +70,7 @@ void frmManMC::buildInputs(QWidget *central)
     Frame1 = makeFrame(central, QStringLiteral("Frame1"), QStringLiteral("Time Data in minutes"), 120, 120,
                        3735, 1455);
     struct TimeRow {
-        QString caption;
+        QString panelCaption;
         QColor colour;
         QString tip;
     };
@@ -86,7 +85,7 @@ void frmManMC::buildInputs(QWidget *central)
     for (int i = 0; i < 3; ++i) {
         // A label shows "&&" as one ampersand.
         QLabel *label =
-            caption(Frame1, QString(rows[i].caption).replace(QStringLiteral("&&"), "&"), 240, tops[i], 2655);
+            panelCaption(Frame1, QString(rows[i].panelCaption).replace(QStringLiteral("&&"), "&"), 240, tops[i], 2655);
         setTextColour(label, rows[i].colour);
         label->setToolTip(rows[i].tip);
         QLineEdit *box = Text1.add(Frame1, i);
@@ -101,10 +100,10 @@ void frmManMC::buildInputs(QWidget *central)
                                     QStringLiteral("Machine Hourly Cost (K2)")};
     const int costTops[] = {495, 975};
     for (int i = 1; i <= 2; ++i) {
-        QLabel *label = caption(Frame2, costCaptions[i - 1], 240, costTops[i - 1] + 15, 2415);
+        QLabel *label = panelCaption(Frame2, costCaptions[i - 1], 240, costTops[i - 1] + 15, 2415);
         QLineEdit *box = txtK.add(Frame2, i);
         placeTwips(box, 2760, costTops[i - 1], 615, 285);
-        QLabel *dollar = caption(Frame2, QStringLiteral("$"), 3435, costTops[i - 1] + 15, 195);
+        QLabel *dollar = panelCaption(Frame2, QStringLiteral("$"), 3435, costTops[i - 1] + 15, 195);
         setTextColour(dollar, Qt::blue);
         keepNumberWhole(box, rowRoom(label, box, textPlace(dollar).left() - Gap));
     }
@@ -128,7 +127,7 @@ void frmManMC::buildResults(QWidget *central)
         placeTwips(panel, 120, 1800 + 2400 * s, 2535, 2175);
         for (int k = 0; k < PanelRows; ++k) {
             const int top = 360 * (k + 1);
-            QLabel *label = caption(panel, captions[k], 120, top, 1680);
+            QLabel *label = panelCaption(panel, captions[k], 120, top, 1680);
             label->setWordWrap(true);
             // The cost caption takes two lines, centred on its value.
             if (k == PanelRows - 1) {

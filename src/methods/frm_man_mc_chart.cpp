@@ -168,7 +168,7 @@ void frmManMC::placeChart(const Chart &chart, int s)
     for (const RowLabel &row : chart.rowLabels) {
         if (QLabel *label = lblWMC1[row.element]) {
             label->setText(row.caption);
-            placeTwips(label, RowLabelLeft, row.top, RowLabelWidth, LabelHeight);
+            placeTwips(label, RowLabelLeft, row.top, RowLabelWidth, workerMachine::LabelHeight);
             label->show();
         }
     }
@@ -180,7 +180,7 @@ void frmManMC::placeChart(const Chart &chart, int s)
     for (const TickLabel &tick : chart.tickLabels) {
         if (QLabel *label = lblMin[tick.element]) {
             label->setText(tick.caption);
-            placeTwips(label, tick.left, tick.top, TickLabelWidth, LabelHeight);
+            placeTwips(label, tick.left, tick.top, TickLabelWidth, workerMachine::LabelHeight);
             label->show();
         }
     }

@@ -23,7 +23,6 @@ using namespace pareto;
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("ERROR");
 
 double valueOf(const QLineEdit *box)
 {
@@ -37,7 +36,7 @@ void place(QWidget *control, const Rect &r)
 
 void wrongCount()
 {
-    showMessage(QStringLiteral("Please Input the Total number CORRECTLY!!!"), ErrorTitle, MsgIcon::Question);
+    showMessage(QStringLiteral("Please Input the Total number CORRECTLY!!!"), CapitalErrorTitle, MsgIcon::Question);
 }
 
 }  // namespace
@@ -168,7 +167,7 @@ void frmPareto::countChanged()
         mnuDraw->setEnabled(true);
         cmdDrawChart->setEnabled(true);
     } else {
-        showMessage(QStringLiteral("Input Number of Items FIRST!!"), ErrorTitle, MsgIcon::Exclamation,
+        showMessage(QStringLiteral("Input Number of Items FIRST!!"), CapitalErrorTitle, MsgIcon::Exclamation,
                     MsgButtons::Ok);
     }
 }
@@ -238,11 +237,11 @@ void frmPareto::NextPage()
     m_items.ParetoItemCount = *n;
     switch (checkNextPage(ParetoPage, *n, valueOf(Text2[RowsPerPage - 1]))) {
     case NextPageCheck::ChangeCount:
-        showMessage(QStringLiteral("Change the Number of Items !!"), ErrorTitle, MsgIcon::Exclamation,
+        showMessage(QStringLiteral("Change the Number of Items !!"), CapitalErrorTitle, MsgIcon::Exclamation,
                     MsgButtons::Ok);
         return;
     case NextPageCheck::EmptyCells:
-        showMessage(QStringLiteral("Some Cells are EMPTY !!"), ErrorTitle, MsgIcon::Exclamation,
+        showMessage(QStringLiteral("Some Cells are EMPTY !!"), CapitalErrorTitle, MsgIcon::Exclamation,
                     MsgButtons::Ok);
         return;
     case NextPageCheck::Go:
@@ -279,11 +278,11 @@ void frmPareto::Draw()
     m_chart = drawParetoChart(m_items);
     switch (m_chart.refusal) {
     case ChartRefusal::NoTotal:
-        showMessage(QStringLiteral("Total number of frequency should be greater than ZERO!!!"), ErrorTitle,
+        showMessage(QStringLiteral("Total number of frequency should be greater than ZERO!!!"), CapitalErrorTitle,
                     MsgIcon::Question);
         return;
     case ChartRefusal::TotalTooLarge:
-        showMessage(QStringLiteral("Total number of frequency is too LARGE!!!"), ErrorTitle,
+        showMessage(QStringLiteral("Total number of frequency is too LARGE!!!"), CapitalErrorTitle,
                     MsgIcon::Question);
         return;
     case ChartRefusal::None:

@@ -43,7 +43,7 @@ const QColor Blue(0, 0, 255);
 
 constexpr Qt::Alignment LeftAligned = Qt::AlignLeft | Qt::AlignVCenter;
 
-QLabel *label(QLabel *l, const QString &text, int left, int top, int width, int height,
+QLabel *paretoLabel(QLabel *l, const QString &text, int left, int top, int width, int height,
               Qt::Alignment alignment = LeftAligned)
 {
     l->setText(text);
@@ -52,10 +52,10 @@ QLabel *label(QLabel *l, const QString &text, int left, int top, int width, int 
     return l;
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+QLabel *paretoLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
               int height, Qt::Alignment alignment = LeftAligned)
 {
-    return label(makeControl<QLabel>(parent, name), text, left, top, width, height, alignment);
+    return paretoLabel(makeControl<QLabel>(parent, name), text, left, top, width, height, alignment);
 }
 
 QFrame *frame(QWidget *parent, const QString &name, int left, int top, int width, int height)
@@ -107,16 +107,16 @@ void frmPareto::buildWindow()
     central->setFixedSize(twips(10455), twips(6375));
     setCentralWidget(central);
 
-    label(Label1.add(central, 0), QStringLiteral("Items to be drawn"), 240, 240, 2735, LabelHeight,
+    paretoLabel(Label1.add(central, 0), QStringLiteral("Items to be drawn"), 240, 240, 2735, LabelHeight,
           Qt::AlignCenter);
     Text1 = makeControl<QLineEdit>(central, QStringLiteral("Text1"));
     placeTwips(Text1, 3000, 120, 5415, 375);
     Text1->setText(QStringLiteral("Job"));
-    label(Label1.add(central, 1), QStringLiteral("How many ?"), 240, 600, 2735, LabelHeight, Qt::AlignCenter);
+    paretoLabel(Label1.add(central, 1), QStringLiteral("How many ?"), 240, 600, 2735, LabelHeight, Qt::AlignCenter);
     txtNoItem = makeControl<QLineEdit>(central, QStringLiteral("txtNoItem"));
     placeTwips(txtNoItem, 3000, 600, 735, RowHeight);
     txtNoItem->setText(QStringLiteral("10"));
-    Label11 = label(central, QStringLiteral("Label11"), QStringLiteral("(No More than 100)"), 3840, 720, 1800,
+    Label11 = paretoLabel(central, QStringLiteral("Label11"), QStringLiteral("(No More than 100)"), 3840, 720, 1800,
                     LabelHeight);
 
     fraInData = frame(central, QStringLiteral("fraInData"), 240, 960, 6975, 4815);
@@ -141,10 +141,10 @@ void frmPareto::buildWindow()
 void frmPareto::buildEntryFrame()
 {
     Label9 =
-        label(fraInData, QStringLiteral("Label9"), QStringLiteral("Item No."), 240, 240, 855, LabelHeight);
+        paretoLabel(fraInData, QStringLiteral("Label9"), QStringLiteral("Item No."), 240, 240, 855, LabelHeight);
     Label7 =
-        label(fraInData, QStringLiteral("Label7"), QStringLiteral("Frequency"), 1320, 240, 975, LabelHeight);
-    Label8 = label(fraInData, QStringLiteral("Label8"), QStringLiteral("Item Description"), 3480, 240, 1815,
+        paretoLabel(fraInData, QStringLiteral("Label7"), QStringLiteral("Frequency"), 1320, 240, 975, LabelHeight);
+    Label8 = paretoLabel(fraInData, QStringLiteral("Label8"), QStringLiteral("Item Description"), 3480, 240, 1815,
                    LabelHeight, Qt::AlignCenter);
     for (int i = 0; i < pareto::RowsPerPage; ++i) {
         const int top = 600 + 360 * i;
@@ -180,11 +180,11 @@ void frmPareto::buildChartFrame()
     // grid lines' ends left of the axis, "50" as "100".
     constexpr int AxisValuesRight = GridLeft - 45;
     constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
-    Label3 = label(Frame1, QStringLiteral("Label3"), QStringLiteral("100"), 915, 405, AxisValuesRight - 915,
+    Label3 = paretoLabel(Frame1, QStringLiteral("Label3"), QStringLiteral("100"), 915, 405, AxisValuesRight - 915,
                    255, RightAligned);
-    Label4 = label(Frame1, QStringLiteral("Label4"), QStringLiteral("50"), 1020, 1920, AxisValuesRight - 1020,
+    Label4 = paretoLabel(Frame1, QStringLiteral("Label4"), QStringLiteral("50"), 1020, 1920, AxisValuesRight - 1020,
                    255, RightAligned);
-    Label2 = label(Frame1, QStringLiteral("Label2"), QStringLiteral("Cumulative Frequency (%)"), 120, 1320,
+    Label2 = paretoLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("Cumulative Frequency (%)"), 120, 1320,
                    975, 975, Qt::AlignCenter);
     Label2->setWordWrap(true);
     Label5 = makeControl<QLabel>(Frame1, QStringLiteral("Label5"));
@@ -202,13 +202,13 @@ void frmPareto::buildChartFrame()
     }
     for (int i = 0; i < MaxCharted; ++i) Label6.add(Frame1, i);
 
-    lblTitItem = label(Frame1, QStringLiteral("lblTitItem"), QString(), 6120, 240, 1695, TableRowHeight,
+    lblTitItem = paretoLabel(Frame1, QStringLiteral("lblTitItem"), QString(), 6120, 240, 1695, TableRowHeight,
                        Qt::AlignRight | Qt::AlignVCenter);
     lblTitCum =
-        label(Frame1, QStringLiteral("lblTitCum"), QStringLiteral("% Cum"), 7800, 240, 885, TableRowHeight);
+        paretoLabel(Frame1, QStringLiteral("lblTitCum"), QStringLiteral("% Cum"), 7800, 240, 885, TableRowHeight);
     setTextColour(lblTitCum, Red);
     lblTitInd =
-        label(Frame1, QStringLiteral("lblTitInd"), QStringLiteral("% Ind"), 8640, 240, 895, TableRowHeight);
+        paretoLabel(Frame1, QStringLiteral("lblTitInd"), QStringLiteral("% Ind"), 8640, 240, 895, TableRowHeight);
     setTextColour(lblTitInd, Blue);
     for (QLabel *heading : {lblTitItem, lblTitCum, lblTitInd}) heading->hide();
 

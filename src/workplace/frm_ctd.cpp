@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error");
 const QString UsedAboveMaximumMessage =
     QStringLiteral("Error: The Task Grip Force should not be greater than the Maximum Grip Force");
 const QString MaximumNotPositiveMessage =

@@ -17,7 +17,7 @@ constexpr int FrameHeight = 6360;
 constexpr int BoxLeft = 4920;
 constexpr int CaptionWidth = 4560;
 
-QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
+QLabel *checklistCaption(QWidget *parent, const QString &text, int left, int top, int width)
 {
     auto *label = makeCaption(parent, text);
     placeTwips(label, left, top, width, 255);
@@ -84,14 +84,14 @@ void frmCTD::buildFrequencySection()
     // Boxes and results in their order down the frame.
     const int boxTops[5] = {360, 840, 1320, 2400, 2880};
     for (int i = 0; i < 5; ++i) {
-        caption(frame, ctd::frequencyCaptions().value(i), 240, boxTops[i], CaptionWidth);
+        checklistCaption(frame, ctd::frequencyCaptions().value(i), 240, boxTops[i], CaptionWidth);
         placeTwips(txtFreq.add(frame, i), BoxLeft, boxTops[i] - 30, 1200, 315);
     }
     txtFreq[1]->setText(QStringLiteral("8"));
 
     const int answerTops[2] = {1800, 3360};
-    QLabel *answerCaptions[2] = {caption(frame, ctd::cyclesCaption(), 240, answerTops[0], CaptionWidth),
-                                 caption(frame, ctd::motionsCaption(), 240, answerTops[1], CaptionWidth)};
+    QLabel *answerCaptions[2] = {checklistCaption(frame, ctd::cyclesCaption(), 240, answerTops[0], CaptionWidth),
+                                 checklistCaption(frame, ctd::motionsCaption(), 240, answerTops[1], CaptionWidth)};
     answerCaptions[1]->setFont(namedFont(QStringLiteral("Times New Roman"), 8.25, true));
     for (int i = 0; i < 2; ++i) {
         QLabel *answer = LblFreAns.add(frame, i);
@@ -118,7 +118,7 @@ void frmCTD::buildForceSection()
         placeTwips(label, 240, 600 + 600 * i, 3600, 255);
         placeTwips(txtFor.add(frame, i), 4080, 570 + 600 * i, 1200, 315);
     }
-    setTextColour(caption(frame, QStringLiteral("Both units should be consistant"), 240, 1800, 4000),
+    setTextColour(checklistCaption(frame, QStringLiteral("Both units should be consistant"), 240, 1800, 4000),
                   QColor(0, 128, 128));
 }
 

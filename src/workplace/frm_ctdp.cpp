@@ -15,13 +15,13 @@ namespace {
 
 constexpr int PageWidth = 10410;
 constexpr int PageHeight = 11145;
-constexpr int FrameLeft = 120;
-constexpr int FrameWidth = PageWidth - 2 * FrameLeft;
+constexpr int PageFrameLeft = 120;
+constexpr int PageFrameWidth = PageWidth - 2 * PageFrameLeft;
 constexpr int SectionTops[ctd::SectionCount] = {480, 1320, 3000, 7560, 8400, 9840};
 constexpr int SectionHeights[ctd::SectionCount] = {780, 1620, 4500, 780, 1425, 900};
 constexpr int FactorLine = 6960;  // the vertical line before the factor column
 constexpr int FactorLeft = FactorLine + 120;
-constexpr int FactorRight = FrameWidth - 120;
+constexpr int FactorRight = PageFrameWidth - 120;
 constexpr int Gap = 4;  // pixels kept between a number and its neighbours
 
 QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height = 255)
@@ -48,7 +48,7 @@ frmCTDP::frmCTDP() : Form(name(), FormBorder::Tool)
     Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     for (int i = 0; i < ctd::SectionCount; ++i)
-        placeTwips(fraCTD.add(central, i), FrameLeft, SectionTops[i], FrameWidth, SectionHeights[i]);
+        placeTwips(fraCTD.add(central, i), PageFrameLeft, SectionTops[i], PageFrameWidth, SectionHeights[i]);
 
     buildTaskSection();
     buildFrequencySection();
@@ -141,7 +141,7 @@ void frmCTDP::buildFormulaSection()
     for (int i = 0; i < 2; ++i) {
         QLabel *line = LblTT.add(frame, i);
         line->setFont(courier);
-        placeTwips(line, 120, 180 + 330 * i, FrameWidth - 240, 285);
+        placeTwips(line, 120, 180 + 330 * i, PageFrameWidth - 240, 285);
         m_numberRooms[line] = line->geometry();
     }
 }

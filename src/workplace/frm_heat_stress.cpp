@@ -20,7 +20,7 @@ const QString UnitPrompt = QStringLiteral("unit");
 // Room between the metabolic heat label, its box and the unit list.
 constexpr int MetabolicGap = 150;
 
-QLabel *caption(QWidget *parent, const QString &text, const QString &tip, int left, int top, int width)
+QLabel *heatCaption(QWidget *parent, const QString &text, const QString &tip, int left, int top, int width)
 {
     auto *label = makeCaption(parent, text);
     label->setAlignment(Qt::AlignCenter);
@@ -92,9 +92,9 @@ void frmHeatStress::buildWbgt(QWidget *client)
     const QString nwbTip = QStringLiteral("Natural Wet Bulb Temperature");
     const QString gtTip = QStringLiteral("Globe Temperature");
     const QString dbTip = QStringLiteral("Dry Bulb Temperature");
-    caption(fraWBGT, QStringLiteral("NWB"), nwbTip, 240, 300, 855);
-    caption(fraWBGT, QStringLiteral("GT"), gtTip, 1200, 300, 855);
-    caption(fraWBGT, QStringLiteral("DB"), dbTip, 2160, 300, 855);
+    heatCaption(fraWBGT, QStringLiteral("NWB"), nwbTip, 240, 300, 855);
+    heatCaption(fraWBGT, QStringLiteral("GT"), gtTip, 1200, 300, 855);
+    heatCaption(fraWBGT, QStringLiteral("DB"), dbTip, 2160, 300, 855);
     txtNWB = reading(fraWBGT, QStringLiteral("txtNWB"), nwbTip, 240);
     txtGT = reading(fraWBGT, QStringLiteral("txtGT"), gtTip, 1200);
     txtDB = reading(fraWBGT, QStringLiteral("txtDB"), dbTip, 2160);
@@ -109,7 +109,7 @@ void frmHeatStress::buildWbgt(QWidget *client)
                                      QStringLiteral("Outdoors with Solar Load"), 240, 1710, 3735, 435);
 
     const QString wbgtTip = QStringLiteral("Wet Bulb Globe Temperature");
-    caption(fraWBGT, QStringLiteral("WBGT"), wbgtTip, 4680, 840, 1815);
+    heatCaption(fraWBGT, QStringLiteral("WBGT"), wbgtTip, 4680, 840, 1815);
     lblWBGT =
         makeMessageLabel(fraWBGT, QStringLiteral("lblWBGT"), QColor(255, 255, 192), 4680, 1140, 1815, 435);
     lblWBGT->setAlignment(Qt::AlignCenter);

@@ -18,7 +18,7 @@
 
 namespace {
 
-QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width, int height = 255)
+QLabel *lightCaption(QWidget *parent, const QString &text, int left, int top, int width, int height = 255)
 {
     auto *label = makeCaption(parent, text);
     label->setWordWrap(height > 255);
@@ -45,7 +45,7 @@ frmIllumination::frmIllumination() : Form(name(), FormBorder::Fixed)
         makeFixedEnvironmentWindow(this, QStringLiteral("Environmental Design - Illumination"), 9210, 5955);
 
     QLabel *prompt =
-        caption(client, QStringLiteral("Enter the current illuminance level (fc) (enter 0 if unknown)"), 120,
+        lightCaption(client, QStringLiteral("Enter the current illuminance level (fc) (enter 0 if unknown)"), 120,
                 180, 5895);
     prompt->setFont(namedFont(QStringLiteral("MS Sans Serif"), 9.75));
     Text1 = makeControl<QLineEdit>(client, QStringLiteral("Text1"));
@@ -76,10 +76,10 @@ void frmIllumination::buildActivity(QWidget *client)
     fraActivity = makeControl<QGroupBox>(client, QStringLiteral("fraActivity"));
     fraActivity->setTitle(QStringLiteral("Select Type of Activity "));
     placeTwips(fraActivity, 120, 600, 8895, 1935);
-    caption(fraActivity, QStringLiteral("Category"), 240, 300, 3135);
+    lightCaption(fraActivity, QStringLiteral("Category"), 240, 300, 3135);
     cmbCategory = selectOnlyList(fraActivity, QStringLiteral("cmbCategory"), illumination::categoryNames(),
                                  240, 600, 3135);
-    caption(fraActivity, QStringLiteral("Description"), 3600, 300, 5055);
+    lightCaption(fraActivity, QStringLiteral("Description"), 3600, 300, 5055);
     lblDescAct = makeMessageLabel(fraActivity, QStringLiteral("lblDescAct"), QColor(), 3600, 600, 5055, 1215);
     lblDescAct->setMargin(3);
 }
@@ -90,12 +90,12 @@ void frmIllumination::buildCharacteristics(QWidget *client)
     fraChar->setTitle(QStringLiteral("Select Task and Worker Characteristics"));
     placeTwips(fraChar, 120, 2640, 8895, 1335);
     // The long captions take two lines above their lists.
-    caption(fraChar, QStringLiteral("Age"), 240, 300, 1455, 435);
+    lightCaption(fraChar, QStringLiteral("Age"), 240, 300, 1455, 435);
     cmbAge = selectOnlyList(fraChar, QStringLiteral("cmbAge"), illumination::ageChoices(), 240, 780, 1455);
-    caption(fraChar, QStringLiteral("Reflectance of task/surface background"), 1920, 300, 2415, 435);
+    lightCaption(fraChar, QStringLiteral("Reflectance of task/surface background"), 1920, 300, 2415, 435);
     cmbReflect = selectOnlyList(fraChar, QStringLiteral("cmbReflect"), illumination::reflectanceChoices(),
                                 1920, 780, 1695);
-    caption(fraChar, QStringLiteral("Speed and Accuracy (only for categories D-I)"), 4440, 300, 4335, 435);
+    lightCaption(fraChar, QStringLiteral("Speed and Accuracy (only for categories D-I)"), 4440, 300, 4335, 435);
     cmbSpeed =
         selectOnlyList(fraChar, QStringLiteral("cmbSpeed"), illumination::speedChoices(), 4440, 780, 2175);
     cmbSpeed->setEditable(true);

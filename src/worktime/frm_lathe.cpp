@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int ResultRow = 7;
-constexpr StandardDataColumns Columns{120, 3120, 3360, 1080, 4560, 1440};
+constexpr int LatheResultRow = 7;
+constexpr StandardDataColumns LatheColumns{120, 3120, 3360, 1080, 4560, 1440};
 
-const StandardDataRow Rows[standardData::TurningBoxCount] = {
+const StandardDataRow LatheRows[standardData::TurningBoxCount] = {
     {"Diameter of Work (   )", "d", "inches"},
     {"Feed per Revolution (   )", "f", "inches"},
     {"Speed (     )", "Sf", "ft/min"},
@@ -37,9 +37,9 @@ frmLathe::frmLathe()
 {
     const StandardDataLabels labels{LblLathe, Label2, LblUnits};
     for (int k = 0; k < standardData::TurningBoxCount; ++k)
-        addRow(client(), labels, k, Rows[k], txtLathe.add(client(), k), Columns, 180 + 420 * k);
-    addResultRow(labels, ResultRow, QStringLiteral("Standard Time for Lathe Work"),
-                 namedFont(QStringLiteral("Courier New"), 9.75, true), Columns, 3180);
+        addRow(client(), labels, k, LatheRows[k], txtLathe.add(client(), k), LatheColumns, 180 + 420 * k);
+    addResultRow(labels, LatheResultRow, QStringLiteral("Standard Time for Lathe Work"),
+                 namedFont(QStringLiteral("Courier New"), 9.75, true), LatheColumns, 3180);
 
     buildWindowMenu(QStringLiteral("&Drill Press Work"), frmDrill::name(),
                     QStringLiteral("&Milling Work"), frmMill::name());

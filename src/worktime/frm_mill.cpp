@@ -13,11 +13,11 @@
 namespace {
 
 constexpr int ChipRow = 9;
-constexpr int ResultRow = 10;
-constexpr StandardDataColumns Columns{120, 3360, 3540, 1080, 4740, 1860};
+constexpr int MillResultRow = 10;
+constexpr StandardDataColumns MillColumns{120, 3360, 3540, 1080, 4740, 1860};
 constexpr int ChipBoxWidth = 720;
 
-const StandardDataRow Rows[standardData::MillingBoxCount] = {
+const StandardDataRow MillRows[standardData::MillingBoxCount] = {
     {"Outside Diameter of Cutter (   )", "d", "inches"},
     {"Cutter Speed (     )", "Sf", "ft/min"},
     {"Cutter Speed in RPM (     )", "Nr", "revolution/min (RPM)"},
@@ -49,19 +49,19 @@ frmMill::frmMill()
     const StandardDataLabels labels{LblMilling, Label2, LblUnits};
     // The chip thickness sits under the teeth it is there to calculate.
     for (int k = 0; k < MillingBoxCount; ++k)
-        addRow(client(), labels, k, Rows[k], txtMilling.add(client(), k), Columns,
+        addRow(client(), labels, k, MillRows[k], txtMilling.add(client(), k), MillColumns,
                rowTop(k <= CutterTeeth ? k : k + 1));
     txtChip = makeControl<QLineEdit>(client(), QStringLiteral("txtChip"));
-    StandardDataColumns chipColumns = Columns;
+    StandardDataColumns chipColumns = MillColumns;
     chipColumns.boxWidth = ChipBoxWidth;
-    chipColumns.unitLeft = Columns.boxLeft + ChipBoxWidth + 120;
+    chipColumns.unitLeft = MillColumns.boxLeft + ChipBoxWidth + 120;
     addRow(client(), labels, ChipRow, {"Chip Thickness (    )", "F<sub>t</sub>", "inches"}, txtChip,
            chipColumns, rowTop(CutterTeeth + 1));
     const QString hint = QStringLiteral("for calculating number of cutter teeth");
     LblMilling[ChipRow]->setToolTip(hint);
     txtChip->setToolTip(hint);
-    addResultRow(labels, ResultRow, QStringLiteral("Standard Time for Milling Work "),
-                 namedFont(QStringLiteral("Courier New"), 9.75, true), Columns, 4380);
+    addResultRow(labels, MillResultRow, QStringLiteral("Standard Time for Milling Work "),
+                 namedFont(QStringLiteral("Courier New"), 9.75, true), MillColumns, 4380);
 
     buildWindowMenu(QStringLiteral("&Drill Press Work"), frmDrill::name(),
                     QStringLiteral("&Lathe Work"), frmLathe::name());

@@ -26,9 +26,8 @@
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error");
 
-double valueOf(const QLineEdit *box)
+double studyValueOf(const QLineEdit *box)
 {
     return numtext::lenientValue(box->text());
 }
@@ -172,7 +171,7 @@ void frmTimeStudy::onChangeRefusing(QLineEdit *box, CheckedHandler handler)
 QString frmTimeStudy::overallRatingChanged()
 {
     if (Loading) return QString();
-    const auto rating = numtext::tryWhole16(valueOf(Text6));
+    const auto rating = numtext::tryWhole16(studyValueOf(Text6));
     if (!rating) return RatingOutOfRange;
     timeStudy().OverallRating = *rating;
     return QString();
@@ -180,7 +179,7 @@ QString frmTimeStudy::overallRatingChanged()
 
 void frmTimeStudy::elementCountChanged()
 {
-    const auto count = countInRange(valueOf(Text7), TimeStudyRecord::MaxElements);
+    const auto count = countInRange(studyValueOf(Text7), TimeStudyRecord::MaxElements);
     if (!count) return;
     TimeStudyRecord &rec = timeStudy();
     takeElementCount(rec, *count);
@@ -190,7 +189,7 @@ void frmTimeStudy::elementCountChanged()
 void frmTimeStudy::cycleCountChanged()
 {
     if (Loading) return;
-    if (const auto count = countInRange(valueOf(Text15), TimeStudyRecord::MaxCycles)) {
+    if (const auto count = countInRange(studyValueOf(Text15), TimeStudyRecord::MaxCycles)) {
         timeStudy().NumCycles = *count;
         shareCycleCount();
     }
@@ -204,9 +203,9 @@ void frmTimeStudy::shareCycleCount()
 QString frmTimeStudy::allowanceChanged(int k)
 {
     if (Loading) return QString();
-    const auto allowance = numtext::tryWhole16(valueOf(txtAllow[k]));
+    const auto allowance = numtext::tryWhole16(studyValueOf(txtAllow[k]));
     const auto total = allowanceTotal(
-        {valueOf(txtAllow[0]), valueOf(txtAllow[1]), valueOf(txtAllow[2]), valueOf(txtAllow[3])});
+        {studyValueOf(txtAllow[0]), studyValueOf(txtAllow[1]), studyValueOf(txtAllow[2]), studyValueOf(txtAllow[3])});
     if (!allowance || !total) return AllowanceOutOfRange;
     TimeStudyRecord &rec = timeStudy();
     takeAllowance(rec, k + 1, *allowance, *total);
@@ -224,7 +223,7 @@ QString frmTimeStudy::studyTimeChanged(int k)
         return QString();
     }
     const auto period =
-        studyPeriod(valueOf(txtST[0]), valueOf(txtST[1]), valueOf(txtST[2]), valueOf(txtST[3]));
+        studyPeriod(studyValueOf(txtST[0]), studyValueOf(txtST[1]), studyValueOf(txtST[2]), studyValueOf(txtST[3]));
     if (!period) return TimeDataError;
     TimeStudyRecord &rec = timeStudy();
     takeStudyPeriod(rec, *period);
@@ -235,7 +234,7 @@ QString frmTimeStudy::studyTimeChanged(int k)
 QString frmTimeStudy::elapsedTimeChanged()
 {
     if (Loading) return QString();
-    const auto times = elapsedTimes(valueOf(txtTE[0]), valueOf(txtTE[1]));
+    const auto times = elapsedTimes(studyValueOf(txtTE[0]), studyValueOf(txtTE[1]));
     if (!times) return TimeDataError;
     TimeStudyRecord &rec = timeStudy();
     takeElapsedTimes(rec, *times);
@@ -264,7 +263,7 @@ void frmTimeStudy::studyDateLeft()
 void frmTimeStudy::ratingChosen(int i)
 {
     timeStudy().RatingMethod = static_cast<qint16>(i);
-    if (i == 0 && valueOf(Text6) == 0) {
+    if (i == 0 && studyValueOf(Text6) == 0) {
         showMessage(QStringLiteral("You SHOULD type OVERALL Rating!!!"), QStringLiteral("Warning"));
     } else if (i == 2 && !Loading) {
         setEnabled(false);

@@ -26,7 +26,7 @@ constexpr int ElapsedBoxesLeft = 1200;
 constexpr int ElapsedBoxesRight = 2100;
 constexpr int ElapsedCaptionWidth = 1020;
 
-QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height)
+QGroupBox *studyFrame(QWidget *parent, const QString &caption, int left, int top, int width, int height)
 {
     auto *box = new QGroupBox(caption, parent);
     placeTwips(box, left, top, width, height);
@@ -34,7 +34,7 @@ QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int
     return box;
 }
 
-QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
+QLabel *studyCaption(QWidget *parent, const QString &text, int left, int top, int width)
 {
     auto *label = makeCaption(parent, text);
     placeTwips(label, left, top + 30, width, LabelHeight);
@@ -50,7 +50,7 @@ void place(QLineEdit *box, int left, int top, int width)
 QLineEdit *captionedBox(QWidget *parent, const QString &text, int left, int top, int captionWidth,
                         const QString &boxName, int boxLeft, int boxWidth)
 {
-    caption(parent, text, left, top, captionWidth);
+    studyCaption(parent, text, left, top, captionWidth);
     auto *box = makeControl<QLineEdit>(parent, boxName);
     place(box, boxLeft, top, boxWidth);
     return box;
@@ -90,7 +90,7 @@ void frmTimeStudy::buildWindow()
     setFaceColour(central, timeStudyColours::darkBlue());
     setCentralWidget(central);
 
-    QGroupBox *general = frame(central, QStringLiteral("General Information "), 120, 120, 5640, 2280);
+    QGroupBox *general = studyFrame(central, QStringLiteral("General Information "), 120, 120, 5640, 2280);
     Text1 = captionedBox(general, QStringLiteral("Study No."), 120, 360, 1020, QStringLiteral("Text1"), 1200,
                          1320);
     Text1->setToolTip(QStringLiteral("Study No. is always required"));
@@ -111,39 +111,39 @@ void frmTimeStudy::buildWindow()
                           QStringLiteral("Text15"), 4200, 840);
 
     // Two columns of three: elements 1-3 on the left, 4-6 on the right.
-    QGroupBox *descriptions = frame(central, QStringLiteral("Element Description"), 120, 2520, 5640, 1440);
+    QGroupBox *descriptions = studyFrame(central, QStringLiteral("Element Description"), 120, 2520, 5640, 1440);
     for (int k = 0; k < 6; ++k) {
         const int left = k < 3 ? 120 : 2880;
         const int top = 300 + (k % 3) * 360;
-        caption(descriptions, QStringLiteral("Ele ") + QString::number(k + 1), left, top, 600);
+        studyCaption(descriptions, QStringLiteral("Ele ") + QString::number(k + 1), left, top, 600);
         QLineEdit *box = Text8.add(descriptions, k);
         place(box, left + 660, top, 2040);
         box->setText(sampleDescription(k));
     }
     enableDescriptions(0, UnusedFace::InactiveBorder);
 
-    QGroupBox *rating = frame(central, QStringLiteral("Rating"), 120, 4080, 2760, 1440);
+    QGroupBox *rating = studyFrame(central, QStringLiteral("Rating"), 120, 4080, 2760, 1440);
     addOptions(rating, optRating,
                {QStringLiteral("Speed (Overall)"), QStringLiteral("Speed (Individual)"),
                 QStringLiteral("Westinghouse")},
                300, 360);
 
-    QGroupBox *timing = frame(central, QStringLiteral("Timing Method"), 3000, 4080, 2760, 1440);
+    QGroupBox *timing = studyFrame(central, QStringLiteral("Timing Method"), 3000, 4080, 2760, 1440);
     addOptions(timing, optTime, {QStringLiteral("SNAPBACK"), QStringLiteral("CONTINUOUS")}, 420, 420);
 
-    QGroupBox *period = frame(central, QStringLiteral("Time Period"), 5880, 120, 3960, 2880);
-    caption(period, QStringLiteral("Study Time  (hr:min)"), 120, 270, 3720);
+    QGroupBox *period = studyFrame(central, QStringLiteral("Time Period"), 5880, 120, 3960, 2880);
+    studyCaption(period, QStringLiteral("Study Time  (hr:min)"), 120, 270, 3720);
     const QStringList ends{QStringLiteral("Starting"), QStringLiteral("Finishing ")};
     for (int row = 0; row < 2; ++row) {
         const int top = 630 + row * 360;
-        caption(period, ends[row], 120, top, 1260);
+        studyCaption(period, ends[row], 120, top, 1260);
         place(txtST.add(period, 2 * row), 1440, top, 540);
-        caption(period, QStringLiteral(":"), 2025, top, 90);
+        studyCaption(period, QStringLiteral(":"), 2025, top, 90);
         place(txtST.add(period, 2 * row + 1), 2160, top, 540);
     }
     placeTwips(LblElap.add(period, 0), 1440, 1380, 2400, LabelHeight);
     m_periodCaptionRoom[0] = twipsRect(1440, 1380, PeriodRight - 1440, LabelHeight);
-    caption(period, QStringLiteral("Time Elapsed (min)"), 120, 1680, 3720);
+    studyCaption(period, QStringLiteral("Time Elapsed (min)"), 120, 1680, 3720);
     const QStringList elapsed{QStringLiteral("Before Start"), QStringLiteral("After Finish")};
     const QStringList elapsedTips{QStringLiteral("Time Elapsed Before Study"),
                                   QStringLiteral("Time Elapsed After Study")};
@@ -153,7 +153,7 @@ void frmTimeStudy::buildWindow()
     // captions' words.
     for (int i = 0; i < 2; ++i) {
         const int top = 1980 + i * 360;
-        caption(period, elapsed[i], 120, top, ElapsedCaptionWidth)->setToolTip(elapsedTips[i]);
+        studyCaption(period, elapsed[i], 120, top, ElapsedCaptionWidth)->setToolTip(elapsedTips[i]);
         QLineEdit *box = txtTE.add(period, i);
         place(box, 1440, top, 720);
         box->setToolTip(elapsedTips[i]);
@@ -164,14 +164,14 @@ void frmTimeStudy::buildWindow()
     m_periodCaptionRoom[1] =
         twipsRect(ElapsedBoxesRight + 60, 2190, PeriodRight - ElapsedBoxesRight - 60, LabelHeight);
 
-    QGroupBox *allowance = frame(central, QStringLiteral("Allowance (%)"), 5880, 3120, 3960, 2400);
+    QGroupBox *allowance = studyFrame(central, QStringLiteral("Allowance (%)"), 5880, 3120, 3960, 2400);
     const QStringList kinds{QStringLiteral("Personal Needs"), QStringLiteral("Basic Fatigue"),
                             QStringLiteral("Variable Fatigue"), QStringLiteral("Special")};
     const QStringList initial{QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("1"),
                               QStringLiteral("0")};
     for (int k = 0; k < 4; ++k) {
         const int top = 300 + k * 360;
-        caption(allowance, kinds[k], 120, top, 2160);
+        studyCaption(allowance, kinds[k], 120, top, 2160);
         QLineEdit *box = txtAllow.add(allowance, k);
         place(box, 2400, top, 720);
         keepNumberWhole(box, twipsRect(2400, top, PeriodRight - 2400, BoxHeight));
@@ -182,7 +182,7 @@ void frmTimeStudy::buildWindow()
     placeTwips(band, 60, 1800, 3840, 480);
     setFaceColour(band, timeStudyColours::totalBand());
     setTextColour(band, Qt::white);
-    caption(band, QStringLiteral("Total Allowance"), 60, 90, 2160);
+    studyCaption(band, QStringLiteral("Total Allowance"), 60, 90, 2160);
     Label22 = makeControl<QLabel>(band, QStringLiteral("Label22"));
     placeTwips(Label22, 2340, 75, 720, BoxHeight);
     Label22->setFrameStyle(QFrame::Box | QFrame::Plain);

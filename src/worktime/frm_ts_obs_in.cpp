@@ -30,7 +30,6 @@ namespace og = observationGrid;
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error");
 const QString TimeStudyWindow = frmTimeStudy::name();
 
 // How the grid's trapped failures read: "Error: ", the number and the

@@ -30,13 +30,13 @@ constexpr int Width = 9360;
 constexpr int Height = 5760;
 constexpr int Columns = TimeStudyRecord::MaxElements;
 constexpr int ColumnLeft = 2640;
-constexpr int ColumnStep = 1110;
+constexpr int SummaryColumnStep = 1110;
 constexpr int ColumnWidth = 1020;
 constexpr int RowTop = 240;
-constexpr int RowStep = 330;
+constexpr int SummaryRowStep = 330;
 constexpr int RowHeight = 285;
 
-QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
+QLabel *summaryCaption(QWidget *parent, const QString &text, int left, int top, int width)
 {
     auto *label = makeCaption(parent, text);
     placeTwips(label, left, top, width, RowHeight);
@@ -92,18 +92,18 @@ void frmTSSummary::buildWindow()
         {"Standard Time", &LblStdTime},
     };
     for (int r = 0; r < int(std::size(rows)); ++r) {
-        const int top = RowTop + r * RowStep;
-        caption(central, QString::fromLatin1(rows[r].caption), 120, top, 2400);
+        const int top = RowTop + r * SummaryRowStep;
+        summaryCaption(central, QString::fromLatin1(rows[r].caption), 120, top, 2400);
         for (int k = 0; k < Columns; ++k) {
             QLabel *label = rows[r].labels->add(central, k);
-            placeTwips(label, ColumnLeft + k * ColumnStep, top, ColumnWidth, RowHeight);
+            placeTwips(label, ColumnLeft + k * SummaryColumnStep, top, ColumnWidth, RowHeight);
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
         }
     }
     for (int k = 0; k < Columns; ++k) LblEleNo[k]->setAlignment(Qt::AlignCenter);
 
-    caption(central, QStringLiteral("Total Standard Time "), 120, 2700, 3600);
-    caption(central, QStringLiteral("(sum standard time for all elements) :"), 120, 2985, 3600);
+    summaryCaption(central, QStringLiteral("Total Standard Time "), 120, 2700, 3600);
+    summaryCaption(central, QStringLiteral("(sum standard time for all elements) :"), 120, 2985, 3600);
     LblGTot = makeControl<QLabel>(central, QStringLiteral("LblGTot"));
     placeTwips(LblGTot, 3840, 2760, 1500, 375);
     LblGTot->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -116,7 +116,7 @@ void frmTSSummary::buildWindow()
                             QStringLiteral("Total Allowance (%)")};
     for (int i = 0; i < kinds.size(); ++i) {
         const int top = 300 + i * 360;
-        caption(allowance, kinds[i], 120, top, 2400);
+        summaryCaption(allowance, kinds[i], 120, top, 2400);
         placeTwips(LblAllow.add(allowance, i), 2640, top, 720, RowHeight);
     }
 
@@ -129,7 +129,7 @@ void frmTSSummary::buildWindow()
     const char *const boxNames[] = {"txtTotct", "txtEfft", "txtInefft", "txtTrt", "txtUnt", "txtRerr"};
     for (int i = 0; i < int(std::size(boxes)); ++i) {
         const int top = 270 + i * 315;
-        caption(timeCheck, QString::fromLatin1(boxes[i].first), 120, top, 2280);
+        summaryCaption(timeCheck, QString::fromLatin1(boxes[i].first), 120, top, 2280);
         QLineEdit *box = makeControl<QLineEdit>(timeCheck, QString::fromLatin1(boxNames[i]));
         placeTwips(box, 2520, top, 1680, RowHeight);
         box->setAlignment(Qt::AlignRight);

@@ -28,23 +28,22 @@
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error");
 
-constexpr int RowHeight = 315;
+constexpr int PanelRowHeight = 315;
 constexpr int CaptionHeight = 255;
 constexpr int CaptionWidth = 3540;
 constexpr int InputLeft = 3720;
 const QString Alpha = QStringLiteral("\u03B1");
 
-QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height)
+QGroupBox *panelFrame(QWidget *parent, const QString &panelCaption, int left, int top, int width, int height)
 {
-    auto *box = new QGroupBox(caption, parent);
+    auto *box = new QGroupBox(panelCaption, parent);
     placeTwips(box, left, top, width, height);
     setTitleColour(box, Qt::blue);
     return box;
 }
 
-QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
+QLabel *panelCaption(QWidget *parent, const QString &text, int left, int top, int width)
 {
     auto *label = makeCaption(parent, text);
     placeTwips(label, left, top + 30, width, CaptionHeight);
@@ -85,7 +84,7 @@ QLabel *symbol(QWidget *parent, const QString &name, const QString &captionText,
 void symbolCaption(QWidget *parent, int index, const QString &text, const QString &symbolText, int left,
                    int top, bool italic)
 {
-    QLabel *label = caption(parent, text, left, top, CaptionWidth);
+    QLabel *label = panelCaption(parent, text, left, top, CaptionWidth);
     label->setObjectName(arrayName(QStringLiteral("lblSymbolCaption"), index));
     symbol(parent, arrayName(QStringLiteral("symbol"), index), text, label->font(), symbolText, label->x(),
            label->y(), label->height(), italic);
@@ -129,21 +128,21 @@ frmWSMain::frmWSMain() : Form(name(), FormBorder::FixedMinimize)
     setFaceColour(central, classicColour(QPalette::Window));
     setCentralWidget(central);
 
-    Frame1 = frame(central, QStringLiteral("Calculate Number of Samples (   )"), 120, 120, 4680, 3240);
+    Frame1 = panelFrame(central, QStringLiteral("Calculate Number of Samples (   )"), 120, 120, 4680, 3240);
     titleSymbol(Frame1, 1, QStringLiteral("n"));
     Frame1->setObjectName(QStringLiteral("Frame1"));
     buildFrame(0, Frame1);
-    Frame2 = frame(central, QStringLiteral("Calculate Maximum Acceptable Limit of Error (   )"), 4860, 120,
+    Frame2 = panelFrame(central, QStringLiteral("Calculate Maximum Acceptable Limit of Error (   )"), 4860, 120,
                    4680, 3240);
     titleSymbol(Frame2, 2, QStringLiteral("l"));
     Frame2->setObjectName(QStringLiteral("Frame2"));
     buildFrame(1, Frame2);
 
-    Frame3 = frame(central, QStringLiteral("Generate Random Sampling"), 120, 3480, 9360, 1200);
+    Frame3 = panelFrame(central, QStringLiteral("Generate Random Sampling"), 120, 3480, 9360, 1200);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    caption(Frame3, QStringLiteral("Number of Observations"), 240, 480, 2400);
+    panelCaption(Frame3, QStringLiteral("Number of Observations"), 240, 480, 2400);
     Text3 = makeControl<QLineEdit>(Frame3, QStringLiteral("Text3"));
-    placeTwips(Text3, 2760, 480, 1200, RowHeight);
+    placeTwips(Text3, 2760, 480, 1200, PanelRowHeight);
     Command2 = makeTextControl<QPushButton>(Frame3, QStringLiteral("Command2"), QStringLiteral("GENERATE"),
                                             4560, 420, 1695, 435);
 
@@ -163,12 +162,12 @@ void frmWSMain::buildFrame(int i, QGroupBox *box)
     symbolCaption(box, row + 1, QStringLiteral("Probability of Machine being Down (   )"),
                   QStringLiteral("p"), 120, 360, true);
     txtMCP.add(box, i);
-    placeTwips(txtMCP[i], InputLeft, 360, 840, RowHeight);
+    placeTwips(txtMCP[i], InputLeft, 360, 840, PanelRowHeight);
 
     symbolCaption(box, row + 2, QStringLiteral("Level of Confidence Interval  ( 1 -     )"), Alpha, 120, 840,
                   false);
     QComboBox *levels = Combo1.add(box, i);
-    placeTwips(levels, InputLeft, 840, 840, RowHeight);
+    placeTwips(levels, InputLeft, 840, 840, PanelRowHeight);
     levels->setEditable(false);
     levels->addItems(sampleSize::confidenceLevels());
     levels->setCurrentIndex(-1);
@@ -178,7 +177,7 @@ void frmWSMain::buildFrame(int i, QGroupBox *box)
                         : QStringLiteral("z-Value corresponding to  ( 1 -     )"),
                   Alpha, 120, 1320, false);
     QLabel *z = Lblz1.add(box, i);
-    placeTwips(z, InputLeft, 1320, 840, RowHeight);
+    placeTwips(z, InputLeft, 1320, 840, PanelRowHeight);
     z->setFrameStyle(QFrame::Box | QFrame::Plain);
     z->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -186,7 +185,7 @@ void frmWSMain::buildFrame(int i, QGroupBox *box)
         box, row + 4,
         first ? QStringLiteral("Maximum Limit of Error (   )") : QStringLiteral("Maximum Sample Size (   )"),
         first ? QStringLiteral("l") : QStringLiteral("n"), 120, 1800, true);
-    placeTwips(Text1.add(box, i), InputLeft, 1800, 840, RowHeight);
+    placeTwips(Text1.add(box, i), InputLeft, 1800, 840, PanelRowHeight);
     // The boxes end at the frame's edge: a long number steps their font down.
     keepNumberWhole(txtMCP[i]);
     keepNumberWhole(Text1[i]);

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int GridTop = 3000;
-constexpr int RowHeight = 285;
+constexpr int GridRowHeight = 285;
 constexpr int DayColumnLeft = 240;
 constexpr int FirstBlockLeft = 1620;
 constexpr int SecondBlockLeft = 3060;
@@ -28,7 +28,7 @@ constexpr int CellWidth = 1380;
 QLabel *gridLabel(ControlArray<QLabel> &array, QWidget *parent, int index, int left, int top, int width)
 {
     QLabel *label = array.add(parent, index);
-    placeTwips(label, left, top, width, RowHeight);
+    placeTwips(label, left, top, width, GridRowHeight);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -63,7 +63,7 @@ frmWSRes::frmWSRes() : Form(name(), FormBorder::FixedMinimize)
     setBordered(first);
     gridLabel(LblSTime, central, 1, SecondBlockLeft, GridTop, CellWidth)->hide();
     for (int i = 0; i < WorkSamplingState::Weekdays; ++i) {
-        const int top = GridTop + (i + 1) * RowHeight;
+        const int top = GridTop + (i + 1) * GridRowHeight;
         gridLabel(LblDay, central, i, DayColumnLeft, top, 1260)->setText(QString::fromLatin1(Days[i]));
         gridLabel(LblBlT1, central, i, FirstBlockLeft, top, CellWidth)->hide();
         gridLabel(LblBlT2, central, i, SecondBlockLeft, top, CellWidth)->hide();

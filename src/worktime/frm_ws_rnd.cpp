@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("ERROR");
 const char *const DayCaptions[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 constexpr int DayLeft = 240;
@@ -27,7 +26,7 @@ constexpr int DayTop = 360;
 constexpr int DayWidth = 795;
 constexpr int DayHeight = 435;
 
-double valueOf(const QLineEdit *box)
+double roundsValueOf(const QLineEdit *box)
 {
     return numtext::lenientValue(box->text());
 }
@@ -146,14 +145,14 @@ void frmWSRnd::dayDeselected(int i)
 
 void frmWSRnd::generateSamplingTime()
 {
-    const TypedPeriod typed{valueOf(txtSHr[0]), valueOf(txtSMi[0]), valueOf(txtSHr[1]), valueOf(txtSMi[1]),
-                            valueOf(txtBHr[0]), valueOf(txtBMi[0]), valueOf(txtBHr[1]), valueOf(txtBMi[1])};
+    const TypedPeriod typed{roundsValueOf(txtSHr[0]), roundsValueOf(txtSMi[0]), roundsValueOf(txtSHr[1]), roundsValueOf(txtSMi[1]),
+                            roundsValueOf(txtBHr[0]), roundsValueOf(txtBMi[0]), roundsValueOf(txtBHr[1]), roundsValueOf(txtBMi[1])};
     switch (planSampling(workSampling(), typed)) {
     case PlanCheck::TimePeriodWrong:
-        showMessage(QStringLiteral("Please Input TIME PERIOD Correctly!!!"), ErrorTitle, MsgIcon::Critical);
+        showMessage(QStringLiteral("Please Input TIME PERIOD Correctly!!!"), CapitalErrorTitle, MsgIcon::Critical);
         return;
     case PlanCheck::BreakPeriodWrong:
-        showMessage(QStringLiteral("Please Input BREAK TIME PERIOD Correctly!!!"), ErrorTitle,
+        showMessage(QStringLiteral("Please Input BREAK TIME PERIOD Correctly!!!"), CapitalErrorTitle,
                     MsgIcon::Critical);
         return;
     case PlanCheck::NoSamplingNeeded:

@@ -27,7 +27,6 @@ constexpr int ResultHeight = 405;
 constexpr int FrameWidth = 90;
 constexpr int FrameHeight = 750;
 
-const QString ErrorTitle = QStringLiteral("Error");
 
 QString refusalText(standardData::Refusal refusal)
 {

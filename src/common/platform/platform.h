@@ -130,6 +130,11 @@ std::unique_ptr<Printer> makePdfPrinter(const QString &path);
 // (72 to the inch) from the page's top left.
 QRectF pdfImagePlace(const QSizeF &image, PageOrientation orientation);
 
+// The titles the windows give their error messages: most write it one
+// way, a few in capitals.
+inline const QString ErrorTitle = QStringLiteral("Error");
+inline const QString CapitalErrorTitle = QStringLiteral("ERROR");
+
 // Shortcut for the common message box.
 MsgAnswer showMessage(const QString &text, const QString &title = QString(), MsgIcon icon = MsgIcon::None,
                       MsgButtons buttons = MsgButtons::Ok);

@@ -53,7 +53,7 @@ Outcome outcomeOf(double s1, double s2, double f1, double f2)
     return Outcome::BreakEven;
 }
 
-Analysis refused(Refusal why)
+Analysis breakEvenRefused(Refusal why)
 {
     Analysis a;
     a.refusal = why;
@@ -71,7 +71,7 @@ MethodCosts methodFromTexts(const QStringList &rows)
 Analysis analyse(const MethodCosts &method1, const MethodCosts &method2)
 {
     if (!(method1.productionRate > 0) || !(method2.productionRate > 0))
-        return refused(Refusal::ProductionRate);
+        return breakEvenRefused(Refusal::ProductionRate);
 
     Analysis a;
     const double f1 = method1.fixedCost;
@@ -80,17 +80,17 @@ Analysis analyse(const MethodCosts &method1, const MethodCosts &method2)
     a.slope2 = slopeOf(method2);
     a.costAt100[0] = 100 * a.slope1 + f1;
     a.costAt100[1] = 100 * a.slope2 + f2;
-    if (!std::isfinite(a.costAt100[0]) || !std::isfinite(a.costAt100[1])) return refused(Refusal::TooLarge);
+    if (!std::isfinite(a.costAt100[0]) || !std::isfinite(a.costAt100[1])) return breakEvenRefused(Refusal::TooLarge);
 
     a.outcome = outcomeOf(a.slope1, a.slope2, f1, f2);
     if (a.outcome == Outcome::BreakEven) {
         // Slopes differ here, so the divisor is not zero.
         const double exact = std::fabs(f1 - f2) / std::fabs(a.slope1 - a.slope2);
-        if (!(exact <= std::numeric_limits<float>::max())) return refused(Refusal::TooLarge);
+        if (!(exact <= std::numeric_limits<float>::max())) return breakEvenRefused(Refusal::TooLarge);
         try {
             a.breakEvenQuantity = numtext::toSingle(numtext::roundTo(exact, 2));
         } catch (const RunTimeError &) {
-            return refused(Refusal::TooLarge);
+            return breakEvenRefused(Refusal::TooLarge);
         }
         a.centreCost = static_cast<double>(a.breakEvenQuantity) * a.slope1 + f1;
         a.panelText = breakEvenText(a.breakEvenQuantity, a.centreCost, a.slope1 > a.slope2);
@@ -99,16 +99,16 @@ Analysis analyse(const MethodCosts &method1, const MethodCosts &method2)
         a.centreCost = (a.costAt100[0] + a.costAt100[1]) / 2;
         a.panelText = noBreakEvenText(a.outcome);
     }
-    if (!std::isfinite(a.centreCost)) return refused(Refusal::TooLarge);
+    if (!std::isfinite(a.centreCost)) return breakEvenRefused(Refusal::TooLarge);
 
     const std::optional<Graph> graph = scaleGraph(a.breakEvenQuantity, a.centreCost);
-    if (!graph) return refused(Refusal::TooLarge);
+    if (!graph) return breakEvenRefused(Refusal::TooLarge);
     a.graph = *graph;
     const double fixed[2] = {f1, f2};
     const double slopes[2] = {a.slope1, a.slope2};
     for (int m = 0; m < 2; ++m) {
         const LinePlacement line = placeCostLine(a.graph, fixed[m], slopes[m]);
-        if (line.tooLarge) return refused(Refusal::TooLarge);
+        if (line.tooLarge) return breakEvenRefused(Refusal::TooLarge);
         a.graph.lines[m] = line.segment;
     }
     return a;

@@ -20,7 +20,7 @@ constexpr double MaxFirstTime = 100.0;
 constexpr double MinScale = 10.0;
 constexpr double MaxScale = 10000.0;
 
-TwoPointCurve refused(TwoPointCheck check)
+TwoPointCurve curveRefused(TwoPointCheck check)
 {
     TwoPointCurve result;
     result.check = check;
@@ -32,7 +32,7 @@ TwoPointCurve refused(TwoPointCheck check)
 TwoPointCurve calculateTwoPoint(const TwoPointInput &in, qint16 &numCycles, LearningCurve &curve)
 {
     const std::optional<qint16> n2 = numtext::tryWhole16(in.secondCycle);
-    if (!n2) return refused(TwoPointCheck::SecondCycleOutOfRange);
+    if (!n2) return curveRefused(TwoPointCheck::SecondCycleOutOfRange);
     numCycles = *n2;
     const double N1 = in.firstCycle;
     const double T1 = in.firstTime;
@@ -40,11 +40,11 @@ TwoPointCurve calculateTwoPoint(const TwoPointInput &in, qint16 &numCycles, Lear
     const double T2 = in.secondTime;
     const double X = in.cycleAxis;
 
-    if (T1 > MaxFirstTime) return refused(TwoPointCheck::CycleTimeOverRange);
-    if (N2 * T2 == 0.0) return refused(TwoPointCheck::NotAboveZero);
-    if (X < MinScale || X > MaxScale) return refused(TwoPointCheck::ScaleOutOfRange);
-    if (!(T1 > 0.0 && T2 > 0.0 && N1 > 0.0 && N2 > 0.0)) return refused(TwoPointCheck::NotAboveZero);
-    if (N1 == N2) return refused(TwoPointCheck::SameCycleNumbers);
+    if (T1 > MaxFirstTime) return curveRefused(TwoPointCheck::CycleTimeOverRange);
+    if (N2 * T2 == 0.0) return curveRefused(TwoPointCheck::NotAboveZero);
+    if (X < MinScale || X > MaxScale) return curveRefused(TwoPointCheck::ScaleOutOfRange);
+    if (!(T1 > 0.0 && T2 > 0.0 && N1 > 0.0 && N2 > 0.0)) return curveRefused(TwoPointCheck::NotAboveZero);
+    if (N1 == N2) return curveRefused(TwoPointCheck::SameCycleNumbers);
 
     TwoPointCurve result;
     try {
@@ -54,7 +54,7 @@ TwoPointCurve calculateTwoPoint(const TwoPointInput &in, qint16 &numCycles, Lear
         result.coefficient = numtext::roundTo(quotient(T1, power(N1, result.exponent)), 2);
         finite(product(result.coefficient, 100.0));
     } catch (const RunTimeError &) {
-        return refused(TwoPointCheck::CurveOutOfRange);
+        return curveRefused(TwoPointCheck::CurveOutOfRange);
     }
     curve.LCExponent = result.exponent;
     curve.LCCoefficient = result.coefficient;

@@ -13,7 +13,7 @@ namespace {
 // this file.
 struct OffTheWindow {};
 
-int twipsOf(double v)
+int ganttTwips(double v)
 {
     const auto whole = numtext::tryWhole32(v);
     if (!whole) throw OffTheWindow{};
@@ -35,29 +35,29 @@ GanttPeriodLabel periodLabel(int index, const QString &caption, double firstUnit
     const int width = 100 * static_cast<int>(caption.size());
     const double centred = firstUnit * u + ChartLeft + (units * u - width) / 2;
     const double left = std::min(centred, static_cast<double>(ChartLeft + ChartWidth - width));
-    return {index, caption, twipsOf(left), width};
+    return {index, caption, ganttTwips(left), width};
 }
 
 GanttChart chartOf(const GanttProject &p)
 {
     GanttChart chart;
     const double period = p.GanttPeriod;
-    const int u = twipsOf(numtext::wholePart(ChartWidth / period));
+    const int u = ganttTwips(numtext::wholePart(ChartWidth / period));
     const int c = labelStepOf(period);
     chart.unitWidth = u;
     chart.labelStep = c;
-    chart.checkLineX = twipsOf(numtext::wholePart((p.GanttCheck - 1) * u) + ChartLeft);
+    chart.checkLineX = ganttTwips(numtext::wholePart((p.GanttCheck - 1) * u) + ChartLeft);
 
     const int count = qBound(0, static_cast<int>(p.GanttActCount), GanttProject::MaxActivities);
     for (int i = 0; i < count; ++i) {
         const double scheduled = u * decimalValue(p.GanttDuration[i]);
         const double percent = p.GanttPercent[i];
         GanttBar bar;
-        bar.left = twipsOf(u * p.GanttStart[i] + ChartLeft + 3);
-        bar.width = twipsOf(scheduled + 10);
+        bar.left = ganttTwips(u * p.GanttStart[i] + ChartLeft + 3);
+        bar.width = ganttTwips(scheduled + 10);
         bar.completedShown = percent > 0;
         // Complete means the green bar covers the scheduled one exactly.
-        bar.completedWidth = percent == 100 ? bar.width : twipsOf(percent * scheduled / 100);
+        bar.completedWidth = percent == 100 ? bar.width : ganttTwips(percent * scheduled / 100);
         chart.bars << bar;
     }
 
@@ -65,7 +65,7 @@ GanttChart chartOf(const GanttProject &p)
     // Every index below must name a control of the arrays.
     if (!groups || *groups < 0 || *groups >= PeriodControls) throw OffTheWindow{};
     for (int i = 1; i < *groups; ++i) {
-        chart.separators << GanttSeparator{i - 1, twipsOf(static_cast<double>(c) * i * u + ChartLeft + 3)};
+        chart.separators << GanttSeparator{i - 1, ganttTwips(static_cast<double>(c) * i * u + ChartLeft + 3)};
         chart.labels << periodLabel(i - 1, numtext::plainDouble(static_cast<double>(c) * i), c * (i - 1.0), c,
                                     u);
     }

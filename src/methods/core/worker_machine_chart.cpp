@@ -25,7 +25,7 @@ constexpr int RowLabelTop = 2080;
 // cut keeps widget geometry sane for absurd times.
 constexpr double FarOut = 20000;
 
-int twipsOf(double v)
+int chartTwips(double v)
 {
     if (std::isnan(v)) return 0;
     return static_cast<int>(numtext::truncWhole64(std::round(std::clamp(v, -FarOut, FarOut))));
@@ -58,8 +58,8 @@ public:
 private:
     double place(BarColour colour, int element, int row, double left, double width)
     {
-        const int l = twipsOf(left);
-        const int r = twipsOf(left + width);
+        const int l = chartTwips(left);
+        const int r = chartTwips(left + width);
         m_chart.bars.push_back({colour, m_base + element, l, BarTop + m_pitch * row, std::max(0, r - l)});
         return left + width;
     }
@@ -146,7 +146,7 @@ Chart activityChart(const Inputs &in, const Solution &solution, int s)
     for (int r = 0; r < rows; ++r)
         chart.idleBars.push_back(
             {ChartBlock * s + r + 1, LeftMargin, BarTop + pitch * r,
-             twipsOf(LeftMargin + chart.unit * static_cast<double>(chart.timeScale) * (cycle + L))});
+             chartTwips(LeftMargin + chart.unit * static_cast<double>(chart.timeScale) * (cycle + L))});
     if (w == 1)
         oneWorker(layout, L, M, W, cycle, m, cycle - w * (L + M));
     else

@@ -14,7 +14,7 @@ bool fitsSingle(double v)
     return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
 }
 
-std::optional<float> single(double v)
+std::optional<float> singleInRange(double v)
 {
     if (!fitsSingle(v)) return std::nullopt;
     return static_cast<float>(v);
@@ -29,7 +29,7 @@ float singleValue(const QString &text)
     return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
 }
 
-bool finite(float v)
+bool finiteSingle(float v)
 {
     return std::isfinite(v);
 }
@@ -77,11 +77,11 @@ QString keptMinutesText(const QString &text)
 std::optional<StudyPeriod> studyPeriod(double startHours, double startMinutes, double finishHours,
                                        double finishMinutes)
 {
-    const auto start = single(startHours * 60 + startMinutes);
-    const auto finish = single(finishHours * 60 + finishMinutes);
+    const auto start = singleInRange(startHours * 60 + startMinutes);
+    const auto finish = singleInRange(finishHours * 60 + finishMinutes);
     if (!start || !finish) return std::nullopt;
     const float study = studyTimeOf(*start, *finish);
-    if (!finite(study)) return std::nullopt;
+    if (!finiteSingle(study)) return std::nullopt;
     return StudyPeriod{*start, *finish, study};
 }
 
@@ -94,11 +94,11 @@ QString studyTimeCaption(float studyTime)
 
 std::optional<ElapsedTimes> elapsedTimes(double before, double after)
 {
-    const auto b = single(before);
-    const auto a = single(after);
+    const auto b = singleInRange(before);
+    const auto a = singleInRange(after);
     if (!b || !a) return std::nullopt;
     const float elapsed = elapsedTimeOf(*b, *a);
-    if (!finite(elapsed)) return std::nullopt;
+    if (!finiteSingle(elapsed)) return std::nullopt;
     return ElapsedTimes{*b, *a, elapsed};
 }
 
