@@ -34,8 +34,7 @@ void describe(QDataStream &out, QWidget *w, QWidget *window)
         out << list->count() << list->currentIndex() << list->currentText();
     if (auto *list = qobject_cast<QListWidget *>(w)) {
         out << list->count();
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text() << list->visualItemRect(list->item(i));
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text() << list->visualItemRect(list->item(i));
     }
     if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
         out << area->horizontalScrollBar()->isVisible() << area->horizontalScrollBar()->value()
