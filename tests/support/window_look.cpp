@@ -8,10 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -42,32 +41,12 @@ void describe(QDataStream &out, QWidget *w, QWidget *window)
             << area->viewport()->size();
 }
 
-// The window's pixels as a grab paints them, into a buffer that no look
-// holds any more: under AddressSanitizer each new window-sized image costs
-// a mapping and its pages' faults again.
-QImage pixelsOf(QWidget *window)
-{
-    static QList<QImage> buffers;
-    const auto free = [&](const QImage &buffer) {
-        return buffer.isDetached() && buffer.size() == window->size();
-    };
-    auto buffer = std::find_if(buffers.begin(), buffers.end(), free);
-    if (buffer == buffers.end()) {
-        buffers.removeIf([](const QImage &b) { return b.isDetached(); });
-        buffers << QImage(window->size(), QImage::Format_ARGB32_Premultiplied);
-        buffer = buffers.end() - 1;
-    }
-    buffer->fill(Qt::transparent);
-    window->render(&*buffer);
-    return *buffer;
-}
-
 }  // namespace
 
 WindowLook WindowLook::of(QWidget *window)
 {
     WindowLook look;
-    look.m_pixels = pixelsOf(window);
+    look.m_pixels = window->grab().toImage();
     QDataStream out(&look.m_controls, QIODevice::WriteOnly);
     out << window->size() << window->font().key();
     for (QWidget *w : window->findChildren<QWidget *>()) describe(out, w, window);
