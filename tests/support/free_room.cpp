@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -154,31 +155,19 @@ bool filledLine(const QWidget *w)
 // pixels.
 class Ink {
 public:
-    // Only what lies in the area is rendered.
+    // Only what lies in the area is rendered, when first read.
     Ink(QWidget *w, QWidget *window, const QList<QWidget *> &opaqueShown, bool lettersOnly, const QRect &area)
+        : m_widget(w),
+          m_window(window),
+          m_opaqueShown(opaqueShown),
+          m_place(placeIn(w, window)),
+          m_box(m_place & area)
     {
-        const QRect place = placeIn(w, window);
-        m_box = place & area;
-        m_image = QImage(m_box.size(), QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(Qt::transparent);
-        w->render(&m_image, QPoint(), QRegion(m_box.translated(-place.topLeft())), QWidget::RenderFlags());
-        // A control the user works covers its whole place; elsewhere only
-        // the marks on a control's own face count: its letters, lines and
-        // borders.
-        if (worked(w) || filledLine(w))
-            m_image.fill(Qt::black);
-        else
-            m_face = dominantColour(m_image);
         // What its parents leave of it.
         m_clip = m_box;
         for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
             m_clip &= placeIn(p, window);
-        if (lettersOnly) m_clip &= w->contentsRect().translated(place.topLeft());
-        for (QWidget *other : opaqueShown)
-            if (other != w && !holds(other, w) && paintsOver(other, w)) {
-                const QRect cover = placeIn(other, window) & m_clip;
-                if (!cover.isEmpty()) m_covers << cover;
-            }
+        if (lettersOnly) m_clip &= w->contentsRect().translated(m_place.topLeft());
     }
 
     const QRect &clip() const { return m_clip; }
@@ -186,18 +175,55 @@ public:
     bool at(const QPoint &p) const
     {
         if (!m_clip.contains(p)) return false;
-        for (const QRect &cover : m_covers)
-            if (cover.contains(p)) return false;
-        const QRgb pixel = m_image.pixel(p - m_box.topLeft());
-        return qAlpha(pixel) >= InkAlpha && pixel != m_face;
+        if (m_ink.empty()) read();
+        return m_ink[indexOf(p)];
     }
 
 private:
-    QRect m_box;  // what was rendered, in the window
-    QImage m_image;
+    // Which pixels of the clip are ink, read once: many controls a
+    // caption's room reaches lie clear of its letters and are never read.
+    void read() const
+    {
+        // A control the user works covers its whole place; elsewhere only
+        // the marks on a control's own face count: its letters, lines and
+        // borders.
+        const bool allInk = worked(m_widget) || filledLine(m_widget);
+        m_ink.assign(std::size_t(m_clip.width()) * m_clip.height(), allInk);
+        if (!allInk) {
+            QImage image(m_box.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            m_widget->render(&image, QPoint(), QRegion(m_box.translated(-m_place.topLeft())),
+                             QWidget::RenderFlags());
+            const QRgb face = dominantColour(image);
+            for (int y = m_clip.top(); y <= m_clip.bottom(); ++y) {
+                const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y - m_box.top()));
+                for (int x = m_clip.left(); x <= m_clip.right(); ++x) {
+                    const QRgb pixel = pixels[x - m_box.left()];
+                    m_ink[indexOf({x, y})] = qAlpha(pixel) >= InkAlpha && pixel != face;
+                }
+            }
+        }
+        // What an opaque control above it covers.
+        for (QWidget *other : m_opaqueShown)
+            if (other != m_widget && !holds(other, m_widget) && paintsOver(other, m_widget)) {
+                const QRect cover = placeIn(other, m_window) & m_clip;
+                for (int y = cover.top(); y <= cover.bottom(); ++y)
+                    for (int x = cover.left(); x <= cover.right(); ++x) m_ink[indexOf({x, y})] = false;
+            }
+    }
+
+    std::size_t indexOf(const QPoint &p) const
+    {
+        return std::size_t(p.y() - m_clip.top()) * m_clip.width() + (p.x() - m_clip.left());
+    }
+
+    QWidget *m_widget;
+    QWidget *m_window;
+    const QList<QWidget *> &m_opaqueShown;
+    QRect m_place;
+    QRect m_box;  // what is rendered, in the window
     QRect m_clip;
-    QList<QRect> m_covers;
-    QRgb m_face = 0;
+    mutable std::vector<char> m_ink;  // by row, over the clip
 };
 
 // A caption's written lines: each run of pixel rows that hold its letters,
