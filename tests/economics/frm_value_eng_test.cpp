@@ -119,12 +119,12 @@ TEST_F(ValueEngWindow, OpensAsANewSheetWithItsLayoutLoadedButHidden)
     }
     const std::pair<const char *, const char *> captions[] = {{"cmdAnalyze", "Analyze Data"},
                                                               {"cmdPrint", "Print "},
-                                                              {"cmdGoBack", "Go Back to MainMenu"},
+                                                              {"cmdGoBack", "Go Back to Main"},
                                                               {"lblTable(0)", "Plant"},
                                                               {"lblTable(3)", "Analyst"}};
     for (const auto &[name, caption] : captions) EXPECT_EQ(ui::text(ValueEng, name), caption);
     EXPECT_EQ(ui::menuItem(ValueEng, "mnuEval")->text(), "&Evaluate");
-    EXPECT_EQ(ui::menuItem(ValueEng, "mnuGB")->text(), "Go &Back to MainMenu");
+    EXPECT_EQ(ui::menuItem(ValueEng, "mnuGB")->text(), "Go &Back to Main");
 }
 
 TEST_F(ValueEngWindow, WeightedRatingsFollowTheChoices)
