@@ -9,7 +9,7 @@ using namespace anthro;
 
 namespace {
 
-struct LookupCase {
+struct WorkHeightCase {
     Posture posture;
     int population;
     std::optional<WorkTask> task;
@@ -19,7 +19,7 @@ struct LookupCase {
 TEST(WorkHeightTable, LooksUpThePairOfPostureTaskAndPopulation)
 {
     const std::optional<WorkHeightPair> none;
-    const LookupCase cases[] = {
+    const WorkHeightCase cases[] = {
         {Posture::Standing, 0, WorkTask::Heavy, WorkHeightPair{757, 1062}},
         {Posture::Standing, 0, WorkTask::Moderate, WorkHeightPair{923, 1137}},
         {Posture::Standing, 0, WorkTask::Precision, WorkHeightPair{1054, 1337}},
@@ -45,7 +45,7 @@ TEST(WorkHeightTable, LooksUpThePairOfPostureTaskAndPopulation)
         {Posture::Seated, 24, WorkTask::Moderate, none},
         {Posture::Seated, -1, WorkTask::Moderate, none},
     };
-    for (const LookupCase &c : cases) {
+    for (const WorkHeightCase &c : cases) {
         SCOPED_TRACE(testing::Message()
                      << (c.posture == Posture::Seated ? "seated " : "standing ") << c.population << " task "
                      << (c.task ? static_cast<int>(*c.task) : -1));

@@ -117,7 +117,7 @@ QListWidget *list(QWidget *parent, bool pale)
     return list;
 }
 
-struct Case {
+struct WrittenText {
     const char *what;
     std::function<void(QWidget *)> make;
     bool unreadable;
@@ -130,7 +130,7 @@ TEST(ContrastCheck, FindsUnreadableTextsWhereverTheyAreWritten)
     static const QColor White(255, 255, 255);
     const std::unique_ptr<QStyle> windowsStyle(QStyleFactory::create(QStringLiteral("Windows")));
     ASSERT_TRUE(windowsStyle);
-    const Case cases[] = {
+    const WrittenText cases[] = {
         {"a report page written white on white", [](QWidget *w) { report(w, &White); }, true},
         {"a report page in black", [](QWidget *w) { report(w, nullptr); }, false},
         {"list items in pale grey", [](QWidget *w) { list(w, true); }, true},
@@ -152,7 +152,7 @@ TEST(ContrastCheck, FindsUnreadableTextsWhereverTheyAreWritten)
         {"a label at 3.32:1, just over the line",
          [](QWidget *w) { greyLabel(w, QColor(0x8d, 0x8d, 0x8d)); }, false},
     };
-    for (const Case &c : cases) {
+    for (const WrittenText &c : cases) {
         SCOPED_TRACE(c.what);
         QWidget window;
         window.setObjectName(QStringLiteral("frmFixture"));

@@ -8,24 +8,18 @@
 
 namespace {
 
-using breakEven::Analysis;
-using breakEven::MethodCosts;
-using breakEven::Outcome;
-using breakEven::Refusal;
-using breakEven::Segment;
-
 const QString Method1First =
     QStringLiteral("Method #1 is better up to the break-even point and Method #2 is better afterward.");
 const QString Method2First =
     QStringLiteral("Method #2 is better up to the break-even point and Method #1 is better afterward.");
 
-QString breakEvenText(const QString &units, const QString &cost, const QString &sentence)
+QString breakEvenAnswer(const QString &units, const QString &cost, const QString &sentence)
 {
     return "The break-even point is at " + units + " units of product with total cost of " + cost + "\r\n" +
            sentence;
 }
 
-void expectSegment(const std::optional<Segment> &line, const Segment &expected)
+void expectSegment(const std::optional<breakEven::Segment> &line, const breakEven::Segment &expected)
 {
     ASSERT_TRUE(line.has_value());
     EXPECT_NEAR(line->x1, expected.x1, 0.01);
@@ -36,13 +30,13 @@ void expectSegment(const std::optional<Segment> &line, const Segment &expected)
 
 struct Case {
     const char *name;
-    MethodCosts m1, m2;  // F, L, M, R
-    Outcome outcome;
+    breakEven::MethodCosts m1, m2;  // F, L, M, R
+    breakEven::Outcome outcome;
     float quantity;
     double cost;
     QString text;
     QStringList quantityLabels, costLabels;
-    Segment line1, line2;
+    breakEven::Segment line1, line2;
 };
 
 TEST(BreakEvenAnalysis, CasesTextsLabelsAndLines)
@@ -52,10 +46,10 @@ TEST(BreakEvenAnalysis, CasesTextsLabelsAndLines)
         {"new method pays off later",
          {1000, 10, 1, 5},
          {3000, 5, 0.5, 10},
-         Outcome::BreakEven,
+         breakEven::Outcome::BreakEven,
          1000,
          4000,
-         breakEvenText("1000.00", "$4,000.00", Method1First),
+         breakEvenAnswer("1000.00", "$4,000.00", Method1First),
          {"500.00", "1000.00", "1500.00", "2000.00"},
          {"2000.00", "4000.00", "6000.00", "8000.00"},
          {1875, 4200, 5880, 1200},
@@ -63,10 +57,10 @@ TEST(BreakEvenAnalysis, CasesTextsLabelsAndLines)
         {"the same methods swapped",
          {3000, 5, 0.5, 10},
          {1000, 10, 1, 5},
-         Outcome::BreakEven,
+         breakEven::Outcome::BreakEven,
          1000,
          4000,
-         breakEvenText("1000.00", "$4,000.00", Method2First),
+         breakEvenAnswer("1000.00", "$4,000.00", Method2First),
          {"500.00", "1000.00", "1500.00", "2000.00"},
          {"2000.00", "4000.00", "6000.00", "8000.00"},
          {1875, 3200, 5880, 2200},
@@ -74,7 +68,7 @@ TEST(BreakEvenAnalysis, CasesTextsLabelsAndLines)
         {"identical methods",
          {500, 10, 0, 10},
          {500, 10, 0, 10},
-         Outcome::SameSlopes,
+         breakEven::Outcome::SameSlopes,
          100,
          600,
          noPoint + "The slopes are same.",
@@ -87,7 +81,7 @@ TEST(BreakEvenAnalysis, CasesTextsLabelsAndLines)
         {"method 1 always better",
          {100, 10, 0, 10},
          {200, 20, 0, 10},
-         Outcome::Method1AlwaysBetter,
+         breakEven::Outcome::Method1AlwaysBetter,
          100,
          300,
          noPoint + "Method #1 is always better.",
@@ -98,7 +92,7 @@ TEST(BreakEvenAnalysis, CasesTextsLabelsAndLines)
         {"method 2 always better",
          {200, 20, 0, 10},
          {100, 10, 0, 10},
-         Outcome::Method2AlwaysBetter,
+         breakEven::Outcome::Method2AlwaysBetter,
          100,
          300,
          noPoint + "Method #2 is always better.",
@@ -111,10 +105,10 @@ TEST(BreakEvenAnalysis, CasesTextsLabelsAndLines)
         {"equal fixed costs",
          {500, 10, 0, 10},
          {500, 20, 0, 10},
-         Outcome::BreakEven,
+         breakEven::Outcome::BreakEven,
          0,
          500,
-         breakEvenText("0.00", "$500.00", Method2First),
+         breakEvenAnswer("0.00", "$500.00", Method2First),
          {"0.00", "0.00", "0.00", "0.00"},
          {"250.00", "500.00", "750.00", "1000.00"},
          {1875, 2700, 5880, 2700},
@@ -123,7 +117,7 @@ TEST(BreakEvenAnalysis, CasesTextsLabelsAndLines)
         {"slope taken by size",
          {0, 0, -5, 1},
          {0, 0, 5, 1},
-         Outcome::SameSlopes,
+         breakEven::Outcome::SameSlopes,
          100,
          500,
          noPoint + "The slopes are same.",
@@ -137,7 +131,7 @@ TEST(BreakEvenAnalysis, CasesTextsLabelsAndLines)
         {"cost step above 10000",
          {0, 0, 300, 1},
          {0, 0, 300, 1},
-         Outcome::SameSlopes,
+         breakEven::Outcome::SameSlopes,
          100,
          30000,
          noPoint + "The slopes are same.",
@@ -148,7 +142,7 @@ TEST(BreakEvenAnalysis, CasesTextsLabelsAndLines)
         {"cost step of 10000",
          {0, 0, 200, 1},
          {0, 0, 200, 1},
-         Outcome::SameSlopes,
+         breakEven::Outcome::SameSlopes,
          100,
          20000,
          noPoint + "The slopes are same.",
@@ -159,10 +153,10 @@ TEST(BreakEvenAnalysis, CasesTextsLabelsAndLines)
         {"quantity step above 10000",
          {0, 0, 2, 1},
          {30000, 0, 1, 1},
-         Outcome::BreakEven,
+         breakEven::Outcome::BreakEven,
          30000,
          60000,
-         breakEvenText("30000.00", "$60,000.00", Method1First),
+         breakEvenAnswer("30000.00", "$60,000.00", Method1First),
          {"1.50E+4", "3.00E+4", "4.50E+4", "6.00E+4"},
          {"3.00E+4", "6.00E+4", "9.00E+4", "1.20E+5"},
          {1875, 4700, 5875, 700},
@@ -170,8 +164,8 @@ TEST(BreakEvenAnalysis, CasesTextsLabelsAndLines)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const Analysis a = breakEven::analyse(c.m1, c.m2);
-        ASSERT_EQ(a.refusal, Refusal::None);
+        const breakEven::Analysis a = breakEven::analyse(c.m1, c.m2);
+        ASSERT_EQ(a.refusal, breakEven::Refusal::None);
         EXPECT_EQ(a.outcome, c.outcome);
         EXPECT_FLOAT_EQ(a.breakEvenQuantity, c.quantity);
         EXPECT_NEAR(a.centreCost, c.cost, 1e-6);
@@ -201,15 +195,15 @@ TEST(BreakEvenAnalysis, QuantityIsRoundedToHundredthsHalfUpAndHeldAsASingle)
         SCOPED_TRACE(r.units.toStdString());
         // Method 1: no fixed cost, the larger slope.
         const double s1 = 1 + r.slopeDifference;
-        const Analysis a = breakEven::analyse({0, 0, s1, 1}, {r.fixedDifference, 0, 1, 1});
-        ASSERT_EQ(a.refusal, Refusal::None);
-        EXPECT_EQ(a.panelText, breakEvenText(r.units, r.cost, Method1First));
+        const breakEven::Analysis a = breakEven::analyse({0, 0, s1, 1}, {r.fixedDifference, 0, 1, 1});
+        ASSERT_EQ(a.refusal, breakEven::Refusal::None);
+        EXPECT_EQ(a.panelText, breakEvenAnswer(r.units, r.cost, Method1First));
     }
 }
 
 TEST(BreakEvenAnalysis, CostsAt100UnitsAndSlopes)
 {
-    const Analysis a = breakEven::analyse({1000, 10, 1, 5}, {3000, 5, 0.5, 10});
+    const breakEven::Analysis a = breakEven::analyse({1000, 10, 1, 5}, {3000, 5, 0.5, 10});
     EXPECT_DOUBLE_EQ(a.slope1, 3);
     EXPECT_DOUBLE_EQ(a.slope2, 1);
     EXPECT_DOUBLE_EQ(a.costAt100[0], 1300);
@@ -221,15 +215,15 @@ TEST(BreakEvenAnalysis, ProductionRatesMustBeAboveZero)
     const std::pair<double, double> rates[] = {{0, 0}, {0, 10}, {10, 0}, {-1, 10}, {10, -0.5}};
     for (const auto &[r1, r2] : rates) {
         SCOPED_TRACE(r1);
-        const Analysis a = breakEven::analyse({1000, 10, 1, r1}, {3000, 5, 0.5, r2});
-        EXPECT_EQ(a.refusal, Refusal::ProductionRate);
+        const breakEven::Analysis a = breakEven::analyse({1000, 10, 1, r1}, {3000, 5, 0.5, r2});
+        EXPECT_EQ(a.refusal, breakEven::Refusal::ProductionRate);
         EXPECT_TRUE(a.panelText.isEmpty());
     }
 }
 
 TEST(BreakEvenAnalysis, ValuesBeyondTheNumberRangeAreRefused)
 {
-    const std::pair<MethodCosts, MethodCosts> cases[] = {
+    const std::pair<breakEven::MethodCosts, breakEven::MethodCosts> cases[] = {
         {{1e308, 0, 1e307, 1}, {0, 0, 1, 1}},       // cost at 100 units
         {{0, 1e300, 0, 1e-300}, {0, 0, 1, 1}},      // the slope itself
         {{1e300, 0, 1, 1}, {0, 0, 2, 1}},           // a quantity beyond the single range
@@ -238,15 +232,15 @@ TEST(BreakEvenAnalysis, ValuesBeyondTheNumberRangeAreRefused)
     };
     for (const auto &[m1, m2] : cases) {
         SCOPED_TRACE(m1.fixedCost);
-        EXPECT_EQ(breakEven::analyse(m1, m2).refusal, Refusal::TooLarge);
+        EXPECT_EQ(breakEven::analyse(m1, m2).refusal, breakEven::Refusal::TooLarge);
     }
 }
 
 TEST(BreakEvenAnalysis, GraphsThatCannotBeScaledLeaveTheirLinesOut)
 {
     // Everything zero: the cost step is zero, no line can be placed.
-    const Analysis zero = breakEven::analyse({0, 0, 0, 1}, {0, 0, 0, 1});
-    ASSERT_EQ(zero.refusal, Refusal::None);
+    const breakEven::Analysis zero = breakEven::analyse({0, 0, 0, 1}, {0, 0, 0, 1});
+    ASSERT_EQ(zero.refusal, breakEven::Refusal::None);
     EXPECT_EQ(zero.panelText, "There is no break-even point for this case. The slopes are same.");
     EXPECT_EQ(zero.graph.costLabels[3], "0.00");
     EXPECT_FALSE(zero.graph.lines[0]);
@@ -254,22 +248,22 @@ TEST(BreakEvenAnalysis, GraphsThatCannotBeScaledLeaveTheirLinesOut)
 
     // A level line above the top of the cost axis has no point where it
     // meets the top; the other line is drawn.
-    const Analysis level = breakEven::analyse({1000, 0, 0, 1}, {0, 0, 0, 1});
-    ASSERT_EQ(level.refusal, Refusal::None);
+    const breakEven::Analysis level = breakEven::analyse({1000, 0, 0, 1}, {0, 0, 0, 1});
+    ASSERT_EQ(level.refusal, breakEven::Refusal::None);
     EXPECT_FALSE(level.graph.lines[0]);
     expectSegment(level.graph.lines[1], {1875, 4700, 5880, 4700});
 
     // Equal fixed costs of zero: break-even at zero units and zero cost.
-    const Analysis atZero = breakEven::analyse({0, 0, 1, 1}, {0, 0, 2, 1});
-    ASSERT_EQ(atZero.refusal, Refusal::None);
-    EXPECT_EQ(atZero.panelText, breakEvenText("0.00", "$0.00", Method2First));
+    const breakEven::Analysis atZero = breakEven::analyse({0, 0, 1, 1}, {0, 0, 2, 1});
+    ASSERT_EQ(atZero.refusal, breakEven::Refusal::None);
+    EXPECT_EQ(atZero.panelText, breakEvenAnswer("0.00", "$0.00", Method2First));
     EXPECT_FALSE(atZero.graph.lines[0]);
     EXPECT_FALSE(atZero.graph.lines[1]);
 }
 
 TEST(BreakEvenAnalysis, TypedTextsCountByTheirLeadingNumber)
 {
-    const MethodCosts m = breakEven::methodFromTexts({" 1000", "12.5 $/hr", "abc", "-3e1"});
+    const breakEven::MethodCosts m = breakEven::methodFromTexts({" 1000", "12.5 $/hr", "abc", "-3e1"});
     EXPECT_DOUBLE_EQ(m.fixedCost, 1000);
     EXPECT_DOUBLE_EQ(m.labourCost, 12.5);
     EXPECT_DOUBLE_EQ(m.materialCost, 0);

@@ -21,7 +21,7 @@ const QColor Plan1Cost(0, 0, 255);
 const QColor Plan2CostAndBreakEven(128, 0, 128);
 const QColor DrawnColours[] = {Plan1Wage, Plan2Wage, Plan1Cost, Plan2CostAndBreakEven};
 
-struct Graph {
+struct PlanGraph {
     const char *what;
     QString base;
     int plan;
@@ -32,12 +32,12 @@ class IncentFormulas : public IncentWindowTest {
 protected:
     // Each graph shown on each desktop scheme, and grabbed.
     template <class Check>
-    static void forEachGraph(std::initializer_list<Graph> graphs, Check check)
+    static void forEachGraph(std::initializer_list<PlanGraph> graphs, Check check)
     {
         for (const DesktopScheme &scheme : LightAndDarkSchemes) {
             SCOPED_TRACE(scheme.name);
             DesktopPalette desktop(scheme.palette());
-            for (const Graph &g : graphs) {
+            for (const PlanGraph &g : graphs) {
                 SCOPED_TRACE(g.what);
                 openTool();
                 enterPlan(g.base, g.plan, g.plans);
@@ -98,7 +98,7 @@ protected:
 
 // Plan 1's rate and participation, then Plan 2's, as the issue gives them;
 // and the worked example.
-const std::initializer_list<Graph> TwoPlans = {
+const std::initializer_list<PlanGraph> TwoPlans = {
     {"9999.99 at 100 %, 12345.67 at 1 %", "9999.99", 2, {"9999.99", "12345.67", "100", "1"}},
     {"1234.56 at 1 %, 2345.67 at 100 %", "1234.56", 2, {"1234.56", "2345.67", "1", "100"}},
     {"12345.67 at 50 %, 9999.99 at 50 %", "12345.67", 2, {"12345.67", "9999.99", "50", "50"}},

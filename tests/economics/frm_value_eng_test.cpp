@@ -31,10 +31,10 @@
 
 namespace {
 
-const QString Main = QStringLiteral("frmGNMain");
-const QString Tool = QStringLiteral("frmValueEng");
+const QString MainMenu = QStringLiteral("frmGNMain");
+const QString ValueEng = QStringLiteral("frmValueEng");
 const QString Layout = QStringLiteral("frmValueEngPr");
-const QString Help = QStringLiteral("frmhlpValueEng");
+const QString ValueEngHelp = QStringLiteral("frmhlpValueEng");
 const QString NoWeight = QStringLiteral("No Factor Weight was selected !!");
 const QString Letters = QStringLiteral("ABCDE");
 
@@ -44,13 +44,13 @@ protected:
     {
         ToolWindowTest::SetUp();
         registerValueEngineeringForms();
-        ui::registerPlainWindow(Help);
-        handOff::openTool(Tool, handOff::Order::ShowDisableHide);
+        ui::registerPlainWindow(ValueEngHelp);
+        handOff::openTool(ValueEng, handOff::Order::ShowDisableHide);
     }
 
     static QComboBox *list(const QString &name)
     {
-        auto *l = ui::control<QComboBox>(Tool, name);
+        auto *l = ui::control<QComboBox>(ValueEng, name);
         EXPECT_NE(l, nullptr) << name.toStdString();
         return l;
     }
@@ -65,13 +65,13 @@ protected:
     }
     static QString cell(int alternative, int row)
     {
-        return ui::text(Tool, arrayName(QStringLiteral("lblWtRt") + Letters[alternative], row));
+        return ui::text(ValueEng, arrayName(QStringLiteral("lblWtRt") + Letters[alternative], row));
     }
     static QString layoutText(const QString &name) { return ui::text(Layout, name); }
     // The alternatives' names are typed into boxes of several lines.
     static QTextEdit *nameBox(int alternative)
     {
-        return ui::control<QTextEdit>(Tool, arrayName(QStringLiteral("txtAlter"), alternative));
+        return ui::control<QTextEdit>(ValueEng, arrayName(QStringLiteral("txtAlter"), alternative));
     }
     static void typeName(int alternative, const QString &name)
     {
@@ -84,12 +84,12 @@ protected:
     // Weights 5 and 10; A 4, B 2, C 3 in row 0 and A 1, B 4, C 3 in row 1.
     static void fillExample()
     {
-        ui::typeInto(Tool, "txtPlant", "Plant 7");
+        ui::typeInto(ValueEng, "txtPlant", "Plant 7");
         typeName(0, "Jig");
         typeName(1, "Robot");
         typeName(2, "Fixture");
-        ui::typeInto(Tool, "txtFactor(0)", "Cost");
-        ui::typeInto(Tool, "txtComm(1)", "see notes");
+        ui::typeInto(ValueEng, "txtFactor(0)", "Cost");
+        ui::typeInto(ValueEng, "txtComm(1)", "see notes");
         chooseWeight(0, 5);
         chooseWeight(1, 10);
         const int ratings[2][3] = {{4, 2, 3}, {1, 4, 3}};
@@ -103,11 +103,11 @@ const QString ExampleResult = QStringLiteral(
 
 TEST_F(ValueEngWindow, OpensAsANewSheetWithItsLayoutLoadedButHidden)
 {
-    ASSERT_TRUE(ui::isShown(Tool));
-    EXPECT_FALSE(ui::isShown(Main));
-    EXPECT_FALSE(ui::isEnabled(Main));
-    EXPECT_EQ(ui::window(Tool)->windowTitle(), "Value Engineering");
-    EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), "Data Entry Mode");
+    ASSERT_TRUE(ui::isShown(ValueEng));
+    EXPECT_FALSE(ui::isShown(MainMenu));
+    EXPECT_FALSE(ui::isEnabled(MainMenu));
+    EXPECT_EQ(ui::window(ValueEng)->windowTitle(), "Value Engineering");
+    EXPECT_EQ(ui::text(ValueEng, "lblMsgPanel"), "Data Entry Mode");
     EXPECT_TRUE(forms::isLoaded(Layout));
     EXPECT_FALSE(ui::isShown(Layout));
     for (int row = 0; row < 10; ++row) {
@@ -122,9 +122,9 @@ TEST_F(ValueEngWindow, OpensAsANewSheetWithItsLayoutLoadedButHidden)
                                                               {"cmdGoBack", "Go Back to Main"},
                                                               {"lblTable(0)", "Plant"},
                                                               {"lblTable(3)", "Analyst"}};
-    for (const auto &[name, caption] : captions) EXPECT_EQ(ui::text(Tool, name), caption);
-    EXPECT_EQ(ui::menuItem(Tool, "mnuEval")->text(), "&Evaluate");
-    EXPECT_EQ(ui::menuItem(Tool, "mnuGB")->text(), "Go &Back to Main");
+    for (const auto &[name, caption] : captions) EXPECT_EQ(ui::text(ValueEng, name), caption);
+    EXPECT_EQ(ui::menuItem(ValueEng, "mnuEval")->text(), "&Evaluate");
+    EXPECT_EQ(ui::menuItem(ValueEng, "mnuGB")->text(), "Go &Back to Main");
 }
 
 TEST_F(ValueEngWindow, WeightedRatingsFollowTheChoices)
@@ -133,7 +133,7 @@ TEST_F(ValueEngWindow, WeightedRatingsFollowTheChoices)
     chooseRating(0, 2, 3);
     chooseRating(3, 2, 2);
     EXPECT_EQ(cell(0, 2), "");
-    EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), "  Data Entry Mode");
+    EXPECT_EQ(ui::text(ValueEng, "lblMsgPanel"), "  Data Entry Mode");
     // The weight then fills every rated cell of the row.
     chooseWeight(2, 4);
     EXPECT_EQ(cell(0, 2), " 12");
@@ -171,9 +171,9 @@ TEST_F(ValueEngWindow, TheListsTakeNoTyping)
 
     chooseRating(0, 0, 1);
     chooseWeight(0, 1);
-    ui::click(Tool, "cmdAnalyze");
-    EXPECT_TRUE(ui::text(Tool, "lblMsgPanel").startsWith("Total Scores:     A= 11"))
-        << ui::text(Tool, "lblMsgPanel").toStdString();
+    ui::click(ValueEng, "cmdAnalyze");
+    EXPECT_TRUE(ui::text(ValueEng, "lblMsgPanel").startsWith("Total Scores:     A= 11"))
+        << ui::text(ValueEng, "lblMsgPanel").toStdString();
 }
 
 TEST_F(ValueEngWindow, AnalysisShowsTheTotalsAndWritesThemIntoTheLayout)
@@ -182,11 +182,11 @@ TEST_F(ValueEngWindow, AnalysisShowsTheTotalsAndWritesThemIntoTheLayout)
     for (const char *command : {"cmdAnalyze", "mnuEval"}) {
         SCOPED_TRACE(command);
         if (QString(command) == "mnuEval")
-            ui::choose(Tool, command);
+            ui::choose(ValueEng, command);
         else
-            ui::click(Tool, command);
+            ui::click(ValueEng, command);
         EXPECT_TRUE(fakeMessages().shown.isEmpty());
-        EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), ExampleResult);
+        EXPECT_EQ(ui::text(ValueEng, "lblMsgPanel"), ExampleResult);
         EXPECT_EQ(layoutText("txtTotals(0)"), " 30");
         EXPECT_EQ(layoutText("txtTotals(1)"), " 50");
         EXPECT_EQ(layoutText("txtTotals(2)"), " 45");
@@ -198,29 +198,29 @@ TEST_F(ValueEngWindow, AnalysisShowsTheTotalsAndWritesThemIntoTheLayout)
 
 TEST_F(ValueEngWindow, AnalysisWithoutWeightsOrRatingsIsRefused)
 {
-    ui::click(Tool, "cmdAnalyze");
+    ui::click(ValueEng, "cmdAnalyze");
     chooseRating(0, 0, 3);  // a rating but no weight
-    ui::click(Tool, "cmdAnalyze");
+    ui::click(ValueEng, "cmdAnalyze");
     ASSERT_EQ(fakeMessages().shown.size(), 2);
     for (const MessageRequest &m : fakeMessages().shown) {
         EXPECT_EQ(m.text, NoWeight);
         EXPECT_EQ(m.title, "Error");
         EXPECT_EQ(m.icon, MsgIcon::Question);
     }
-    EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), "  Data Entry Mode");
+    EXPECT_EQ(ui::text(ValueEng, "lblMsgPanel"), "  Data Entry Mode");
     EXPECT_EQ(layoutText("txtTotals(0)"), "");
 }
 
 TEST_F(ValueEngWindow, NewEmptiesTheSheetAndTheLayout)
 {
     fillExample();
-    ui::click(Tool, "cmdAnalyze");
+    ui::click(ValueEng, "cmdAnalyze");
     fakeMessages().answers.enqueue(MsgAnswer::Ok);
-    ui::click(Tool, "cmdPrint");
-    ui::choose(Tool, "mnuNew");
-    EXPECT_EQ(ui::text(Tool, "lblMsgPanel"), "Data Entry Mode");
+    ui::click(ValueEng, "cmdPrint");
+    ui::choose(ValueEng, "mnuNew");
+    EXPECT_EQ(ui::text(ValueEng, "lblMsgPanel"), "Data Entry Mode");
     for (const char *box : {"txtPlant", "txtFactor(0)", "txtComm(1)"})
-        EXPECT_EQ(ui::text(Tool, box), "") << box;
+        EXPECT_EQ(ui::text(ValueEng, box), "") << box;
     EXPECT_EQ(nameBox(1)->toPlainText(), "");
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(list("Combo1(1)")->currentIndex(), -1);
@@ -230,17 +230,17 @@ TEST_F(ValueEngWindow, NewEmptiesTheSheetAndTheLayout)
                                    "lblWtRtB(1)", "txtComm(1)", "txtTotals(1)", "lblMsgPanel"})
         EXPECT_EQ(layoutText(layoutCell), "") << layoutCell;
     EXPECT_EQ(layoutText("txtTotal"), "Totals");
-    ui::click(Tool, "cmdAnalyze");
+    ui::click(ValueEng, "cmdAnalyze");
     EXPECT_EQ(fakeMessages().lastText(), NoWeight);
 }
 
 TEST_F(ValueEngWindow, PrintSaysItPrintsLandscapeThenPrintsTheFilledLayout)
 {
     fillExample();
-    ui::click(Tool, "cmdAnalyze");
+    ui::click(ValueEng, "cmdAnalyze");
 
     fakeMessages().answers.enqueue(MsgAnswer::Cancel);
-    ui::click(Tool, "cmdPrint");
+    ui::click(ValueEng, "cmdPrint");
     ASSERT_EQ(fakeMessages().shown.size(), 1);
     const MessageRequest &ask = fakeMessages().shown[0];
     EXPECT_EQ(ask.text,
@@ -253,7 +253,7 @@ TEST_F(ValueEngWindow, PrintSaysItPrintsLandscapeThenPrintsTheFilledLayout)
     EXPECT_EQ(layoutText("txtPlant"), "");
 
     fakeMessages().answers.enqueue(MsgAnswer::Ok);
-    ui::choose(Tool, "mnuPrint");
+    ui::choose(ValueEng, "mnuPrint");
     ASSERT_EQ(fakePrinter().images.size(), 1);
     EXPECT_EQ(fakePrinter().images[0].size(), twipsRect(0, 0, 15360, 9840).size());
     EXPECT_EQ(fakePrinter().orientations, QList<PageOrientation>{PageOrientation::Landscape});
@@ -268,7 +268,7 @@ TEST_F(ValueEngWindow, PrintSaysItPrintsLandscapeThenPrintsTheFilledLayout)
 
     fakeMessages().shown.clear();
     fakePrinter().failWith = err::PrinterError;
-    ui::click(Tool, "cmdPrint");
+    ui::click(ValueEng, "cmdPrint");
     ASSERT_EQ(fakeMessages().shown.size(), 2);
     EXPECT_EQ(fakeMessages().shown[1].text, "Error:482 Printer error");
     EXPECT_EQ(fakeMessages().shown[1].buttons, MsgButtons::Ok);
@@ -287,22 +287,22 @@ TEST_F(ValueEngWindow, FullSheetOfLongTextsPrintsWholeOnALandscapePage)
     const QString comment = QStringLiteral("Quoted 1234567.89 by the supplier in May");
     const QString longComment = QStringLiteral(
         "Quoted 1234567.89 by the supplier in May, 98765.43 more for the second press line and its guards");
-    ui::typeInto(Tool, "txtPlant", "DENMARK PLANT 2 ASSEMBLY HALL NORTH SIDE");
-    ui::typeInto(Tool, "txtAnalyst", "HANS-PETER INGELSTEINHAUSEN-MORTENSEN");
-    ui::typeInto(Tool, "txtDate", "12345678");
+    ui::typeInto(ValueEng, "txtPlant", "DENMARK PLANT 2 ASSEMBLY HALL NORTH SIDE");
+    ui::typeInto(ValueEng, "txtAnalyst", "HANS-PETER INGELSTEINHAUSEN-MORTENSEN");
+    ui::typeInto(ValueEng, "txtDate", "12345678");
     const char *names[] = {"INSPECT BORE DIAMETER WITH PLUG GAUGE XY",
                            "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN", "Robot cell with two welding heads",
                            "C", "MANUAL"};
     for (int k = 0; k < 5; ++k) typeName(k, names[k]);
     for (int row = 0; row < 10; ++row) {
-        ui::typeInto(Tool, arrayName("txtFactor", row), factor);
-        ui::typeInto(Tool, arrayName("txtComm", row), row == 9 ? longComment : comment);
+        ui::typeInto(ValueEng, arrayName("txtFactor", row), factor);
+        ui::typeInto(ValueEng, arrayName("txtComm", row), row == 9 ? longComment : comment);
         chooseWeight(row, 10);
         for (int k = 0; k < 5; ++k) chooseRating(k, row, 4);
     }
-    ui::click(Tool, "cmdAnalyze");
+    ui::click(ValueEng, "cmdAnalyze");
     fakeMessages().answers.enqueue(MsgAnswer::Ok);
-    ui::click(Tool, "cmdPrint");
+    ui::click(ValueEng, "cmdPrint");
     ASSERT_EQ(fakeMessages().shown.size(), 1);
 
     // Each text wraps where its cell has room for its lines, a word broken
@@ -358,10 +358,10 @@ TEST_F(ValueEngWindow, FullSheetOfLongTextsPrintsWholeOnALandscapePage)
 
 TEST_F(ValueEngWindow, HelpOpensBesideTheSheet)
 {
-    ui::typeInto(Tool, "txtPlant", "Plant 7");
-    ui::choose(Tool, "mnuHelp");
-    EXPECT_TRUE(ui::isShown(Help));
-    EXPECT_EQ(ui::text(Tool, "txtPlant"), "Plant 7");
+    ui::typeInto(ValueEng, "txtPlant", "Plant 7");
+    ui::choose(ValueEng, "mnuHelp");
+    EXPECT_TRUE(ui::isShown(ValueEngHelp));
+    EXPECT_EQ(ui::text(ValueEng, "txtPlant"), "Plant 7");
 }
 
 TEST_F(ValueEngWindow, GoingBackUnloadsTheSheetAndItsLayout)
@@ -370,16 +370,16 @@ TEST_F(ValueEngWindow, GoingBackUnloadsTheSheetAndItsLayout)
         SCOPED_TRACE(command);
         fillExample();
         if (QString(command) == "mnuGB")
-            ui::choose(Tool, command);
+            ui::choose(ValueEng, command);
         else
-            ui::click(Tool, command);
+            ui::click(ValueEng, command);
         ui::settle();
-        EXPECT_FALSE(forms::isLoaded(Tool));
+        EXPECT_FALSE(forms::isLoaded(ValueEng));
         EXPECT_FALSE(forms::isLoaded(Layout));
-        EXPECT_TRUE(ui::isShown(Main));
-        EXPECT_TRUE(ui::isEnabled(Main));
+        EXPECT_TRUE(ui::isShown(MainMenu));
+        EXPECT_TRUE(ui::isEnabled(MainMenu));
 
-        handOff::openTool(Tool, handOff::Order::ShowDisableHide);
+        handOff::openTool(ValueEng, handOff::Order::ShowDisableHide);
         EXPECT_EQ(nameBox(1)->toPlainText(), "");
         EXPECT_EQ(cell(0, 0), "");
     }
@@ -395,15 +395,15 @@ TEST_F(ValueEngWindow, TextsThatLookLikeMarkupPrintAsTyped)
         QStringLiteral("<b>Quoted</b> by the supplier in May, <i>more</i> for the second press line & its guards");
     for (int k = 0; k < 4; ++k) {
         typeName(k, typed[k]);
-        ui::typeInto(Tool, arrayName("txtFactor", k), typed[k]);
-        ui::typeInto(Tool, arrayName("txtComm", k), typed[k]);
+        ui::typeInto(ValueEng, arrayName("txtFactor", k), typed[k]);
+        ui::typeInto(ValueEng, arrayName("txtComm", k), typed[k]);
         chooseWeight(k, 5);
         for (int alternative = 0; alternative < 5; ++alternative) chooseRating(alternative, k, 3);
     }
-    ui::typeInto(Tool, arrayName("txtComm", 4), longComment);
-    ui::click(Tool, "cmdAnalyze");
+    ui::typeInto(ValueEng, arrayName("txtComm", 4), longComment);
+    ui::click(ValueEng, "cmdAnalyze");
     fakeMessages().answers.enqueue(MsgAnswer::Ok);
-    ui::click(Tool, "cmdPrint");
+    ui::click(ValueEng, "cmdPrint");
     ASSERT_EQ(fakePrinter().images.size(), 1);
     Form *page = ui::window(Layout);
     ASSERT_NE(page, nullptr);
@@ -427,7 +427,7 @@ TEST_F(ValueEngWindow, TextsThatLookLikeMarkupPrintAsTyped)
 
     PdfPrintout printout;
     fakeMessages().answers.enqueue(MsgAnswer::Ok);
-    ui::click(Tool, "cmdPrint");
+    ui::click(ValueEng, "cmdPrint");
     const QStringList lines = printedLineTexts(printout.pages());
     const qsizetype note = lines.indexOf(QRegularExpression("^\\[1\\] .*"));
     ASSERT_GE(note, 0) << lines.join('\n').toStdString();

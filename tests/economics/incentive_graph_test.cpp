@@ -20,7 +20,7 @@ Inputs plan(qint16 p, double B, std::array<double, 5> planInputs = {})
 }
 
 // The participation plans as the checks leave them: Plan 1's rate is the unit.
-Inputs participation(double B1, double P1, double B2, double P2)
+Inputs participationPlans(double B1, double P1, double B2, double P2)
 {
     return plan(VariableParticipation, B1, {B1, B2, P1, P2, 0});
 }
@@ -118,7 +118,7 @@ TEST(IncentiveGraph, AxisAndFormulaValuesAreCutToCents)
 
 TEST(IncentiveGraph, TwoPlansWithTheirLegendsAndBreakEven)
 {
-    const Graph g = drawGraph(participation(10, 50, 12, 20));
+    const Graph g = drawGraph(participationPlans(10, 50, 12, 20));
     EXPECT_EQ(g.title, "Incentive with Various Participation");
     ASSERT_TRUE(g.plan1Wage && g.plan2Wage && g.plan1Cost && g.plan2Cost && g.plan2Rate && g.plan2Formula);
     EXPECT_EQ(g.plan1Wage->text, "P1: Yw1= 5(X-1) + 10");
@@ -161,10 +161,10 @@ TEST(IncentiveGraph, BreakEvenLineOnlyWithinTheGraph)
         bool line;
     };
     const Case cases[] = {
-        {participation(10, 20, 13, 0), "Break-even is at  250% performance", false},
-        {participation(10, 20, 12, 100), "Break-even is at  80% performance", false},
-        {participation(10, 40, 8, 50), "Break-even is at  100% performance", true},
-        {participation(10, 100, 15, 0), "Break-even is at  150% performance", true},
+        {participationPlans(10, 20, 13, 0), "Break-even is at  250% performance", false},
+        {participationPlans(10, 20, 12, 100), "Break-even is at  80% performance", false},
+        {participationPlans(10, 40, 8, 50), "Break-even is at  100% performance", true},
+        {participationPlans(10, 100, 15, 0), "Break-even is at  150% performance", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -178,7 +178,7 @@ TEST(IncentiveGraph, BreakEvenLineOnlyWithinTheGraph)
 
 TEST(IncentiveGraph, HighPlan2LegendMovesAboveThePlot)
 {
-    const Graph g = drawGraph(participation(10, 50, 15, 100));
+    const Graph g = drawGraph(participationPlans(10, 50, 15, 100));
     const auto wage2 = ofColour(g, Cyan);
     ASSERT_EQ(wage2.size(), 2u);
     expectLine(wage2[1], 4000, 2000, 4666.67, 1000);
@@ -189,7 +189,7 @@ TEST(IncentiveGraph, HighPlan2LegendMovesAboveThePlot)
 
 TEST(IncentiveGraph, CostFormulasTradePlacesWhenPlan2PaysMore)
 {
-    const Graph lower = drawGraph(participation(12, 50, 10, 20));
+    const Graph lower = drawGraph(participationPlans(12, 50, 10, 20));
     ASSERT_TRUE(lower.plan2Formula);
     EXPECT_FALSE(lower.formulasSwapped);
     EXPECT_EQ(lower.plan2Formula->text, " 10");
@@ -198,7 +198,7 @@ TEST(IncentiveGraph, CostFormulasTradePlacesWhenPlan2PaysMore)
     EXPECT_EQ(lower.ratePerXTop, 1200);
     EXPECT_NEAR(lower.plan2Rate->top, yOfLevel(10 / 12.0), 1e-9);  // at its level, not lifted
 
-    const Graph higher = drawGraph(participation(10, 50, 12, 20));
+    const Graph higher = drawGraph(participationPlans(10, 50, 12, 20));
     ASSERT_TRUE(higher.plan2Formula);
     EXPECT_TRUE(higher.formulasSwapped);
     EXPECT_DOUBLE_EQ(higher.plan2Formula->left, 3780 - 0.3 * 300);
@@ -207,14 +207,14 @@ TEST(IncentiveGraph, CostFormulasTradePlacesWhenPlan2PaysMore)
     EXPECT_EQ(higher.ratePerXTop, 1760);
 
     // Plan 2's base rate shows in full, the axis in whole cents.
-    const Graph full = drawGraph(participation(7.339, 50, 8.12345, 20));
+    const Graph full = drawGraph(participationPlans(7.339, 50, 8.12345, 20));
     EXPECT_EQ(full.plan2Formula->text, " 8.12345");
     EXPECT_EQ(full.baseRateText, " 7.33");
 }
 
 TEST(IncentiveGraph, SameRateOtherParticipationDrawsOnlyWhatDiffers)
 {
-    const Graph g = drawGraph(participation(10, 20, 10, 60));
+    const Graph g = drawGraph(participationPlans(10, 20, 10, 60));
     const auto cyan = ofColour(g, Cyan);
     ASSERT_EQ(cyan.size(), 121u);  // Plan 2's cost curve and its wage above standard
     expectLine(cyan.back(), 4000, 3000, 6000, 1800);
@@ -238,7 +238,7 @@ TEST(IncentiveGraph, Plan2WageLinesStandAtTheWholePartOfItsLevel)
     const Case cases[] = {{1, 1.15, 2700}, {1, 0.29, 4420}, {10, 12.349, 2540}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.B2);
-        const auto wage2 = ofColour(drawGraph(participation(c.B1, 50, c.B2, 20)), Cyan);
+        const auto wage2 = ofColour(drawGraph(participationPlans(c.B1, 50, c.B2, 20)), Cyan);
         ASSERT_EQ(wage2.size(), 2u);
         expectLine(wage2[0], 2000, c.y, 4000, c.y);
         EXPECT_NEAR(wage2[1].y1, c.y, 1e-9);
@@ -247,8 +247,8 @@ TEST(IncentiveGraph, Plan2WageLinesStandAtTheWholePartOfItsLevel)
 
 TEST(IncentiveGraph, NothingOfPlan2WhereItCannotBeShown)
 {
-    for (const Inputs &in :
-         {participation(10, 50, 20, 20), participation(10, 50, 0, 20), participation(10, 50, 10, 50)}) {
+    for (const Inputs &in : {participationPlans(10, 50, 20, 20), participationPlans(10, 50, 0, 20),
+                             participationPlans(10, 50, 10, 50)}) {
         SCOPED_TRACE(in.B2());
         const Graph g = drawGraph(in);
         EXPECT_TRUE(ofColour(g, Cyan).empty());
@@ -266,7 +266,7 @@ TEST(IncentiveGraph, Plan1LegendsFollowTheParticipationTyped)
     EXPECT_NEAR(daywork.plan1Cost->top, 3900, 1e-9);
     EXPECT_FALSE(daywork.plan1Wage);
 
-    const Graph none = drawGraph(participation(10, 0, 12, 0));
+    const Graph none = drawGraph(participationPlans(10, 0, 12, 0));
     EXPECT_FALSE(none.plan1Wage || none.plan1Cost || none.plan2Cost);
     ASSERT_TRUE(none.plan2Wage);
     EXPECT_EQ(none.plan2Wage->text, "P2: Yw2= 12");
@@ -275,9 +275,9 @@ TEST(IncentiveGraph, Plan1LegendsFollowTheParticipationTyped)
 TEST(IncentiveGraph, ValuesBeyondTheNumberRangeStopTheDrawing)
 {
     const Inputs cases[] = {
-        participation(10, 50, 9.99, 50.05),  // break-even beyond the 16-bit field
-        plan(Daywork, 1e306),                // axis amounts beyond the double range
-        participation(1e-300, 50, 1e300, 20),
+        participationPlans(10, 50, 9.99, 50.05),  // break-even beyond the 16-bit field
+        plan(Daywork, 1e306),                     // axis amounts beyond the double range
+        participationPlans(1e-300, 50, 1e300, 20),
     };
     for (const Inputs &in : cases) {
         SCOPED_TRACE(in.baseRate);

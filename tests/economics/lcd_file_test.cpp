@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/core/file_lines.h"
+#include "curve_points.h"
 #include "economics/core/lcd_file.h"
 #include "support/temp_files.h"
 
@@ -16,16 +17,6 @@ using namespace lc;
 QString fixture(const QString &name)
 {
     return QStringLiteral(KV_TEST_DATA "/economics/learningcurve/") + name;
-}
-
-LearningCurve withPoints(const QList<std::pair<double, double>> &points)
-{
-    LearningCurve curve;
-    for (int i = 0; i < points.size(); ++i) {
-        curve.LCCycles[i + 1] = points[i].first;
-        curve.LCTimes[i + 1] = points[i].second;
-    }
-    return curve;
 }
 
 class LcdFile : public ::testing::Test {

@@ -130,7 +130,7 @@ TEST(TwoPointGraph, ACurveStartingAboveThePlotIsCappedAndDrawnFromWhereItEnters)
     EXPECT_EQ(g.timeAxis, 1000.0f);
     ASSERT_FALSE(g.segments.isEmpty());
     EXPECT_LT(g.segments.size(), 100);
-    for (const QLine &s : g.segments) EXPECT_GE(s.y1(), PlotTop);
+    for (const QLine &s : g.segments) EXPECT_GE(s.y1(), lc::PlotTop);
 }
 
 TEST(TwoPointGraph, FailuresEndTheOpeningWhereTheyHappen)

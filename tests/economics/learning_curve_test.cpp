@@ -6,6 +6,7 @@
 
 #include "economics/core/learning_curve.h"
 #include "economics/core/learning_curve_regression.h"
+#include "curve_points.h"
 
 namespace {
 
@@ -90,16 +91,6 @@ TEST(TwoPointCycleNumber, SecondCycleIsRoundedHalfToEvenIntoNumCycles)
     const TwoPointCurve withHalf = calculateTwoPoint({50, 20, 2.5, 15, 100}, numCycles, curve);
     const TwoPointCurve withWhole = calculateTwoPoint({50, 20, 2, 15, 100}, numCycles, curve);
     EXPECT_EQ(withHalf.exponent, withWhole.exponent);
-}
-
-LearningCurve withPoints(const QList<std::pair<double, double>> &points)
-{
-    LearningCurve curve;
-    for (int i = 0; i < points.size(); ++i) {
-        curve.LCCycles[i + 1] = points[i].first;
-        curve.LCTimes[i + 1] = points[i].second;
-    }
-    return curve;
 }
 
 TEST(Regression, FitsTheLogarithmsByLeastSquares)

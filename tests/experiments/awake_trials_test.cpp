@@ -10,10 +10,9 @@
 #include "experiments/awake_period.h"
 #include "experiments/experiment_window.h"
 #include "stroop_span_fitts_fixture.h"
+#include "second.h"
 
 namespace {
-
-constexpr qint64 Second = 1'000'000'000;
 
 // Whether the window's main thread is kept from sleeping now.
 bool keptAwake()

@@ -6,12 +6,11 @@
 
 #include "experiments/core/fitts_targets.h"
 #include "stroop_span_fitts_support.h"
+#include "second.h"
 
 using namespace fitts;
 
 namespace {
-
-constexpr qint64 Second = 1'000'000'000;
 
 // Taps the green target `count` times, alternating as a user would.
 TappingRun::Outcome tapAlong(TappingRun &run, int count, qint64 reading)

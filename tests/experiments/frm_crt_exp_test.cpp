@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString Tool = QStringLiteral("frmCRTExp");
+const QString CrtTool = QStringLiteral("frmCRTExp");
 
 class ChoiceReactionWindow : public RtExperimentTest {
 protected:
@@ -20,16 +20,16 @@ protected:
     {
         RtExperimentTest::SetUp();
         forms::registerForm<frmCRTExp>();
-        forms::show(Tool);
+        forms::show(CrtTool);
     }
     static frmCRTExp *window() { return forms::find<frmCRTExp>(); }
 
     // Starts a run; the digits are drawn from `draws`.
     static void startRun(int trials, const QList<float> &draws)
     {
-        setBar(Tool, "HSBNTrials", trials);
+        setBar(CrtTool, "HSBNTrials", trials);
         programRandom::setFixedSequence(draws);
-        ui::click(Tool, "cmdStart");
+        ui::click(CrtTool, "cmdStart");
     }
     static QList<int> enabledDigitButtons()
     {
@@ -40,7 +40,7 @@ protected:
     }
     static QString report()
     {
-        ui::click(Tool, "cmdResults");
+        ui::click(CrtTool, "cmdResults");
         return resultsText(Experiment::ChoiceReaction);
     }
 };
@@ -49,8 +49,8 @@ TEST_F(ChoiceReactionWindow, OpensIdleWithTwoAlternatives)
 {
     frmCRTExp *w = window();
     EXPECT_EQ(w->windowTitle(), "Choice Reaction Time Experiment");
-    EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Left:  10");
-    EXPECT_EQ(ui::text(Tool, "Label3"), "No. of  Alternatives");
+    EXPECT_EQ(ui::text(CrtTool, "Label4"), "Number of Trials Left:  10");
+    EXPECT_EQ(ui::text(CrtTool, "Label3"), "No. of  Alternatives");
     EXPECT_TRUE(w->optNoAlt[0]->isChecked());
     EXPECT_EQ(w->optNoAlt[2]->text(), "Eight (1 to 8)");
     EXPECT_TRUE(enabledDigitButtons().isEmpty());
@@ -61,8 +61,8 @@ TEST_F(ChoiceReactionWindow, OpensIdleWithTwoAlternatives)
     EXPECT_FALSE(w->keyPreview());
     expectFits(w);
     expectLegibleOnLightAndDark(w);
-    setBar(Tool, "HSBNTrials", 20);
-    EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Left: 20");
+    setBar(CrtTool, "HSBNTrials", 20);
+    EXPECT_EQ(ui::text(CrtTool, "Label4"), "Number of Trials Left: 20");
 }
 
 TEST_F(ChoiceReactionWindow, OnlyTheRangesDigitButtonsAnswerDuringARun)
@@ -100,11 +100,11 @@ TEST_F(ChoiceReactionWindow, DigitShowsAtOnsetAndHidesOnTheAnswer)
     EXPECT_FALSE(window()->lblDisplay->isVisible());
     endWait(0);
     EXPECT_TRUE(window()->lblDisplay->isVisible());
-    EXPECT_EQ(ui::text(Tool, "lblDisplay"), " 5");
+    EXPECT_EQ(ui::text(CrtTool, "lblDisplay"), " 5");
     elapse(0.4);
-    type(Tool, "5");
+    type(CrtTool, "5");
     EXPECT_FALSE(window()->lblDisplay->isVisible());
-    EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Done:  1");
+    EXPECT_EQ(ui::text(CrtTool, "Label4"), "Number of Trials Done:  1");
 }
 
 TEST_F(ChoiceReactionWindow, FourTrialRunGivesItsReportByteForByte)
@@ -113,10 +113,10 @@ TEST_F(ChoiceReactionWindow, FourTrialRunGivesItsReportByteForByte)
     // and the 4 key, out of the enabled range's buttons and keys alike.
     startRun(4, {0.5f, 0.0f, 0.5f, 0.5f});
     const QList<std::pair<double, std::function<void()>>> answers = {
-        {0.25, [] { type(Tool, "5"); }},
+        {0.25, [] { type(CrtTool, "5"); }},
         {0.5, [] { ui::click(window()->cmdCRExp[3]); }},
-        {0.375, [] { type(Tool, "a"); }},
-        {0.125, [] { type(Tool, "4"); }},
+        {0.375, [] { type(CrtTool, "a"); }},
+        {0.125, [] { type(CrtTool, "4"); }},
     };
     for (const auto &[time, act] : answers) {
         endWait(3.0);
@@ -150,27 +150,27 @@ TEST_F(ChoiceReactionWindow, RejectedAnswersRepeatTheTrialWithANewDigit)
         // Digit 5 for the rejected trial, 4 when it is repeated.
         startRun(2, {0.5f, 0.0f, 0.5f});
         if (c.time < 0) {
-            type(Tool, "5");
-            type(Tool, "5");  // held too, and dropped with the rejection
+            type(CrtTool, "5");
+            type(CrtTool, "5");  // held too, and dropped with the rejection
             endWait(3.0);
         } else {
             endWait(3.0);
             elapse(c.time);
-            type(Tool, "5");
+            type(CrtTool, "5");
         }
         ASSERT_EQ(fakeMessages().shown.size(), 1);
         EXPECT_EQ(fakeMessages().shown.first().title, c.title);
         EXPECT_EQ(fakeMessages().shown.first().text, c.text);
         EXPECT_EQ(fakeMessages().shown.first().icon, MsgIcon::Critical);
-        EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Done:  0");
+        EXPECT_EQ(ui::text(CrtTool, "Label4"), "Number of Trials Done:  0");
         endWait(3.0);
-        EXPECT_EQ(ui::text(Tool, "lblDisplay"), " 4");
-        EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Done:  0");
+        EXPECT_EQ(ui::text(CrtTool, "lblDisplay"), " 4");
+        EXPECT_EQ(ui::text(CrtTool, "Label4"), "Number of Trials Done:  0");
         elapse(0.5);
-        type(Tool, "4");
+        type(CrtTool, "4");
         endWait(3.0);
         elapse(0.5);
-        type(Tool, "5");
+        type(CrtTool, "5");
         const QString text = report();
         EXPECT_TRUE(
             text.contains("      1       0.5000       Correct\r\n      2       0.5000       Correct\r\n"))

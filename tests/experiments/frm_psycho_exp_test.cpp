@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString Tool = QStringLiteral("frmPsychoExp");
+const QString PsychoTool = QStringLiteral("frmPsychoExp");
 
 class PsychophysicsWindow : public RtExperimentTest {
 protected:
@@ -20,7 +20,7 @@ protected:
     {
         RtExperimentTest::SetUp();
         forms::registerForm<frmPsychoExp>();
-        forms::show(Tool);
+        forms::show(PsychoTool);
     }
     static frmPsychoExp *window() { return forms::find<frmPsychoExp>(); }
     static LineControl *line(int i) { return window()->StimulusLine[i]; }
@@ -30,10 +30,10 @@ protected:
     // longer line's start, the shorter line's start.
     static void startRun(int trials, int percent, const QList<float> &draws)
     {
-        setBar(Tool, "HSBNTrials", trials);
-        setBar(Tool, "HSBPercent", percent);
+        setBar(PsychoTool, "HSBNTrials", trials);
+        setBar(PsychoTool, "HSBPercent", percent);
         programRandom::setFixedSequence(draws);
-        ui::click(Tool, "cmdStart");
+        ui::click(PsychoTool, "cmdStart");
     }
     // Draws for pairs whose longer line is upper (0) or bottom (1).
     static QList<float> pairs(const QList<int> &longer)
@@ -48,10 +48,10 @@ TEST_F(PsychophysicsWindow, OpensIdleWithItsLinesAndTexts)
 {
     frmPsychoExp *w = window();
     EXPECT_EQ(w->windowTitle(), "Psychophysics - Line Length Judgment");
-    EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Left:  10");
-    EXPECT_EQ(ui::text(Tool, "lblPercent"), "10 %");
-    EXPECT_EQ(ui::text(Tool, "cmdPsycho(0)"), "&Upper Line");
-    EXPECT_EQ(ui::text(Tool, "cmdPsycho(1)"), "&Bottom Line");
+    EXPECT_EQ(ui::text(PsychoTool, "Label4"), "Number of Trials Left:  10");
+    EXPECT_EQ(ui::text(PsychoTool, "lblPercent"), "10 %");
+    EXPECT_EQ(ui::text(PsychoTool, "cmdPsycho(0)"), "&Upper Line");
+    EXPECT_EQ(ui::text(PsychoTool, "cmdPsycho(1)"), "&Bottom Line");
     EXPECT_EQ(line(0)->points(), QLineF(1200, 840, 3200, 840));
     EXPECT_EQ(line(1)->points(), QLineF(1500, 960, 3500, 960));
     EXPECT_TRUE(linesShown());
@@ -62,11 +62,11 @@ TEST_F(PsychophysicsWindow, OpensIdleWithItsLinesAndTexts)
     expectFits(w);
     expectLegibleOnLightAndDark(w);
 
-    setBar(Tool, "HSBPercent", 20);
-    EXPECT_EQ(ui::text(Tool, "lblPercent"), " 20 %");
-    setBar(Tool, "HSBNTrials", 30);
-    EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Left: 30");
-    EXPECT_EQ(ui::text(Tool, "lblNTrials"), "30");
+    setBar(PsychoTool, "HSBPercent", 20);
+    EXPECT_EQ(ui::text(PsychoTool, "lblPercent"), " 20 %");
+    setBar(PsychoTool, "HSBNTrials", 30);
+    EXPECT_EQ(ui::text(PsychoTool, "Label4"), "Number of Trials Left: 30");
+    EXPECT_EQ(ui::text(PsychoTool, "lblNTrials"), "30");
 }
 
 TEST_F(PsychophysicsWindow, DifferenceSetsTheShorterLineAtOnset)
@@ -92,11 +92,11 @@ TEST_F(PsychophysicsWindow, DifferenceSetsTheShorterLineAtOnset)
             EXPECT_EQ(line(1)->y1(), 960);
             // The named longer line is scored, also when both are equal.
             elapse(0.5);
-            type(Tool, longer ? "b" : "u");
-            EXPECT_EQ(ui::text(Tool, "lblRespMsg"), "Correct");
+            type(PsychoTool, longer ? "b" : "u");
+            EXPECT_EQ(ui::text(PsychoTool, "lblRespMsg"), "Correct");
             endWait(2.0);
             elapse(0.5);
-            type(Tool, longer ? "U" : "B");
+            type(PsychoTool, longer ? "U" : "B");
             EXPECT_TRUE(window()->Label5->isVisible());
         }
     }
@@ -111,14 +111,14 @@ TEST_F(PsychophysicsWindow, AnswerKeysAndButtonsAreScored)
         QString done;
     };
     const Case cases[] = {
-        {0, [] { type(Tool, "U"); }, "Correct", "Number of Trials Done:  1"},
-        {0, [] { type(Tool, "u"); }, "Correct", "Number of Trials Done:  2"},
-        {0, [] { type(Tool, "B"); }, "Wrong", "Number of Trials Done:  3"},
-        {1, [] { type(Tool, "b"); }, "Correct", "Number of Trials Done:  4"},
-        {1, [] { ui::click(Tool, "cmdPsycho(0)"); }, "Wrong", "Number of Trials Done:  5"},
-        {1, [] { ui::click(Tool, "cmdPsycho(1)"); }, "Correct", "Number of Trials Done:  6"},
+        {0, [] { type(PsychoTool, "U"); }, "Correct", "Number of Trials Done:  1"},
+        {0, [] { type(PsychoTool, "u"); }, "Correct", "Number of Trials Done:  2"},
+        {0, [] { type(PsychoTool, "B"); }, "Wrong", "Number of Trials Done:  3"},
+        {1, [] { type(PsychoTool, "b"); }, "Correct", "Number of Trials Done:  4"},
+        {1, [] { ui::click(PsychoTool, "cmdPsycho(0)"); }, "Wrong", "Number of Trials Done:  5"},
+        {1, [] { ui::click(PsychoTool, "cmdPsycho(1)"); }, "Correct", "Number of Trials Done:  6"},
         // the default button
-        {0, [] { QTest::keyClick(ui::window(Tool), Qt::Key_Return); }, "Correct",
+        {0, [] { QTest::keyClick(ui::window(PsychoTool), Qt::Key_Return); }, "Correct",
          "Number of Trials Done:  7"},
     };
     QList<int> longer;
@@ -131,13 +131,13 @@ TEST_F(PsychophysicsWindow, AnswerKeysAndButtonsAreScored)
         elapse(0.5);
         c.act();
         ++trial;
-        EXPECT_EQ(ui::text(Tool, "Label4"), c.done);
+        EXPECT_EQ(ui::text(PsychoTool, "Label4"), c.done);
         if (trial < static_cast<int>(longer.size())) {
-            EXPECT_EQ(ui::text(Tool, "lblRespMsg"), c.word);
+            EXPECT_EQ(ui::text(PsychoTool, "lblRespMsg"), c.word);
         }
     }
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
-    ui::click(Tool, "cmdResults");
+    ui::click(PsychoTool, "cmdResults");
     const QString text = resultsText(Experiment::Psychophysics);
     EXPECT_TRUE(text.contains(
         "     Correct Response:  5     Incorrect Response:  2\r\n     % Correct:    71.4 %\r\n"))
@@ -149,27 +149,27 @@ TEST_F(PsychophysicsWindow, OtherKeysAreInvalidAndDrawANewPairUncounted)
     startRun(2, 10, pairs({0, 1, 1}));
     endWait(2.0);
     elapse(0.5);
-    type(Tool, "1");
+    type(PsychoTool, "1");
     ASSERT_EQ(fakeMessages().shown.size(), 1);
     const MessageRequest &box = fakeMessages().shown.first();
     EXPECT_EQ(box.title, "Invalid Response Detected");
     EXPECT_EQ(box.text, "Invalid Key Entry ReceivedResponse Must Be U or B.Please Try Again.Press <Space>.");
     EXPECT_EQ(box.icon, MsgIcon::Critical);
     EXPECT_EQ(box.buttons, MsgButtons::Ok);
-    EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Done: 0");
+    EXPECT_EQ(ui::text(PsychoTool, "Label4"), "Number of Trials Done: 0");
     // Answers before the new pair shows are held for it.
-    ui::click(Tool, "cmdPsycho(1)");
-    EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Done: 0");
+    ui::click(PsychoTool, "cmdPsycho(1)");
+    EXPECT_EQ(ui::text(PsychoTool, "Label4"), "Number of Trials Done: 0");
     endWait(2.0);
     EXPECT_EQ(fakeMessages().shown.size(), 2);
     EXPECT_EQ(fakeMessages().shown.last().title, "TOO FAST");
-    EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Done:  0");
+    EXPECT_EQ(ui::text(PsychoTool, "Label4"), "Number of Trials Done:  0");
     // The pair drawn after the invalid key has its bottom line longer.
     endWait(2.0);
     elapse(0.5);
-    type(Tool, "b");
-    EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Done:  1");
-    EXPECT_EQ(ui::text(Tool, "lblRespMsg"), "Correct");
+    type(PsychoTool, "b");
+    EXPECT_EQ(ui::text(PsychoTool, "Label4"), "Number of Trials Done:  1");
+    EXPECT_EQ(ui::text(PsychoTool, "lblRespMsg"), "Correct");
 }
 
 TEST_F(PsychophysicsWindow, FeedbackWordStaysThroughTheNextWait)
@@ -177,33 +177,33 @@ TEST_F(PsychophysicsWindow, FeedbackWordStaysThroughTheNextWait)
     startRun(3, 10, pairs({0, 0, 0}));
     endWait(2.0);
     elapse(0.5);
-    type(Tool, "b");
-    EXPECT_EQ(ui::text(Tool, "lblRespMsg"), "Wrong");
+    type(PsychoTool, "b");
+    EXPECT_EQ(ui::text(PsychoTool, "lblRespMsg"), "Wrong");
     EXPECT_TRUE(window()->lblRespMsg->isVisible());
     EXPECT_FALSE(linesShown());
     elapse(1.0);
-    EXPECT_EQ(ui::text(Tool, "lblRespMsg"), "Wrong");
+    EXPECT_EQ(ui::text(PsychoTool, "lblRespMsg"), "Wrong");
     endWait(1.0);
-    EXPECT_EQ(ui::text(Tool, "lblRespMsg"), "");
+    EXPECT_EQ(ui::text(PsychoTool, "lblRespMsg"), "");
     EXPECT_TRUE(linesShown());
 }
 
 TEST_F(PsychophysicsWindow, AnswersOutsideARunChangeNothing)
 {
-    ui::click(Tool, "cmdPsycho(0)");
-    ui::click(Tool, "cmdPsycho(1)");
-    type(Tool, "u");
-    EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Left:  10");
+    ui::click(PsychoTool, "cmdPsycho(0)");
+    ui::click(PsychoTool, "cmdPsycho(1)");
+    type(PsychoTool, "u");
+    EXPECT_EQ(ui::text(PsychoTool, "Label4"), "Number of Trials Left:  10");
     startRun(2, 10, pairs({0, 0}));
     for (int trial = 0; trial < 2; ++trial) {
         endWait(2.0);
         elapse(0.5);
-        type(Tool, "u");
+        type(PsychoTool, "u");
     }
-    ui::click(Tool, "cmdPsycho(0)");
-    type(Tool, "x");
+    ui::click(PsychoTool, "cmdPsycho(0)");
+    type(PsychoTool, "x");
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
-    EXPECT_EQ(ui::text(Tool, "Label4"), "Number of Trials Done:  2");
+    EXPECT_EQ(ui::text(PsychoTool, "Label4"), "Number of Trials Done:  2");
     EXPECT_FALSE(fakeTimers().fireNext());
 }
 
@@ -214,16 +214,16 @@ TEST_F(PsychophysicsWindow, FourTrialRunGivesItsReportThenASecondRunStartsAfresh
     for (const auto &[time, key] : answers) {
         endWait(2.0);
         elapse(time);
-        type(Tool, key);
+        type(PsychoTool, key);
     }
     EXPECT_TRUE(window()->Label5->isVisible());
-    EXPECT_EQ(ui::text(Tool, "lblRespMsg"), "");
+    EXPECT_EQ(ui::text(PsychoTool, "lblRespMsg"), "");
     EXPECT_FALSE(linesShown());
     EXPECT_TRUE(window()->cmdResults->isEnabled());
     EXPECT_FALSE(window()->keyPreview());
     expectFits(window());
     expectLegibleOnLightAndDark(window());
-    ui::click(Tool, "cmdResults");
+    ui::click(PsychoTool, "cmdResults");
     EXPECT_FALSE(window()->Label5->isVisible());
     QFile expected(QStringLiteral(KV_TEST_DATA "/experiments/psycho_four_trials.txt"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
@@ -235,9 +235,9 @@ TEST_F(PsychophysicsWindow, FourTrialRunGivesItsReportThenASecondRunStartsAfresh
     for (int trial = 0; trial < 2; ++trial) {
         endWait(2.0);
         elapse(0.5);
-        type(Tool, "b");
+        type(PsychoTool, "b");
     }
-    ui::click(Tool, "cmdResults");
+    ui::click(PsychoTool, "cmdResults");
     EXPECT_TRUE(
         resultsText(Experiment::Psychophysics)
             .contains(

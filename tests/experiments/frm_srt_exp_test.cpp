@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString Tool = QStringLiteral("frmSRTExp");
+const QString SrtTool = QStringLiteral("frmSRTExp");
 
 class SimpleReactionWindow : public RtExperimentTest {
 protected:
@@ -21,7 +21,7 @@ protected:
     {
         RtExperimentTest::SetUp();
         forms::registerForm<frmSRTExp>();
-        forms::show(Tool);
+        forms::show(SrtTool);
     }
     static frmSRTExp *window() { return forms::find<frmSRTExp>(); }
     static bool circleShown() { return window()->Shape1->isVisible(); }
@@ -29,9 +29,9 @@ protected:
     // Starts a run of that many trials; every wait is 3 s plus `draw`.
     static void startRun(int trials, float draw = 0.5f)
     {
-        setBar(Tool, "HSBNTrials", trials);
+        setBar(SrtTool, "HSBNTrials", trials);
         programRandom::setFixedSequence(QList<float>(trials * 3, draw));
-        ui::click(Tool, "cmdStart");
+        ui::click(SrtTool, "cmdStart");
     }
     // The wait before the circle runs out and the response comes that many
     // seconds after it shows.
@@ -40,7 +40,7 @@ protected:
         endWait(3.0 + draw);
         ASSERT_TRUE(circleShown());
         elapse(seconds);
-        ui::click(Tool, "Command1");
+        ui::click(SrtTool, "Command1");
     }
 };
 
@@ -48,8 +48,8 @@ TEST_F(SimpleReactionWindow, OpensIdleWithTenTrialsLeft)
 {
     frmSRTExp *w = window();
     EXPECT_EQ(w->windowTitle(), "Simple Reaction Time Experiment");
-    EXPECT_EQ(ui::text(Tool, "Label3"), "Number of Trials Left:  10");
-    EXPECT_EQ(ui::text(Tool, "lblNTrials"), "10");
+    EXPECT_EQ(ui::text(SrtTool, "Label3"), "Number of Trials Left:  10");
+    EXPECT_EQ(ui::text(SrtTool, "lblNTrials"), "10");
     EXPECT_FALSE(w->cmdResults->isEnabled());
     EXPECT_TRUE(w->cmdStart->isEnabled());
     EXPECT_FALSE(w->Label5->isVisibleTo(w));
@@ -59,7 +59,7 @@ TEST_F(SimpleReactionWindow, OpensIdleWithTenTrialsLeft)
     EXPECT_EQ(w->Shape1->fillColour(), QColor(255, 0, 0));
     const QStringList captions{"R", "B", "G", "Y"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(w->cmdColor[i]->text(), captions[i]);
-    EXPECT_EQ(ui::text(Tool, "Label1(1)"), "OR click \"Response Button\" below the Circle");
+    EXPECT_EQ(ui::text(SrtTool, "Label1(1)"), "OR click \"Response Button\" below the Circle");
     EXPECT_FALSE(w->keyPreview());
     expectFits(w);
     expectLegibleOnLightAndDark(w);
@@ -67,15 +67,15 @@ TEST_F(SimpleReactionWindow, OpensIdleWithTenTrialsLeft)
 
 TEST_F(SimpleReactionWindow, TrialsLabelFollowsTheBarThenCountsTheRun)
 {
-    setBar(Tool, "HSBNTrials", 20);
-    EXPECT_EQ(ui::text(Tool, "Label3"), "Number of Trials Left: 20");
-    EXPECT_EQ(ui::text(Tool, "lblNTrials"), "20");
+    setBar(SrtTool, "HSBNTrials", 20);
+    EXPECT_EQ(ui::text(SrtTool, "Label3"), "Number of Trials Left: 20");
+    EXPECT_EQ(ui::text(SrtTool, "lblNTrials"), "20");
     startRun(2);
-    EXPECT_EQ(ui::text(Tool, "Label3"), "Number of Trials Done: 0");
+    EXPECT_EQ(ui::text(SrtTool, "Label3"), "Number of Trials Done: 0");
     EXPECT_FALSE(window()->HSBNTrials->isEnabled());
     EXPECT_FALSE(window()->cmdStart->isEnabled());
     respondAfter(0.3);
-    EXPECT_EQ(ui::text(Tool, "Label3"), "Number of Trials Done:  1");
+    EXPECT_EQ(ui::text(SrtTool, "Label3"), "Number of Trials Done:  1");
     EXPECT_FALSE(circleShown());
 }
 
@@ -88,17 +88,17 @@ TEST_F(SimpleReactionWindow, FourTrialRunGivesItsReportByteForByte)
     EXPECT_TRUE(window()->cmdResults->isEnabled());
     EXPECT_TRUE(window()->cmdStart->isEnabled());
     EXPECT_TRUE(window()->HSBNTrials->isEnabled());
-    EXPECT_EQ(ui::text(Tool, "Label3"), "Number of Trials Done:  4");
+    EXPECT_EQ(ui::text(SrtTool, "Label3"), "Number of Trials Done:  4");
     expectFits(window());
     expectLegibleOnLightAndDark(window());
 
-    ui::click(Tool, "cmdResults");
+    ui::click(SrtTool, "cmdResults");
     EXPECT_FALSE(window()->Label5->isVisible());
     QFile expected(QStringLiteral(KV_TEST_DATA "/experiments/srt_four_trials.txt"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     EXPECT_EQ(resultsText(Experiment::SimpleReaction), QString::fromLatin1(expected.readAll()));
     EXPECT_TRUE(ui::isShown("frmSRRes"));
-    EXPECT_TRUE(ui::isShown(Tool));
+    EXPECT_TRUE(ui::isShown(SrtTool));
 }
 
 TEST_F(SimpleReactionWindow, WaitIsThreeSecondsPlusTheDraw)
@@ -129,16 +129,16 @@ TEST_F(SimpleReactionWindow, TooFastAndTooSlowRepeatTheTrial)
         fakeMessages().shown.clear();
         startRun(2);
         QString labelDuringBox;
-        fakeMessages().onShow = [&](const MessageRequest &) { labelDuringBox = ui::text(Tool, "Label3"); };
+        fakeMessages().onShow = [&](const MessageRequest &) { labelDuringBox = ui::text(SrtTool, "Label3"); };
         if (c.time < 0) {
-            type(Tool, "x");
+            type(SrtTool, "x");
             endWait(3.5);
         } else {
             respondAfter(c.time);
         }
         if (c.box.isEmpty()) {
             EXPECT_TRUE(fakeMessages().shown.isEmpty());
-            EXPECT_EQ(ui::text(Tool, "Label3"), "Number of Trials Done:  1");
+            EXPECT_EQ(ui::text(SrtTool, "Label3"), "Number of Trials Done:  1");
         } else {
             ASSERT_EQ(fakeMessages().shown.size(), 1);
             const MessageRequest &box = fakeMessages().shown.first();
@@ -147,13 +147,13 @@ TEST_F(SimpleReactionWindow, TooFastAndTooSlowRepeatTheTrial)
             EXPECT_EQ(box.icon, MsgIcon::Critical);
             EXPECT_EQ(box.buttons, MsgButtons::Ok);
             EXPECT_EQ(labelDuringBox, "Number of Trials Done:  1");
-            EXPECT_EQ(ui::text(Tool, "Label3"), "Number of Trials Done:  0");
+            EXPECT_EQ(ui::text(SrtTool, "Label3"), "Number of Trials Done:  0");
         }
         // The run goes on to exactly two rows.
         respondAfter(0.5);
         if (!c.box.isEmpty()) respondAfter(0.5);
         EXPECT_TRUE(window()->Label5->isVisible());
-        ui::click(Tool, "cmdResults");
+        ui::click(SrtTool, "cmdResults");
         EXPECT_EQ(resultsText(Experiment::SimpleReaction).count(QStringLiteral("\r\n")), 8);
         fakeMessages().onShow = nullptr;
     }
@@ -161,15 +161,15 @@ TEST_F(SimpleReactionWindow, TooFastAndTooSlowRepeatTheTrial)
 
 TEST_F(SimpleReactionWindow, ResponsesWithoutACircleDoNothing)
 {
-    ui::click(Tool, "Command1");
-    type(Tool, "a");
+    ui::click(SrtTool, "Command1");
+    type(SrtTool, "a");
     startRun(2);
     respondAfter(0.5);
     respondAfter(0.5);
-    ui::click(Tool, "Command1");
-    type(Tool, "a");
+    ui::click(SrtTool, "Command1");
+    type(SrtTool, "a");
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
-    EXPECT_EQ(ui::text(Tool, "Label3"), "Number of Trials Done:  2");
+    EXPECT_EQ(ui::text(SrtTool, "Label3"), "Number of Trials Done:  2");
     EXPECT_FALSE(fakeTimers().fireNext());
 }
 
@@ -178,27 +178,27 @@ TEST_F(SimpleReactionWindow, AnyCharacterKeyIsTheResponse)
     startRun(3);
     endWait(3.5);
     elapse(0.2);
-    type(Tool, " ");
+    type(SrtTool, " ");
     endWait(3.5);
     elapse(0.2);
-    QTest::keyClick(ui::window(Tool), Qt::Key_Left);  // gives no character
+    QTest::keyClick(ui::window(SrtTool), Qt::Key_Left);  // gives no character
     EXPECT_TRUE(circleShown());
-    type(Tool, "7");
-    EXPECT_EQ(ui::text(Tool, "Label3"), "Number of Trials Done:  2");
+    type(SrtTool, "7");
+    EXPECT_EQ(ui::text(SrtTool, "Label3"), "Number of Trials Done:  2");
 }
 
 TEST_F(SimpleReactionWindow, ColourButtonsColourTheCircle)
 {
-    ui::click(Tool, "cmdColor(2)");
+    ui::click(SrtTool, "cmdColor(2)");
     startRun(2);
     endWait(3.5);
     EXPECT_EQ(window()->Shape1->fillColour(), QColor(0, 255, 0));
-    ui::click(Tool, "cmdColor(1)");
+    ui::click(SrtTool, "cmdColor(1)");
     EXPECT_TRUE(circleShown());
     EXPECT_EQ(window()->Shape1->fillColour(), QColor(0, 0, 255));
-    ui::click(Tool, "cmdColor(3)");
+    ui::click(SrtTool, "cmdColor(3)");
     EXPECT_EQ(window()->Shape1->fillColour(), QColor(255, 255, 0));
-    ui::click(Tool, "cmdColor(0)");
+    ui::click(SrtTool, "cmdColor(0)");
     EXPECT_EQ(window()->Shape1->fillColour(), QColor(255, 0, 0));
 }
 
@@ -210,7 +210,7 @@ TEST_F(SimpleReactionWindow, SecondRunHidesCompletedAndCountsFromZero)
     EXPECT_TRUE(window()->Label5->isVisible());
     startRun(2);
     EXPECT_FALSE(window()->Label5->isVisible());
-    EXPECT_EQ(ui::text(Tool, "Label3"), "Number of Trials Done: 0");
+    EXPECT_EQ(ui::text(SrtTool, "Label3"), "Number of Trials Done: 0");
 }
 
 }  // namespace

@@ -11,12 +11,10 @@
 
 #include "experiments/core/memory_span.h"
 
-using namespace memorySpan;
-
 namespace {
 
 // A small generator of its own, so the orders below are shuffled.
-Draw shuffled()
+memorySpan::Draw shuffled()
 {
     auto state = std::make_shared<quint32>(12345u);
     return [state] {
@@ -38,8 +36,8 @@ TEST(MemorySpanOrder, EveryLengthOccursTheSetNumberOfTimes)
                  {13, 10, 90, "      1        12"}};
     for (const auto &c : cases) {
         memorySpan::Run run;
-        const QString lines = drawListOrder(run, c.longest, c.each, shuffled());
-        ASSERT_EQ(trialCount(c.longest, c.each), c.trials);
+        const QString lines = memorySpan::drawListOrder(run, c.longest, c.each, shuffled());
+        ASSERT_EQ(memorySpan::trialCount(c.longest, c.each), c.trials);
         std::map<int, int> tally;
         for (int k = 1; k <= c.trials; ++k) ++tally[run.lengths[k]];
         EXPECT_EQ(int(tally.size()), c.longest - 4) << c.longest;
@@ -58,7 +56,7 @@ TEST(MemorySpanOrder, DrawsAreTakenInOrderAndFullLengthsDrawnAgain)
 {
     memorySpan::Run run;
     // Lengths 5 to 6, once each: 0.9 gives 6, 0.8 gives 6 again (full), 0.1 gives 5.
-    const QString lines = drawListOrder(run, 6, 1, playing({0.9f, 0.8f, 0.1f}));
+    const QString lines = memorySpan::drawListOrder(run, 6, 1, playing({0.9f, 0.8f, 0.1f}));
     EXPECT_EQ(run.lengths[1], 6);
     EXPECT_EQ(run.lengths[2], 5);
     EXPECT_EQ(lines, "      1        6\r\n      2        5\r\n");
@@ -73,22 +71,23 @@ TEST(MemorySpanOrder, DrawsThatNameNoLengthAreDiscarded)
     const QList<float> draws = {nan, inf, -inf, 3e38f, -3e38f, -0.5f, 1.0f, 0.9f, nan, 2.0f, 0.1f};
     int taken = 0;
     memorySpan::Run run;
-    const QString lines = drawListOrder(run, 6, 1, [&] { return draws.value(taken++, 0.5f); });
+    const QString lines = memorySpan::drawListOrder(run, 6, 1, [&] { return draws.value(taken++, 0.5f); });
     EXPECT_EQ(lines, "      1        6\r\n      2        5\r\n");
     EXPECT_EQ(taken, 11);
 }
 
 TEST(MemorySpanDigits, EachDrawGivesOneDigit)
 {
-    EXPECT_EQ(drawDigits(5, playing({0.0f, 0.5f, 0.9999f, 0.101f, 0.909f})), "04908");
-    EXPECT_EQ(drawDigits(0, playing({0.5f})), "");
+    EXPECT_EQ(memorySpan::drawDigits(5, playing({0.0f, 0.5f, 0.9999f, 0.101f, 0.909f})), "04908");
+    EXPECT_EQ(memorySpan::drawDigits(0, playing({0.5f})), "");
 }
 
 TEST(MemorySpanDigits, DrawsOutsideZeroToOneGiveTheNearestDigit)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(drawDigits(8, playing({nan, inf, -inf, 3e38f, -3e38f, 1.5f, -0.5f, 1.0f})), "09090909");
+    EXPECT_EQ(memorySpan::drawDigits(8, playing({nan, inf, -inf, 3e38f, -3e38f, 1.5f, -0.5f, 1.0f})),
+              "09090909");
 }
 
 TEST(MemorySpanScoring, CountsThePositionsThatDiffer)
@@ -103,14 +102,15 @@ TEST(MemorySpanScoring, CountsThePositionsThatDiffer)
         {"12345", "21345", 2},    {"1234567", "1 34567", 1}, {"00000", "ooooo", 5},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(countErrors(QString::fromLatin1(c.shown), QString::fromLatin1(c.typed)), c.errors)
+        EXPECT_EQ(memorySpan::countErrors(QString::fromLatin1(c.shown), QString::fromLatin1(c.typed)),
+                  c.errors)
             << c.typed;
 }
 
 TEST(MemorySpanCountdown, ShowsTheListForThreeTicksThenCountsTheRetention)
 {
-    using Step = Countdown::Step;
-    Countdown countdown;
+    using Step = memorySpan::Countdown::Step;
+    memorySpan::Countdown countdown;
     EXPECT_EQ(countdown.tick(5), Step::Nothing);  // before any list
     countdown.beginList();
     EXPECT_EQ(countdown.caption(), "Time Left:  3 sec");
@@ -132,7 +132,7 @@ TEST(MemorySpanCountdown, ShowsTheListForThreeTicksThenCountsTheRetention)
     // The next list starts at 3 again.
     countdown.beginList();
     EXPECT_EQ(countdown.caption(), "Time Left:  3 sec");
-    EXPECT_EQ(countdown.phase(), Countdown::Phase::Memorise);
+    EXPECT_EQ(countdown.phase(), memorySpan::Countdown::Phase::Memorise);
 }
 
 TEST(MemorySpanReport, ListsTrialsCountsRecalledListsAndDetailsByLength)
@@ -149,7 +149,7 @@ TEST(MemorySpanReport, ListsTrialsCountsRecalledListsAndDetailsByLength)
     run.typed[4] = "12345678901234567890";
     run.errors[4] = 0;
 
-    const QStringList lines = report(run, 12, 8).split("\r\n");
+    const QStringList lines = memorySpan::report(run, 12, 8).split("\r\n");
     EXPECT_EQ(lines[0], "    Trial         List       Response       No of Error");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "      1          12345          12345          0");
@@ -170,7 +170,7 @@ TEST(MemorySpanReport, ListsTrialsCountsRecalledListsAndDetailsByLength)
 
 TEST(MemorySpanReport, BeforeAnyRunHasOnlyTheHeadingsAndACountOfZero)
 {
-    const QString text = report(memorySpan::Run{}, 0, 0);
+    const QString text = memorySpan::report(memorySpan::Run{}, 0, 0);
     EXPECT_EQ(text,
               "    Trial         List       Response       No of Error\r\n\r\n\r\n\r\n"
               "     No of List Correctly Recalled:     0\r\n\r\n"

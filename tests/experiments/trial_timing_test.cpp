@@ -15,10 +15,9 @@
 #include "experiments/experiment_window.h"
 #include "support/fake_platform.h"
 #include "support/ui.h"
+#include "second.h"
 
 namespace {
-
-constexpr qint64 Second = 1'000'000'000;
 
 // A bare reaction-time run on the shared core, as the experiment windows
 // build theirs: every key answers, a rejected response repeats the trial.

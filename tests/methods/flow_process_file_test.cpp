@@ -8,15 +8,11 @@
 #include "common/core/run_time_error.h"
 #include "methods/core/flow_process_file.h"
 #include "support/temp_files.h"
+#include "sample_files.h"
 
 using namespace flowProcess;
 
 namespace {
-
-QString fixture(const char *name)
-{
-    return QStringLiteral(KV_TEST_DATA "/methods/flowprocess/") + QString::fromLatin1(name);
-}
 
 class FlowProcessFile : public ::testing::Test {
 protected:
@@ -48,7 +44,7 @@ protected:
 TEST_F(FlowProcessFile, SavesTheRowsThatHaveASymbol)
 {
     ASSERT_EQ(saveChart(path("a.fpz"), twoRows(), English), 0);
-    EXPECT_EQ(fileBytes(path("a.fpz")), fileBytes(fixture("two_rows.fpz")));
+    EXPECT_EQ(fileBytes(path("a.fpz")), fileBytes(flowProcessFixture("two_rows.fpz")));
 }
 
 TEST_F(FlowProcessFile, RowsWithoutASymbolAreLeftOutButCounted)
@@ -83,7 +79,7 @@ TEST_F(FlowProcessFile, ANameThatCannotBeWrittenFails)
 TEST_F(FlowProcessFile, OpensTheRowsTheFileHolds)
 {
     Chart chart;
-    const ChartFileResult result = openChart(fixture("two_rows.fpz"), chart);
+    const ChartFileResult result = openChart(flowProcessFixture("two_rows.fpz"), chart);
     ASSERT_EQ(result.outcome, ChartFileResult::Read);
     EXPECT_TRUE(result.rowsReplaced);
     EXPECT_EQ(result.unit, English);
@@ -116,7 +112,7 @@ TEST_F(FlowProcessFile, AnOlderFileHasNoUnitLine)
 {
     Chart chart;
     unit() = Metric;
-    const ChartFileResult result = openChart(fixture("older.fpz"), chart);
+    const ChartFileResult result = openChart(flowProcessFixture("older.fpz"), chart);
     unit() = English;
     ASSERT_EQ(result.outcome, ChartFileResult::Read);
     EXPECT_EQ(result.unit, Metric) << "the unit in force stays";

@@ -10,15 +10,11 @@
 #include "methods/core/flow_process_summary.h"
 #include "support/error_number.h"
 #include "support/temp_files.h"
+#include "sample_files.h"
 
 using namespace flowProcess;
 
 namespace {
-
-QString fixture(const char *name)
-{
-    return QStringLiteral(KV_TEST_DATA "/methods/flowprocess/") + QString::fromLatin1(name);
-}
 
 SummaryTexts texts(std::initializer_list<const char *> items)
 {
@@ -145,11 +141,11 @@ TEST(FlowProcessSummary, AChartSetAgainstItselfSavesNothing)
 
 TEST(FlowProcessSummary, ReadsTheProposedCountsAndTotals)
 {
-    const ProposedFileResult result = readProposed(fixture("proposed.fpz"));
+    const ProposedFileResult result = readProposed(flowProcessFixture("proposed.fpz"));
     ASSERT_EQ(result.outcome, ProposedFileResult::Read);
     EXPECT_EQ(result.values, (SummaryValues{2, 1, 0, 1, 1, 10, 5}));
 
-    const ProposedFileResult older = readProposed(fixture("older.fpz"));
+    const ProposedFileResult older = readProposed(flowProcessFixture("older.fpz"));
     ASSERT_EQ(older.outcome, ProposedFileResult::Read);
     EXPECT_EQ(older.values, (SummaryValues{0, 0, 1, 1, 0, 7, 3.5}));
 }

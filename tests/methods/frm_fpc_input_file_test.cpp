@@ -9,13 +9,9 @@
 #include "support/file_size_limit.h"
 #include "support/names_in_files.h"
 #include "support/temp_files.h"
+#include "sample_files.h"
 
 namespace {
-
-QString fixture(const char *name)
-{
-    return QStringLiteral(KV_TEST_DATA "/methods/flowprocess/") + QString::fromLatin1(name);
-}
 
 class FpcEntryFiles : public FlowProcessWindows {
 protected:
@@ -45,7 +41,7 @@ TEST_F(FpcEntryFiles, SavesWhatWasTyped)
     for (const char *item : {"mnuSave", "mnuSaveAs"}) {
         fakeFiles().names << path(item);
         ui::choose(Input, item);
-        EXPECT_EQ(fileBytes(path(item)), fileBytes(fixture("two_rows.fpz"))) << item;
+        EXPECT_EQ(fileBytes(path(item)), fileBytes(flowProcessFixture("two_rows.fpz"))) << item;
     }
     EXPECT_EQ(fakeFiles().filters, QStringList({"FPZ Files(*.fpz)|*.fpz", "FPZ Files(*.fpz)|*.fpz"}));
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
@@ -78,7 +74,7 @@ TEST_F(FpcEntryFiles, OpenShowsTheFirstPageOfTheFile)
     fillRows(15);
     ui::click(Input, "cmdMore");
     ui::choose(Input, "mnuMetric");
-    open(fixture("two_rows.fpz"));
+    open(flowProcessFixture("two_rows.fpz"));
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
     EXPECT_EQ(ui::text(Input, "LblPage"), "Page 1/1");
     EXPECT_EQ(ui::text(Input, "Label2"), "Dist. in Feet");
@@ -100,7 +96,7 @@ TEST_F(FpcEntryFiles, NamesOfEveryScriptComeBackAsTyped)
     openTool();
     for (const NameInFile &name : namesInFiles()) {
         SCOPED_TRACE(name.text.toStdString());
-        open(fixture("two_rows.fpz"));
+        open(flowProcessFixture("two_rows.fpz"));
         type("txtDesc", 0, name.text);
         type("txtDesc", 1, name.text);
         fakeFiles().names << path("names.fpz");
@@ -108,7 +104,7 @@ TEST_F(FpcEntryFiles, NamesOfEveryScriptComeBackAsTyped)
         EXPECT_TRUE(fakeMessages().shown.isEmpty());
         expectFileHolds(path("names.fpz"), name);
 
-        open(fixture("two_rows.fpz"));
+        open(flowProcessFixture("two_rows.fpz"));
         open(path("names.fpz"));
         EXPECT_TRUE(fakeMessages().shown.isEmpty());
         EXPECT_EQ(shown("txtDesc", 0), name.text);
@@ -136,7 +132,7 @@ TEST_F(FpcEntryFiles, AnOlderFileKeepsTheUnitInForce)
 {
     openTool();
     ui::choose(Input, "mnuMetric");
-    open(fixture("older.fpz"));
+    open(flowProcessFixture("older.fpz"));
     EXPECT_EQ(ui::text(Input, "Label2"), "Dist. in Meter");
     EXPECT_EQ(shown("txtDesc", 0), "Wait, then go");
     EXPECT_EQ(list(1)->currentIndex(), 4);
@@ -165,7 +161,7 @@ TEST_F(FpcEntryFiles, RefusedFilesLeaveTheChartAsItWas)
     choose(0, 2);
     type("txtDesc", 0, "kept");
     const Case cases[] = {
-        {fixture("gantt_header.fpz"), "Error: This is not a Data file for this package!!"},
+        {flowProcessFixture("gantt_header.fpz"), "Error: This is not a Data file for this package!!"},
         {withBytes(""), "Error:62 Input past end of file"},
         {path("missing.fpz"), "Error:53 File not found"},
         {withBytes("Kestrovania ver 3.0\r\n 1 \r\n 91 \r\n"), "Error:9 Subscript out of range"},

@@ -12,13 +12,9 @@
 #include "frm_fpc_windows.h"
 #include "methods/frm_fpc_input.h"
 #include "support/temp_files.h"
+#include "sample_files.h"
 
 namespace {
-
-QString fixture(const char *name)
-{
-    return QStringLiteral(KV_TEST_DATA "/methods/flowprocess/") + QString::fromLatin1(name);
-}
 
 class FpcSummaryWindow : public FlowProcessWindows {
 protected:
@@ -108,7 +104,7 @@ TEST_F(FpcSummaryWindow, TheProposedFileGivesTheProposedAndSavingsColumns)
     openTool();
     typeChart();
     ui::click(Input, "cmdSumm");
-    readProposed(fixture("proposed.fpz"));
+    readProposed(flowProcessFixture("proposed.fpz"));
     EXPECT_TRUE(fakeMessages().shown.isEmpty());
     EXPECT_EQ(fakeFiles().filters, QStringList{"FPZ Files(*.fpz)|*.fpz"});
     EXPECT_EQ(column("LblPro"), QStringList({" 2", " 1", " 0", " 1", " 1", " 10", " 5"}));
@@ -150,7 +146,7 @@ TEST_F(FpcSummaryWindow, RefusedOrCancelledFilesKeepTheCells)
     openTool();
     typeChart();
     ui::click(Input, "cmdSumm");
-    readProposed(fixture("proposed.fpz"));
+    readProposed(flowProcessFixture("proposed.fpz"));
     const QStringList savings = column("LblSav");
     struct Case {
         QString file;
@@ -162,7 +158,7 @@ TEST_F(FpcSummaryWindow, RefusedOrCancelledFilesKeepTheCells)
     const Case cases[] = {
         {QString(), {}},
         {empty, {"Error: This is not a Data file for this package!!"}},
-        {fixture("gantt_header.fpz"), {"Error: This is not a Data file for this package!!"}},
+        {flowProcessFixture("gantt_header.fpz"), {"Error: This is not a Data file for this package!!"}},
         {QDir(m_dir.path()).filePath("missing.fpz"), {"Error:53 File not found"}},
     };
     for (const Case &c : cases) {
@@ -214,7 +210,7 @@ TEST_F(FpcSummaryWindow, GoBackAndTheCloseBoxReturnToTheEntryWindowAndStartAfres
     openTool();
     typeChart();
     ui::click(Input, "cmdSumm");
-    readProposed(fixture("proposed.fpz"));
+    readProposed(flowProcessFixture("proposed.fpz"));
     ui::typeInto(Sum, "txtSum1(0)", "Plant 2");
     ui::click(Sum, "Command1");
     ui::settle();
@@ -250,7 +246,7 @@ TEST_F(FpcSummaryWindow, IsWholeAndReadableWithTheExampleColumns)
     openTool();
     typeChart();
     ui::click(Input, "cmdSumm");
-    readProposed(fixture("proposed.fpz"));
+    readProposed(flowProcessFixture("proposed.fpz"));
     expectFits(ui::window(Sum));
     expectLegibleOnLightAndDark(ui::window(Sum));
 }

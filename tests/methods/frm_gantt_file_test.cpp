@@ -8,13 +8,9 @@
 #include "support/file_size_limit.h"
 #include "support/names_in_files.h"
 #include "support/temp_files.h"
+#include "sample_files.h"
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(KV_TEST_DATA "/methods/gantt/") + name;
-}
 
 class GanttFiles : public GanttWindow {
 protected:
@@ -56,7 +52,7 @@ TEST_F(GanttFiles, OpenFillsTheBoxesAndTheProject)
     enterProject("1", "20", "2", "Before");
     choose("mnuAct");
     enterActivity(5, {"Gone", "1", "1", "1"});
-    openFile(fixture("three_activities.gcd"));
+    openFile(ganttFixture("three_activities.gcd"));
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(fakeFiles().filters, QStringList{"Gantt Chart Data Files (*.gcd)|*.gcd"});
     const Box boxes[] = {
@@ -88,14 +84,14 @@ TEST_F(GanttFiles, TypedProjectIsSavedLineByLine)
     const QString name = path("site.gcd");
     saveFile(name);
     EXPECT_TRUE(messages().isEmpty());
-    QByteArray expected = *fileBytes(fixture("three_activities.gcd"));
+    QByteArray expected = *fileBytes(ganttFixture("three_activities.gcd"));
     expected.replace("C:\\projects\\site.gcd", name.toLatin1());
     EXPECT_EQ(*fileBytes(name), expected);
 }
 
 TEST_F(GanttFiles, OpenedAndSavedAgainReadsTheSame)
 {
-    openFile(fixture("quoted_texts.gcd"));
+    openFile(ganttFixture("quoted_texts.gcd"));
     EXPECT_EQ(text("Text1(3)"), "Plan, build and test");
     EXPECT_EQ(text("Text1(1)"), " 10.5");
     EXPECT_EQ(text("txtActName(1)"), " Paint");

@@ -14,15 +14,11 @@
 #include "support/painted_text.h"
 #include "support/temp_files.h"
 #include "support/whole_texts.h"
+#include "sample_files.h"
 
 namespace {
 
 using LineBalancingInput = LineBalancingWindows;
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(KV_TEST_DATA "/methods/linebalancing/") + name;
-}
 
 TEST_F(LineBalancingInput, OpensEmptyAndGoesBackToTheMainMenu)
 {
@@ -330,7 +326,7 @@ TEST_F(LineBalancingInput, NamesOfEveryScriptComeBackAsTyped)
         EXPECT_TRUE(messages().isEmpty());
         expectFileHolds(path, name);
 
-        fakeFiles().names << fixture("older_header.lbd");
+        fakeFiles().names << lineBalancingFixture("older_header.lbd");
         ui::choose(Input, "mnuOpen");
         fakeFiles().names << path;
         ui::choose(Input, "mnuOpen");
@@ -367,7 +363,7 @@ TEST_F(LineBalancingInput, SaveWithoutTasksAsksForData)
 TEST_F(LineBalancingInput, OpenShowsTheFileAndItsCount)
 {
     openTool();
-    fakeFiles().names << fixture("older_header.lbd");
+    fakeFiles().names << lineBalancingFixture("older_header.lbd");
     ui::choose(Input, "mnuOpen");
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(ui::text(Input, "txtNoTask"), " 5");
@@ -389,8 +385,8 @@ TEST_F(LineBalancingInput, RefusedOpensLeaveTheTypedTasks)
     };
     const Case cases[] = {
         {"", "Error:52 Bad file name or number"},
-        {fixture("wrong_case.lbd"), "Error: This is not a Data file for this package!!"},
-        {fixture("missing.lbd"), "Error:53 File not found"},
+        {lineBalancingFixture("wrong_case.lbd"), "Error: This is not a Data file for this package!!"},
+        {lineBalancingFixture("missing.lbd"), "Error:53 File not found"},
     };
     openTool();
     typeFourTasks();
@@ -409,7 +405,7 @@ TEST_F(LineBalancingInput, AFileThatFailsPartWayLeavesAnEmptyGrid)
 {
     openTool();
     typeFourTasks();
-    fakeFiles().names << fixture("cut_short.lbd");
+    fakeFiles().names << lineBalancingFixture("cut_short.lbd");
     ui::choose(Input, "mnuOpen");
     EXPECT_EQ(messages(), QStringList{"Error:62 Input past end of file"});
     EXPECT_EQ(ui::text(Input, "txtNoTask"), " 3");

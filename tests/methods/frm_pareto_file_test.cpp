@@ -10,6 +10,7 @@
 #include "support/file_size_limit.h"
 #include "support/names_in_files.h"
 #include "support/temp_files.h"
+#include "sample_files.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
     QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
-    static QString fixture(const QString &name)
-    {
-        return QStringLiteral(KV_TEST_DATA "/methods/pareto/") + name;
-    }
 
     static void save(const QString &name)
     {
@@ -105,7 +102,7 @@ TEST_F(ParetoWindowFile, OpenFillsTheTitleTheCountAndTheFirstPage)
     openTool();
     typeRows({{"3", "b"}, {"5", "a"}});
     click("cmdDrawChart");
-    open(fixture("defects.pcd"));
+    open(paretoFixture("defects.pcd"));
     EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
     EXPECT_EQ(fakeFiles().filters, QStringList({Filter}));
     EXPECT_EQ(text("Text1"), "Line A, B");

@@ -9,13 +9,9 @@
 #include "common/core/run_time_error.h"
 #include "methods/core/gantt_file.h"
 #include "support/temp_files.h"
+#include "sample_files.h"
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(KV_TEST_DATA "/methods/gantt/") + name;
-}
 
 GanttFile siteSurvey()
 {
@@ -69,7 +65,7 @@ TEST_F(GanttFileTest, WritesTheProjectLineByLine)
 {
     const QString name = path("site.gcd");
     ASSERT_EQ(saveGanttFile(siteSurvey(), name), 0);
-    QByteArray expected = *fileBytes(fixture("three_activities.gcd"));
+    QByteArray expected = *fileBytes(ganttFixture("three_activities.gcd"));
     expected.replace("C:\\projects\\site.gcd", name.toLatin1());
     EXPECT_EQ(*fileBytes(name), expected);
 }
@@ -117,7 +113,7 @@ TEST_F(GanttFileTest, DoubleQuoteInANameBecomesASingleQuote)
 
 TEST_F(GanttFileTest, ReadsEveryFieldInFileOrder)
 {
-    ASSERT_EQ(open(fixture("three_activities.gcd")), 0);
+    ASSERT_EQ(open(ganttFixture("three_activities.gcd")), 0);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(fieldsShown(), (QList<GanttField>{GanttField::Title, GanttField::Unit, GanttField::Period,
                                                 GanttField::Check, GanttField::Count, GanttField::Activity,
@@ -137,7 +133,7 @@ TEST_F(GanttFileTest, ReadsEveryFieldInFileOrder)
 
 TEST_F(GanttFileTest, HeaderIsNotChecked)
 {
-    ASSERT_EQ(open(fixture("quoted_texts.gcd")), 0);
+    ASSERT_EQ(open(ganttFixture("quoted_texts.gcd")), 0);
     EXPECT_EQ(read.title, "Plan, build and test");
     EXPECT_EQ(read.period, 10.5);
     EXPECT_EQ(read.activities[0].period, "1.5");
@@ -146,7 +142,7 @@ TEST_F(GanttFileTest, HeaderIsNotChecked)
 // A file made of the fixture's first `keep` lines and then `rest`.
 QByteArray fixtureStart(int keep, const QByteArray &rest)
 {
-    const QList<QByteArray> lines = fileBytes(fixture("three_activities.gcd"))->split('\n');
+    const QList<QByteArray> lines = fileBytes(ganttFixture("three_activities.gcd"))->split('\n');
     QByteArray out;
     for (int i = 0; i < keep; ++i) out += lines[i] + '\n';
     return out + rest;

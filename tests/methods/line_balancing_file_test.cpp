@@ -8,13 +8,9 @@
 #include "common/core/run_time_error.h"
 #include "methods/core/lbd_file.h"
 #include "support/temp_files.h"
+#include "sample_files.h"
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(KV_TEST_DATA "/methods/linebalancing/") + name;
-}
 
 TaskList twelveTasks()
 {
@@ -86,7 +82,7 @@ TEST(LineBalancingFile, WhatSaveWritesOpensUnchanged)
 
 TEST(LineBalancingFile, TheOlderHeaderOpensAndTheCountStandsAsWritten)
 {
-    const LineBalancingFileRead read = readLineBalancingFile(fixture("older_header.lbd"));
+    const LineBalancingFileRead read = readLineBalancingFile(lineBalancingFixture("older_header.lbd"));
     ASSERT_EQ(read.outcome, LineBalancingFileRead::Read);
     EXPECT_EQ(read.taskCount, 5);
     ASSERT_EQ(read.tasks.size(), 3);
@@ -106,12 +102,14 @@ TEST(LineBalancingFile, RefusedAndFailedReads)
         qsizetype tasksKept;
     };
     const Case cases[] = {
-        {fixture("wrong_case.lbd"), LineBalancingFileRead::NotADataFile, 0, false, 0},
-        {fixture("missing.lbd"), LineBalancingFileRead::Failed, err::FileNotFound, false, 0},
+        {lineBalancingFixture("wrong_case.lbd"), LineBalancingFileRead::NotADataFile, 0, false, 0},
+        {lineBalancingFixture("missing.lbd"), LineBalancingFileRead::Failed, err::FileNotFound, false, 0},
         {QString(), LineBalancingFileRead::Failed, err::BadFileName, false, 0},
-        {fixture("cut_short.lbd"), LineBalancingFileRead::Failed, err::InputPastEnd, true, 2},
-        {fixture("predecessor_beyond.lbd"), LineBalancingFileRead::Failed, err::SubscriptOutOfRange, true, 2},
-        {fixture("count_beyond.lbd"), LineBalancingFileRead::Failed, err::SubscriptOutOfRange, true, 0},
+        {lineBalancingFixture("cut_short.lbd"), LineBalancingFileRead::Failed, err::InputPastEnd, true, 2},
+        {lineBalancingFixture("predecessor_beyond.lbd"), LineBalancingFileRead::Failed,
+         err::SubscriptOutOfRange, true, 2},
+        {lineBalancingFixture("count_beyond.lbd"), LineBalancingFileRead::Failed, err::SubscriptOutOfRange,
+         true, 0},
     };
     for (const Case &c : cases) {
         const LineBalancingFileRead read = readLineBalancingFile(c.path);

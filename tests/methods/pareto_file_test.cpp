@@ -10,15 +10,11 @@
 #include "common/core/file_lines.h"
 #include "common/core/run_time_error.h"
 #include "support/temp_files.h"
+#include "sample_files.h"
 
 namespace {
 
 using namespace pareto;
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(KV_TEST_DATA "/methods/pareto/") + name;
-}
 
 // The items of defects.pcd, as the window holds them before saving.
 ParetoItems defects()
@@ -64,7 +60,7 @@ TEST_F(ParetoFile, SaveWritesEveryCountedItemLineByLine)
 {
     const QString file = path("defects.pcd");
     ASSERT_EQ(saveParetoFile(file, defects()), 0);
-    const auto expected = fileBytes(fixture("defects.pcd"));
+    const auto expected = fileBytes(paretoFixture("defects.pcd"));
     ASSERT_TRUE(expected.has_value());
     EXPECT_EQ(fileBytes(file), withTrailer(*expected, file));
 }
@@ -108,7 +104,7 @@ TEST_F(ParetoFile, FailedSavesLeaveTheEarlierFileWhole)
 
 TEST_F(ParetoFile, ReadsWhatSaveWrote)
 {
-    const ParetoFileRead read = readParetoFile(fixture("defects.pcd"));
+    const ParetoFileRead read = readParetoFile(paretoFixture("defects.pcd"));
     EXPECT_TRUE(read.opened);
     EXPECT_EQ(read.error, 0);
     EXPECT_EQ(read.title, "Line A, B");

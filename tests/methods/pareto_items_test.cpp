@@ -74,12 +74,12 @@ TEST(ParetoPages, StoringAPageTakesRowsDownToTheFirstNegativeOne)
         ParetoItems items;
         items.ParetoItemCount = static_cast<qint16>(c.count);
         items.ParetoDesc[itemNumber(c.page, 0)] = "kept";
-        std::array<PageRow, RowsPerPage> rows;
-        for (int i = 0; i < RowsPerPage; ++i)
+        std::array<PageRow, pareto::RowsPerPage> rows;
+        for (int i = 0; i < pareto::RowsPerPage; ++i)
             rows[i] = {i == c.negativeRow ? -1.0 : (i < 2 ? 2.5 * (i + 1) : 0.0), i < 2 ? "item" : ""};
         EXPECT_EQ(storePage(items, c.page, rows), c.raised) << c.name;
         EXPECT_EQ(items.ParetoItemCount, c.countAfter) << c.name;
-        for (int i = 0; i < RowsPerPage; ++i) {
+        for (int i = 0; i < pareto::RowsPerPage; ++i) {
             const int k = itemNumber(c.page, i);
             const bool stored = c.lastStored > 0 && k <= c.lastStored;
             EXPECT_EQ(items.ParetoFreq[k].has_value(), stored) << c.name << " item " << k;

@@ -30,7 +30,7 @@ Solution solution(int workers, int machines, float cycleTime)
 }
 
 // "R12 20,250 860": colour, element, left, top, width.
-QStringList barTexts(const Chart &chart)
+QStringList barTexts(const workerMachine::Chart &chart)
 {
     QStringList texts;
     for (const Bar &b : chart.bars) {
@@ -48,14 +48,14 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-QList<int> tickXs(const Chart &chart)
+QList<int> tickXs(const workerMachine::Chart &chart)
 {
     QList<int> xs;
     for (const Tick &t : chart.ticks) xs << t.x;
     return xs;
 }
 
-QStringList tickCaptions(const Chart &chart)
+QStringList tickCaptions(const workerMachine::Chart &chart)
 {
     QStringList captions;
     for (const TickLabel &t : chart.tickLabels) captions << t.caption;
@@ -64,7 +64,7 @@ QStringList tickCaptions(const Chart &chart)
 
 TEST(WorkerMachineChart, OneWorkerTwoMachines)
 {
-    const Chart chart = activityChart(minutes(1, 4, 1), solution(1, 2, 5), 0);
+    const workerMachine::Chart chart = activityChart(minutes(1, 4, 1), solution(1, 2, 5), 0);
     ASSERT_EQ(chart.gate, ChartGate::Drawn);
     EXPECT_EQ(chart.timeScale, 1.0f);
     EXPECT_EQ(chart.unit, 840);
@@ -111,7 +111,7 @@ TEST(WorkerMachineChart, OneWorkerTwoMachines)
 
 TEST(WorkerMachineChart, SecondChartUsesTheSecondBlockOfEachPool)
 {
-    const Chart chart = activityChart(minutes(1, 4, 1), solution(1, 3, 6), 1);
+    const workerMachine::Chart chart = activityChart(minutes(1, 4, 1), solution(1, 3, 6), 1);
     ASSERT_EQ(chart.gate, ChartGate::Drawn);
     EXPECT_EQ(chart.unit, 700);
     const QStringList bars = barTexts(chart);
@@ -133,7 +133,7 @@ TEST(WorkerMachineChart, SecondChartUsesTheSecondBlockOfEachPool)
 
 TEST(WorkerMachineChart, SeveralWorkersAtOneMachine)
 {
-    const Chart chart = activityChart(minutes(1, 1, 2), solution(2, 1, 4), 1);
+    const workerMachine::Chart chart = activityChart(minutes(1, 1, 2), solution(2, 1, 4), 1);
     ASSERT_EQ(chart.gate, ChartGate::Drawn);
     EXPECT_EQ(chart.unit, 1050);
     EXPECT_EQ(barTexts(chart), sorted({
@@ -161,7 +161,7 @@ TEST(WorkerMachineChart, SeveralWorkersAtOneMachine)
 TEST(WorkerMachineChart, RoomDecidesTheNextCycleBars)
 {
     // A short loading leaves room after the next cycle's loading bars.
-    const Chart chart = activityChart(minutes(0.05, 1.05, 1.05), solution(1, 1, 1.1f), 0);
+    const workerMachine::Chart chart = activityChart(minutes(0.05, 1.05, 1.05), solution(1, 1, 1.1f), 0);
     ASSERT_EQ(chart.gate, ChartGate::Drawn);
     EXPECT_EQ(chart.unit, 380);
     const QStringList bars = barTexts(chart);
@@ -188,7 +188,7 @@ TEST(WorkerMachineChart, GateAndTimeScale)
     for (const Case &c : cases) {
         SCOPED_TRACE(
             QStringLiteral("%1 %2 %3").arg(c.workers).arg(c.machines).arg(c.cycleTime).toStdString());
-        const Chart chart =
+        const workerMachine::Chart chart =
             activityChart(minutes(0.1, 0.1, 0.1), solution(c.workers, c.machines, c.cycleTime), 0);
         EXPECT_EQ(chart.gate, c.gate);
         if (c.gate == ChartGate::Drawn) {
@@ -220,7 +220,7 @@ TEST(WorkerMachineChart, TicksAndUnit)
     };
     for (const auto &[ct, unit, step, count, captions] : cases) {
         SCOPED_TRACE(ct);
-        const Chart chart = activityChart(minutes(0.01, 0.01, 0.01), solution(1, 1, ct), 0);
+        const workerMachine::Chart chart = activityChart(minutes(0.01, 0.01, 0.01), solution(1, 1, ct), 0);
         ASSERT_EQ(chart.gate, ChartGate::Drawn);
         EXPECT_EQ(chart.unit, unit);
         EXPECT_EQ(chart.tickStep, step);
@@ -240,7 +240,7 @@ TEST(WorkerMachineChart, AbsurdTimesStayWithinTheWindow)
     // Times that pass the checks but make negative or huge bars.
     const Inputs inputs[] = {minutes(-100, 101, 101), minutes(-1e300, 1e300, 1e300), minutes(1, -5, 3)};
     for (const Inputs &in : inputs) {
-        const Chart chart = activityChart(in, solution(1, 9, 1), 0);
+        const workerMachine::Chart chart = activityChart(in, solution(1, 9, 1), 0);
         ASSERT_EQ(chart.gate, ChartGate::Drawn);
         for (const Bar &b : chart.bars) {
             EXPECT_GE(b.width, 0);

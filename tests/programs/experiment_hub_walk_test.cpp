@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString Hub = QStringLiteral("frmCogExp");
-
 enum class E { SimpleReaction, ChoiceReaction, Psychophysics, Fitts, MemorySpan, Stroop, VisualInspection };
 
 // Each experiment's window, its main menu item, its button on the hub and

@@ -81,11 +81,6 @@ bool shownIn(const QWidget *w, const QWidget *window)
     return !isQtInternal(w) && w->isVisibleTo(window) && !w->isWindow();
 }
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 // The boxes a user can type into, in the order the window lays them out.
 QList<QLineEdit *> typingBoxes(QWidget *window)
 {

@@ -5,11 +5,9 @@
 
 namespace {
 
-const QString Hub = QStringLiteral("frmCogExp");
-
 // One tool per hand-off order, and every tool whose close only shows the
 // main menu (noise, illumination, heat stress, visual inspection).
-struct Walk {
+struct MenuWalk {
     QString item;       // the main menu item
     QString window;     // the tool window it shows
     QString caption;    // what the tool window's title bar says
@@ -17,13 +15,13 @@ struct Walk {
     QString goBack;     // the tool's return command, a button or a menu item; none: close box only
     bool goBackHides;   // the return command hides the tool, which keeps its contents
 };
-void PrintTo(const Walk &x, std::ostream *os)
+void PrintTo(const MenuWalk &x, std::ostream *os)
 {
     *os << x.window.toStdString();
 }
 
 // clang-format off
-const QList<Walk> walks = {
+const QList<MenuWalk> walks = {
     // disable, hide, show
     {"mnuETItem(0)", "frmPareto", "PARETO Chart", true, "mnuGoBack", false},
     {"mnuETItem(1)", "frmGantt", "GANTT Chart", true, "mnuBack", false},
@@ -42,7 +40,7 @@ const QList<Walk> walks = {
 };
 // clang-format on
 
-class ToolWalk : public MainProgram, public ::testing::WithParamInterface<Walk> {
+class ToolWalk : public MainProgram, public ::testing::WithParamInterface<MenuWalk> {
 protected:
     void openTool()
     {
@@ -86,21 +84,21 @@ TEST_P(ToolWalk, CloseBoxShowsTheMainMenuEnabledAgain)
     expectMainMenuBack();
 }
 
-QList<Walk> walksWithGoBack()
+QList<MenuWalk> walksWithGoBack()
 {
-    QList<Walk> result;
-    for (const Walk &w : walks)
+    QList<MenuWalk> result;
+    for (const MenuWalk &w : walks)
         if (!w.goBack.isEmpty()) result << w;
     return result;
 }
 
-std::string windowOf(const ::testing::TestParamInfo<Walk> &info)
+std::string walkName(const ::testing::TestParamInfo<MenuWalk> &info)
 {
     return info.param.window.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, ToolWalk, ::testing::ValuesIn(walks), windowOf);
-INSTANTIATE_TEST_SUITE_P(Tools, ToolGoBack, ::testing::ValuesIn(walksWithGoBack()), windowOf);
+INSTANTIATE_TEST_SUITE_P(Tools, ToolWalk, ::testing::ValuesIn(walks), walkName);
+INSTANTIATE_TEST_SUITE_P(Tools, ToolGoBack, ::testing::ValuesIn(walksWithGoBack()), walkName);
 
 // Six experiments hand back to the hub, whose buttons open the experiments
 // too; leaving the hub, by its button or its close box, shows the main menu.

@@ -14,6 +14,7 @@
 class MainProgram : public ProgramFolderTest {
 protected:
     static inline const QString Main = QStringLiteral("frmGNMain");
+    static inline const QString Hub = QStringLiteral("frmCogExp");
 
     void SetUp() override
     {

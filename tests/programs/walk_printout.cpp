@@ -76,11 +76,6 @@ QString withoutBlanks(const QString &text)
     return kept;
 }
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 // Each line sent must read back, in order, from the printed words: blanks
 // and where the lines break aside, every character is there.
 void checkLines(const PrintedDocument &document, const QList<PrintedPage> &pages, const QString &where,
@@ -353,6 +348,11 @@ void checkNamesKept(const QList<PrintedPage> &pages, const QStringList &typedNam
 }
 
 }  // namespace
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
 
 WalkPrintout::WalkPrintout()
 {

@@ -51,3 +51,6 @@ struct PrintCheck {
 // `typedNames`: the names the user typed, to find on the pages.
 PrintCheck checkPrinted(const PrintedDocument &document, const QString &where,
                         const QStringList &typedNames = {});
+
+// The text between double quotes, as the problems quote what was shown or typed.
+QString quoted(const QString &text);

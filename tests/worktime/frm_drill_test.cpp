@@ -60,15 +60,10 @@ TEST_F(DrillWindow, OpensWithEmptyBoxesAndBlindHoles)
     EXPECT_FALSE(leadShown());
 }
 
-struct Step {
-    QString box;
-    QString typed;
-    QStringList results;  // Fm, T, ST
-};
-
 TEST_F(DrillWindow, EachBoxLeftComputesTheNextGroupOnly)
 {
-    const Step steps[] = {
+    const EntryStep steps[] = {
+        // results: Fm, T, ST
         {"txtDrill(0)", "1", {"", "", ""}},
         {"txtDrill(1)", ".01", {"", "", ""}},
         {"txtDrill(2)", "100", {" 3.82", "", ""}},
@@ -83,7 +78,7 @@ TEST_F(DrillWindow, EachBoxLeftComputesTheNextGroupOnly)
         {"txtDrill(1)", "abc", {"", "0", ""}},
         {"txtDrill(1)", ".01x", {" 1.91", "0", ""}},
     };
-    for (const Step &s : steps) {
+    for (const EntryStep &s : steps) {
         SCOPED_TRACE((s.box + " " + s.typed).toStdString());
         enter(s.box, s.typed);
         EXPECT_EQ(results(), s.results);

@@ -41,15 +41,10 @@ TEST_F(LatheWindow, OpensWithEmptyBoxes)
     for (const auto &[control, expected] : shown) EXPECT_EQ(text(control), expected) << control.toStdString();
 }
 
-struct Step {
-    QString box;
-    QString typed;
-    QStringList results;  // Fm, T, ST
-};
-
 TEST_F(LatheWindow, EachBoxLeftComputesTheNextGroupOnly)
 {
-    const Step steps[] = {
+    const EntryStep steps[] = {
+        // results: Fm, T, ST
         // With every box empty, leaving the diameter or the length shows nothing.
         {"txtLathe(0)", "", {"", "", ""}},
         {"txtLathe(4)", "", {"", "0", ""}},
@@ -65,7 +60,7 @@ TEST_F(LatheWindow, EachBoxLeftComputesTheNextGroupOnly)
         {"txtLathe(3)", "0", {"0", "0", ""}},
         {"txtLathe(6)", "10", {"0", "0", ""}},
     };
-    for (const Step &s : steps) {
+    for (const EntryStep &s : steps) {
         SCOPED_TRACE((s.box + " '" + s.typed + "'").toStdString());
         enter(s.box, s.typed);
         EXPECT_EQ(results(), s.results);

@@ -49,15 +49,10 @@ TEST_F(MillWindow, OpensWithEmptyBoxes)
     EXPECT_EQ(ui::control<QLabel>(Mill, "LblUnits(4)"), nullptr);
 }
 
-struct Step {
-    QString box;
-    QString typed;
-    QStringList results;  // Nr, n, Fm, T, ST
-};
-
 TEST_F(MillWindow, EachBoxLeftComputesTheNextGroupOnly)
 {
-    const Step steps[] = {
+    const EntryStep steps[] = {
+        // results: Nr, n, Fm, T, ST
         {"txtMilling(3)", "", {"", "", "0", "", ""}},
         {"txtMilling(0)", "4", {"", "", "0", "", ""}},
         {"txtMilling(1)", "100", {" 95.5", "", "0", "", ""}},
@@ -71,7 +66,7 @@ TEST_F(MillWindow, EachBoxLeftComputesTheNextGroupOnly)
         {"txtMilling(5)", "0", {" 95.5", "6", " 2.865", "2", ""}},
         {"txtMilling(0)", "", {"", "6", " 2.865", "2", ""}},
     };
-    for (const Step &s : steps) {
+    for (const EntryStep &s : steps) {
         SCOPED_TRACE((s.box + " '" + s.typed + "'").toStdString());
         enter(s.box, s.typed);
         EXPECT_EQ(results(), s.results);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QStringList>
 
 #include "common/form.h"
 #include "common/hand_off.h"
@@ -50,4 +51,11 @@ protected:
 
     static QString text(const QString &window, const QString &control) { return ui::text(window, control); }
 
+};
+
+// A box typed into and left, and what the computed boxes then show.
+struct EntryStep {
+    QString box;
+    QString typed;
+    QStringList results;
 };

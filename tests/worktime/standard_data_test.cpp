@@ -83,7 +83,7 @@ struct UpdateCase {
     std::function<Update()> left;
     QList<BoxText> boxes;
     std::optional<QString> result;
-    Refusal refusal = Refusal::None;
+    standardData::Refusal refusal = standardData::Refusal::None;
 };
 
 void expectUpdates(const std::vector<UpdateCase> &cases)
@@ -142,6 +142,7 @@ TEST(StandardDataDrilling, LeavingABoxComputesItsGroup)
 
 TEST(StandardDataDrilling, AnOverflowRefusesTheWholeStep)
 {
+    using standardData::Refusal;
     const TurningValues hugeAllowance{1, 0.01, 100, 3.82, 2, 1, 1e308};
     const TurningValues hugeSpeed{1e-300, 1e300, 1e300, 0, 0, 0, 0};
     expectUpdates({
@@ -201,6 +202,7 @@ TEST(StandardDataMilling, LeavingABoxComputesItsGroup)
 
 TEST(StandardDataMilling, ChipThicknessGivesTheTeethOrARefusal)
 {
+    using standardData::Refusal;
     const MillingValues known{4, 100, 200, 0, 0, 0, 10.5, 0, 0};
     const MillingValues noFeed{4, 100, 200, 0, 0, 0, 0, 0, 0};
     const MillingValues tiny{0, 0, 1e-300, 0, 0, 0, 1e300, 0, 0};

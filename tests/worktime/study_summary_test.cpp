@@ -17,7 +17,7 @@ namespace {
 
 using namespace studySummary;
 
-struct Cell {
+struct StudyCell {
     qint16 ot = 0;
     float nt = 0;
     bool outlier = false;
@@ -27,7 +27,7 @@ struct Cell {
 // A sample study with one element per list of cells, the given rating
 // method, overall rating and total allowance, and a 60-minute study with
 // 2 minutes before and 3 after.
-TimeStudyRecord study(const std::vector<std::vector<Cell>> &elements, qint16 ratingMethod = 0,
+TimeStudyRecord study(const std::vector<std::vector<StudyCell>> &elements, qint16 ratingMethod = 0,
                       qint16 overall = 110, qint16 allowance = 10)
 {
     TimeStudyRecord rec;
@@ -46,7 +46,7 @@ TimeStudyRecord study(const std::vector<std::vector<Cell>> &elements, qint16 rat
     for (size_t e = 0; e < elements.size(); ++e) {
         cycles = std::max(cycles, int(elements[e].size()));
         for (size_t c = 0; c < elements[e].size(); ++c) {
-            const Cell &cell = elements[e][c];
+            const StudyCell &cell = elements[e][c];
             rec.CellOT[e + 1][c + 1] = cell.ot;
             rec.CellNT[e + 1][c + 1] = cell.nt;
             rec.CellOutlier[e + 1][c + 1] = cell.outlier;
@@ -60,7 +60,7 @@ TimeStudyRecord study(const std::vector<std::vector<Cell>> &elements, qint16 rat
 // The cycle count is program-wide, shared by every record: a case keeps its
 // inputs and builds its record when it is summarised.
 struct Inputs {
-    std::vector<std::vector<Cell>> cells;
+    std::vector<std::vector<StudyCell>> cells;
     qint16 ratingMethod = 0;
     qint16 overall = 110;
     qint16 allowance = 10;
@@ -154,7 +154,7 @@ struct CheckCase {
     const char *name;
     float studyTime;
     float elapsed;
-    std::vector<std::vector<Cell>> cells;
+    std::vector<std::vector<StudyCell>> cells;
     std::vector<qint16> foreignOT;
     QStringList expected;  // check, effective, ineffective, recorded, unaccounted, error
 };
