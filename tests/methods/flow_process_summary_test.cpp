@@ -30,7 +30,7 @@ struct TypedRow {
     const char *distance;
     const char *time;
 };
-Chart chartOf(std::initializer_list<TypedRow> rows)
+Chart typedChartOf(std::initializer_list<TypedRow> rows)
 {
     Chart chart;
     int i = 0;
@@ -47,7 +47,7 @@ Chart chartOf(std::initializer_list<TypedRow> rows)
 
 TEST(FlowProcessSummary, PresentColumnCountsTheSymbolsInSummaryOrder)
 {
-    const Chart chart = chartOf({{0, "5", "1"},
+    const Chart chart = typedChartOf({{0, "5", "1"},
                                  {0, "2.5", "1"},
                                  {0, nullptr, "1"},
                                  {1, "6", "1.5"},
@@ -78,8 +78,8 @@ TEST(FlowProcessSummary, RowsWithoutASymbolStillEnterTheTotals)
 
 TEST(FlowProcessSummary, TotalsTooLargeForTheirNumbersGiveNoColumn)
 {
-    EXPECT_FALSE(presentColumn(chartOf({{0, "1e308", "1"}, {0, "1e308", "1"}})));
-    EXPECT_FALSE(presentColumn(chartOf({{0, "1", "3e38"}, {0, "1", "3e38"}})));
+    EXPECT_FALSE(presentColumn(typedChartOf({{0, "1e308", "1"}, {0, "1e308", "1"}})));
+    EXPECT_FALSE(presentColumn(typedChartOf({{0, "1", "3e38"}, {0, "1", "3e38"}})));
 }
 
 // A column of typed times and distances sums to what it sums to on paper.
