@@ -33,10 +33,10 @@ QLabel *panelCaption(QWidget *parent, const QString &text, int left, int top, in
 }
 
 // The room a number may take in its row: from its caption's text to `right`.
-QRect rowRoom(const QLabel *panelCaption, const QWidget *number, int right)
+QRect rowRoom(const QLabel *caption, const QWidget *number, int right)
 {
     const QRect place = number->geometry();
-    return QRect(QPoint(textPlace(panelCaption).right() + Gap, place.top()), QPoint(right, place.bottom()));
+    return QRect(QPoint(textPlace(caption).right() + Gap, place.top()), QPoint(right, place.bottom()));
 }
 
 // The inside of a frame, clear of its border.
@@ -70,7 +70,7 @@ void frmManMC::buildInputs(QWidget *central)
     Frame1 = makeFrame(central, QStringLiteral("Frame1"), QStringLiteral("Time Data in minutes"), 120, 120,
                        3735, 1455);
     struct TimeRow {
-        QString panelCaption;
+        QString caption;
         QColor colour;
         QString tip;
     };
@@ -85,7 +85,7 @@ void frmManMC::buildInputs(QWidget *central)
     for (int i = 0; i < 3; ++i) {
         // A label shows "&&" as one ampersand.
         QLabel *label =
-            panelCaption(Frame1, QString(rows[i].panelCaption).replace(QStringLiteral("&&"), "&"), 240, tops[i], 2655);
+            panelCaption(Frame1, QString(rows[i].caption).replace(QStringLiteral("&&"), "&"), 240, tops[i], 2655);
         setTextColour(label, rows[i].colour);
         label->setToolTip(rows[i].tip);
         QLineEdit *box = Text1.add(Frame1, i);

@@ -35,9 +35,9 @@ constexpr int CaptionWidth = 3540;
 constexpr int InputLeft = 3720;
 const QString Alpha = QStringLiteral("\u03B1");
 
-QGroupBox *panelFrame(QWidget *parent, const QString &panelCaption, int left, int top, int width, int height)
+QGroupBox *panelFrame(QWidget *parent, const QString &title, int left, int top, int width, int height)
 {
-    auto *box = new QGroupBox(panelCaption, parent);
+    auto *box = new QGroupBox(title, parent);
     placeTwips(box, left, top, width, height);
     setTitleColour(box, Qt::blue);
     return box;
