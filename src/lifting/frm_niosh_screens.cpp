@@ -183,6 +183,7 @@ void frmNIOSH::cmdCalJobClick()
         cmdTopClick();
         return;
     }
+    lifting::enterUnshownTasks(m_analysis);
     Calculator();
     cmdTop->show();
     cmdTop->setEnabled(true);
