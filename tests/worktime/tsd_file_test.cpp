@@ -161,8 +161,7 @@ TEST_F(StudyFile, TypedStudySurvivesSaveAndOpenByteForByte)
 
         resetToSampleStudy(rec, QDate(2026, 3, 7));
         ASSERT_EQ(open(path("first.tsd")).outcome, Outcome::Read);
-        // A double quote cannot be stored; it comes back as a single quote.
-        EXPECT_EQ(rec.StudyNo, "Bay '4'");
+        EXPECT_EQ(rec.StudyNo, "Bay \"4\"");
         EXPECT_EQ(rec.OperationName, "Deburr, inspect");
         EXPECT_EQ(rec.ElementDesc[2], " step 2 ");
         EXPECT_EQ(rec.ForeignDesc[2], "Chat, long");
