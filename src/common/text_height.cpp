@@ -27,20 +27,27 @@ TextHeight fullTextHeight(const QFont &font, const QString &text)
     if (!line.isValid()) return height;
     height.lineAscent = line.ascent();
     height.lineHeight = line.height();
-    // The label's own font stands as high as its metrics say; a fallback
-    // font's ascent and descent, rounded the same way, where they are more.
+    // Each run stands as high as its font's ascent and descent, rounded as
+    // the label's metrics round its own font's: a fallback font's may be
+    // more. A character no installed font has runs in the toolkit's box font,
+    // which has no family (its raw font must not be asked for one) and
+    // stands its box on the baseline; a run with no font at all is measured
+    // as that box.
     const QFontMetrics metrics(font);
-    const QString family = QFontInfo(font).family();
     int above = metrics.ascent();
     int below = metrics.height() - metrics.ascent();
     qreal inkAbove = 0;
     qreal inkBelow = 0;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
-        if (raw.familyName().compare(family, Qt::CaseInsensitive) != 0) {
-            above = std::max(above, qRound(raw.ascent()));
-            below = std::max(below, qRound(raw.ascent() + raw.descent()) - qRound(raw.ascent()));
+        if (!raw.isValid()) {
+            const int box = QFontInfo(font).pixelSize();
+            above = std::max(above, box);
+            inkAbove = std::max(inkAbove, qreal(box));
+            continue;
         }
+        above = std::max(above, qRound(raw.ascent()));
+        below = std::max(below, qRound(raw.ascent() + raw.descent()) - qRound(raw.ascent()));
         const QList<quint32> glyphs = run.glyphIndexes();
         for (const quint32 glyph : glyphs) {
             const QRectF ink = raw.boundingRect(glyph);
