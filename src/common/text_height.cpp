@@ -1,7 +1,7 @@
 #include "common/text_height.h"
 
-#include "common/caption_labels.h"
 #include "common/label_indent.h"
+#include "common/legibility_floor.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

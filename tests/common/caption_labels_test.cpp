@@ -3,6 +3,7 @@
 // not.
 #include "common/caption_labels.h"
 #include "common/controls.h"
+#include "common/legibility_floor.h"
 
 #include <QFontInfo>
 #include <QLabel>
