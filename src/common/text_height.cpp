@@ -27,13 +27,14 @@ TextHeight fullTextHeight(const QFont &font, const QString &text)
     if (!line.isValid()) return height;
     height.lineAscent = line.ascent();
     height.lineHeight = line.height();
-    // Each run stands as high as its font's ascent and descent, rounded as
-    // the label's metrics round its own font's: a fallback font's may be
-    // more. A character no installed font has runs in the toolkit's box font,
-    // which has no family (its raw font must not be asked for one) and
-    // stands its box on the baseline; a run with no font at all is measured
-    // as that box.
+    // The label's own font stands as high as its metrics say; a fallback
+    // font's ascent and descent, rounded the same way, where they are more.
+    // A character no installed font has runs in the toolkit's box font,
+    // which has no family (its raw font must not be asked for one: the own
+    // font's runs are known by its ascent and descent) and stands its box on
+    // the baseline; a run with no font at all is measured as that box.
     const QFontMetrics metrics(font);
+    const QRawFont own = QRawFont::fromFont(font);
     int above = metrics.ascent();
     int below = metrics.height() - metrics.ascent();
     qreal inkAbove = 0;
@@ -46,8 +47,10 @@ TextHeight fullTextHeight(const QFont &font, const QString &text)
             inkAbove = std::max(inkAbove, qreal(box));
             continue;
         }
-        above = std::max(above, qRound(raw.ascent()));
-        below = std::max(below, qRound(raw.ascent() + raw.descent()) - qRound(raw.ascent()));
+        if (raw.ascent() != own.ascent() || raw.descent() != own.descent()) {
+            above = std::max(above, qRound(raw.ascent()));
+            below = std::max(below, qRound(raw.ascent() + raw.descent()) - qRound(raw.ascent()));
+        }
         const QList<quint32> glyphs = run.glyphIndexes();
         for (const quint32 glyph : glyphs) {
             const QRectF ink = raw.boundingRect(glyph);
