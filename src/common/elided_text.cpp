@@ -1,6 +1,7 @@
 #include "common/elided_text.h"
 
 #include "common/box_text_room.h"
+#include "common/core/one_line_text.h"
 #include "common/label_indent.h"
 #include "common/plain_text.h"
 #include "common/text_height.h"
@@ -70,8 +71,9 @@ int lineRoom(const QLabel *label)
     return room;
 }
 
-void showWholeOrElided(QLabel *label, const QString &text)
+void showWholeOrElided(QLabel *label, const QString &typed)
 {
+    const QString text = oneLineText(typed);
     // Its line is as tall as its characters: a row too low for them takes a
     // smaller font, in which the text is shortened anew.
     const QFont before = label->font();
@@ -82,8 +84,9 @@ void showWholeOrElided(QLabel *label, const QString &text)
     keepTextBetweenRowLines(label);
 }
 
-void showWholeOrElided(QLineEdit *box, const QString &text)
+void showWholeOrElided(QLineEdit *box, const QString &typed)
 {
+    const QString text = oneLineText(typed);
     const QString shown = elided(box->font(), text, boxTextRoom(box));
     box->setText(shown);
     box->setCursorPosition(0);

@@ -133,6 +133,20 @@ TEST_F(CalculatorTaskList, NamesOfTwelveWideLettersShowWholeWithoutAScrollBar)
     }
 }
 
+// A name pasted with its line breaks shows on one line in the list and on
+// the data screen, each break a blank; the task keeps the name as pasted.
+TEST_F(CalculatorTaskList, APastedLineBreakShowsAsABlankInTheListAndOnTheDataScreen)
+{
+    ui::pasteInto(calc->txttasks, "Lift\r\nboxes");
+    click(calc->cmdAddTasks);
+    EXPECT_EQ(listNames(), QStringList{"Lift  boxes"});
+    EXPECT_EQ(calc->lsttasks->item(0)->toolTip(), "");
+    EXPECT_EQ(analysis().Tasks[0].Name(), "Lift\r\nboxes");
+    editTask(0);
+    expectWholeOrElided(control<QLabel>("lbltaskname"), "Lift  boxes");
+    expectFits(calc->window());
+}
+
 TEST_F(CalculatorTaskList, ListClicksEnableEditForOneNameAndDeleteForAny)
 {
     addTasks({"A", "B", "C"});
