@@ -147,6 +147,23 @@ TEST_F(CalculatorTaskList, APastedLineBreakShowsAsABlankInTheListAndOnTheDataScr
     expectFits(calc->window());
 }
 
+// The name box takes twelve places, as Qt counts them: a character of two
+// halves that would pass the twelfth is left out whole, not cut to a lone
+// half (which a file would keep as "?").
+TEST_F(CalculatorTaskList, TheNameBoxKeepsOnlyWholeCharactersAtItsLength)
+{
+    const QString pair = QString::fromUcs4(U"\U00020000");
+    const QString typed = "a" + pair.repeated(6);
+    const QString kept = "a" + pair.repeated(5);
+    ui::typeInto(calc->txttasks, typed);
+    EXPECT_EQ(calc->txttasks->text(), kept);
+    ui::pasteInto(calc->txttasks, typed);
+    EXPECT_EQ(calc->txttasks->text(), kept);
+    click(calc->cmdAddTasks);
+    EXPECT_EQ(listNames(), QStringList{kept});
+    EXPECT_EQ(analysis().Tasks[0].Name(), kept);
+}
+
 TEST_F(CalculatorTaskList, ListClicksEnableEditForOneNameAndDeleteForAny)
 {
     addTasks({"A", "B", "C"});
