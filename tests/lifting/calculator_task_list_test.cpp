@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include "support/fit_check.h"
 #include "support/whole_texts.h"
 
 #include <gtest/gtest.h>
