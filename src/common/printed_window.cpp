@@ -4,6 +4,7 @@
 #include "common/box_text_room.h"
 #include "common/cell_text.h"
 #include "common/classic_look.h"
+#include "common/core/one_line_text.h"
 #include "common/core/run_time_error.h"
 #include "common/elided_text.h"
 #include "common/label_indent.h"
@@ -122,7 +123,8 @@ QList<TypedText> typedTexts(QWidget *widget)
     QList<QLineEdit *> boxes = widget->findChildren<QLineEdit *>();
     if (auto *self = qobject_cast<QLineEdit *>(widget)) boxes << self;
     for (const QLineEdit *box : boxes) {
-        const QString text = wholeTextOf(box);
+        // A box shows its text on one line, a line break as a blank.
+        const QString text = oneLineText(wholeTextOf(box));
         if (!shows(box) || text.isEmpty() || box->echoMode() != QLineEdit::Normal) continue;
         // A box writes its line 2 pixels in from its contents' sides.
         QStyleOptionFrame option;

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "common/box_text_room.h"
-#include "common/caption_labels.h"
 #include "common/elided_text.h"
+#include "common/legibility_floor.h"
 #include "common/plain_text.h"
 #include "common/label_indent.h"
 

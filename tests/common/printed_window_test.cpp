@@ -208,6 +208,15 @@ TEST_F(TypedTextOnPaper, ATextTooLongForItsBoxEndsInAMarkAndPrintsWholeInANote)
     EXPECT_EQ(window.size(), QSize(400, 200));
 }
 
+// A line box shows a pasted line break as a blank: on paper, too, its text
+// is one line in its place, not four cut to a note.
+TEST_F(TypedTextOnPaper, ALineBreakInALineBoxPrintsAsABlank)
+{
+    QLineEdit *name = box({10, 10, 250, 21}, "Pick up\ncasting\r\nand\u2028place");
+    EXPECT_EQ(printedIn(name), QStringList{"Pick up casting and place"});
+    EXPECT_EQ(name->text(), "Pick up\ncasting\r\nand\u2028place");
+}
+
 TEST_F(TypedTextOnPaper, ALabelEndedInAnEllipsisOnScreenPrintsWhole)
 {
     auto *label = new QLabel(&window);
