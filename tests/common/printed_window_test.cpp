@@ -201,8 +201,8 @@ TEST_F(TypedTextOnPaper, ATextTooLongForItsBoxEndsInAMarkAndPrintsWholeInANote)
     ASSERT_GE(printed.size(), 2);
     EXPECT_TRUE(printed[0].endsWith(u"\u2026[1]")) << printed[0].toStdString();
     EXPECT_TRUE(ws.startsWith(printed[0].chopped(4))) << printed[0].toStdString();
-    // The note may go on over more lines of the page.
-    EXPECT_EQ(printed.mid(1).join(QString()), "[1]" + ws);
+    // The note goes across the page's width: on one line here.
+    EXPECT_EQ(printed.mid(1), QStringList{"[1] " + ws});
     // The window on screen is as it was.
     EXPECT_EQ(name->text(), ws);
     EXPECT_EQ(window.size(), QSize(400, 200));
