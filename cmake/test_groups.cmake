@@ -15,6 +15,10 @@
 # ctest can spread them over the cores; the suites after LEFT_OUT are not
 # listed (cases that only mean something in a run set up for them).
 #
+# With NAME <n> and FILTER <f> (a --gtest_filter), only the cases the
+# filter takes are listed, under a list of their own named <n>: the same
+# program's cases run once more in a run of other settings (ENVIRONMENT).
+#
 # With INCLUDE_FILE_VAR <var>, the tests are not the directory's: <var>
 # names the file that makes them, for a test directory of its own.
 #
@@ -24,22 +28,27 @@
 set(kv_test_groups_script ${CMAKE_CURRENT_LIST_DIR}/test_groups_list.cmake)
 
 function(kv_add_test_groups target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;TIMEOUT;COST;INCLUDE_FILE_VAR"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME;FILTER;PREFIX;TIMEOUT;COST;INCLUDE_FILE_VAR"
                         "ONE_CASE_A_PROCESS;LEFT_OUT;ENVIRONMENT;LABELS")
-  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_groups.cmake")
-  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_groups_include.cmake")
+  if(NOT arg_NAME)
+    set(arg_NAME ${target})
+  endif()
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME}_groups.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME}_groups_include.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT "\
 set(kv_program [==[$<TARGET_FILE:${target}>]==])
 set(kv_runner [==[$<TARGET_FILE:kv_case_runner>]==])
 set(kv_list_file [==[${list_file}]==])
 set(kv_tests_file \"\${kv_list_file}\")
 if(NOT EXISTS \"\${kv_program}\" OR NOT EXISTS \"\${kv_runner}\")
-  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])
+  add_test([==[${arg_NAME}_NOT_BUILT]==] [==[${arg_NAME}_NOT_BUILT]==])
   return()
 endif()
 if(NOT EXISTS \"\${kv_list_file}\" OR NOT \"\${kv_list_file}\" IS_NEWER_THAN \"\${kv_program}\"
    OR NOT \"\${kv_list_file}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\"
    OR NOT \"\${kv_list_file}\" IS_NEWER_THAN [==[${kv_test_groups_script}]==])
+  set(kv_name [==[${arg_NAME}]==])
+  set(kv_filter [==[${arg_FILTER}]==])
   set(kv_prefix [==[${arg_PREFIX}]==])
   set(kv_timeout ${arg_TIMEOUT})
   set(kv_cost ${arg_COST})

@@ -12,7 +12,11 @@ math(EXPR kv_long_case_cost "${kv_cost} * ${kv_cases_a_group}")
 # A case's own test only reads its verdict from its group's log.
 set(kv_verdict_timeout 30)
 
-execute_process(COMMAND "${kv_program}" --gtest_list_tests
+set(kv_list_arguments --gtest_list_tests)
+if(kv_filter)
+  list(APPEND kv_list_arguments "--gtest_filter=${kv_filter}")
+endif()
+execute_process(COMMAND "${kv_program}" ${kv_list_arguments}
                 WORKING_DIRECTORY "${kv_working_dir}"
                 OUTPUT_VARIABLE kv_listing RESULT_VARIABLE kv_result ERROR_VARIABLE kv_errors
                 TIMEOUT 60)
@@ -52,7 +56,6 @@ endforeach()
 
 set(kv_log_dir "${kv_working_dir}/case_logs")
 file(MAKE_DIRECTORY "${kv_log_dir}")
-get_filename_component(kv_program_name "${kv_program}" NAME_WE)
 set(kv_out "")
 set(kv_group_number 0)
 set(kv_test_properties
@@ -67,8 +70,8 @@ macro(kv_write_group name cases)
   math(EXPR timeout "${kv_timeout} * ${count}")
   math(EXPR cost "${kv_cost} * ${count}")
   math(EXPR kv_group_number "${kv_group_number} + 1")
-  set(log "${kv_log_dir}/${kv_program_name}_${kv_group_number}.log")
-  set(fixture "${kv_program_name}_${kv_group_number}")
+  set(log "${kv_log_dir}/${kv_name}_${kv_group_number}.log")
+  set(fixture "${kv_name}_${kv_group_number}")
   list(JOIN cases "]==] [==[" case_arguments)
   string(APPEND kv_out
     "add_test([==[${name}]==] [==[${kv_runner}]==] group [==[${log}]==] [==[${kv_program}]==] [==[${case_arguments}]==])\n"
@@ -85,7 +88,7 @@ endmacro()
 # A case in a process of its own: the one test runs it and gives its verdict.
 macro(kv_write_alone case)
   math(EXPR kv_group_number "${kv_group_number} + 1")
-  set(log "${kv_log_dir}/${kv_program_name}_${kv_group_number}.log")
+  set(log "${kv_log_dir}/${kv_name}_${kv_group_number}.log")
   string(APPEND kv_out
     "add_test([==[${kv_prefix}${case}]==] [==[${kv_runner}]==] alone [==[${log}]==] [==[${kv_program}]==] [==[${case}]==])\n"
     "set_tests_properties([==[${kv_prefix}${case}]==] PROPERTIES ${kv_test_properties}"
