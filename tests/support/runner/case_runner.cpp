@@ -88,9 +88,19 @@ std::string howItEnded(int status)
     return s.str();
 }
 
-// Runs the program on the cases with the log named in its environment;
-// returns its wait status, or -1 when it could not start.
-int runProgram(const std::string &program, const std::string &log, const std::vector<std::string> &cases)
+std::string readWhole(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the program on the cases with the log named in its environment,
+// its output gathered in <output>; returns its wait status, or -1 when it
+// could not start.
+int runProgram(const std::string &program, const std::string &log, const std::string &output,
+               const std::vector<std::string> &cases)
 {
     std::string filter = "--gtest_filter=";
     for (std::size_t i = 0; i < cases.size(); ++i) filter += (i ? ":" : "") + cases[i];
@@ -99,6 +109,7 @@ int runProgram(const std::string &program, const std::string &log, const std::ve
     if (child < 0) return -1;
     if (child == 0) {
         setenv("KV_CASE_LOG", log.c_str(), 1);
+        if (!std::freopen(output.c_str(), "w", stdout) || dup2(fileno(stdout), STDERR_FILENO) < 0) _exit(127);
         char *const argv[] = {const_cast<char *>(program.c_str()), const_cast<char *>(filter.c_str()), nullptr};
         execv(program.c_str(), argv);
         std::fprintf(stderr, "kv_case_runner: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
@@ -113,13 +124,16 @@ int runProgram(const std::string &program, const std::string &log, const std::ve
 int runGroup(const std::string &log, const std::string &program, const std::vector<std::string> &cases)
 {
     std::remove(log.c_str());
+    const std::string outputFile = log + ".output";
     std::vector<std::string> toRun = cases;
     while (!toRun.empty()) {
-        const int status = runProgram(program, log, toRun);
+        const int status = runProgram(program, log, outputFile, toRun);
         if (status == -1) {
             std::cout << "kv_case_runner: cannot run " << program << '\n';
             return Failed;
         }
+        const std::string output = readWhole(outputFile);
+        std::cout << output;
         const auto records = readLog(log);
         std::vector<std::string> notStarted;
         bool anyStarted = false;
@@ -135,10 +149,16 @@ int runGroup(const std::string &log, const std::string &program, const std::vect
             if (it->second.verdict.empty()) {
                 // The process ended inside the case: the case fails here, and
                 // the cases after it run in a process of their own.
+                // What it wrote from the case's start on (a sanitizer's
+                // report, say) goes with the verdict.
+                const std::size_t start = output.rfind("[ RUN      ] " + name + '\n');
+                const std::string since = start == std::string::npos ? std::string() : output.substr(start);
                 const std::string why = "The test process ended (" + howItEnded(status) +
                                         ") during this case, before the case reported its verdict.\n";
                 std::cout << "kv_case_runner: " << name << ": " << why;
-                if (!appendToLog(log, why + EndMark + "failed " + name + '\n')) return Failed;
+                if (!appendToLog(log, since + (since.empty() || since.back() == '\n' ? "" : "\n") + why + EndMark +
+                                          "failed " + name + '\n'))
+                    return Failed;
                 anyFailed = true;
                 endedInACase = true;
             } else if (it->second.verdict == "failed") {

@@ -68,6 +68,10 @@ expect_results("${all}"
   "unlisted.ListsItsTestCases=Failed")
 expect_text("${all}" "The test process ended (exit code 0) during this case, before the case reported its verdict.")
 expect_text("${all}" "the case's own failure")
+# Only a failed test's output is shown: the crash's own words come with the
+# case's verdict.
+expect_text("${all}" "the last words before the crash")
+expect_text("${all}" "The test process ended (killed by signal 6) during this case")
 expect_text("${all}" "kv_case_fixture_unlisted could not list its test cases (3):")
 expect_text("${all}" "cannot start: no display")
 

@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -33,6 +34,7 @@ TEST(Crashes, BeforeIt) {}
 
 TEST(Crashes, Aborts)
 {
+    std::fputs("the last words before the crash\n", stderr);
     std::abort();
 }
 
