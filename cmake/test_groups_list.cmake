@@ -65,13 +65,14 @@ set(kv_test_properties
 # case is a test of its own that reads its verdict there. ctest runs a
 # group before its cases (a fixture), also when asked for one case alone.
 # TIMEOUT and COST are a case's times the number of cases.
-macro(kv_write_group name cases)
+function(kv_write_group name)
+  set(cases ${ARGN})
   list(LENGTH cases count)
   math(EXPR timeout "${kv_timeout} * ${count}")
   math(EXPR cost "${kv_cost} * ${count}")
-  math(EXPR kv_group_number "${kv_group_number} + 1")
-  set(log "${kv_log_dir}/${kv_name}_${kv_group_number}.log")
-  set(fixture "${kv_name}_${kv_group_number}")
+  math(EXPR number "${kv_group_number} + 1")
+  set(log "${kv_log_dir}/${kv_name}_${number}.log")
+  set(fixture "${kv_name}_${number}")
   list(JOIN cases "]==] [==[" case_arguments)
   string(APPEND kv_out
     "add_test([==[${name}]==] [==[${kv_runner}]==] group [==[${log}]==] [==[${kv_program}]==] [==[${case_arguments}]==])\n"
@@ -83,17 +84,21 @@ macro(kv_write_group name cases)
       "set_tests_properties([==[${kv_prefix}${case}]==] PROPERTIES LABELS [==[${kv_labels}]==]"
       " TIMEOUT ${kv_verdict_timeout} SKIP_RETURN_CODE 77 FIXTURES_REQUIRED ${fixture})\n")
   endforeach()
-endmacro()
+  set(kv_out "${kv_out}" PARENT_SCOPE)
+  set(kv_group_number ${number} PARENT_SCOPE)
+endfunction()
 
 # A case in a process of its own: the one test runs it and gives its verdict.
-macro(kv_write_alone case)
-  math(EXPR kv_group_number "${kv_group_number} + 1")
-  set(log "${kv_log_dir}/${kv_name}_${kv_group_number}.log")
+function(kv_write_alone case)
+  math(EXPR number "${kv_group_number} + 1")
+  set(log "${kv_log_dir}/${kv_name}_${number}.log")
   string(APPEND kv_out
     "add_test([==[${kv_prefix}${case}]==] [==[${kv_runner}]==] alone [==[${log}]==] [==[${kv_program}]==] [==[${case}]==])\n"
     "set_tests_properties([==[${kv_prefix}${case}]==] PROPERTIES ${kv_test_properties}"
     " TIMEOUT ${kv_timeout} COST ${kv_long_case_cost} SKIP_RETURN_CODE 77)\n")
-endmacro()
+  set(kv_out "${kv_out}" PARENT_SCOPE)
+  set(kv_group_number ${number} PARENT_SCOPE)
+endfunction()
 
 foreach(suite IN LISTS kv_suites)
   set(cases)
@@ -112,7 +117,7 @@ foreach(suite IN LISTS kv_suites)
       kv_write_alone("${case}")
     endforeach()
   elseif(count LESS_EQUAL kv_cases_a_group)
-    kv_write_group("${kv_prefix}${suite}" "${cases}")
+    kv_write_group("${kv_prefix}${suite}" ${cases})
   else()
     # Groups as even as they come: 23 cases make 8, 8 and 7.
     math(EXPR groups "(${count} + ${kv_cases_a_group} - 1) / ${kv_cases_a_group}")
@@ -121,7 +126,7 @@ foreach(suite IN LISTS kv_suites)
       math(EXPR last "${count} * ${group} / ${groups} - 1")
       math(EXPR length "${last} - ${first} + 1")
       list(SUBLIST cases ${first} ${length} group_cases)
-      kv_write_group("${kv_prefix}${suite} [${group}/${groups}]" "${group_cases}")
+      kv_write_group("${kv_prefix}${suite} [${group}/${groups}]" ${group_cases})
       math(EXPR first "${last} + 1")
     endforeach()
   endif()

@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ class ApplicationState {
 public:
     ApplicationState()
         : m_font(QApplication::font()), m_palette(QApplication::palette()), m_style(QApplication::style()),
-          m_styleSheet(qApp->styleSheet()), m_locale(QLocale()), m_direction(QApplication::layoutDirection())
+          m_styleName(m_style->name()), m_styleSheet(qApp->styleSheet()), m_locale(QLocale()), m_direction(QApplication::layoutDirection())
     {
         // The application deletes a style it owns when a case sets another;
         // this one is kept out of its hands to be given back.
@@ -42,7 +43,12 @@ public:
         if (QWidget *grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
         if (QWidget *grabber = QWidget::keyboardGrabber()) grabber->releaseKeyboard();
         if (qApp->styleSheet() != m_styleSheet) qApp->setStyleSheet(m_styleSheet);
-        if (QApplication::style() != m_style) QApplication::setStyle(m_style);
+        // The application owns a style it is given back (as a case's
+        // DesktopStyle gives it) and would delete it for the next: it is
+        // kept out of its hands again, or made anew if a case let it go.
+        if (!m_style) m_style = QStyleFactory::create(m_styleName);
+        if (m_style && QApplication::style() != m_style) QApplication::setStyle(m_style);
+        if (m_style) m_style->setParent(nullptr);
         // A new style hands the application its own palette: the palette
         // follows it.
         if (QApplication::palette() != m_palette) QApplication::setPalette(m_palette);
@@ -69,7 +75,8 @@ private:
 
     const QFont m_font;
     const QPalette m_palette;
-    QStyle *const m_style;
+    QPointer<QStyle> m_style;
+    const QString m_styleName;
     const QString m_styleSheet;
     const QLocale m_locale;
     const Qt::LayoutDirection m_direction;
