@@ -147,7 +147,8 @@ TEST(CaptionPlacement, NearestClearMoveTakesAStepOfLessThanAPixelAsOne)
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
             ADD_FAILURE() << "the search did not end within 3 s";
         else
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not the move up by 3 (status " << status << ")";
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "not the move up by 3 (status " << status << ")";
     }
 }
 

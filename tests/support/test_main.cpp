@@ -27,8 +27,13 @@ constexpr int SkippedExitCode = 77;
 class ApplicationState {
 public:
     ApplicationState()
-        : m_font(QApplication::font()), m_palette(QApplication::palette()), m_style(QApplication::style()),
-          m_styleName(m_style->name()), m_styleSheet(qApp->styleSheet()), m_locale(QLocale()), m_direction(QApplication::layoutDirection())
+        : m_font(QApplication::font()),
+          m_palette(QApplication::palette()),
+          m_style(QApplication::style()),
+          m_styleName(m_style->name()),
+          m_styleSheet(qApp->styleSheet()),
+          m_locale(QLocale()),
+          m_direction(QApplication::layoutDirection())
     {
         // The application deletes a style it owns when a case sets another;
         // this one is kept out of its hands to be given back.
@@ -101,7 +106,8 @@ private:
         if (result.type() == ::testing::TestPartResult::kSuccess) return;
         const char *kind = result.skipped() ? "Skipped" : "Failure";
         if (result.file_name())
-            std::fprintf(m_log, "%s:%d: %s\n%s\n", result.file_name(), result.line_number(), kind, result.message());
+            std::fprintf(m_log, "%s:%d: %s\n%s\n", result.file_name(), result.line_number(), kind,
+                         result.message());
         else
             std::fprintf(m_log, "%s\n%s\n", kind, result.message());
         std::fflush(m_log);

@@ -110,7 +110,8 @@ int runProgram(const std::string &program, const std::string &log, const std::st
     if (child == 0) {
         setenv("KV_CASE_LOG", log.c_str(), 1);
         if (!std::freopen(output.c_str(), "w", stdout) || dup2(fileno(stdout), STDERR_FILENO) < 0) _exit(127);
-        char *const argv[] = {const_cast<char *>(program.c_str()), const_cast<char *>(filter.c_str()), nullptr};
+        char *const argv[] = {const_cast<char *>(program.c_str()), const_cast<char *>(filter.c_str()),
+                              nullptr};
         execv(program.c_str(), argv);
         std::fprintf(stderr, "kv_case_runner: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
         _exit(127);
@@ -156,8 +157,8 @@ int runGroup(const std::string &log, const std::string &program, const std::vect
                 const std::string why = "The test process ended (" + howItEnded(status) +
                                         ") during this case, before the case reported its verdict.\n";
                 std::cout << "kv_case_runner: " << name << ": " << why;
-                if (!appendToLog(log, since + (since.empty() || since.back() == '\n' ? "" : "\n") + why + EndMark +
-                                          "failed " + name + '\n'))
+                if (!appendToLog(log, since + (since.empty() || since.back() == '\n' ? "" : "\n") + why +
+                                          EndMark + "failed " + name + '\n'))
                     return Failed;
                 anyFailed = true;
                 endedInACase = true;
@@ -175,8 +176,9 @@ int runGroup(const std::string &log, const std::string &program, const std::vect
             // Every case has its verdict: what the process did after them
             // (a failure outside every case, a crash at its end) fails the
             // group.
-            const bool normal = WIFEXITED(status) && (WEXITSTATUS(status) == Passed || WEXITSTATUS(status) == Skipped ||
-                                                      (WEXITSTATUS(status) == Failed && anyFailed));
+            const bool normal =
+                WIFEXITED(status) && (WEXITSTATUS(status) == Passed || WEXITSTATUS(status) == Skipped ||
+                                      (WEXITSTATUS(status) == Failed && anyFailed));
             if (!normal) {
                 std::cout << "kv_case_runner: the test process ended (" << howItEnded(status)
                           << ") after its cases reported: a failure outside them, see above\n";
@@ -224,7 +226,8 @@ int main(int argc, char **argv)
     const std::string mode = argv[1];
     const std::string log = argv[2];
     if (mode == "case" && argc == 4) return caseVerdict(log, argv[3]);
-    if (mode == "group" && argc >= 5) return runGroup(log, argv[3], std::vector<std::string>(argv + 4, argv + argc));
+    if (mode == "group" && argc >= 5)
+        return runGroup(log, argv[3], std::vector<std::string>(argv + 4, argv + argc));
     if (mode == "alone" && argc == 5) {
         const int group = runGroup(log, argv[3], {argv[4]});
         const int verdict = caseVerdict(log, argv[4]);

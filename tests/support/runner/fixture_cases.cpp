@@ -71,8 +71,7 @@ TEST(LeavesTheApplicationChanged, OpensAWindowAndChangesTheLook)
 
 TEST(LeavesTheApplicationChanged, TheNextCaseStartsAsTheFirstDid)
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        EXPECT_NE(w->objectName().toStdString(), "leftOpen");
+    for (QWidget *w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName().toStdString(), "leftOpen");
     EXPECT_NE(QApplication::font().pointSize(), 31);
     EXPECT_NE(QApplication::palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(QApplication::style()->name().toStdString(), "fusion");
