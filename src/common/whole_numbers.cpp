@@ -107,11 +107,12 @@ void showNumberWhole(QLabel *label, const QRect &room)
     const auto widthFor = [label](const QFont &font, const QString &text) {
         return labelWidthFor(label, font, text);
     };
-    const auto [font, fits] = fitWidth(label, label->alignment(), room, whole, widthFor);
+    const auto fitted = fitWidth(label, label->alignment(), room, whole, widthFor);
+    const QFont &font = fitted.first;
     const auto fitsLabel = [&](const QString &text) {
         return labelWidthFor(label, font, text) <= label->width();
     };
-    showShortened(label, whole, fits ? whole : startEndedInEllipsis(whole, fitsLabel));
+    showShortened(label, whole, fitted.second ? whole : startEndedInEllipsis(whole, fitsLabel));
 }
 
 void keepNumberWhole(QLineEdit *box, const QRect &room)
