@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace typedNames {
 
 namespace {
@@ -32,6 +34,9 @@ QStringList mangled(const QString &name)
         bytes += c.unicode() < 0x80 ? QString(c) : QString(QString(c).toUtf8().size(), QLatin1Char('?'));
     }
     QStringList out{cp1252, latin1, ascii, bytes, QString::fromLatin1(name.toUtf8())};
+    // A double quote written as a single one, or a key that never took it.
+    if (name.contains(QLatin1Char('"')))
+        out << QString(name).replace(QLatin1Char('"'), QLatin1Char('\'')) << QString(name).remove(QLatin1Char('"'));
     out.removeAll(name);
     out.removeDuplicates();
     return out;
@@ -41,11 +46,8 @@ QStringList mangled(const QString &name)
 
 LostCharacters::LostCharacters(const QStringList &names)
 {
-    for (const QString &name : names) {
-        bool beyondAscii = false;
-        for (const QChar c : name) beyondAscii = beyondAscii || c.unicode() >= 0x80;
-        if (beyondAscii) m_changed << Changed{name, mangled(name)};
-    }
+    for (const QString &name : names)
+        if (const QStringList ways = mangled(name); !ways.isEmpty()) m_changed << Changed{name, ways};
 }
 
 QString LostCharacters::in(const QString &shown, QString *asShown) const
@@ -88,6 +90,17 @@ QString nameIn(const QString &text, const QStringList &names)
         for (qsizetype end = text.indexOf(Ellipsis); end >= 0; end = text.indexOf(Ellipsis, end + 1))
             for (qsizetype length = qMin(end, name.size() - 1); length >= 4; --length)
                 if (QStringView(text).mid(end - length, length) == QStringView(name).left(length)) return name;
+    }
+    return {};
+}
+
+QString rightToLeftNameIn(const QString &row, const QStringList &names)
+{
+    for (const QString &name : names) {
+        const bool rightToLeft = std::any_of(name.begin(), name.end(), [](QChar c) {
+            return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+        });
+        if (rightToLeft && row.contains(name) && row.trimmed() != name.trimmed()) return name;
     }
     return {};
 }

@@ -1,8 +1,9 @@
 #pragma once
 // How a name the user typed can come back other than typed: characters
 // lost ("?" in their place, or the name's UTF-8 bytes read one a
-// character) and the name set as formatted text. For the walk's checks on
-// screen, in files opened again and on paper.
+// character, a double quote turned single or dropped), the name set as
+// formatted text, and a row turned around by a right-to-left name in it.
+// For the walk's checks on screen, in files opened again and on paper.
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,8 @@ public:
     // when it shows none of them that way. A text ended in "…" counts with
     // its start. `asShown`, given, gets the name as the text shows it.
     QString in(const QString &shown, QString *asShown = nullptr) const;
-    // Whether any name has a character beyond ASCII to lose.
+    // Whether any name has a character to lose: one beyond ASCII, or a
+    // double quote.
     bool any() const { return !m_changed.isEmpty(); }
 
 private:
@@ -37,5 +39,10 @@ bool setAsRichText(const QLabel *label);
 // The typed name (or the start of one, ended in "…") the text holds; an
 // empty text when it holds none.
 QString nameIn(const QString &text, const QStringList &names);
+
+// The typed right-to-left name the row holds beside other text (the
+// program's own columns, or another name), or an empty text: such a row
+// must read left to right, the name right to left inside its own place.
+QString rightToLeftNameIn(const QString &row, const QStringList &names);
 
 }  // namespace typedNames
