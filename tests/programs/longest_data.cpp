@@ -361,6 +361,17 @@ QString nameFor(const QString &window, const QString &control, int maxLength, in
     return maxLength > 0 ? name.left(maxLength) : name;
 }
 
+QStringList roundNames(int round)
+{
+    const NameShape &shape = NameShapes.at(round % NameShapes.size());
+    QStringList names{shape.text};
+    if (!shape.second.isEmpty())
+        names << shape.second;
+    else if (!shape.shortText.isEmpty())
+        names << shape.shortText;
+    return names;
+}
+
 QString longTextFor(int round)
 {
     const NameShape &shape = NameShapes.at(round % NameShapes.size());

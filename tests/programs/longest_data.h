@@ -80,6 +80,9 @@ inline const QList<NameShape> NameShapes = {
 // where it has one: an array's box "name(index)" at an odd index, and a
 // box's odd entries, take the short name or the round's second.
 QString nameFor(const QString &window, const QString &control, int maxLength, int round, int entry = 0);
+// The round's names: its name, and its second or short one where it has
+// one (for a run's answers typed in turn).
+QStringList roundNames(int round);
 // The round's long text for a multi-line box: its name, and its second
 // name on a line of its own.
 QString longTextFor(int round);

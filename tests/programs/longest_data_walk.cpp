@@ -322,6 +322,13 @@ public:
 
     bool walked(const QString &windowName) const { return m_walked.contains(windowName); }
 
+    // Names typed before the walk (a run's answers), checked as those it types.
+    void noteTyped(const QStringList &names)
+    {
+        for (const QString &name : names)
+            if (!m_typedNames.contains(name)) m_typedNames << name;
+    }
+
     // A problem of the walk itself, once per test.
     void report(const QString &problem, const QString &when = QString())
     {
@@ -1069,7 +1076,11 @@ QStringList walkWithLongestData(const QString &window, int firstRound, int round
         const QString first = from.isEmpty() ? window : from;
         walk.step(first, QStringLiteral("loading"));
         // An experiment's results window shows the results of a whole run.
-        if (!showTrialResults(first, round)) forms::show(first);
+        QStringList answers;
+        if (showTrialResults(first, round, &answers))
+            walk.noteTyped(answers);
+        else
+            forms::show(first);
         Form *shown = forms::find(first);
         ui::settle();
         walk.readMessages();

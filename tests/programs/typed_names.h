@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QFont>
 
 class QLabel;
 
@@ -39,6 +40,15 @@ bool setAsRichText(const QLabel *label);
 // The typed name (or the start of one, ended in "…") the text holds; an
 // empty text when it holds none.
 QString nameIn(const QString &text, const QStringList &names);
+
+// What of a typed text a printed page's text gives back: the characters
+// no font here has print as empty boxes with no text behind them, and the
+// letters a font shapes (Arabic) read back as their plain letters.
+QString readableOnPaper(const QString &typed);
+// A page's text, read left to right as printed, in the order it was typed:
+// letters folded as `readableOnPaper` folds them, and each run of
+// right-to-left letters turned back.
+QString inTypedOrder(const QString &printed);
 
 // The typed right-to-left name the row holds beside other text (the
 // program's own columns, or another name), or an empty text: such a row
