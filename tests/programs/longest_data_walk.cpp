@@ -892,19 +892,38 @@ private:
         return texts;
     }
 
+    // The text a box, label or list shows.
+    static QString textOf(QWidget *control)
+    {
+        if (auto *box = qobject_cast<QLineEdit *>(control)) return box->text();
+        if (auto *box = qobject_cast<QPlainTextEdit *>(control)) return box->toPlainText();
+        if (auto *label = qobject_cast<QLabel *>(control)) return wholeTextOf(label);
+        if (auto *list = qobject_cast<QListWidget *>(control)) {
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+            return items.join(QLatin1Char('\n'));
+        }
+        return {};
+    }
+
     // A file saved and opened again brings back the names the window
     // showed when it was saved, blanks and all. (A control the opening left
-    // empty is the window's own choice, it reads what the file keeps, but
-    // for a box that showed a name typed.)
+    // empty, or took off the screen, is the window's own choice: it reads
+    // what the file keeps. But a control that showed a name as typed and
+    // shows nothing now lost it.)
     void checkOpenedAgain()
     {
         const QString path = std::exchange(m_opened, {});
         if (path.isEmpty() || !m_shownWhenSaved.contains(path)) return;
         const auto &[windowName, before, first] = m_shownWhenSaved.value(path);
-        const QMap<QString, QString> after = shownTexts(forms::find(windowName));
+        QWidget *window = forms::find(windowName);
+        const QMap<QString, QString> after = shownTexts(window);
         const QString file = QFileInfo(path).fileName();
         for (auto it = before.begin(); it != before.end(); ++it) {
-            const QString now = after.value(it.key());
+            // A control the opening took off the screen shows nothing to compare.
+            QWidget *control = window ? window->findChild<QWidget *>(it.key()) : nullptr;
+            if (!control || !shownIn(control, window)) continue;
+            const QString now = after.contains(it.key()) ? after.value(it.key()) : textOf(control);
             if (now == it.value() || (now.isEmpty() && !m_typedNames.contains(it.value()))) continue;
             // Blanks count: a name's own are shown as typed.
             const auto shown = [](const QString &text) {

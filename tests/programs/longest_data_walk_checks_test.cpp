@@ -409,7 +409,10 @@ TEST(TheWalksChecks, FindASaveBeforeDrawingThatLeavesOutThePageShown)
     const struct {
         const char *name;
         bool savesThePageShown;
-    } cases[] = {{"saves the page shown", true}, {"saves only the page stored by Next", false}};
+        bool opensOnAnotherPage = false;  // the box off the screen after opening
+    } cases[] = {{"saves the page shown", true},
+                 {"saves only the page stored by Next", false},
+                 {"saves only the page stored, opens on another page", false, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QStringList problems = walked(
@@ -427,18 +430,19 @@ TEST(TheWalksChecks, FindASaveBeforeDrawingThatLeavesOutThePageShown)
                     if (file.open(QIODevice::WriteOnly))
                         file.write((c.savesThePageShown ? box->text() : *stored).toUtf8());
                 });
-                w->menuItem(QStringLiteral("mnuOpen"), QStringLiteral("&Open"), [box, stored, filter] {
+                w->menuItem(QStringLiteral("mnuOpen"), QStringLiteral("&Open"), [&c, box, stored, filter] {
                     happened << QStringLiteral("opened");
                     QFile file(platform().files->openFileName(filter));
                     if (file.open(QIODevice::ReadOnly)) *stored = QString::fromUtf8(file.readAll());
                     box->setText(*stored);
+                    box->setVisible(!c.opensOnAnotherPage);
                 });
             },
             0, 1);
         // Saved and opened before Next, then each command in its turn.
         EXPECT_EQ(happened.mid(0, 3), QStringList({"saved", "opened", "next"}));
         EXPECT_EQ(happened.mid(happened.size() - 2), QStringList({"saved", "opened"}));
-        if (c.savesThePageShown)
+        if (c.savesThePageShown || c.opensOnAnotherPage)
             EXPECT_EQ(problems, QStringList());
         else
             EXPECT_TRUE(found(problems, {"frmWalked: txtName shows \"\" after frmWalked-1.nam was saved before the "
