@@ -876,9 +876,10 @@ private:
                 texts[box->objectName()] = box->text();
         for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
             if (!box->objectName().isEmpty() && shownIn(box, window)) texts[box->objectName()] = box->toPlainText();
-        // A list of the entries typed (the lifting tasks) keeps them all.
+        // A list of the entries typed (the lifting tasks) keeps them all, on
+        // a screen of the window shown or not.
         for (QListWidget *list : window->findChildren<QListWidget *>()) {
-            if (list->objectName().isEmpty() || !shownIn(list, window)) continue;
+            if (list->objectName().isEmpty()) continue;
             QStringList items;
             for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
             if (!typedNames::nameIn(items.join(QLatin1Char('\n')), m_typedNames).isEmpty())
@@ -920,9 +921,10 @@ private:
         const QMap<QString, QString> after = shownTexts(window);
         const QString file = QFileInfo(path).fileName();
         for (auto it = before.begin(); it != before.end(); ++it) {
-            // A control the opening took off the screen shows nothing to compare.
+            // A control the opening took off the screen shows nothing to
+            // compare; a list keeps its entries there.
             QWidget *control = window ? window->findChild<QWidget *>(it.key()) : nullptr;
-            if (!control || !shownIn(control, window)) continue;
+            if (!control || (!shownIn(control, window) && !qobject_cast<QListWidget *>(control))) continue;
             const QString now = after.contains(it.key()) ? after.value(it.key()) : textOf(control);
             if (now == it.value() || (now.isEmpty() && !m_typedNames.contains(it.value()))) continue;
             // Blanks count: a name's own are shown as typed.

@@ -451,6 +451,49 @@ TEST(TheWalksChecks, FindASaveBeforeDrawingThatLeavesOutThePageShown)
     }
 }
 
+// Entries added to a list on one screen of the window, saved from another
+// where the list is not shown, come back from the file all of them.
+TEST(TheWalksChecks, FindAListThatLosesEntriesInItsFile)
+{
+    const struct {
+        const char *name;
+        bool savesEveryEntry;
+    } cases[] = {{"saves every entry", true}, {"saves the first entry only", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList problems = walked(
+            [&c](Walked *w) {
+                auto *box = w->control<QLineEdit>(QStringLiteral("txtName"), {10, 10, 300, 24});
+                auto *list = w->control<QListWidget>(QStringLiteral("lstTasks"), {10, 40, 300, 200});
+                const QString filter = QStringLiteral("Names (*.nam)|*.nam");
+                w->button(QStringLiteral("cmdAdd"), QStringLiteral("Add"), 10, [box, list] {
+                    list->addItem(box->text());
+                    box->clear();
+                });
+                w->button(QStringLiteral("cmdEdit"), QStringLiteral("Edit"), 50, [list] { list->hide(); });
+                w->menuItem(QStringLiteral("mnuSave"), QStringLiteral("&Save"), [&c, list, filter] {
+                    QStringList entries;
+                    for (int i = 0; i < (c.savesEveryEntry ? list->count() : 1); ++i) entries << list->item(i)->text();
+                    QFile file(platform().files->saveFileName(filter));
+                    if (file.open(QIODevice::WriteOnly)) file.write(entries.join('\n').toUtf8());
+                });
+                w->menuItem(QStringLiteral("mnuOpen"), QStringLiteral("&Open"), [list, filter] {
+                    QFile file(platform().files->openFileName(filter));
+                    if (!file.open(QIODevice::ReadOnly)) return;
+                    list->clear();
+                    list->addItems(QString::fromUtf8(file.readAll()).split('\n'));
+                });
+            },
+            RightToLeftRound + 1, 1);
+        if (c.savesEveryEntry)
+            EXPECT_EQ(problems, QStringList());
+        else
+            EXPECT_TRUE(found(problems, {"frmWalked: lstTasks shows \"R&D & test\" after frmWalked-1.nam was saved and "
+                                         "opened again, where it showed \"R&D & test press R&D & test press"}))
+                << problems.join('\n').toStdString();
+    }
+}
+
 TEST(TheWalk, RunsEachCommandOnceTheWindowLetsIt)
 {
     const QStringList problems = walked([](Walked *w) {
