@@ -35,6 +35,12 @@ BoxData nameBox()
     return {BoxKind::Name, {}, {}};
 }
 
+// A name box that takes the round's second name.
+BoxData secondNameBox()
+{
+    return {BoxKind::Name, {}, {}, true};
+}
+
 // A number box that takes these numbers, one a shape's round, and these
 // on each side of its rules, one a rule round.
 BoxData only(std::initializer_list<const char *> list, std::initializer_list<const char *> rules = {})
@@ -52,9 +58,11 @@ const QList<Box> &boxes()
 {
     // clang-format off
     static const QList<Box> list = {
-        // The time study's header: names, the date, and the counts and rating
-        // its grid is built from.
-        {"frmTimeStudy", "Text[1245]", nameBox()},
+        // The time study's header: names (the study number and the observer
+        // take the second), the date, and the counts and rating its grid is
+        // built from.
+        {"frmTimeStudy", "Text[24]", nameBox()},
+        {"frmTimeStudy", "Text[15]", secondNameBox()},
         {"frmTimeStudy", "Text8(*)", nameBox()},
         {"frmTimeStudy", "Text3", only({"12/31/26"})},
         {"frmTimeStudy", "Text6", only({"125", "100", "80"})},
@@ -87,8 +95,9 @@ const QList<Box> &boxes()
         {"frmTSObsIn", "txtWork(*)", only({"12345.67", "1.142857", "32767"})},
         {"frmTSObsIn", "txtRat(*)", only({"125", "100", "80"})},
         {"frmTSObsIn", "txt[OWN]T(*)", only({"987.65", "1234.5", "123.45"})},
-        // Pareto: a title and item names; 20 items, as many as it charts.
-        {"frmPareto", "Text1", nameBox()},
+        // Pareto: a title (with the second name) and item names; 20 items, as
+        // many as it charts.
+        {"frmPareto", "Text1", secondNameBox()},
         {"frmPareto", "Text3(*)", nameBox()},
         {"frmPareto", "txtNoItem", only({"20"})},
         // Frequencies: a negative one reads as an empty cell, and their
@@ -131,11 +140,12 @@ const QList<Box> &boxes()
         {"frmFPSum", "txtSum1(*)", nameBox()},
         // The CTD checklist's task information.
         {"frmCTD*", "txtGen(*)", nameBox()},
-        // Value engineering: plant, project, date, analyst, factors, comments.
+        // Value engineering: plant, project, date, analyst (the project and
+        // the analyst with the second name), factors, comments.
         {"frmValueEng", "txtPlant", nameBox()},
-        {"frmValueEng", "txtProj", nameBox()},
+        {"frmValueEng", "txtProj", secondNameBox()},
         {"frmValueEng", "txtDate", nameBox()},
-        {"frmValueEng", "txtAnalyst", nameBox()},
+        {"frmValueEng", "txtAnalyst", secondNameBox()},
         {"frmValueEng", "txtFactor(*)", nameBox()},
         {"frmValueEng", "txtComm(*)", nameBox()},
         // Incentives: the participation of plans 1 and 2, from 0 to 100 %.
@@ -200,9 +210,15 @@ const QList<Box> &boxes()
         {"frmHeatStress", "txtGT", only({"99.87654", "90.1234", "99.99999", "*"}, {"90", "90"})},
         {"frmHeatStress", "txtDB", only({"88.12345", "80.5678", "89.99999", "*"}, {"85", "85"})},
         {"frmHeatStress", "txtMetabolic", only({"299.9999", "150.1234", "199.9999", "*"}, {"400", "400.0001"})},
-        // The lifting calculator: job and task names (the task's limit is 12).
+        // The lifting calculator: task and analyst names (the task's limit is
+        // 12; its entries take the round's names in turn, and the analyst the
+        // second).
         {"frmNIOSH", "txttasks", nameBox()},
-        {"frmNIOSH", "txtNames", nameBox()},
+        {"frmNIOSH", "txtNames", secondNameBox()},
+        // The made-up window of the walk's own checks: a name box, and one
+        // with the second name.
+        {"frmWalked", "txtName", nameBox()},
+        {"frmWalked", "txtSecondName", secondNameBox()},
     };
     // clang-format on
     return list;
@@ -299,10 +315,10 @@ BoxKind kindOf(const QString &window, const QString &control)
     return boxOf(window, control).data.kind;
 }
 
-QString valueFor(const QString &window, const QString &control, int maxLength, int round)
+QString valueFor(const QString &window, const QString &control, int maxLength, int round, int entry)
 {
     const BoxData &data = boxOf(window, control).data;
-    if (data.kind == BoxKind::Name) return nameFor(control, maxLength, round);
+    if (data.kind == BoxKind::Name) return nameFor(window, control, maxLength, round, entry);
     const int shapes = int(NumberShapes.size());
     QString number = QStringLiteral("*");
     if (round >= shapes) {
@@ -328,19 +344,38 @@ QString valueFor(const QString &window, const QString &control, int maxLength, i
     return maxLength > 0 ? number.left(maxLength) : number;
 }
 
-QString nameFor(const QString &control, int maxLength, int round)
+QString nameFor(const QString &window, const QString &control, int maxLength, int round, int entry)
 {
     const NameShape &shape = NameShapes.at(round % NameShapes.size());
     static const QRegularExpression indexed(QStringLiteral(R"(\((\d+)\)$)"));
     const auto at = indexed.match(control);
-    const bool odd = at.hasMatch() && at.captured(1).toInt() % 2 == 1;
-    const QString name = odd && !shape.shortText.isEmpty() ? shape.shortText : shape.text;
+    bool odd = (entry + (at.hasMatch() ? at.captured(1).toInt() : 0)) % 2 == 1;
+    // A box named for the second name swaps the round's two names, not its
+    // two lengths.
+    if (boxOf(window, control).data.second && !shape.second.isEmpty()) odd = !odd;
+    QString name = shape.text;
+    if (odd && !shape.second.isEmpty())
+        name = shape.second;
+    else if (odd && !shape.shortText.isEmpty())
+        name = shape.shortText;
     return maxLength > 0 ? name.left(maxLength) : name;
+}
+
+QStringList roundNames(int round)
+{
+    const NameShape &shape = NameShapes.at(round % NameShapes.size());
+    QStringList names{shape.text};
+    if (!shape.second.isEmpty())
+        names << shape.second;
+    else if (!shape.shortText.isEmpty())
+        names << shape.shortText;
+    return names;
 }
 
 QString longTextFor(int round)
 {
-    return NameShapes.at(round % NameShapes.size()).text;
+    const NameShape &shape = NameShapes.at(round % NameShapes.size());
+    return shape.second.isEmpty() ? shape.text : shape.text + QLatin1Char('\n') + shape.second;
 }
 
 QList<RoundGroup> roundGroupsOf(const QString &window)
@@ -364,7 +399,8 @@ QList<RoundGroup> roundGroupsOf(const QString &window)
 QString roundName(int round)
 {
     const NameShape &name = NameShapes.at(round % NameShapes.size());
-    const QString names = QStringLiteral(", %1 (%2)").arg(name.name, name.text);
+    QString names = QStringLiteral(", %1 (%2)").arg(name.name, name.text);
+    if (!name.second.isEmpty()) names += QStringLiteral(" and %1 (%2)").arg(name.secondName, name.second);
     if (round < NumberShapes.size())
         return QStringLiteral("round %1, %2 (%3)")
                    .arg(round + 1)
@@ -390,6 +426,15 @@ bool runs(const QString &window, const QAction *item)
 {
     if (isOneOf(window, Hubs)) return false;
     return !leaves(item->text());
+}
+
+bool drawsOrGoesOn(const QString &caption)
+{
+    static const QRegularExpression goesOn(
+        QStringLiteral(R"(\b(draw|next|calculate|show results|show summary|regression|line balancing|)"
+                       R"(observation data|summary table)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return goesOn.match(QString(caption).remove(QLatin1Char('&')).simplified()).hasMatch();
 }
 
 bool followsOpenedWindows(const QString &window)

@@ -31,24 +31,43 @@ inline const QString PolishName = QStringLiteral("Łódź €");
 // Accented capitals, 40 characters in all.
 inline const QString AccentedCapitals = QStringLiteral("ÅÄÖÜ ÉÈ Œ INSPECT BORE WITH PLUG GAUGE X");
 
+// Names that take more than the fonts' usual room: a Devanagari word
+// (no face here has the script) with a character no font has at all; an
+// inch mark, a comma and quotes; a right-to-left name; and a name with
+// blanks at both ends.
+inline const QString NoFontName = QStringLiteral("उत्पादन \U00013000");
+inline const QString InchMarkName = QStringLiteral("6\" pipe, \"Main\"");
+inline const QString RightToLeftName = QStringLiteral("خط التجميع");
+inline const QString BlanksAroundName = QStringLiteral("  press  ");
+
 // The shapes of name a user types, one a round beside the round's number
 // shape: text that reads as markup, ampersands, accented capitals,
 // characters beyond the single-byte set and the widest capitals, long and
 // short. In the rounds of two lengths (the widest capitals, Chinese and
 // Japanese) the boxes of an array take the long and the short name in
-// turn, so every table shows both; a box with a limit keeps its start.
+// turn, so every table shows both; a box with a limit keeps its start. The
+// other rounds of numbers carry a second name, which the boxes at odd
+// places of an array, the boxes named for it, the odd entries of a box
+// that takes entry after entry and the second line of a multi-line box
+// take.
 struct NameShape {
     QString name;
     QString text;
     QString shortText;  // for the boxes at odd places of an array, where given
+    QString second = {};
+    QString secondName = {};
 };
 inline const QList<NameShape> NameShapes = {
     {QStringLiteral("40 wide capitals"), WideCapitals, WideCapitals.left(12)},
     {QStringLiteral("Chinese and Japanese, 40 characters"), CjkName40, CjkName12},
-    {QStringLiteral("markup"), QStringLiteral("<b>bold</b> part"), {}},
-    {QStringLiteral("accented capitals"), AccentedCapitals, {}},
-    {QStringLiteral("angle brackets"), QStringLiteral("a < b > c"), {}},
-    {QStringLiteral("ampersands"), QStringLiteral("R&D & test"), {}},
+    {QStringLiteral("markup"), QStringLiteral("<b>bold</b> part"), {}, NoFontName,
+     QStringLiteral("a character no font has")},
+    {QStringLiteral("accented capitals"), AccentedCapitals, {}, InchMarkName,
+     QStringLiteral("an inch mark and a comma")},
+    {QStringLiteral("angle brackets"), QStringLiteral("a < b > c"), {}, RightToLeftName,
+     QStringLiteral("right to left")},
+    {QStringLiteral("ampersands"), QStringLiteral("R&D & test"), {}, BlanksAroundName,
+     QStringLiteral("blanks at both ends")},
     {QStringLiteral("Polish and the euro sign"), PolishName, {}},
     // The rounds of a window's rules go on with these.
     {QStringLiteral("40 characters in mixed case"), LongName, {}},
@@ -56,11 +75,16 @@ inline const QList<NameShape> NameShapes = {
     {QStringLiteral("12 wide capitals"), WideCapitals.left(12), {}},
     {QStringLiteral("40 capitals"), LongCapitals, {}},
 };
-// The name of the round's shape typed into the box `control` (an array's
-// box "name(index)" at an odd index takes the short one), cut to the box's
-// limit `maxLength` where it has one.
-QString nameFor(const QString &control, int maxLength, int round);
-// The round's long text for a multi-line box.
+// The name of the round's shape typed into the box `control` of `window`
+// as its entry `entry` (0 the first), cut to the box's limit `maxLength`
+// where it has one: an array's box "name(index)" at an odd index, and a
+// box's odd entries, take the short name or the round's second.
+QString nameFor(const QString &window, const QString &control, int maxLength, int round, int entry = 0);
+// The round's names: its name, and its second or short one where it has
+// one (for a run's answers typed in turn).
+QStringList roundNames(int round);
+// The round's long text for a multi-line box: its name, and its second
+// name on a line of its own.
 QString longTextFor(int round);
 
 // The shapes of number a user types, one a round: every number box gets
@@ -106,10 +130,14 @@ struct BoxData {
     // one for each of the window's rule rounds (where a box has none, it
     // gets its longest number there).
     QStringList rules;
+    // For a name box: it takes the round's second name where others take
+    // the first, so that every window shows both.
+    bool second = false;
 };
 
-// What to type into the box `control` of window `window`, in round `round`.
-QString valueFor(const QString &window, const QString &control, int maxLength, int round);
+// What to type into the box `control` of window `window`, in round `round`,
+// as the box's entry `entry`.
+QString valueFor(const QString &window, const QString &control, int maxLength, int round, int entry = 0);
 BoxKind kindOf(const QString &window, const QString &control);
 
 // Why a number box may scroll its number, or an empty text where it may not.
@@ -119,6 +147,12 @@ QString narrowReason(const QString &window, const QString &control);
 // leaves the window, empties it, or starts a timed trial.
 bool runs(const QString &window, const QWidget *button);
 bool runs(const QString &window, const QAction *item);
+
+// Whether the command (its caption) draws from the data typed, works it
+// out or goes on to the next page of it (Draw, Next, Calculate, Show
+// Results, ...): the walk saves before the first of these and opens the
+// file again.
+bool drawsOrGoesOn(const QString &caption);
 
 // Whether the walk types into the windows this window opens and runs their
 // commands (a main menu opens whole tools, each walked on its own).

@@ -78,4 +78,43 @@ TEST(WalkData, ANameBoxGetsEveryShapeOfNameInTheRoundsOfNumbers)
     EXPECT_EQ(valueFor("frmNIOSH", "txttasks", 12, 2), "<b>bold</b> ");
 }
 
+TEST(WalkData, TheRoundsOfShortNamesCarryASecondNameForOddPlacesEntriesAndBoxesNamedForIt)
+{
+    const struct {
+        const char *window;
+        const char *control;
+        int entry;
+        QStringList names;  // in rounds 1 to 7
+    } cases[] = {
+        // An array's boxes at even places take the first names, at odd ones
+        // the short and the second names.
+        {"frmPareto", "Text3(2)", 0,
+         {"MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW",
+          "組立工程 検査 第一工場 北棟 鋳物部品の取付と穴径の測定作業及び記録と報告書類", "<b>bold</b> part",
+          "ÅÄÖÜ ÉÈ Œ INSPECT BORE WITH PLUG GAUGE X", "a < b > c", "R&D & test", "Łódź €"}},
+        {"frmPareto", "Text3(3)", 0,
+         {"MWMWMWMWMWMW", "組立工程 検査 第一工場", "उत्पादन \U00013000", "6\" pipe, \"Main\"", "خط التجميع",
+          "  press  ", "Łódź €"}},
+        // A box named for it takes the second names, and the long first ones.
+        {"frmPareto", "Text1", 0,
+         {"MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW",
+          "組立工程 検査 第一工場 北棟 鋳物部品の取付と穴径の測定作業及び記録と報告書類", "उत्पादन \U00013000",
+          "6\" pipe, \"Main\"", "خط التجميع", "  press  ", "Łódź €"}},
+        // A box's second entry takes what an odd place takes.
+        {"frmNIOSH", "txttasks", 1,
+         {"MWMWMWMWMWMW", "組立工程 検査 第一工場", "उत्पादन \U00013000", "6\" pipe, \"Ma", "خط التجميع",
+          "  press  ", "Łódź €"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " entry " + std::to_string(c.entry));
+        QStringList typed;
+        for (int round = 0; round < 7; ++round)
+            typed << valueFor(c.window, c.control, QString(c.control) == "txttasks" ? 12 : 0, round, c.entry);
+        EXPECT_EQ(typed, c.names);
+    }
+    // A multi-line box takes both, a line each.
+    EXPECT_EQ(longestData::longTextFor(4), "a < b > c\nخط التجميع");
+    EXPECT_EQ(longestData::longTextFor(0), "MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW");
+}
+
 }  // namespace

@@ -44,6 +44,8 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
 
@@ -132,6 +134,19 @@ void checkLabels(QWidget *window, const QStringList &typedNames, QStringList &pr
     }
 }
 
+// A multi-line box sets each line in the direction its text starts with: a
+// row that holds a typed right-to-left name beside the program's own
+// columns must still read left to right.
+void checkRowsReadLeftToRight(const QString &boxName, const QTextDocument *document, const QStringList &typed,
+                              QStringList &problems)
+{
+    for (QTextBlock row = document->begin(); row.isValid(); row = row.next())
+        if (const QString name = typedNames::rightToLeftNameIn(row.text(), typed);
+            !name.isEmpty() && row.textDirection() == Qt::RightToLeft)
+            problems << QStringLiteral("box %1 shows the row %2 right to left, turned around by the typed name %3")
+                            .arg(boxName, quoted(row.text().simplified().left(120)), quoted(name));
+}
+
 // What a typed name shows as wherever it stands: plain text, with every
 // character. A label that sets a typed name as formatted text (markup read
 // as markup) is a fault, as is any text showing one with characters lost.
@@ -167,9 +182,15 @@ void checkTypedNamesShown(QWidget *window, const QStringList &typed, QStringList
     for (QComboBox *list : window->findChildren<QComboBox *>())
         if (shownIn(list, window)) lost(QStringLiteral("list ") + list->objectName(), list->currentText());
     for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
-        if (shownIn(box, window)) lost(QStringLiteral("box ") + box->objectName(), box->toPlainText());
+        if (shownIn(box, window)) {
+            lost(QStringLiteral("box ") + box->objectName(), box->toPlainText());
+            checkRowsReadLeftToRight(box->objectName(), box->document(), typed, problems);
+        }
     for (QTextEdit *box : window->findChildren<QTextEdit *>())
-        if (shownIn(box, window)) lost(QStringLiteral("box ") + box->objectName(), box->toPlainText());
+        if (shownIn(box, window)) {
+            lost(QStringLiteral("box ") + box->objectName(), box->toPlainText());
+            checkRowsReadLeftToRight(box->objectName(), box->document(), typed, problems);
+        }
     // List items and table cells.
     for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
         if (!lostCharacters.any() || !shownIn(view, window) || !view->model() || qobject_cast<QHeaderView *>(view))
@@ -300,6 +321,13 @@ public:
     }
 
     bool walked(const QString &windowName) const { return m_walked.contains(windowName); }
+
+    // Names typed before the walk (a run's answers), checked as those it types.
+    void noteTyped(const QStringList &names)
+    {
+        for (const QString &name : names)
+            if (!m_typedNames.contains(name)) m_typedNames << name;
+    }
 
     // A problem of the walk itself, once per test.
     void report(const QString &problem, const QString &when = QString())
@@ -483,6 +511,7 @@ private:
         if (!window || !window->isVisible()) return nullptr;
         if (!wasLoaded) {
             m_typed.clear();
+            m_entries.clear();
             m_chosen.clear();
             typeEverything(window);
             afterStep(windowName, QStringLiteral("typed again"));
@@ -507,9 +536,17 @@ private:
         return window;
     }
 
-    // Runs the command; its refusals, if the window refused it.
+    // Runs the command; its refusals, if the window refused it. Before the
+    // window first draws or goes on, it saves and opens the file again.
     QStringList runOne(const QString &windowName, const QPointer<QObject> &command, int depth)
     {
+        if (!m_savedFirst.contains(windowName) && longestData::drawsOrGoesOn(commandName(command).section(QLatin1Char('('), 1))) {
+            m_savedFirst << windowName;
+            saveAndOpenAgain(windowName, depth);
+            if (!command || !usable(command))
+                return {windowName + QStringLiteral(", ") + commandName(command) +
+                        QStringLiteral(": not usable after the file saved before it was opened again")};
+        }
         QPointer<Form> window = forms::find(windowName);
         const QStringList before = visibleWindows();
         const QString what = commandName(command);
@@ -528,8 +565,10 @@ private:
         followOpened(windowName, before, toolSwitch ? DeepestOpened : depth);
         const QStringList shownNow = visibleWindows();
         // A command that took the typed boxes' texts into a list and
-        // emptied them adds one entry each time: fill the list.
-        for (int entry = 1; entry < MostEntries && window && window->isVisible() && retypeEmptied(window);
+        // emptied them adds one entry each time: fill the list. (A file
+        // opened shows what it holds, empty boxes too.)
+        for (int entry = 1; entry < MostEntries && window && window->isVisible() && command &&
+                            !opensAFile(command) && retypeEmptied(window);
              ++entry) {
             if (!command || !usable(command)) break;
             use(command);
@@ -544,6 +583,29 @@ private:
         }
         followOpened(windowName, shownNow, depth);
         return refusals;
+    }
+
+    // Saves what the window shows before it draws or goes on (the data on
+    // its page, the entries not yet worked out), and opens the file again:
+    // what the window showed comes back.
+    void saveAndOpenAgain(const QString &windowName, int depth)
+    {
+        QPointer<Form> window = forms::find(windowName);
+        if (!window) return;
+        QPointer<QObject> save, open;
+        for (const QPointer<QObject> &command : commandsOf(window)) {
+            if (!save && savesAFile(command) && usable(command)) save = command;
+            if (!open && opensAFile(command)) open = command;
+        }
+        if (!save) return;
+        log(windowName + QStringLiteral(": saves before it draws or goes on"));
+        const QString when = QStringLiteral("saved before the window drew or went on");
+        m_savingFirst = true;
+        const QStringList refusals = runOne(windowName, save, depth);
+        m_savingFirst = false;
+        for (const QString &refusal : refusals) report(refusal, when);
+        if (open && usable(open))
+            for (const QString &refusal : runOne(windowName, open, depth)) report(refusal, when);
     }
 
     // Walks the windows up now that were not `before`; closes them when
@@ -576,7 +638,8 @@ private:
         bool any = false;
         for (QLineEdit *box : typingBoxes(window))
             if (m_typed.contains(box) && box->text().isEmpty()) {
-                ui::typeInto(box, valueFor(window->objectName(), box));
+                ++m_entries[box];
+                typeValue(window, box);
                 any = true;
             }
         ui::settle();
@@ -586,7 +649,22 @@ private:
     QString valueFor(const QString &window, QLineEdit *box) const
     {
         const int limit = box->maxLength() < 32767 ? box->maxLength() : 0;
-        return longestData::valueFor(window, box->objectName(), limit, m_round);
+        return longestData::valueFor(window, box->objectName(), limit, m_round, m_entries.value(box));
+    }
+
+    // Types the box's value; a name box must take every key typed (its
+    // limit already cut the name), and what it took is a typed name.
+    void typeValue(QPointer<Form> window, QLineEdit *box)
+    {
+        QPointer<QLineEdit> alive(box);
+        const QString windowName = window->objectName();
+        const QString value = valueFor(windowName, box);
+        ui::typeInto(box, value);
+        if (!alive || longestData::kindOf(windowName, box->objectName()) != longestData::BoxKind::Name) return;
+        if (box->text() != value)
+            report(QStringLiteral("%1: box %2 took %3 where %4 was typed").arg(windowName, box->objectName(),
+                                                                              quoted(box->text()), quoted(value)));
+        if (!m_typedNames.contains(box->text())) m_typedNames << box->text();
     }
 
     // The long text of the round for a multi-line box.
@@ -607,14 +685,8 @@ private:
             for (QLineEdit *box : typingBoxes(window)) {
                 if (!window || m_typed.contains(box)) continue;
                 QPointer<QLineEdit> alive(box);
-                const QString value = valueFor(window->objectName(), box);
-                ui::typeInto(box, value);
-                // What the box took: a box with a limit keeps only its start.
-                if (alive && longestData::kindOf(window->objectName(), box->objectName()) ==
-                                 longestData::BoxKind::Name &&
-                    !m_typedNames.contains(box->text()))
-                    m_typedNames << box->text();
-                note(m_typed, box);
+                typeValue(window, box);
+                if (alive) note(m_typed, box);
                 typedAny = true;
                 ui::settle();
                 if (!alive) break;
@@ -720,7 +792,12 @@ private:
                                    ? qobject_cast<QPlainTextEdit *>(box)->document()->isEmpty()
                                    : qobject_cast<QTextEdit *>(box)->document()->isEmpty();
             if (!empty) QTest::keyClick(box, Qt::Key_Return);
-            ui::typeKeys(box, longText());
+            const QStringList lines = longText().split(QLatin1Char('\n'));
+            for (int line = 0; line < lines.size(); ++line) {
+                if (line > 0) QTest::keyClick(box, Qt::Key_Return);
+                ui::typeKeys(box, lines.at(line));
+                if (!m_typedNames.contains(lines.at(line))) m_typedNames << lines.at(line);
+            }
             if (!m_typedNames.contains(longText())) m_typedNames << longText();
             ui::settle();
         }
@@ -750,6 +827,13 @@ private:
         return commands;
     }
 
+    static bool savesAFile(const QObject *command)
+    {
+        static const QRegularExpression save(QStringLiteral(R"(^\W*save\b)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        return save.match(commandName(command).section(QLatin1Char('('), 1)).hasMatch();
+    }
+
     static bool opensAFile(const QObject *command)
     {
         static const QRegularExpression open(QStringLiteral(R"(^\W*open\b)"),
@@ -773,7 +857,7 @@ private:
                                                   .arg(m_saved.size() + 1)
                                                   .arg(match.hasMatch() ? match.captured(1) : QStringLiteral("txt")));
         m_saved[filter] = path;
-        m_shownWhenSaved[path] = {m_window, shownTexts(forms::find(m_window))};
+        m_shownWhenSaved[path] = {m_window, shownTexts(forms::find(m_window)), m_savingFirst};
         log(m_window + QStringLiteral(": saves ") + path);
         return path;
     }
@@ -789,9 +873,18 @@ private:
         for (QLineEdit *box : window->findChildren<QLineEdit *>())
             if (!box->objectName().isEmpty() && shownIn(box, window) &&
                 longestData::kindOf(window->objectName(), box->objectName()) == longestData::BoxKind::Name)
-                texts[box->objectName()] = box->text().trimmed();
+                texts[box->objectName()] = box->text();
         for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
             if (!box->objectName().isEmpty() && shownIn(box, window)) texts[box->objectName()] = box->toPlainText();
+        // A list of the entries typed (the lifting tasks) keeps them all, on
+        // a screen of the window shown or not.
+        for (QListWidget *list : window->findChildren<QListWidget *>()) {
+            if (list->objectName().isEmpty()) continue;
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+            if (!typedNames::nameIn(items.join(QLatin1Char('\n')), m_typedNames).isEmpty())
+                texts[list->objectName()] = items.join(QLatin1Char('\n'));
+        }
         for (QLabel *label : window->findChildren<QLabel *>())
             if (!label->objectName().isEmpty() && shownIn(label, window) &&
                 (!typedNames::nameIn(label->text(), m_typedNames).isEmpty() ||
@@ -800,22 +893,49 @@ private:
         return texts;
     }
 
+    // The text a box, label or list shows.
+    static QString textOf(QWidget *control)
+    {
+        if (auto *box = qobject_cast<QLineEdit *>(control)) return box->text();
+        if (auto *box = qobject_cast<QPlainTextEdit *>(control)) return box->toPlainText();
+        if (auto *label = qobject_cast<QLabel *>(control)) return wholeTextOf(label);
+        if (auto *list = qobject_cast<QListWidget *>(control)) {
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+            return items.join(QLatin1Char('\n'));
+        }
+        return {};
+    }
+
     // A file saved and opened again brings back the names the window
-    // showed when it was saved. (A control the opening
-    // left empty is the window's own choice: it reads what the file keeps.)
+    // showed when it was saved, blanks and all. (A control the opening left
+    // empty, or took off the screen, is the window's own choice: it reads
+    // what the file keeps. But a control that showed a name as typed and
+    // shows nothing now lost it.)
     void checkOpenedAgain()
     {
         const QString path = std::exchange(m_opened, {});
         if (path.isEmpty() || !m_shownWhenSaved.contains(path)) return;
-        const auto &[windowName, before] = m_shownWhenSaved.value(path);
-        const QMap<QString, QString> after = shownTexts(forms::find(windowName));
+        const auto &[windowName, before, first] = m_shownWhenSaved.value(path);
+        QWidget *window = forms::find(windowName);
+        const QMap<QString, QString> after = shownTexts(window);
         const QString file = QFileInfo(path).fileName();
         for (auto it = before.begin(); it != before.end(); ++it) {
-            const QString now = after.value(it.key());
-            if (now.isEmpty() || now == it.value()) continue;
-            report(QStringLiteral("%1: %2 shows %3 after %4 was saved and opened again, where it showed %5")
-                       .arg(windowName, it.key(), quoted(now.simplified().left(120)), file,
-                            quoted(it.value().simplified().left(120))));
+            // A control the opening took off the screen shows nothing to
+            // compare; a list keeps its entries there.
+            QWidget *control = window ? window->findChild<QWidget *>(it.key()) : nullptr;
+            if (!control || (!shownIn(control, window) && !qobject_cast<QListWidget *>(control))) continue;
+            const QString now = after.contains(it.key()) ? after.value(it.key()) : textOf(control);
+            if (now == it.value() || (now.isEmpty() && !m_typedNames.contains(it.value()))) continue;
+            // Blanks count: a name's own are shown as typed.
+            const auto shown = [](const QString &text) {
+                return quoted(text.size() <= 120 && !text.contains(QLatin1Char('\n')) ? text
+                                                                                       : text.simplified().left(120));
+            };
+            report(QStringLiteral("%1: %2 shows %3 after %4 was saved%5 and opened again, where it showed %6")
+                       .arg(windowName, it.key(), shown(now), file,
+                            first ? QStringLiteral(" before the window drew or went on") : QString(),
+                            shown(it.value())));
         }
     }
 
@@ -888,6 +1008,8 @@ private:
 
     int m_round;
     QStringList m_walked;
+    QStringList m_savedFirst;  // the windows saved before they drew or went on
+    bool m_savingFirst = false;
     QStringList m_walking;  // the windows whose commands run now, outermost first
     // Notes a control as typed into or chosen until it is destroyed: a
     // control made later may take its address.
@@ -901,6 +1023,7 @@ private:
 
     QStringList m_typedNames;
     QSet<QLineEdit *> m_typed;
+    QHash<QLineEdit *, int> m_entries;  // the entry a box that takes entry after entry is at
     QSet<QWidget *> m_chosen;
     // The end of the notes' connections, with the walk.
     QObject m_forgetting;
@@ -914,6 +1037,7 @@ private:
     struct ShownWhenSaved {
         QString window;
         QMap<QString, QString> texts;
+        bool beforeDrawing = false;  // saved before the window drew or went on
     };
     QHash<QString, ShownWhenSaved> m_shownWhenSaved;  // by file
     QSet<QString> &m_seen;
@@ -973,7 +1097,11 @@ QStringList walkWithLongestData(const QString &window, int firstRound, int round
         const QString first = from.isEmpty() ? window : from;
         walk.step(first, QStringLiteral("loading"));
         // An experiment's results window shows the results of a whole run.
-        if (!showTrialResults(first, round)) forms::show(first);
+        QStringList answers;
+        if (showTrialResults(first, round, &answers))
+            walk.noteTyped(answers);
+        else
+            forms::show(first);
         Form *shown = forms::find(first);
         ui::settle();
         walk.readMessages();

@@ -21,8 +21,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -72,14 +76,15 @@ public:
     QMenu *menu = nullptr;
 };
 
-// The walk's problems with the window the build makes.
-QStringList walked(const std::function<void(Walked *)> &build)
+// The walk's problems with the window the build makes, in `rounds` rounds
+// from `first`.
+QStringList walked(const std::function<void(Walked *)> &build, int first = 0, int rounds = 3)
 {
     happened.clear();
     // A test may walk several windows of its own, one after another.
     forms::clearRegistry();
     forms::registerForm(Name, [build] { return new Walked(build); });
-    return walkWithLongestData(Name, 0, 3);
+    return walkWithLongestData(Name, first, rounds);
 }
 
 // Whether one of the problems holds every one of the pieces.
@@ -269,6 +274,224 @@ TEST(TheWalksChecks, FindANameThatComesBackChangedFromItsFile)
     EXPECT_TRUE(found(problems, {"frmWalked: txtNotes shows \"???? ?? ????", "after frmWalked-1.not was saved and "
                                  "opened again, where it showed \"組立工程 検査 第一工場 北棟", "round 2"}))
         << problems.join('\n').toStdString();
+}
+
+// The rounds of the second names: round 3 types a character no font has,
+// round 4 an inch mark and a comma, round 5 a right-to-left name and round
+// 6 blanks at both ends (rounds counted from 1).
+constexpr int InchMarkRound = 3;
+constexpr int RightToLeftRound = 4;
+
+TEST(TheWalksChecks, FindANameBoxThatDropsAKey)
+{
+    const struct {
+        const char *name;
+        bool refusesQuotes;
+    } cases[] = {{"takes every key", false}, {"drops the double quote", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList problems = walked(
+            [&c](Walked *w) {
+                auto *box = w->control<QLineEdit>(QStringLiteral("txtSecondName"), {10, 10, 300, 24});
+                if (c.refusesQuotes)
+                    box->setValidator(
+                        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), box));
+            },
+            InchMarkRound, 1);
+        if (c.refusesQuotes)
+            EXPECT_TRUE(found(problems, {"frmWalked: box txtSecondName took \"6 pipe, Main\" where "
+                                         "\"6\" pipe, \"Main\"\" was typed",
+                                         "round 4"}))
+                << problems.join('\n').toStdString();
+        else
+            EXPECT_EQ(problems, QStringList());
+    }
+}
+
+// A window that saves its name box to a file as `write` leaves it and reads
+// it back as written.
+QStringList nameSavedAndOpened(const std::function<QString(const QString &)> &write, int round)
+{
+    return walked(
+        [write](Walked *w) {
+            auto *box = w->control<QLineEdit>(QStringLiteral("txtSecondName"), {10, 10, 300, 24});
+            const QString filter = QStringLiteral("Names (*.nam)|*.nam");
+            w->menuItem(QStringLiteral("mnuSave"), QStringLiteral("&Save"), [box, filter, write] {
+                QFile file(platform().files->saveFileName(filter));
+                if (file.open(QIODevice::WriteOnly)) file.write(write(box->text()).toUtf8());
+            });
+            w->menuItem(QStringLiteral("mnuOpen"), QStringLiteral("&Open"), [box, filter] {
+                QFile file(platform().files->openFileName(filter));
+                if (file.open(QIODevice::ReadOnly)) box->setText(QString::fromUtf8(file.readAll()));
+            });
+        },
+        round, 1);
+}
+
+TEST(TheWalksChecks, FindAQuoteOrABlankLostInAFile)
+{
+    const struct {
+        const char *name;
+        std::function<QString(const QString &)> write;
+        int round;
+        QStringList found;  // pieces of the problem, none when the name comes back whole
+    } cases[] = {
+        {"a quote kept", [](const QString &name) { return name; }, InchMarkRound, {}},
+        {"blanks kept", [](const QString &name) { return name; }, RightToLeftRound + 1, {}},
+        {"a quote written single",
+         [](const QString &name) { return QString(name).replace(QLatin1Char('"'), QLatin1Char('\'')); },
+         InchMarkRound,
+         {"frmWalked: txtSecondName shows \"6' pipe, 'Main'\" after frmWalked-1.nam was saved and opened again, "
+          "where it showed \"6\" pipe, \"Main\"\"",
+          "round 4"}},
+        {"blanks dropped", [](const QString &name) { return name.trimmed(); }, RightToLeftRound + 1,
+         {"frmWalked: txtSecondName shows \"press\" after frmWalked-1.nam was saved and opened again, where it "
+          "showed \"  press  \"",
+          "round 6"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList problems = nameSavedAndOpened(c.write, c.round);
+        if (c.found.isEmpty())
+            EXPECT_EQ(problems, QStringList());
+        else
+            EXPECT_TRUE(found(problems, c.found)) << problems.join('\n').toStdString();
+    }
+    // A quote turned single shows so on screen too.
+    EXPECT_TRUE(found(nameSavedAndOpened(cases[2].write, InchMarkRound),
+                      {"frmWalked: box txtSecondName shows \"6' pipe, 'Main'\" where \"6\" pipe, \"Main\"\" was "
+                       "typed: characters lost"}));
+}
+
+TEST(TheWalksChecks, FindARowTurnedAroundByARightToLeftName)
+{
+    const struct {
+        const char *name;
+        std::function<void(QPlainTextEdit *, const QString &)> list;
+        bool turned;
+    } cases[] = {
+        {"as it starts", [](QPlainTextEdit *box, const QString &row) { box->setPlainText(row); }, true},
+        {"behind a left-to-right mark",
+         [](QPlainTextEdit *box, const QString &row) { box->setPlainText(QChar(0x200E) + row); }, false},
+        {"set left to right",
+         [](QPlainTextEdit *box, const QString &row) {
+             QTextOption option = box->document()->defaultTextOption();
+             option.setTextDirection(Qt::LeftToRight);
+             box->document()->setDefaultTextOption(option);
+             box->setPlainText(row);
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList problems = walked(
+            [&c](Walked *w) {
+                auto *name = w->control<QLineEdit>(QStringLiteral("txtSecondName"), {10, 10, 300, 24});
+                auto *results = w->control<QPlainTextEdit>(QStringLiteral("txtResults"), {10, 40, 340, 100});
+                results->setReadOnly(true);
+                w->button(QStringLiteral("cmdList"), QStringLiteral("List"), 10, [&c, name, results] {
+                    c.list(results, QStringLiteral("    5  ") + name->text() + QStringLiteral("  59869    1"));
+                });
+            },
+            RightToLeftRound, 1);
+        if (c.turned)
+            EXPECT_TRUE(found(problems, {"frmWalked: box txtResults shows the row \"5 خط التجميع 59869 1\" right to "
+                                         "left, turned around by the typed name \"خط التجميع\"",
+                                         "round 5"}))
+                << problems.join('\n').toStdString();
+        else
+            EXPECT_EQ(problems, QStringList());
+    }
+}
+
+TEST(TheWalksChecks, FindASaveBeforeDrawingThatLeavesOutThePageShown)
+{
+    const struct {
+        const char *name;
+        bool savesThePageShown;
+        bool opensOnAnotherPage = false;  // the box off the screen after opening
+    } cases[] = {{"saves the page shown", true},
+                 {"saves only the page stored by Next", false},
+                 {"saves only the page stored, opens on another page", false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList problems = walked(
+            [&c](Walked *w) {
+                auto *box = w->control<QLineEdit>(QStringLiteral("txtName"), {10, 10, 300, 24});
+                auto stored = std::make_shared<QString>();
+                const QString filter = QStringLiteral("Names (*.nam)|*.nam");
+                w->button(QStringLiteral("cmdNext"), QStringLiteral("Next"), 10, [box, stored] {
+                    *stored = box->text();
+                    happened << QStringLiteral("next");
+                });
+                w->menuItem(QStringLiteral("mnuSave"), QStringLiteral("&Save"), [&c, box, stored, filter] {
+                    happened << QStringLiteral("saved");
+                    QFile file(platform().files->saveFileName(filter));
+                    if (file.open(QIODevice::WriteOnly))
+                        file.write((c.savesThePageShown ? box->text() : *stored).toUtf8());
+                });
+                w->menuItem(QStringLiteral("mnuOpen"), QStringLiteral("&Open"), [&c, box, stored, filter] {
+                    happened << QStringLiteral("opened");
+                    QFile file(platform().files->openFileName(filter));
+                    if (file.open(QIODevice::ReadOnly)) *stored = QString::fromUtf8(file.readAll());
+                    box->setText(*stored);
+                    box->setVisible(!c.opensOnAnotherPage);
+                });
+            },
+            0, 1);
+        // Saved and opened before Next, then each command in its turn.
+        EXPECT_EQ(happened.mid(0, 3), QStringList({"saved", "opened", "next"}));
+        EXPECT_EQ(happened.mid(happened.size() - 2), QStringList({"saved", "opened"}));
+        if (c.savesThePageShown || c.opensOnAnotherPage)
+            EXPECT_EQ(problems, QStringList());
+        else
+            EXPECT_TRUE(found(problems, {"frmWalked: txtName shows \"\" after frmWalked-1.nam was saved before the "
+                                         "window drew or went on and opened again, where it showed \"MWMWMWMW"}))
+                << problems.join('\n').toStdString();
+    }
+}
+
+// Entries added to a list on one screen of the window, saved from another
+// where the list is not shown, come back from the file all of them.
+TEST(TheWalksChecks, FindAListThatLosesEntriesInItsFile)
+{
+    const struct {
+        const char *name;
+        bool savesEveryEntry;
+    } cases[] = {{"saves every entry", true}, {"saves the first entry only", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList problems = walked(
+            [&c](Walked *w) {
+                auto *box = w->control<QLineEdit>(QStringLiteral("txtName"), {10, 10, 300, 24});
+                auto *list = w->control<QListWidget>(QStringLiteral("lstTasks"), {10, 40, 300, 200});
+                const QString filter = QStringLiteral("Names (*.nam)|*.nam");
+                w->button(QStringLiteral("cmdAdd"), QStringLiteral("Add"), 10, [box, list] {
+                    list->addItem(box->text());
+                    box->clear();
+                });
+                w->button(QStringLiteral("cmdEdit"), QStringLiteral("Edit"), 50, [list] { list->hide(); });
+                w->menuItem(QStringLiteral("mnuSave"), QStringLiteral("&Save"), [&c, list, filter] {
+                    QStringList entries;
+                    for (int i = 0; i < (c.savesEveryEntry ? list->count() : 1); ++i) entries << list->item(i)->text();
+                    QFile file(platform().files->saveFileName(filter));
+                    if (file.open(QIODevice::WriteOnly)) file.write(entries.join('\n').toUtf8());
+                });
+                w->menuItem(QStringLiteral("mnuOpen"), QStringLiteral("&Open"), [list, filter] {
+                    QFile file(platform().files->openFileName(filter));
+                    if (!file.open(QIODevice::ReadOnly)) return;
+                    list->clear();
+                    list->addItems(QString::fromUtf8(file.readAll()).split('\n'));
+                });
+            },
+            RightToLeftRound + 1, 1);
+        if (c.savesEveryEntry)
+            EXPECT_EQ(problems, QStringList());
+        else
+            EXPECT_TRUE(found(problems, {"frmWalked: lstTasks shows \"R&D & test\" after frmWalked-1.nam was saved and "
+                                         "opened again, where it showed \"R&D & test press R&D & test press"}))
+                << problems.join('\n').toStdString();
+    }
 }
 
 TEST(TheWalk, RunsEachCommandOnceTheWindowLetsIt)

@@ -82,10 +82,10 @@ void checkLines(const PrintedDocument &document, const QList<PrintedPage> &pages
                 QStringList &problems)
 {
     const QStringList printed = printedLineTexts(pages);
-    const QString all = withoutBlanks(printed.join(QString()));
+    const QString all = typedNames::inTypedOrder(withoutBlanks(printed.join(QString())));
     qsizetype at = 0;
     for (const QString &line : document.lines) {
-        const QString sent = withoutBlanks(line);
+        const QString sent = typedNames::readableOnPaper(withoutBlanks(line));
         if (sent.isEmpty()) continue;
         const qsizetype found = all.indexOf(sent, at);
         if (found >= 0) {
@@ -219,13 +219,13 @@ void checkTypedTexts(const PrintedDocument &document, const PrintedPage &page, c
         const QRectF place(image.topLeft() + QPointF(typed.place.topLeft()) * scale,
                            QSizeF(typed.place.size()) * scale);
         places << NamePlace{typed.name + QStringLiteral("'s text ") + quoted(typed.text), place};
-        const QString whole = withoutBlanks(typed.text);
-        const QString printed = wordsWithin(page, place.adjusted(-1, -1, 1, 1));
+        const QString whole = typedNames::readableOnPaper(withoutBlanks(typed.text));
+        const QString printed = typedNames::inTypedOrder(wordsWithin(page, place.adjusted(-1, -1, 1, 1)));
         if (printed == whole) continue;
         const QRegularExpressionMatch mark = endMark.match(printed);
         const QString start = printed.left(mark.capturedStart());
         if (mark.hasMatch() && whole.startsWith(start) &&
-            noteText(page, mark.captured(1), place.bottom()) == whole)
+            typedNames::inTypedOrder(noteText(page, mark.captured(1), place.bottom())) == whole)
             continue;
         problems << QStringLiteral("%1: %2's text %3 does not print whole on its page (printed there: %4)")
                         .arg(where, typed.name, quoted(typed.text), quoted(printed));

@@ -10,6 +10,7 @@
 #include "experiments/core/simple_reaction.h"
 #include "experiments/core/stroop.h"
 #include "experiments/results_windows.h"
+#include "longest_data.h"
 
 namespace {
 
@@ -62,8 +63,11 @@ QString fittsReport(int round)
     return fitts::report(runTimes(round), misses, MostTrials, run.tapsPerTrial());
 }
 
-QString memorySpanReport(int round)
+// Every third list answered with one of the round's names in turn, as a
+// user types anything into the answer box.
+QString memorySpanReport(int round, QStringList *typed)
 {
+    const QStringList names = longestData::roundNames(round);
     memorySpan::Run run;
     int drawn = round;
     const memorySpan::Draw draw = [&drawn] { return float((drawn++ * 37) % 100) / 100.0f; };
@@ -73,11 +77,12 @@ QString memorySpanReport(int round)
     const int trials = memorySpan::trialCount(longest, eachLength);
     for (int trial = 1; trial <= trials; ++trial) {
         run.shown[trial] = memorySpan::drawDigits(run.lengths[trial], draw);
-        QString typed = run.shown[trial];
-        if (!answeredRight(trial)) typed = typed.left(typed.size() - 2);
-        run.typed[trial] = typed;
-        run.errors[trial] = memorySpan::countErrors(run.shown[trial], typed);
+        const QString answer =
+            answeredRight(trial) ? run.shown[trial] : names.at((trial / 3) % names.size());
+        run.typed[trial] = answer;
+        run.errors[trial] = memorySpan::countErrors(run.shown[trial], answer);
     }
+    if (typed) *typed << names;
     return memorySpan::report(run, trials, longest).filed();
 }
 
@@ -104,7 +109,7 @@ QString inspectionReport(int round)
     return visualInspection::report(run, MostTrials);
 }
 
-QString reportOf(Experiment which, int round)
+QString reportOf(Experiment which, int round, QStringList *typed)
 {
     switch (which) {
     case Experiment::SimpleReaction:
@@ -116,7 +121,7 @@ QString reportOf(Experiment which, int round)
     case Experiment::Fitts:
         return fittsReport(round);
     case Experiment::MemorySpan:
-        return memorySpanReport(round);
+        return memorySpanReport(round, typed);
     case Experiment::Stroop:
         return stroopReport(round);
     case Experiment::VisualInspection:
@@ -127,11 +132,11 @@ QString reportOf(Experiment which, int round)
 
 }  // namespace
 
-bool showTrialResults(const QString &window, int round)
+bool showTrialResults(const QString &window, int round, QStringList *typed)
 {
     for (Experiment which : AllExperiments)
         if (resultsWindowName(which) == window) {
-            showResults(which, reportOf(which, round));
+            showResults(which, reportOf(which, round, typed));
             return true;
         }
     return false;
