@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "common/core/file_lines.h"
 #include "common/form_events.h"
@@ -46,6 +48,11 @@ ResultTextWindow::ResultTextWindow(const ResultTextDesign &design) : Form(design
     txtLBRes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLBRes->setFont(namedFont(QStringLiteral("Courier New"), 8.25));
     txtLBRes->setEnabled(false);
+    // Every line is a row of the report's own columns: left to right, even
+    // where a typed right-to-left answer is the row's first letters.
+    QTextOption rows = txtLBRes->document()->defaultTextOption();
+    rows.setTextDirection(Qt::LeftToRight);
+    txtLBRes->document()->setDefaultTextOption(rows);
     // An etched rule under the menu bar: a grey line of the window's own
     // over one in the desktop's light shade, which carries no text and so
     // follows the desktop's scheme.

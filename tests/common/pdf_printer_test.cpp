@@ -83,4 +83,22 @@ TEST_F(PdfPrinter, LinesPrintAsTheirWordsInsideThePage)
     EXPECT_EQ(wordsOutsideTheirPages(pages), QStringList());
 }
 
+// A report row carries a user's text, isolated, beside the report's own
+// figures: the figures print readable and in their columns' order whatever
+// the text's script, one no installed font draws included.
+TEST_F(PdfPrinter, ARowsFiguresPrintBesideAUsersTextOfAnyScript)
+{
+    printer->setFontName("Courier New");
+    const QString noFont = QStringLiteral("     39   593604715926      \u2068उत्पादन\u2069          12");
+    const QString rightToLeft = QStringLiteral("     87        0371482     \u2068خط التجميع\u2069          7");
+    ASSERT_EQ(printer->printLine(noFont), 0);
+    ASSERT_EQ(printer->printLine(rightToLeft), 0);
+    ASSERT_EQ(printer->endDocument(), 0);
+    const QStringList lines = readPrintedPages(path).value(0).lineTexts();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("39 593604715926"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" 12"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("87 0371482 "))) << lines[1].toStdString();
+}
+
 }  // namespace

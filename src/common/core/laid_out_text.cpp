@@ -3,6 +3,7 @@
 #include "common/core/laid_out_text.h"
 
 #include <algorithm>
+#include <utility>
 
 LaidOutText::LaidOutText(const QString &own) : m_filed(own), m_shown(own) {}
 
@@ -38,6 +39,22 @@ QString isolatedText(const QString &typed)
     // An empty text has no direction to keep in.
     if (typed.isEmpty()) return typed;
     return QChar(0x2068) + typed + QChar(0x2069);
+}
+
+QStringList piecesAroundIsolates(const QString &line)
+{
+    QStringList pieces;
+    QString piece;
+    int depth = 0;  // isolates may nest inside a user's own text
+    for (const QChar c : line) {
+        const bool opens = c == QChar(0x2066) || c == QChar(0x2067) || c == QChar(0x2068);
+        if (opens && depth == 0 && !piece.isEmpty()) pieces << std::exchange(piece, QString());
+        piece += c;
+        if (opens) ++depth;
+        if (c == QChar(0x2069) && depth > 0 && --depth == 0) pieces << std::exchange(piece, QString());
+    }
+    if (!piece.isEmpty()) pieces << piece;
+    return pieces;
 }
 
 int characterCount(const QString &text)

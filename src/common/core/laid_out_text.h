@@ -9,6 +9,7 @@
 // what the user typed: the form a file gets carries no marks.
 
 #include <QString>
+#include <QStringList>
 
 // The text as a file keeps it and as it is shown or printed; the two
 // differ only by the isolates around the user's texts.
@@ -40,6 +41,13 @@ LaidOutText operator+(LaidOutText text, const LaidOutText &more);
 // strong isolate and its pop, so its direction is its own and the line's
 // stays left to right.
 QString isolatedText(const QString &typed);
+
+// The line in pieces to draw one after another: the program's own texts
+// and each isolated user text (its marks with it). Drawn apart, a user's
+// text in a script no installed font has turns only itself into boxes,
+// not the program's figures and blanks beside it, which a line drawn whole
+// would give that script too.
+QStringList piecesAroundIsolates(const QString &line);
 
 // Characters as a reader counts them: a pair of surrogate halves is one.
 int characterCount(const QString &text);

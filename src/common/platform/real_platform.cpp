@@ -4,6 +4,7 @@
 #include "common/platform/print_line_layout.h"
 #include "common/legibility_floor.h"
 #include "common/core/file_filter.h"
+#include "common/core/laid_out_text.h"
 #include "common/core/program_info.h"
 #include "common/core/run_time_error.h"
 
@@ -149,6 +150,9 @@ public:
     {
         if (!ensureStarted(QPageLayout::Portrait)) return err::PrinterError;
         m_painter.setFont(QFont(m_fontName, 10));
+        // A report line is the program's own layout: left to right, whatever
+        // a user's text in it starts with.
+        m_painter.setLayoutDirection(Qt::LeftToRight);
         const QFontMetricsF metrics(m_painter.font(), m_printer.get());
         const qreal height = metrics.lineSpacing();
         const QRect page = paintRect();
@@ -157,8 +161,13 @@ public:
                 if (!m_printer->newPage()) return err::PrinterError;
                 m_y = 0;
             }
-            for (const PrintRun &run : row)
-                m_painter.drawText(QPointF(run.x, m_y + metrics.ascent()), run.text);
+            for (const PrintRun &run : row) {
+                qreal x = run.x;
+                for (const QString &piece : piecesAroundIsolates(run.text)) {
+                    m_painter.drawText(QPointF(x, m_y + metrics.ascent()), piece);
+                    x += metrics.horizontalAdvance(piece);
+                }
+            }
             m_y += height;
         }
         return 0;
