@@ -259,6 +259,13 @@ QString negativeReason(const QString &window, const QString &control)
     return reasonIn(NoNegatives, window, control);
 }
 
+// Commands whose caption reads as emptying the window but that remove only
+// what the user chose in it: the walk runs them, each with its reason.
+const QList<Reasoned> RemovingTheChosen = {
+    {"frmNIOSH", "cmdDel", "removes the tasks chosen in the task list; the others, and the rest of the "
+                           "window, stay"},
+};
+
 // Commands that leave the window, empty it or start a timed trial, by
 // their caption.
 const QRegularExpression &leavingCaption()
@@ -383,6 +390,7 @@ bool runs(const QString &window, const QWidget *button)
 {
     if (isOneOf(window, Hubs) || isOneOf(window, Experiments)) return false;
     const auto *b = qobject_cast<const QAbstractButton *>(button);
+    if (b && !reasonIn(RemovingTheChosen, window, b->objectName()).isEmpty()) return true;
     return b && !leaves(b->text());
 }
 

@@ -830,7 +830,7 @@ private:
     // how many documents it printed.
     int readBackPrinting(const QString &windowName, const QPointer<QObject> &command)
     {
-        const QList<PrintedDocument> documents = m_printout.takeDocuments();
+        const QList<PrintedDocument> documents = m_printout.takeDocuments(forms::find(windowName));
         if (documents.isEmpty()) return 0;
         const QString what = command ? commandName(command) : QStringLiteral("a command");
         log(windowName + QStringLiteral(": %1 printed %2 document(s)").arg(what).arg(documents.size()));

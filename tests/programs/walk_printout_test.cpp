@@ -7,7 +7,9 @@
 
 #include "common/legibility_floor.h"
 #include "common/platform/platform.h"
+#include "common/printed_window.h"
 #include "support/fake_platform.h"
+#include "support/printed_image.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -35,7 +37,7 @@ public:
     QStringList problems(const QStringList &typedNames = {})
     {
         QStringList found;
-        for (const PrintedDocument &document : printout->takeDocuments())
+        for (const PrintedDocument &document : printout->takeDocuments(&window))
             found << checkPrinted(document, "frmTest mnuPrint", typedNames).problems;
         return found;
     }
@@ -109,8 +111,8 @@ QString joined(const QStringList &problems)
     return problems.join(QLatin1Char('\n'));
 }
 
-// The lines sent, each printed by the real print path as `asPrinted` turns
-// it: a printer that drops characters.
+// The report the window shows, each line printed by the real print path as
+// `asPrinted` turns it: a program that drops characters on the way.
 PrintedDocument printedReport(const QString &pdf, const QStringList &sent,
                               const std::function<QString(const QString &)> &asPrinted)
 {
