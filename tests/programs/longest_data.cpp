@@ -83,6 +83,12 @@ const QList<Box> &boxes()
         {"frmTimeStudy", "txtAllow(3)", only({"8191.499", "1234.567", "0.00001", "0.01234", "1.142857", "-7.25",
                                              "-0.01"}, {"32767.49", "-32768.4", "-0.5"})},
         {"frmTSObsIn", "txtRemarks", nameBox()},
+        // The foreign-element table: a description, and readings and a time
+        // the record keeps as 16-bit whole numbers.
+        {"frmTSFore", "Text4(*)", nameBox()},
+        {"frmTSFore", "Text1(*)", only({"1234", "12345", "32767"})},
+        {"frmTSFore", "Text2(*)", only({"2345", "23456", "32767"})},
+        {"frmTSFore", "Text3(*)", only({"1111", "11111", "32767"})},
         // A stop-watch reading is a 16-bit whole number.
         {"frmTSObsIn", "txtWork(*)", only({"12345.67", "1.142857", "32767"})},
         {"frmTSObsIn", "txtRat(*)", only({"125", "100", "80"})},

@@ -21,6 +21,7 @@
 #include "walk_trial_reports.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -63,6 +64,9 @@ constexpr int DeepestOpened = 2;
 // at most this many times.
 constexpr int MostPasses = 4;
 constexpr int MostShowings = 8;
+
+// A command on a table's cell is used on this many cells at a time.
+constexpr int CellsAtATime = 3;
 
 // A list a command fills entry by entry gets this many (the lifting task
 // list takes 10).
@@ -516,7 +520,10 @@ private:
         const bool toolSwitch = walkExpectations::switchesTool(windowName, command->objectName());
         log(windowName + QStringLiteral(": runs ") + what);
         step(windowName, what);
-        use(command);
+        if (const QString cells = walkExpectations::cellsOf(windowName, command->objectName()); !cells.isEmpty())
+            useOnACell(window, command, cells);
+        else
+            use(command);
         QStringList refusals;
         // A print command that printed nothing had nothing to print yet (no
         // chart drawn): it is tried again later, like a refused one.
@@ -544,6 +551,44 @@ private:
         }
         followOpened(windowName, shownNow, depth);
         return refusals;
+    }
+
+    // A command on a table's cell acts on the cell the user clicked: the
+    // walk clicks a cell it typed a number above 0 into, opens the command's
+    // menu from the menu bar and clicks the command, on a few cells in turn
+    // (others each time), so a table that lists them has rows.
+    void useOnACell(QPointer<Form> window, QObject *command, const QString &cells)
+    {
+        auto *item = qobject_cast<QAction *>(command);
+        const QRegularExpression cell(QRegularExpression::anchoredPattern(cells));
+        QList<QPointer<QLineEdit>> typed;
+        QMenu *menu = nullptr;
+        if (window) {
+            for (QLineEdit *box : typingBoxes(window))
+                if (cell.match(box->objectName()).hasMatch() && box->text().toDouble() > 0) typed << box;
+            for (QMenu *m : window->findChildren<QMenu *>())
+                if (m->actions().contains(item)) menu = m;
+        }
+        QMenuBar *bar = window ? window->menuBar() : nullptr;
+        if (!item || typed.isEmpty() || !menu || !bar) {
+            use(command);
+            return;
+        }
+        for (int k = 0; k < CellsAtATime && window && window->isVisible(); ++k) {
+            const QPointer<QLineEdit> box = typed.at(m_cellTurn++ % typed.size());
+            if (!box) continue;
+            log(window->objectName() + QStringLiteral(": clicks the cell ") + box->objectName());
+            ui::activate(window);
+            QTest::mouseClick(box, Qt::LeftButton);
+            ui::settle();
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                              bar->actionGeometry(menu->menuAction()).center());
+            ui::settle();
+            if (menu->isVisible() && item->isEnabled())
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+            if (menu->isVisible()) menu->hide();
+            ui::settle();
+        }
     }
 
     // Walks the windows up now that were not `before`; closes them when
@@ -742,9 +787,11 @@ private:
                         commands << item;
         // A command that leaves a screen runs after those on it; a file is
         // opened after the others ran, so it is the one they saved.
-        std::stable_partition(commands.begin(), commands.end(), [&name](const QPointer<QObject> &command) {
-            return !walkExpectations::runsLast(name, command->objectName());
-        });
+        std::stable_sort(commands.begin(), commands.end(),
+                         [&name](const QPointer<QObject> &a, const QPointer<QObject> &b) {
+                             return walkExpectations::leavingTurn(name, a->objectName()) <
+                                    walkExpectations::leavingTurn(name, b->objectName());
+                         });
         std::stable_partition(commands.begin(), commands.end(),
                               [](const QPointer<QObject> &command) { return !opensAFile(command); });
         return commands;
@@ -905,6 +952,7 @@ private:
     // The end of the notes' connections, with the walk.
     QObject m_forgetting;
     int m_listOffset = 0;  // list box items chosen again move on by this many
+    int m_cellTurn = 0;    // the typed cell a command on a cell takes next
     QString m_window;
     QString m_step;
     QList<Message> m_messages;

@@ -5,6 +5,7 @@
 #include "common/platform/platform.h"
 #include "support/fake_platform.h"
 #include "support/printed_pages.h"
+#include "support/shown_place.h"
 #include "support/shown_text.h"
 #include "typed_names.h"
 
@@ -41,24 +42,67 @@ QString wholeTextShownBy(const QWidget *control)
     return {};
 }
 
-// The widget whose image printed: as wide as the image and, of those no
-// taller, the tallest (the notes below a window's image make it taller);
-// of nested ones alike, the outermost.
-QWidget *widgetOfThePrintedImage(const QSize &image)
+int textControlsWithin(const QWidget *widget)
 {
+    int count = 0;
+    for (const QWidget *control : widget->findChildren<QWidget *>())
+        if (control->isVisibleTo(widget) &&
+            (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QLabel *>(control) ||
+             qobject_cast<const QPlainTextEdit *>(control) || qobject_cast<const QTextEdit *>(control)))
+            ++count;
+    return count;
+}
+
+// How much of the image the widget shows as it is now: the share of a
+// sample of its pixels the same.
+double shareAlike(QWidget *widget, const QImage &image)
+{
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage printed = image.convertToFormat(QImage::Format_RGB32);
+    const int width = qMin(shown.width(), printed.width());
+    const int height = qMin(shown.height(), printed.height());
+    int alike = 0, all = 0;
+    for (int y = 0; y < height; y += 3)
+        for (int x = 0; x < width; x += 3) {
+            ++all;
+            alike += shown.pixel(x, y) == printed.pixel(x, y);
+        }
+    return all ? double(alike) / all : 0;
+}
+
+// The widget whose image printed: as wide as the image and no taller (the
+// notes below a window's image make it taller), the one whose look is most
+// like the image's. Of nested ones alike (a scroll area and the surface it
+// shows), the innermost that holds every control the outermost holds.
+QWidget *widgetOfThePrintedImage(const QImage &image)
+{
+    const QSize size = image.deviceIndependentSize().toSize();
     QWidget *found = nullptr;
+    double best = -1;
     for (QWidget *w : QApplication::allWidgets()) {
-        if (w->width() != image.width() || w->height() > image.height()) continue;
-        if (!found || w->height() > found->height() || (w->height() == found->height() && w->isAncestorOf(found)))
+        if (w->width() != size.width() || w->height() > size.height() || isQtInternal(w)) continue;
+        if (found && w->size() == found->size() && (w->isAncestorOf(found) || found->isAncestorOf(w))) {
+            if (w->isAncestorOf(found)) found = w;
+            continue;
+        }
+        if (const double alike = shareAlike(w, image); alike > best) {
+            best = alike;
             found = w;
+        }
     }
-    return found;
+    if (!found) return nullptr;
+    const int controls = textControlsWithin(found);
+    QWidget *innermost = found;
+    for (QWidget *w : found->findChildren<QWidget *>())
+        if (w->size() == found->size() && innermost->isAncestorOf(w) && textControlsWithin(w) == controls)
+            innermost = w;
+    return innermost;
 }
 
 // The controls of the printed widget that show a text, with their places on
 // its image as the print path takes them: a box's whole face, a multi-line
 // box's viewport, a label's contents.
-QList<PrintedControl> controlsOfThePrintedImage(const QSize &image)
+QList<PrintedControl> controlsOfThePrintedImage(const QImage &image)
 {
     QList<PrintedControl> controls;
     QWidget *printed = widgetOfThePrintedImage(image);
@@ -97,7 +141,7 @@ public:
     int printImage(const QImage &image, PageOrientation orientation, const QList<PrintedText> &texts) override
     {
         m_open.image = image.deviceIndependentSize().toSize();
-        m_open.controls = controlsOfThePrintedImage(m_open.image);
+        m_open.controls = controlsOfThePrintedImage(image);
         const int error = m_printer->printImage(image, orientation, texts);
         // An image ends its document.
         keep();
