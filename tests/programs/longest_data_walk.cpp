@@ -555,8 +555,10 @@ private:
 
     // A command on a table's cell acts on the cell the user clicked: the
     // walk clicks a cell it typed a number above 0 into, opens the command's
-    // menu from the menu bar and clicks the command, on a few cells in turn
-    // (others each time), so a table that lists them has rows.
+    // menu from the menu bar and clicks the command, on a few cells in turn,
+    // so a table that lists them has rows. A cell the menu shows the command
+    // checked for (marked already) is left as it is: the walk marks, and
+    // the next cell is taken.
     void useOnACell(QPointer<Form> window, QObject *command, const QString &cells)
     {
         auto *item = qobject_cast<QAction *>(command);
@@ -574,18 +576,21 @@ private:
             use(command);
             return;
         }
-        for (int k = 0; k < CellsAtATime && window && window->isVisible(); ++k) {
+        int used = 0;
+        for (int tried = 0; tried < typed.size() && used < CellsAtATime && window && window->isVisible(); ++tried) {
             const QPointer<QLineEdit> box = typed.at(m_cellTurn++ % typed.size());
             if (!box) continue;
-            log(window->objectName() + QStringLiteral(": clicks the cell ") + box->objectName());
             ui::activate(window);
             QTest::mouseClick(box, Qt::LeftButton);
             ui::settle();
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                               bar->actionGeometry(menu->menuAction()).center());
             ui::settle();
-            if (menu->isVisible() && item->isEnabled())
+            if (menu->isVisible() && item->isEnabled() && !(item->isCheckable() && item->isChecked())) {
+                log(window->objectName() + QStringLiteral(": chooses it for the cell ") + box->objectName());
                 QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+                ++used;
+            }
             if (menu->isVisible()) menu->hide();
             ui::settle();
         }
@@ -877,7 +882,7 @@ private:
     // how many documents it printed.
     int readBackPrinting(const QString &windowName, const QPointer<QObject> &command)
     {
-        const QList<PrintedDocument> documents = m_printout.takeDocuments(forms::find(windowName));
+        const QList<PrintedDocument> documents = m_printout.takeDocuments(forms::find(windowName), m_typedNames);
         if (documents.isEmpty()) return 0;
         const QString what = command ? commandName(command) : QStringLiteral("a command");
         log(windowName + QStringLiteral(": %1 printed %2 document(s)").arg(what).arg(documents.size()));

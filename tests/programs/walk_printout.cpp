@@ -476,17 +476,18 @@ WalkPrintout::~WalkPrintout()
     platform().printer = std::make_unique<FakePrinter>();
 }
 
-QList<PrintedDocument> WalkPrintout::takeDocuments(QWidget *window)
+QList<PrintedDocument> WalkPrintout::takeDocuments(QWidget *window, const QStringList &typed)
 {
     QList<PrintedDocument> taken;
     for (const Recorded &recorded : std::exchange(m_documents, {})) {
         PrintedDocument document{recorded.pdf, {}, recorded.image, {}};
-        if (!recorded.image.isValid()) document.lines = reportLinesShownIn(window);
+        if (!recorded.image.isValid()) document.lines = reportLinesShownIn(window, typed);
         for (const PrintedControl &printed : recorded.controls) {
             QString text = printed.control ? wholeTextShownBy(printed.control) : printed.text;
             // A page that copies the window's boxes shows each under the
-            // box's name: what the user typed there.
-            if (printed.control && window && printed.control->window() != window->window())
+            // box's name: what the user typed there. (A label that shows its
+            // text whole is the image's, read by no one.)
+            if (!text.isEmpty() && printed.control && window && printed.control->window() != window->window())
                 if (auto *typed = window->findChild<QLineEdit *>(printed.name);
                     typed && !printed.name.isEmpty() && !typed->text().isEmpty())
                     text = wholeTextShownBy(typed);
@@ -497,14 +498,15 @@ QList<PrintedDocument> WalkPrintout::takeDocuments(QWidget *window)
     return taken;
 }
 
-QStringList reportLinesShownIn(QWidget *window)
+QStringList reportLinesShownIn(QWidget *window, const QStringList &typed)
 {
     QStringList lines;
     if (!window) return lines;
     for (QWidget *box : window->findChildren<QWidget *>()) {
         if (!box->isVisibleTo(window) || !(qobject_cast<QPlainTextEdit *>(box) || qobject_cast<QTextEdit *>(box)))
             continue;
-        lines << wholeTextShownBy(box).split(QLatin1Char('\n'));
+        for (const QString &line : wholeTextShownBy(box).split(QLatin1Char('\n')))
+            if (!typed.contains(line)) lines << line;
     }
     return lines;
 }

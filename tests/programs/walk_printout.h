@@ -57,7 +57,9 @@ public:
     // with what `window` (the one whose command printed them) shows now:
     // a report's lines as its report box shows them, and the texts of the
     // window whose image printed.
-    QList<PrintedDocument> takeDocuments(QWidget *window);
+    // The lines the user typed into the report box (`typed`) are the box's,
+    // not the report's.
+    QList<PrintedDocument> takeDocuments(QWidget *window, const QStringList &typed = {});
 
     struct Recorded {
         QString pdf;
@@ -70,8 +72,9 @@ private:
     QList<Recorded> m_documents;
 };
 
-// The lines of the report the window shows: those of its text boxes shown.
-QStringList reportLinesShownIn(QWidget *window);
+// The lines of the report the window shows: those of its text boxes shown,
+// less the lines that are one of the `typed` texts.
+QStringList reportLinesShownIn(QWidget *window, const QStringList &typed = {});
 
 struct PrintCheck {
     // One line per fault, each starting with the `where` given (the window
