@@ -21,7 +21,6 @@
 #include "walk_trial_reports.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>

@@ -54,11 +54,11 @@ public:
     WalkPrintout &operator=(const WalkPrintout &) = delete;
 
     // The documents printed since the last call, taken off the list, each
-    // with what `window` (the one whose command printed them) shows now:
-    // a report's lines as its report box shows them, and the texts of the
-    // window whose image printed.
-    // The lines the user typed into the report box (`typed`) are the box's,
-    // not the report's.
+    // with what `window` (the one whose command printed them) shows now: a
+    // report's lines as its report box shows them (less the lines that are
+    // one of the `typed` texts: the user's, not the report's), and the texts
+    // of the widget whose image printed (the one as wide as the image whose
+    // look is most like it, found as it printed).
     QList<PrintedDocument> takeDocuments(QWidget *window, const QStringList &typed = {});
 
     struct Recorded {
