@@ -12,23 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
-
-namespace {
-
-// A double quote would end a name early in the data file.
-void refuseDoubleQuotes(QLineEdit *box)
-{
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), box));
-}
-
-}  // namespace
 
 void frmNIOSH::connectEntryHandlers()
 {
-    refuseDoubleQuotes(txtNames);
-    refuseDoubleQuotes(txttasks);
     formEvents::onScrollChange(vsbload, [this] { weightBarChange(vsbload); });
     formEvents::onScrollChange(vsbmaxload, [this] { weightBarChange(vsbmaxload); });
     formEvents::onScrollChange(vsbfreq, [this] { frequencyBarChange(); });

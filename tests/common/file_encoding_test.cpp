@@ -5,6 +5,7 @@
 #include "common/core/text_file.h"
 #include "support/temp_files.h"
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,14 @@ QStringList linesOf(const QString &path)
     QStringList lines;
     while (!r.atEnd()) lines << r.readLine();
     return lines;
+}
+
+// A test's text from its UTF-8 source, a leading U+FEFF kept (QString's own
+// UTF-8 conversion drops it).
+QString sourceText(const char *utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8));
 }
 
 }  // namespace
@@ -42,11 +51,17 @@ TEST(FileEncoding, TextToBytes)
         // A control code whose cp1252 byte stands for another character is beyond it.
         {"\u0080", "\xef\xbb\xbf\xc2\x80"},
         {"\U0001D11E", "\xef\xbb\xbf\xf0\x9d\x84\x9e"},
+        // A text whose single bytes would look like the mark goes behind one.
+        {"\u00ef\u00bb\u00bf caf\u00e9", "\xef\xbb\xbf\xc3\xaf\xc2\xbb\xc2\xbf caf\xc3\xa9"},
+        {"\u00ef\u00bb caf\u00e9", "\xef\xbb caf\xe9"},
+        {"x\u00ef\u00bb\u00bf", "x\xef\xbb\xbf"},
+        // A text's own U+FEFF after the mark.
+        {"\ufeffZone", "\xef\xbb\xbf\xef\xbb\xbfZone"},
         {"", ""},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(fileEncoding::encode(QString::fromUtf8(c.text)), c.bytes) << c.text;
-        EXPECT_EQ(written([&](TextFileWriter &w) { w.text(QString::fromUtf8(c.text)); }), c.bytes) << c.text;
+        EXPECT_EQ(fileEncoding::encode(sourceText(c.text)), c.bytes) << c.text;
+        EXPECT_EQ(written([&](TextFileWriter &w) { w.text(sourceText(c.text)); }), c.bytes) << c.text;
     }
 }
 
@@ -61,11 +76,14 @@ TEST(FileEncoding, BytesToText)
         {"\x81\x8d\x8f\x90\x9d", "\u0081\u008d\u008f\u0090\u009d"},
         {"\xef\xbb\xbf\xc5\x81\xc3\xb3" "d\xc5\xba \xe2\x82\xac", "\u0141\u00f3d\u017a \u20ac"},
         {"\xef\xbb\xbf", ""},
+        // One mark tells the encoding; a second is the text's own U+FEFF.
+        {"\xef\xbb\xbf\xef\xbb\xbfZone", "\ufeffZone"},
+        {"\xef\xbb\xbf\xc3\xaf\xc2\xbb\xc2\xbf caf\xc3\xa9", "\u00ef\u00bb\u00bf caf\u00e9"},
         // Only the whole mark makes a file UTF-8.
         {"\xef\xbb", "\u00ef\u00bb"},
         {"x\xef\xbb\xbf", "x\u00ef\u00bb\u00bf"},
     };
-    for (const auto &c : cases) EXPECT_EQ(fileEncoding::decode(c.bytes), QString::fromUtf8(c.text)) << c.text;
+    for (const auto &c : cases) EXPECT_EQ(fileEncoding::decode(c.bytes), sourceText(c.text)) << c.text;
 }
 
 TEST(FileEncoding, EverySingleByteReadsAndWritesBackUnchanged)
@@ -108,17 +126,20 @@ TEST(FileEncoding, TextBeyondTheCodePageComesBackAsTyped)
         "\u0141\u00f3d\u017a \u20ac",
         "\u00c5\u00c4\u00d6\u00dc \u00c9\u00c8 \u0152",
         "\U0001D11E clef, quoted",
+        "\u00ef\u00bb\u00bf caf\u00e9",
+        "\ufeff",
+        "\ufeff\ufeff 6\" pipe",
     };
     for (const char *name : names) {
         QTemporaryDir dir;
         const QString path = dir.filePath("names.txt");
         TextFileWriter w(path);
         w.open();
-        w.userText(QString::fromUtf8(name)).text(",").whole(7).endLine();
+        w.userText(sourceText(name)).text(",").whole(7).endLine();
         w.commit();
         TextFileReader r(path);
         r.open();
-        EXPECT_EQ(r.readText(), QString::fromUtf8(name)) << name;
+        EXPECT_EQ(r.readText(), sourceText(name)) << name;
         EXPECT_EQ(r.readWhole16(), 7) << name;
         EXPECT_TRUE(r.atEnd()) << name;
     }
@@ -139,10 +160,10 @@ TEST(FileEncoding, ZonesCountCharactersNotBytes)
     };
     for (const auto &c : cases) {
         const QByteArray bytes = written([&](TextFileWriter &w) {
-            w.text(QString::fromUtf8(c.text));
+            w.text(sourceText(c.text));
             EXPECT_EQ(w.zone().column(), c.column) << c.text;
             w.text("x");
         });
-        EXPECT_EQ(fileEncoding::decode(bytes), QString::fromUtf8(c.text) + QString(c.blanks, ' ') + "x") << c.text;
+        EXPECT_EQ(fileEncoding::decode(bytes), sourceText(c.text) + QString(c.blanks, ' ') + "x") << c.text;
     }
 }

@@ -47,7 +47,39 @@ TEST_F(TextFileReaderTest, TextFields)
         {"\"spans\r\nlines\",x", {"spans\r\nlines", "x"}},
         {"one\ntwo\rthree", {"one", "two", "three"}},
         {"\"unclosed, to the end", {"unclosed, to the end"}},
+        {"\"6\"\" pipe, \"\"Main\"\"\",5\r\n", {"6\" pipe, \"Main\"", "5"}},
+        {"\"\"\"\"\r\n\"\"\"\"\"\"\r\n", {"\"", "\"\""}},
+        {"\"\"\"x\",\"y\"\"\"\r\n", {"\"x", "y\""}},
+        {"\"a\"\"b, to the end", {"a\"b, to the end"}},
         {"caf\xe9\r\n", {QString::fromUtf8("caf\u00e9")}},
+    };
+    for (const auto &c : cases) {
+        TextFileReader &r = readerOf(c.bytes);
+        for (const QString &expected : c.fields) EXPECT_EQ(r.readText(), expected) << c.bytes.toStdString();
+        EXPECT_TRUE(r.atEnd()) << c.bytes.toStdString();
+    }
+}
+
+// Files written before a quote was doubled hold no pair inside a quoted
+// field, and read as they always did: an empty quoted field followed by text
+// is empty, what follows a closing quote is dropped up to the next comma or
+// line end, an unclosed quote runs to the end, and a quoted name in a print
+// zone keeps the zone's blanks out of it.
+TEST_F(TextFileReaderTest, OlderFilesReadAsBefore)
+{
+    const struct {
+        QByteArray bytes;
+        QStringList fields;
+    } cases[] = {
+        {"\"\",abc\r\n", {"", "abc"}},
+        {"\"\"abc,5\r\n", {"", "5"}},
+        {"\"\" abc\r\nnext", {"", "next"}},
+        {"\"\"\r\n\"\"", {"", ""}},
+        {"\"6\" pipe\",5\r\n", {"6", "5"}},
+        {"\"it's\" 'x',y\r\n", {"it's", "y"}},
+        {"\"Study 1\"     \"Ann\"\r\nz", {"Study 1", "z"}},
+        {"\"Main line\"    Monday        08:15\r\n", {"Main line"}},
+        {"\"open, \r\nto the end\r\n", {"open, \r\nto the end\r\n"}},
     };
     for (const auto &c : cases) {
         TextFileReader &r = readerOf(c.bytes);
@@ -190,6 +222,8 @@ TEST_F(TextFileReaderTest, TypedTextsSurviveWriteAndRead)
     w.userText("say \"hi\"").endLine();
     w.quoted("x, \"y\"").endLine();
     w.userText("").endLine();
+    w.userText("6\" pipe, \"Main\"").text(",").userText("  press ").text(",").userText("   ").endLine();
+    w.userText("\"").text(",").quoted("\"\"").text(",").userText("\"x").endLine();
     w.single(52.8f).text(",").whole(-3).text(",").truth(true).text(",").dbl(-0.415).endLine();
     w.commit();
 
@@ -198,9 +232,15 @@ TEST_F(TextFileReaderTest, TypedTextsSurviveWriteAndRead)
     EXPECT_EQ(r.readText(), "Smith, J.");
     EXPECT_EQ(r.readText(), " padded ");
     EXPECT_EQ(r.readText(), "Survey");
-    EXPECT_EQ(r.readText(), "say 'hi'");
-    EXPECT_EQ(r.readText(), "x, 'y'");
+    EXPECT_EQ(r.readText(), "say \"hi\"");
+    EXPECT_EQ(r.readText(), "x, \"y\"");
     EXPECT_EQ(r.readText(), "");
+    EXPECT_EQ(r.readText(), "6\" pipe, \"Main\"");
+    EXPECT_EQ(r.readText(), "  press ");
+    EXPECT_EQ(r.readText(), "   ");
+    EXPECT_EQ(r.readText(), "\"");
+    EXPECT_EQ(r.readText(), "\"\"");
+    EXPECT_EQ(r.readText(), "\"x");
     EXPECT_FLOAT_EQ(r.readSingle(), 52.8f);
     EXPECT_EQ(r.readWhole16(), -3);
     EXPECT_TRUE(r.readTruth());

@@ -159,13 +159,28 @@ TEST_F(CalculatorEntry, CouplingOptionsWriteTheirIndex)
     }
 }
 
-TEST_F(CalculatorEntry, NamesCannotHoldADoubleQuoteButKeepTheirCommas)
+// An inch mark is an ordinary thing to type: both boxes take the '"' key
+// like any other, and the task box still takes twelve letters.
+TEST_F(CalculatorEntry, NamesTakeADoubleQuoteAndKeepTheirCommas)
 {
-    ui::typeInto(calc->txtNames, "Kim \"K\", Lee");
-    EXPECT_EQ(calc->txtNames->text(), "Kim K, Lee");
-    EXPECT_EQ(analysis().AnalystNames, "Kim K, Lee");
-    ui::typeInto(calc->txttasks, "a\"b");
-    EXPECT_EQ(calc->txttasks->text(), "ab");
+    const struct {
+        const char *typed;
+        const char *analysts;
+        const char *task;
+    } cases[] = {
+        {"Kim \"K\", Lee", "Kim \"K\", Lee", "Kim \"K\", Lee"},
+        {"Ann & Bob, 6\" pipe", "Ann & Bob, 6\" pipe", "Ann & Bob, 6"},
+        {"a\"b", "a\"b", "a\"b"},
+        {"\"\"", "\"\"", "\"\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::typeInto(calc->txtNames, c.typed);
+        EXPECT_EQ(calc->txtNames->text(), c.analysts);
+        EXPECT_EQ(analysis().AnalystNames, c.analysts);
+        ui::typeInto(calc->txttasks, c.typed);
+        EXPECT_EQ(calc->txttasks->text(), c.task);
+    }
     ui::typeInto(calc->txttasks, "0123456789abcdef");
     EXPECT_EQ(calc->txttasks->text(), "0123456789ab");
 }

@@ -190,7 +190,7 @@ TEST_F(CalculatorFile, ATaskNameLongerThanTheListShowsElidedWithItsToolTip)
 // The analysts' names and a task's name come back as typed in every script.
 TEST_F(CalculatorFile, NamesOfEveryScriptComeBackAsTyped)
 {
-    for (const NameInFile &name : namesInFiles()) {
+    for (const NameInFile &name : namesInDataFiles()) {
         SCOPED_TRACE(name.text.toStdString());
         choose("mnuNew");
         ui::typeInto(calc->txtNames, name.text);

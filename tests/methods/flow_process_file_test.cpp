@@ -57,14 +57,14 @@ TEST_F(FlowProcessFile, RowsWithoutASymbolAreLeftOutButCounted)
     ASSERT_EQ(saveChart(path("a.fpz"), chart, Metric), 0);
     EXPECT_EQ(
         fileBytes(path("a.fpz")),
-        QByteArray("Kestrovania ver 3.0\r\n 1 \r\n 3 \r\n, 0 , 1 ,\"\"\r\n, 0 , 5 ,\"Say 'ok', then go\"\r\n"
+        QByteArray("Kestrovania ver 3.0\r\n 1 \r\n 3 \r\n, 0 , 1 ,\"\"\r\n, 0 , 5 ,\"Say \"\"ok\"\", then go\"\r\n"
                    "0,0,0,\"The End of File....\"\r\n"));
 
     Chart back;
     ASSERT_EQ(openChart(path("a.fpz"), back).outcome, ChartFileResult::Read);
     EXPECT_EQ(back.rowCount, 3);
     EXPECT_EQ(back.row(2).symbol, Inspection) << "the former row 3";
-    EXPECT_EQ(back.row(2).description, "Say 'ok', then go");
+    EXPECT_EQ(back.row(2).description, "Say \"ok\", then go");
     EXPECT_EQ(back.row(1).distance, 0) << "an empty distance field reads as 0";
     EXPECT_FALSE(back.row(3).hasSymbol());
 }

@@ -94,7 +94,7 @@ TEST_F(FpcEntryFiles, OpenShowsTheFirstPageOfTheFile)
 TEST_F(FpcEntryFiles, NamesOfEveryScriptComeBackAsTyped)
 {
     openTool();
-    for (const NameInFile &name : namesInFiles()) {
+    for (const NameInFile &name : namesInDataFiles()) {
         SCOPED_TRACE(name.text.toStdString());
         open(flowProcessFixture("two_rows.fpz"));
         type("txtDesc", 0, name.text);

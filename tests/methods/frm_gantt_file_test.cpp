@@ -111,7 +111,7 @@ TEST_F(GanttFiles, OpenedAndSavedAgainReadsTheSame)
 // script.
 TEST_F(GanttFiles, NamesOfEveryScriptComeBackAsTyped)
 {
-    for (const NameInFile &name : namesInFiles()) {
+    for (const NameInFile &name : namesInDataFiles()) {
         SCOPED_TRACE(name.text.toStdString());
         choose("mnuNew");
         ui::click(Gantt, "optTime(0)");

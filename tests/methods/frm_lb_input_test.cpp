@@ -316,7 +316,7 @@ TEST_F(LineBalancingInput, NamesOfEveryScriptComeBackAsTyped)
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("names.lbd");
     openTool();
-    for (const NameInFile &name : namesInFiles()) {
+    for (const NameInFile &name : namesInDataFiles()) {
         SCOPED_TRACE(name.text.toStdString());
         typeFourTasks();
         type("txtTaskDes(0)", name.text);

@@ -150,7 +150,7 @@ TEST_F(ParetoWindowFile, WhatIsSavedOpensAgainPageByPage)
 // The title and an item name come back as typed in every script.
 TEST_F(ParetoWindowFile, NamesOfEveryScriptComeBackAsTyped)
 {
-    for (const NameInFile &name : namesInFiles()) {
+    for (const NameInFile &name : namesInDataFiles()) {
         SCOPED_TRACE(name.text.toStdString());
         openTool();
         type("Text1", name.text);

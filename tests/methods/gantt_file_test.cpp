@@ -101,13 +101,13 @@ TEST_F(GanttFileTest, TextsThatWouldNotReadBackAreQuoted)
     EXPECT_EQ(read.activities[1].percent, "");
 }
 
-TEST_F(GanttFileTest, DoubleQuoteInANameBecomesASingleQuote)
+TEST_F(GanttFileTest, DoubleQuoteInANameIsKept)
 {
     GanttFile f = siteSurvey();
     f.activities[0].name = "The \"big\" one";
     ASSERT_EQ(saveGanttFile(f, path("q.gcd")), 0);
     ASSERT_EQ(open(path("q.gcd")), 0);
-    EXPECT_EQ(read.activities[0].name, "The 'big' one");
+    EXPECT_EQ(read.activities[0].name, "The \"big\" one");
     EXPECT_EQ(read.activities[0].percent, "50");
 }
 

@@ -76,8 +76,7 @@ TEST(LineBalancingFile, WhatSaveWritesOpensUnchanged)
     }
     EXPECT_EQ(read.tasks[2].TaskDesc, "Drill, then deburr");
     EXPECT_EQ(read.tasks[3].TaskDesc, "  indented");
-    // The format has no escape for a double quote.
-    EXPECT_EQ(read.tasks[4].TaskDesc, "say 'ok'");
+    EXPECT_EQ(read.tasks[4].TaskDesc, "say \"ok\"");
 }
 
 TEST(LineBalancingFile, TheOlderHeaderOpensAndTheCountStandsAsWritten)

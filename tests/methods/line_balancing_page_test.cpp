@@ -35,7 +35,7 @@ TEST(LineBalancingPage, CommitWritesRowsDownToTheFirstWithoutATime)
     EXPECT_EQ(tasks[11].TaskTime, 1.0f);
     EXPECT_EQ(tasks[12].IP[4], 1);
     EXPECT_EQ(tasks[12].IP[5], -4);
-    EXPECT_EQ(tasks[13].TaskDesc, "row 3");
+    EXPECT_EQ(tasks[13].TaskDesc, "  row 3 ");  // blanks and all, as typed
     EXPECT_EQ(tasks[14].TaskTime, 99.0f);
     EXPECT_EQ(tasks[15].TaskTime, 99.0f);
 }

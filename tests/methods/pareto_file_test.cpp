@@ -80,7 +80,7 @@ TEST_F(ParetoFile, SaveLeavesOutNegativeFrequenciesAndKeepsTextsReadable)
     ASSERT_EQ(saveParetoFile(file, items), 0);
     EXPECT_EQ(fileBytes(file),
               "GARNOST ver 1.0\r\n"
-              "\"Say 'when'\"\r\n"
+              "\"Say \"\"when\"\"\"\r\n"
               " 3 \r\n"
               " 4 ,\"a, b\"\r\n"
               " .125 ,\"0\"\r\n"

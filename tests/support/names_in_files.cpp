@@ -17,6 +17,16 @@ const QList<NameInFile> &namesInFiles()
     return names;
 }
 
+const QList<NameInFile> &namesInDataFiles()
+{
+    static const QList<NameInFile> names = namesInFiles() + QList<NameInFile>{
+        {QStringLiteral("6\" pipe, \"Main\""), "\"6\"\" pipe, \"\"Main\"\"\"", false},
+        {QStringLiteral("  press "), "\"  press \"", false},
+        {QStringLiteral("   "), "\"   \"", false},
+    };
+    return names;
+}
+
 void expectFileHolds(const QString &path, const NameInFile &name)
 {
     const QByteArray bytes = fileBytes(path).value_or(QByteArray());

@@ -16,6 +16,11 @@ struct NameInFile {
 
 const QList<NameInFile> &namesInFiles();
 
+// The names above and the names a data file writes as a quoted field: an
+// inch mark with a comma (each quote doubled inside the field), blanks at
+// both ends, blanks only. Their `bytes` are the quoted field.
+const QList<NameInFile> &namesInDataFiles();
+
 // A test failure unless the file starts with the mark exactly when the name
 // needs it and holds the name's bytes.
 void expectFileHolds(const QString &path, const NameInFile &name);

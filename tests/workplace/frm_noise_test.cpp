@@ -122,6 +122,35 @@ TEST_F(NoiseWindow, ADoseShowsWholeOrAsOutOfRange)
     }
 }
 
+// Data the dose refuses, the TWA button refuses with the same message;
+// the largest dose the panel writes whole still has its TWA level.
+TEST_F(NoiseWindow, TheTwaRefusesWhatTheDoseRefuses)
+{
+    const QString OutOfRange = QStringLiteral("The noise data are out of range!\r\nCheck Your Data!");
+    const struct {
+        const char *level;
+        const char *hours;
+        QString text;
+    } cases[] = {
+        {"90", "79999999999992",
+         "The converted noise dose to TWA sound level is 305.9 dB.\r\n\r\nReduce the current noise level to "
+         "below 90 dB."},
+        {"90", "80000000000000", OutOfRange},
+        {"1000", "0.5", OutOfRange},
+        {"5000", "1", OutOfRange},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " dB for " + c.hours + " hours");
+        open(Tool);
+        typeRows({{c.level, c.hours}});
+        ui::click(Tool, "Command1");
+        EXPECT_EQ(panel().toStdString(), c.text.toStdString());
+        EXPECT_EQ(colourOf(Tool, "lblMsgPanel"), Red);
+        EXPECT_TRUE(fakeMessages().shown.isEmpty());
+        forms::unload(Tool);
+    }
+}
+
 TEST_F(NoiseWindow, EachCalculationStartsAfreshAndKeepsTheRows)
 {
     open(Tool);

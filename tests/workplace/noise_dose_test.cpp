@@ -79,6 +79,10 @@ TEST(NoiseDose, JudgesTheDoseAndTheTwaLevelOfADay)
                {"90", "1.5"}}),
          {doseText("106.3", true), MessageTone::Red},
          {twaText("90.4", true), MessageTone::Red}},
+        {"the largest dose written whole has its TWA too",
+         rows({{"90", "79999999999992"}}),
+         {doseText("999999999999900.0", true), MessageTone::Red},
+         {twaText("305.9", true), MessageTone::Red}},
         {"levels and times as typed, blanks and all",
          rows({{" 92.5 dB", "3.5 hrs"}}),
          {doseText("61.9", false), MessageTone::Green},
@@ -98,6 +102,9 @@ TEST(NoiseDose, RefusesExposuresTooExtremeToWeigh)
         rows({{"-1e6", "1"}}),                       // an allowed time beyond any number
         rows({{"-5000", "1e-20"}}),                  // a share too small to count
         rows({{"150", "1e308"}, {"150", "1e308"}}),  // a dose beyond any number
+        rows({{"90", "80000000000000"}}),            // a dose of 10^15 %
+        rows({{"1000", "0.5"}}),                     // finite, but far past 10^15 %
+        rows({{"5000", "1"}}),
     };
     for (const Exposures &c : cases) {
         SCOPED_TRACE(c[0].level.toStdString());

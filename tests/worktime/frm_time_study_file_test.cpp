@@ -109,7 +109,7 @@ TEST_F(TimeStudyFiles, TypedStudyIsSavedAsShown)
     saveFile(path("typed.tsd"));
     const QList<QByteArray> lines = studyFiles::linesOf(studyFiles::bytesOf(path("typed.tsd")));
     ASSERT_EQ(lines.size(), 22 + 1 + 6);
-    EXPECT_EQ(lines[1], "\"Say 'when'\"");
+    EXPECT_EQ(lines[1], "\"Say \"\"when\"\"\"");
     EXPECT_EQ(lines[4], " 540 ");
     EXPECT_EQ(lines[5], " 2 ");
     EXPECT_EQ(lines[14], "\"Cut\"");
@@ -123,7 +123,7 @@ TEST_F(TimeStudyFiles, TypedStudyIsSavedAsShown)
 TEST_F(TimeStudyFiles, NamesOfEveryScriptComeBackAsTyped)
 {
     const QStringList boxes = {"Text1", "Text2", "Text4", "Text5", "Text8(0)", "Text8(2)"};
-    for (const NameInFile &name : namesInFiles()) {
+    for (const NameInFile &name : namesInDataFiles()) {
         SCOPED_TRACE(name.text.toStdString());
         openFile(studyFiles::fixture("three_by_four.tsd"));
         for (const QString &box : boxes) type(box, name.text);

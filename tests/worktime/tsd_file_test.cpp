@@ -161,14 +161,35 @@ TEST_F(StudyFile, TypedStudySurvivesSaveAndOpenByteForByte)
 
         resetToSampleStudy(rec, QDate(2026, 3, 7));
         ASSERT_EQ(open(path("first.tsd")).outcome, Outcome::Read);
-        // A double quote cannot be stored; it comes back as a single quote.
-        EXPECT_EQ(rec.StudyNo, "Bay '4'");
+        EXPECT_EQ(rec.StudyNo, "Bay \"4\"");
         EXPECT_EQ(rec.OperationName, "Deburr, inspect");
         EXPECT_EQ(rec.ElementDesc[2], " step 2 ");
         EXPECT_EQ(rec.ForeignDesc[2], "Chat, long");
         EXPECT_TRUE(rec.CellOutlier[3][2]);
         ASSERT_EQ(SaveStudyFile(rec, path("second.tsd")), 0);
         EXPECT_EQ(studyFiles::bytesOf(path("second.tsd")), first);
+    }
+}
+
+// Every typed text of a study, foreign-element descriptions included, comes
+// back with its double quotes and its blanks.
+TEST_F(StudyFile, EveryTypedTextKeepsItsQuotesAndBlanks)
+{
+    const QString names[] = {"6\" pipe, \"Main\"", "  press ", "   ", "\"", "Ann & Bob, 6\" pipe"};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        fillStudy(rec, 0);
+        rec.StudyNo = rec.StudyDate = rec.OperationName = rec.OperatorName = rec.ObserverName = name;
+        rec.ElementDesc[2] = rec.ForeignDesc[1] = rec.ForeignDesc[2] = name;
+        ASSERT_EQ(SaveStudyFile(rec, path("typed.tsd")), 0);
+
+        resetToSampleStudy(rec, QDate(2026, 3, 7));
+        ASSERT_EQ(open(path("typed.tsd")).outcome, Outcome::Read);
+        for (const QString &back : {rec.StudyNo, rec.StudyDate, rec.OperationName, rec.OperatorName,
+                                    rec.ObserverName, rec.ElementDesc[2], rec.ForeignDesc[1], rec.ForeignDesc[2]})
+            EXPECT_EQ(back, name);
+        EXPECT_EQ(rec.ElementDesc[3], " step 3 ");
+        EXPECT_EQ(rec.NumForeign, 2);
     }
 }
 

@@ -1,6 +1,8 @@
 // The cp1252 table and the choice between it and UTF-8 with a mark.
 #include "common/core/file_encoding.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace fileEncoding {
@@ -46,17 +48,25 @@ bool fitsSingleByte(const QString &text)
     return true;
 }
 
+// A single-byte text that begins "ï»¿" would read back as the mark, so it
+// goes as UTF-8 behind a mark of its own.
 QByteArray encode(const QString &text)
 {
     if (!fitsSingleByte(text)) return Utf8Mark + text.toUtf8();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) bytes[i] = static_cast<char>(byteOf(text[i].unicode()));
+    if (bytes.startsWith(Utf8Mark)) return Utf8Mark + text.toUtf8();
     return bytes;
 }
 
+// Qt's UTF-8 decoder skips a leading mark of its own accord; after the one
+// mark that tells the encoding, a second is the text's own U+FEFF and stays.
 QString decode(const QByteArray &bytes)
 {
-    if (bytes.startsWith(Utf8Mark)) return QString::fromUtf8(bytes.sliced(Utf8Mark.size()));
+    if (bytes.startsWith(Utf8Mark)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8.decode(bytes.sliced(Utf8Mark.size()));
+    }
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i)
         text[i] = QChar(charOf(static_cast<unsigned char>(bytes[i])));

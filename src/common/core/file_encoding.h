@@ -13,11 +13,12 @@ namespace fileEncoding {
 // True when every character of the text has a cp1252 byte.
 bool fitsSingleByte(const QString &text);
 
-// cp1252 bytes when the text fits them, else EF BB BF and the UTF-8 bytes.
+// cp1252 bytes when the text fits them and does not begin with the bytes of
+// the mark ("ï»¿"), else EF BB BF and the UTF-8 bytes.
 QByteArray encode(const QString &text);
 
-// UTF-8 after a leading byte-order mark (the mark itself dropped), else
-// cp1252. Every byte has a character, so any older file reads whole.
+// UTF-8 after a leading byte-order mark (that one mark dropped, a text's own
+// U+FEFF behind it kept), else cp1252. Every byte has a character, so any older file reads whole.
 QString decode(const QByteArray &bytes);
 
 }  // namespace fileEncoding

@@ -26,23 +26,24 @@ bool isLineEndChar(QChar c)
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
-// The format has no escape for a double quote, so one inside a text would
-// end its field early; a single quote keeps the rest of the line readable.
-QString withoutDoubleQuotes(const QString &value)
+// A double quote inside a quoted field is written doubled; the reader takes
+// the pair back as one.
+QString quotedField(const QString &value)
 {
-    QString out = value;
-    out.replace(QLatin1Char('"'), QLatin1Char('\''));
-    return out;
+    QString inner = value;
+    inner.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
 // A bare text that the reader would not give back as written: a comma or a
-// line end would split it, blanks at its ends would be dropped.
+// line end would split it, blanks at its ends would be dropped, and a double
+// quote at its start would open a quoted field.
 bool needsQuotes(const QString &value)
 {
     if (value.isEmpty()) return false;
     if (isBlank(value.front()) || isBlank(value.back())) return true;
     for (QChar c : value)
-        if (c == QLatin1Char(',') || isLineEndChar(c)) return true;
+        if (c == QLatin1Char(',') || c == QLatin1Char('"') || isLineEndChar(c)) return true;
     return false;
 }
 
@@ -133,14 +134,13 @@ TextFileWriter &TextFileWriter::text(const QString &value)
 
 TextFileWriter &TextFileWriter::userText(const QString &value)
 {
-    const QString clean = withoutDoubleQuotes(value);
-    put(needsQuotes(clean) ? QLatin1Char('"') + clean + QLatin1Char('"') : clean);
+    put(needsQuotes(value) ? quotedField(value) : value);
     return *this;
 }
 
 TextFileWriter &TextFileWriter::quoted(const QString &value)
 {
-    put(QLatin1Char('"') + withoutDoubleQuotes(value) + QLatin1Char('"'));
+    put(quotedField(value));
     return *this;
 }
 
@@ -282,16 +282,7 @@ TextFileReader::RawField TextFileReader::readField(bool numeric)
     }
     if (current() == QLatin1Char('"')) {
         field.quoted = true;
-        const qsizetype close = m_content.indexOf(QLatin1Char('"'), m_position + 1);
-        if (close < 0) {  // an unclosed quote runs to the end of the file
-            field.text = m_content.mid(m_position + 1);
-            m_position = static_cast<int>(m_content.size());
-            return field;
-        }
-        field.text = m_content.mid(m_position + 1, close - m_position - 1);
-        m_position = static_cast<int>(close) + 1;
-        while (!exhausted() && !atLineEnd() && current() != QLatin1Char(',')) ++m_position;
-        endField();
+        readQuotedText(field.text);
         return field;
     }
     const int start = m_position;
@@ -304,6 +295,35 @@ TextFileReader::RawField TextFileReader::readField(bool numeric)
         field.text = trimmedRight(field.text);
     endField();
     return field;
+}
+
+// From the opening quote on: the text runs to the next double quote that is
+// not one of a doubled pair (a pair is one quote of the text). Files written
+// before pairs were doubled hold none inside a field, so they read as they
+// always did: an empty field "" followed by text is still empty, and what
+// follows a closing quote up to the next comma or line end is dropped.
+void TextFileReader::readQuotedText(QString &text)
+{
+    const QChar quote = QLatin1Char('"');
+    qsizetype from = m_position + 1;
+    for (;;) {
+        const qsizetype close = m_content.indexOf(quote, from);
+        if (close < 0) {  // an unclosed quote runs to the end of the file
+            text += QStringView(m_content).sliced(from);
+            m_position = static_cast<int>(m_content.size());
+            return;
+        }
+        text += QStringView(m_content).sliced(from, close - from);
+        if (close + 1 < m_content.size() && m_content[close + 1] == quote) {
+            text += quote;
+            from = close + 2;
+            continue;
+        }
+        m_position = static_cast<int>(close) + 1;
+        break;
+    }
+    while (!exhausted() && !atLineEnd() && current() != QLatin1Char(',')) ++m_position;
+    endField();
 }
 
 QString TextFileReader::readText()

@@ -2,7 +2,8 @@
 // The one writer and the one reader of the toolkit's plain-text data and
 // report files: CR LF lines, numbers with a sign place and a trailing blank,
 // 14-column print zones, fields separated by commas and line ends, quoted
-// fields that may hold commas. Bytes are single-byte text (Latin-1).
+// fields that may hold commas, line ends and double quotes (doubled). The
+// bytes are chosen by fileEncoding.
 // Every failure is a RunTimeError with its catalogue number, for the
 // command's own handler to show.
 
@@ -28,8 +29,11 @@ public:
     // Items appended to the current line. Writing before open() or after
     // commit() throws 52, as writing to a file number that is not open does.
     TextFileWriter &text(const QString &value);      // exactly as given
-    TextFileWriter &userText(const QString &value);  // typed text, kept readable
-    TextFileWriter &quoted(const QString &value);    // between double quotes
+    // Typed text, bare unless it holds a comma, a double quote or a line end,
+    // or starts or ends with a blank: then quoted, so it reads back as typed.
+    TextFileWriter &userText(const QString &value);
+    // Between double quotes; a double quote inside is written doubled.
+    TextFileWriter &quoted(const QString &value);
     TextFileWriter &whole(qint64 value);             // " 5 ", "-3 "
     TextFileWriter &single(float value);             // " .25 ", " 52.8 "
     TextFileWriter &dbl(double value);
@@ -84,8 +88,9 @@ public:
     void open();
 
     // Field rules: blanks before a field are skipped; a field that starts
-    // with a double quote runs to the next double quote and the rest up to the
-    // next comma or line end is dropped; any other field ends at the next
+    // with a double quote runs to the next double quote that is not doubled
+    // (a doubled one is one quote of the text) and the rest up to the next
+    // comma or line end is dropped; any other field ends at the next
     // comma or line end (a number field also at a blank), and the comma or
     // line end that ends a field is used up with it. An empty line is one
     // empty field: "" as text, 0 as a number, False as a truth value.
@@ -110,6 +115,7 @@ private:
         bool quoted = false;
     };
     RawField readField(bool numeric);
+    void readQuotedText(QString &text);
     void requireOpen() const;
     bool exhausted() const { return m_position >= m_content.size(); }
     QChar current() const { return m_content[m_position]; }

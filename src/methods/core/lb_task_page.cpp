@@ -129,7 +129,7 @@ PageCommit commitTaskPage(TaskList &tasks, int page, int taskCount, const TaskPa
             if (!value || *value > lb::MaxTasks) return {PageCommit::PredecessorOutOfRange, 0};
             task.setPredecessor(slot, *value);
         }
-        task.TaskDesc = row.description.trimmed();
+        task.TaskDesc = row.description;
     }
 
     for (int r = 1; r <= rowsToWrite; ++r) {

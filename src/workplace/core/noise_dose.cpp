@@ -41,6 +41,7 @@ std::optional<double> doseSum(const Exposures &rows)
         dose += share;
         if (!std::isfinite(dose)) return std::nullopt;
     }
+    if (100.0 * dose >= LargestDosePercent) return std::nullopt;
     return dose;
 }
 
@@ -70,7 +71,7 @@ EnvironmentMessage doseMessage(const Exposures &rows)
     // Only the first row is asked for; the others may be empty.
     if (numtext::lenientValue(rows[0].hours) == 0.0) return noDataMessage();
     const std::optional<double> dose = doseSum(rows);
-    if (!dose || 100.0 * *dose >= LargestDosePercent) return outOfRangeMessage();
+    if (!dose) return outOfRangeMessage();
     const bool over = *dose > 1.0;
     const QString head = QStringLiteral("The total OSHA noise dose level is ") +
                          numtext::format(100.0 * *dose, QStringLiteral("#0.0")) + LabelLineBreak +

@@ -23,7 +23,9 @@ using Exposures = std::array<Exposure, ExposureRows>;
 
 // The dose as a fraction (1 = 100 %) over the rows with a positive time;
 // nothing when a row's level or time is too large or too small to give a
-// finite dose.
+// finite dose, or when the dose reaches 10^15 %, as a dose beyond any number
+// does. Both calculations judge the data by it, so the TWA refuses what the
+// dose refuses.
 std::optional<double> doseSum(const Exposures &rows);
 
 // 16.61 x log10(dose) + 90, held as a single; nothing when it is out of the
@@ -33,7 +35,6 @@ std::optional<float> twaLevel(double dose);
 // What the message panel shows for the two calculations.
 EnvironmentMessage noDataMessage();
 EnvironmentMessage outOfRangeMessage();
-// A dose of 10^15 % or more is out of range, as a dose beyond any number is.
 EnvironmentMessage doseMessage(const Exposures &rows);
 EnvironmentMessage twaMessage(const Exposures &rows);
 
