@@ -40,6 +40,10 @@ const QList<Reasoned> ExpectedRefusals = {
     {"frmTimeStudy", "Sorry, There is no Foreign Element!!!",
      "a foreign element is a grid cell marked as one; the study the time-study window starts has no "
      "grid typed yet"},
+    {"frmTSFore", "Error: There is no Foreign Element!!!",
+     "the walk shows the table again itself after its OK closed it; the grid walked on its own has no "
+     "time-study window under it, and leaving the grid loads that window, whose load fills in its sample "
+     "study, with no foreign element"},
     {"frmanthro", "Heavy work is recommended for standing workstations only",
      "the walk chooses heavy work with a sitting workstation in one round; the window advises, and goes on"},
 };
