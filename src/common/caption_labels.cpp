@@ -46,16 +46,6 @@ QList<QRect> shownPlaces(const QList<QWidget *> &controls)
     return places;
 }
 
-QFont stepFontDown(QFont font, const std::function<bool(const QFont &)> &fits)
-{
-    while (!fits(font)) {
-        const std::optional<QFont> smaller = smallerLegibleFont(font);
-        if (!smaller) break;
-        font = *smaller;
-    }
-    return font;
-}
-
 void narrowToItsLines(QLabel *label)
 {
     const auto needed = [label](int width) {

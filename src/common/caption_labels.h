@@ -7,7 +7,6 @@
 #include <QList>
 #include <QRect>
 
-#include <functional>
 
 class QLabel;
 class QWidget;
@@ -24,11 +23,6 @@ QRect textPlace(const QLabel *label);
 // What a shown control takes of its parent: a label its text, anything
 // else its whole place. Hidden controls take nothing.
 QList<QRect> shownPlaces(const QList<QWidget *> &controls);
-
-// The font stepped down from the one given until `fits` holds for it; at
-// the legibility floor (common/legibility_floor.h) it stops, fitting or
-// not. A font set in pixels steps a pixel at a time.
-QFont stepFontDown(QFont font, const std::function<bool(const QFont &)> &fits);
 
 // A wrapped label narrowed to the least width that keeps its text on as
 // many lines, each line whole: a single word keeps the width of the word.

@@ -5,8 +5,39 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QValidator>
+
+namespace {
+
+// Leaves out the half of a character that a box's length cut from its
+// other half, so the cut takes the character whole.
+class WholeCharactersOnly : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &position) const override
+    {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            const bool paired = input[i].isHighSurrogate()
+                                    ? i + 1 < input.size() && input[i + 1].isLowSurrogate()
+                                    : !input[i].isLowSurrogate() || (i > 0 && input[i - 1].isHighSurrogate());
+            if (paired) continue;
+            input.remove(i, 1);
+            if (position > i) --position;
+        }
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void limitLength(QLineEdit *box, int length)
+{
+    box->setMaxLength(length);
+    box->setValidator(new WholeCharactersOnly(box));
+}
 
 QFont namedFont(const QString &family, double pointSize, bool bold, bool italic)
 {

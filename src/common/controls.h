@@ -17,6 +17,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 
@@ -64,6 +65,12 @@ W *makeTextControl(QWidget *parent, const QString &name, const QString &text, in
 // A named frame with its title, placed in twips.
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &title, int left, int top, int width,
                      int height);
+
+// A line box that takes at most `length` places as Qt counts them (a
+// character beyond the basic plane takes two): a character that would pass
+// the last place is left out whole, never cut to a lone half, which no file
+// can keep.
+void limitLength(QLineEdit *box, int length);
 
 // A menu item named as the windows name it (mnuSave), with its caption; a
 // menu of the menu bar, and a menu-bar item without sub-items, the same way.

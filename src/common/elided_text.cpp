@@ -1,6 +1,7 @@
 #include "common/elided_text.h"
 
 #include "common/box_text_room.h"
+#include "common/core/one_line_text.h"
 #include "common/label_indent.h"
 #include "common/plain_text.h"
 #include "common/text_height.h"
@@ -8,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -25,13 +27,34 @@ QString elided(const QFont &font, const QString &text, int room)
 
 QString startEndedInEllipsis(const QString &text, const std::function<bool(const QString &)> &fits)
 {
-    for (qsizetype kept = text.size(); kept > 0; --kept) {
-        QString start = text.left(kept);
+    // A start ends where a whole character does: a letter keeps its
+    // accents, a character beyond the basic plane both its halves.
+    QList<qsizetype> ends;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) ends << at;
+    const auto shortened = [&](qsizetype end) {
+        QString start = text.left(end);
         while (!start.isEmpty() && start.back().isSpace()) start.chop(1);
-        if (start.isEmpty()) break;
-        if (fits(start + Ellipsis)) return start + Ellipsis;
+        return start + Ellipsis;
+    };
+    // Starts of blanks alone are passed over; past them a longer start is
+    // never narrower, so the longest that fits is found by halving, each
+    // start measured once: a long text takes a few dozen measures, not one
+    // a character.
+    qsizetype firstLetter = 0;
+    while (firstLetter < text.size() && text[firstLetter].isSpace()) ++firstLetter;
+    qsizetype low = 0;
+    while (low < ends.size() && ends[low] <= firstLetter) ++low;
+    if (low == ends.size() || !fits(shortened(ends[low]))) return QString(Ellipsis);
+    qsizetype high = ends.size() - 1;
+    while (low < high) {
+        const qsizetype middle = high - (high - low) / 2;
+        if (fits(shortened(ends[middle])))
+            low = middle;
+        else
+            high = middle - 1;
     }
-    return QString(Ellipsis);
+    return shortened(ends[low]);
 }
 
 bool fitsWidth(const QFont &font, const QString &text, int width)
@@ -48,8 +71,9 @@ int lineRoom(const QLabel *label)
     return room;
 }
 
-void showWholeOrElided(QLabel *label, const QString &text)
+void showWholeOrElided(QLabel *label, const QString &typed)
 {
+    const QString text = oneLineText(typed);
     // Its line is as tall as its characters: a row too low for them takes a
     // smaller font, in which the text is shortened anew.
     const QFont before = label->font();
@@ -60,8 +84,9 @@ void showWholeOrElided(QLabel *label, const QString &text)
     keepTextBetweenRowLines(label);
 }
 
-void showWholeOrElided(QLineEdit *box, const QString &text)
+void showWholeOrElided(QLineEdit *box, const QString &typed)
 {
+    const QString text = oneLineText(typed);
     const QString shown = elided(box->font(), text, boxTextRoom(box));
     box->setText(shown);
     box->setCursorPosition(0);

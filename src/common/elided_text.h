@@ -1,8 +1,9 @@
 #pragma once
 // A name or title the user typed, in a label that has no room to grow (a
-// table row, an activity's box): shown whole where it fits the label's line,
-// otherwise ended in "…" where the room ends, the whole text then being the
-// label's tool tip so nothing of it is lost.
+// table row, an activity's box): shown on one line (common/core/
+// one_line_text.h), whole where it fits the label's line, otherwise ended in
+// "…" where the room ends, the whole text then being the label's tool tip so
+// nothing of it is lost.
 
 #include <QString>
 

@@ -15,6 +15,18 @@
 
 namespace formEvents {
 
+namespace {
+
+// A box's lost-focus handler, kept with the box so that a command can take
+// what the box shows as leaving it would.
+class LeftBoxHandler : public QObject {
+public:
+    LeftBoxHandler(QObject *box, std::function<void()> handler) : QObject(box), run(std::move(handler)) {}
+    std::function<void()> run;
+};
+
+}  // namespace
+
 void onChange(QLineEdit *box, std::function<void()> handler)
 {
     // Qt may signal a "change" to the same text; the handlers must not run then.
@@ -35,6 +47,7 @@ void onOptionClick(QRadioButton *option, std::function<void()> handler)
 
 void onLostFocus(QWidget *control, std::function<void()> handler)
 {
+    new LeftBoxHandler(control, handler);
     QPointer<QWidget> guarded(control);
     QObject::connect(qApp, &QApplication::focusChanged, control,
                      [guarded, handler](QWidget *old, QWidget *now) {
@@ -46,6 +59,14 @@ void onLostFocus(QWidget *control, std::function<void()> handler)
                          if (qobject_cast<QMenuBar *>(now) || qobject_cast<QMenu *>(now)) return;
                          handler();
                      });
+}
+
+void leaveBox(QWidget *control)
+{
+    if (!control) return;
+    const QObjectList children = control->children();
+    for (QObject *child : children)
+        if (auto *left = dynamic_cast<LeftBoxHandler *>(child)) left->run();
 }
 
 void onClick(QAbstractButton *button, std::function<void()> handler)

@@ -26,6 +26,10 @@ namespace formEvents {
 void onChange(QLineEdit *box, std::function<void()> handler);
 void onOptionClick(QRadioButton *option, std::function<void()> handler);
 void onLostFocus(QWidget *control, std::function<void()> handler);
+// Runs the lost-focus handlers of a box (none for a control without one),
+// as the focus leaving it would: a command chosen from a menu, which
+// leaves the focus where it was, takes what the box shows.
+void leaveBox(QWidget *control);
 void onClick(QAbstractButton *button, std::function<void()> handler);
 void onClick(QAction *menuItem, std::function<void()> handler);
 void onListClick(QComboBox *list, std::function<void()> handler);

@@ -12,3 +12,13 @@ std::optional<QFont> smallerLegibleFont(const QFont &font)
     if (QFontInfo(smaller).pixelSize() < LegibleTextPixels) return std::nullopt;
     return smaller;
 }
+
+QFont stepFontDown(QFont font, const std::function<bool(const QFont &)> &fits)
+{
+    while (!fits(font)) {
+        const std::optional<QFont> smaller = smallerLegibleFont(font);
+        if (!smaller) break;
+        font = *smaller;
+    }
+    return font;
+}

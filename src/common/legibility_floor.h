@@ -9,6 +9,7 @@
 
 #include <QFont>
 
+#include <functional>
 #include <optional>
 
 constexpr int LegibleTextPixels = 9;
@@ -16,3 +17,8 @@ constexpr int LegibleTextPixels = 9;
 // The font one step smaller (three quarters of a point, or a pixel where
 // the font is set in pixels); none where that step would pass the floor.
 std::optional<QFont> smallerLegibleFont(const QFont &font);
+
+// The font stepped down from the one given until `fits` holds for it; at
+// the floor it stops, fitting or not. A font set in pixels steps a pixel at
+// a time.
+QFont stepFontDown(QFont font, const std::function<bool(const QFont &)> &fits);

@@ -4,6 +4,8 @@
 #include "common/box_text_room.h"
 #include "common/cell_text.h"
 #include "common/classic_look.h"
+#include "common/core/laid_out_text.h"
+#include "common/core/one_line_text.h"
 #include "common/core/run_time_error.h"
 #include "common/elided_text.h"
 #include "common/label_indent.h"
@@ -121,7 +123,8 @@ QList<TypedText> typedTexts(QWidget *widget)
     QList<QLineEdit *> boxes = widget->findChildren<QLineEdit *>();
     if (auto *self = qobject_cast<QLineEdit *>(widget)) boxes << self;
     for (const QLineEdit *box : boxes) {
-        const QString text = wholeTextOf(box);
+        // A box shows its text on one line, a line break as a blank.
+        const QString text = oneLineText(wholeTextOf(box));
         if (!shows(box) || text.isEmpty() || box->echoMode() != QLineEdit::Normal) continue;
         // A box writes its line 2 pixels in from its contents' sides.
         QStyleOptionFrame option;
@@ -251,34 +254,18 @@ void blank(QImage &image, const QRect &place)
     painter.fillRect(place, QColor::fromRgba(face.key()));
 }
 
-// The notes below the image, on white, in the window's font (not below
-// the floor), wrapped to the image's width.
-WindowPrint withNotes(const QImage &image, const QStringList &notes, const QFont &windowFont,
-                      QList<PrintedText> texts)
+// The notes, for the printer to set below the image, in the window's font
+// (not below the floor); each is a line of the program's own layout, its
+// mark and the user's text isolated in it.
+QList<PrintedText> notesBelow(const QStringList &notes, const QFont &windowFont)
 {
-    if (notes.isEmpty()) return {image, texts};
     QFont font = inPixels(windowFont);
     if (font.pixelSize() < LegibleTextPixels) font.setPixelSize(LegibleTextPixels);
-    const QFontMetricsF metrics(font);
-    constexpr int Margin = 4;
-    const QSizeF size = image.deviceIndependentSize();
-    const int width = qMax(1, qFloor(size.width()) - 2 * Margin);
-    QStringList lines;
-    for (const QString &note : notes)
-        for (const WrappedLine &line : wrappedLines(note, font, width)) lines << line.text;
-    qreal top = size.height() + Margin;
-    for (const QString &line : lines) {
-        texts << PrintedText{line, QPointF(Margin, top + metrics.ascent()), font, Qt::black};
-        top += metrics.height();
-    }
-    const qreal ratio = image.devicePixelRatio();
-    QImage sheet(QSizeF(size.width(), top + Margin).toSize() * ratio, QImage::Format_RGB32);
-    sheet.setDevicePixelRatio(ratio);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    painter.drawImage(QPointF(0, 0), image);
-    painter.end();
-    return {sheet, texts};
+    QList<PrintedText> texts;
+    for (qsizetype n = 0; n < notes.size(); ++n)
+        texts << PrintedText{QStringLiteral("[%1] ").arg(n + 1) + isolatedText(notes[n]), QPointF(), font,
+                             Qt::black, true};
+    return texts;
 }
 
 }  // namespace
@@ -329,9 +316,9 @@ WindowPrint windowPrint(QWidget *widget)
         }
         const QString mark = QStringLiteral("[%1]").arg(notes.size() + 1);
         placeLines(typed, linesToTheMark(typed, mark), typed.font, texts);
-        notes << mark + QLatin1Char(' ') + QString(typed.text).remove(QLatin1Char('\r'));
+        notes << QString(typed.text).remove(QLatin1Char('\r'));
     }
-    return withNotes(image, notes, widget->font(), texts);
+    return {image, texts + notesBelow(notes, widget->font())};
 }
 
 PageOrientation orientationFor(const QSize &image)

@@ -13,7 +13,7 @@
 // it fits, else a smaller one down to the legibility floor, else more lines
 // in the place's room; where none of these holds it, the place shows its
 // start ended in "…[n]" and the whole text follows as note "[n]" below the
-// window's image on the same page.
+// window's image, going on over the next pages where the page ends.
 
 #include "common/platform/platform.h"
 
@@ -24,8 +24,8 @@
 class QWidget;
 
 struct WindowPrint {
-    QImage image;               // the window, its typed texts left out; notes' room below it
-    QList<PrintedText> texts;   // the typed texts and the notes, to print over it
+    QImage image;               // the window, its typed texts left out
+    QList<PrintedText> texts;   // the typed texts to print over it, and the notes below it
 };
 
 WindowPrint windowPrint(QWidget *widget);

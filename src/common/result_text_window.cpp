@@ -96,14 +96,14 @@ void ResultTextWindow::resizeEvent(QResizeEvent *event)
                           qMax(0, area.height() - twips(TextTop)));
 }
 
-void ResultTextWindow::setText(const QString &text)
+void ResultTextWindow::setText(const LaidOutText &text)
 {
     if (text == m_text) return;
     m_text = text;
     showText();
 }
 
-void ResultTextWindow::appendText(const QString &text)
+void ResultTextWindow::appendText(const LaidOutText &text)
 {
     if (text.isEmpty()) return;
     m_text += text;
@@ -113,7 +113,7 @@ void ResultTextWindow::appendText(const QString &text)
 // The box shows the report's CR LF line ends as its own line breaks.
 void ResultTextWindow::showText()
 {
-    QString shown = m_text;
+    QString shown = m_text.shown();
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtLBRes->setPlainText(shown);
 }
@@ -129,7 +129,7 @@ void ResultTextWindow::save()
         out.open();
         out.line(m_design.savedTitle);
         if (spaced) out.emptyLine();
-        out.text(m_text);
+        out.text(m_text.filed());
         out.endLine();
         if (spaced) out.emptyLine();
         out.line(fileLines::resultTrailerLine(name));
@@ -141,6 +141,6 @@ void ResultTextWindow::save()
 
 void ResultTextWindow::print()
 {
-    if (const int error = printBanner(m_design.printTitle, m_text, m_design.spacing))
+    if (const int error = printBanner(m_design.printTitle, m_text.shown(), m_design.spacing))
         showMessage(errorBoxText(error, ErrorTextForm::Blank));
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "common/controls.h"
+#include "common/core/laid_out_text.h"
 #include "common/form.h"
 #include "common/print_banner.h"
 
@@ -41,10 +42,11 @@ public:
 
     const ResultTextDesign &design() const { return m_design; }
 
-    // The report, lines separated by CR LF as the owner wrote them.
-    QString text() const { return m_text; }
-    void setText(const QString &text);
-    void appendText(const QString &text);
+    // The report, lines separated by CR LF as the owner wrote them, as the
+    // file keeps it; the box and the paper show its rows left to right.
+    QString text() const { return m_text.filed(); }
+    void setText(const LaidOutText &text);
+    void appendText(const LaidOutText &text);
 
     QPlainTextEdit *txtLBRes = nullptr;
     ControlArray<QFrame> Line1{QStringLiteral("Line1")};
@@ -66,5 +68,5 @@ private:
 
     ResultTextDesign m_design;
     QString m_filter;  // set by the load, as the dialog's filter
-    QString m_text;
+    LaidOutText m_text;
 };

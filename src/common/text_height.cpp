@@ -1,7 +1,7 @@
 #include "common/text_height.h"
 
-#include "common/caption_labels.h"
 #include "common/label_indent.h"
+#include "common/legibility_floor.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -29,15 +29,25 @@ TextHeight fullTextHeight(const QFont &font, const QString &text)
     height.lineHeight = line.height();
     // The label's own font stands as high as its metrics say; a fallback
     // font's ascent and descent, rounded the same way, where they are more.
+    // A character no installed font has runs in the toolkit's box font,
+    // which has no family (its raw font must not be asked for one: the own
+    // font's runs are known by its ascent and descent) and stands its box on
+    // the baseline; a run with no font at all is measured as that box.
     const QFontMetrics metrics(font);
-    const QString family = QFontInfo(font).family();
+    const QRawFont own = QRawFont::fromFont(font);
     int above = metrics.ascent();
     int below = metrics.height() - metrics.ascent();
     qreal inkAbove = 0;
     qreal inkBelow = 0;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
-        if (raw.familyName().compare(family, Qt::CaseInsensitive) != 0) {
+        if (!raw.isValid()) {
+            const int box = QFontInfo(font).pixelSize();
+            above = std::max(above, box);
+            inkAbove = std::max(inkAbove, qreal(box));
+            continue;
+        }
+        if (raw.ascent() != own.ascent() || raw.descent() != own.descent()) {
             above = std::max(above, qRound(raw.ascent()));
             below = std::max(below, qRound(raw.ascent() + raw.descent()) - qRound(raw.ascent()));
         }

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "common/box_text_room.h"
-#include "common/caption_labels.h"
 #include "common/elided_text.h"
+#include "common/legibility_floor.h"
 #include "common/plain_text.h"
 #include "common/label_indent.h"
 
@@ -107,11 +107,12 @@ void showNumberWhole(QLabel *label, const QRect &room)
     const auto widthFor = [label](const QFont &font, const QString &text) {
         return labelWidthFor(label, font, text);
     };
-    const auto [font, fits] = fitWidth(label, label->alignment(), room, whole, widthFor);
+    const auto fitted = fitWidth(label, label->alignment(), room, whole, widthFor);
+    const QFont &font = fitted.first;
     const auto fitsLabel = [&](const QString &text) {
         return labelWidthFor(label, font, text) <= label->width();
     };
-    showShortened(label, whole, fits ? whole : startEndedInEllipsis(whole, fitsLabel));
+    showShortened(label, whole, fitted.second ? whole : startEndedInEllipsis(whole, fitsLabel));
 }
 
 void keepNumberWhole(QLineEdit *box, const QRect &room)

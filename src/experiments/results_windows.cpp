@@ -117,11 +117,11 @@ void registerResultsWindows()
         forms::registerForm(resultsWindowName(which), [which]() -> Form * { return makeResultsWindow(which); });
 }
 
-ResultTextWindow *showResults(Experiment which, const QString &report)
+ResultTextWindow *showResults(Experiment which, const LaidOutText &report)
 {
     auto *window = forms::load<ResultTextWindow>(resultsWindowName(which));
     if (!window) return nullptr;
-    window->setText(QString());
+    window->setText(LaidOutText());
     window->setText(report);
     forms::show(window->objectName());
     return window;

@@ -17,4 +17,4 @@
 ResultTextDesign resultsDesign(Experiment which);
 // Registers the seven results windows by name.
 void registerResultsWindows();
-ResultTextWindow *showResults(Experiment which, const QString &report);
+ResultTextWindow *showResults(Experiment which, const LaidOutText &report);

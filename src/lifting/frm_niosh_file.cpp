@@ -4,6 +4,7 @@
 
 #include "common/core/run_time_error.h"
 #include "common/platform/platform.h"
+#include "lifting/core/calculator_inputs.h"
 #include "lifting/core/nio_file.h"
 
 #include <QLabel>
@@ -21,6 +22,8 @@ void frmNIOSH::mnuSaveClick()
     }
     const QString fileName = platform().files->saveFileName(m_filter);
     if (fileName.isEmpty()) return;
+    // The file's count names every task in the list, so each has its record.
+    lifting::enterUnshownTasks(m_analysis);
     if (const int error = lifting::saveNioFile(fileName, m_analysis)) showMessage(errorBoxText(error));
 }
 

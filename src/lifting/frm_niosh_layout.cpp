@@ -115,7 +115,7 @@ void frmNIOSH::buildTaskEntryScreen(QWidget *client)
     label(frametasks, QStringLiteral("lblTaskName"), QStringLiteral("Task Name"), 240, 1140, 1920);
     txttasks = makeControl<QLineEdit>(frametasks, QStringLiteral("txttasks"));
     placeTwips(txttasks, 240, 1410, 2160, 315);
-    txttasks->setMaxLength(12);
+    limitLength(txttasks, 12);
     txttasks->setToolTip(QStringLiteral("Enter the task name(s) to be analyzed"));
     cmdAddTasks = button(frametasks, QStringLiteral("cmdAddTasks"), QStringLiteral("Add Task"), ButtonsLeft,
                          1380, ButtonsWidth, 375);

@@ -4,6 +4,7 @@
 #include "lifting/frm_niosh.h"
 
 #include "common/core/number_text.h"
+#include "common/core/one_line_text.h"
 #include "common/core/run_time_error.h"
 #include "common/elided_text.h"
 #include "common/platform/platform.h"
@@ -44,11 +45,13 @@ void frmNIOSH::addTaskName(const QString &name)
     // tip holds it whole. Each side of an item keeps the style's text margin.
     const int margin = lsttasks->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lsttasks) + 1;
     const int room = lsttasks->contentsRect().width() - 2 * margin;
+    // A pasted line break shows in the item's one line as a blank.
+    const QString line = oneLineText(name);
     const auto fits = [&](const QString &text) { return fitsWidth(lsttasks->font(), text, room); };
-    const QString shown = fits(name) ? name : startEndedInEllipsis(name, fits);
+    const QString shown = fits(line) ? line : startEndedInEllipsis(line, fits);
     auto *item = new QListWidgetItem(shown, lsttasks);
     item->setData(WholeName, name);
-    if (shown != name) item->setToolTip(plainToolTip(name));
+    if (shown != line) item->setToolTip(plainToolTip(line));
 }
 
 void frmNIOSH::cmdAddTasksClick()
@@ -183,6 +186,7 @@ void frmNIOSH::cmdCalJobClick()
         cmdTopClick();
         return;
     }
+    lifting::enterUnshownTasks(m_analysis);
     Calculator();
     cmdTop->show();
     cmdTop->setEnabled(true);

@@ -1,5 +1,5 @@
-// The Pareto window's file commands: "&Save As" writes the items as they
-// were last stored, "&Open" replaces them with a file's and returns to the
+// The Pareto window's file commands: "&Save As" stores the entry page shown
+// and writes the items, "&Open" replaces them with a file's and returns to the
 // first entry page.
 #include <QLineEdit>
 
@@ -14,6 +14,8 @@ using namespace pareto;
 void frmPareto::SaveAs()
 {
     if (m_items.ParetoItemCount <= 0) return;
+    // What the entry page shows is what the file holds, stored or not.
+    if (!fraInData->isHidden()) ParetoStorePage();
     // A cancelled dialog gives an empty name, which the writer refuses before
     // anything is written.
     const QString name = platform().files->saveFileName(ParetoFileFilter);

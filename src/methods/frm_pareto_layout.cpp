@@ -11,6 +11,7 @@
 
 #include "common/caption_labels.h"
 #include "common/controls.h"
+#include "common/core/one_line_text.h"
 #include "common/line_control.h"
 #include "common/whole_numbers.h"
 #include "methods/frm_pareto.h"
@@ -258,8 +259,10 @@ void frmPareto::showTitle(const QString &title)
     placeTwips(Label5, TitleLeft, TitleTop, TitleWidth, TitleHeight);
     Label5->setFont(namedFont(QStringLiteral("MS Sans Serif"), TitleSize));
     Label5->setWordWrap(false);
-    Label5->setText(title);
-    if (Label5->fontMetrics().horizontalAdvance(title) <= Label5->contentsRect().width()) return;
+    // The title's line shows a pasted line break as a blank.
+    const QString line = oneLineText(title);
+    Label5->setText(line);
+    if (Label5->fontMetrics().horizontalAdvance(line) <= Label5->contentsRect().width()) return;
     // Below the title only the frame's foot: it may take the rows down to
     // 2 pixels above it, from the frame's left to the item table, as no
     // axis caption reaches down there.

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "common/caption_labels.h"
 #include "common/elided_text.h"
+#include "common/legibility_floor.h"
 
 // The answers are shaded in the system's button face or its highlighted-
 // text white, under the window's own black text. The desktop pairs its

@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 
 #include "common/core/number_text.h"
+#include "common/form_events.h"
 #include "common/platform/platform.h"
 #include "common/core/run_time_error.h"
 #include "common/printed_window.h"
@@ -124,6 +125,8 @@ void frmTimeStudy::showReadField(StudyField field, int item)
 
 void frmTimeStudy::saveFile()
 {
+    // A date still being typed is taken as leaving its box would take it.
+    formEvents::leaveBox(focusWidget());
     // A cancelled dialog gives an empty name, which the writer refuses
     // before anything is written.
     const QString name = platform().files->saveFileName(StudyFileFilter);

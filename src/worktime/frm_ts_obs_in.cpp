@@ -182,6 +182,9 @@ void frmTSObsIn::showStoredValues()
 
 void frmTSObsIn::formUnload()
 {
+    // The cell being typed is taken as leaving it would take it, so its
+    // normal time (and a reading's observed time) reach the record too.
+    formEvents::leaveBox(m_lastFocus);
     timeStudy().ObsEntered = true;
     handOff::backToOwner(TimeStudyWindow, handOff::Enable);
 }

@@ -3,6 +3,7 @@
 // not.
 #include "common/caption_labels.h"
 #include "common/controls.h"
+#include "common/legibility_floor.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -105,6 +106,32 @@ TEST(WrapWithin, ATitleTooLongAtTheFloorEndsInAnEllipsisWithTheWholeAsToolTip)
     EXPECT_EQ(QFontInfo(label.font()).pixelSize(), 10);
     EXPECT_EQ(label.text(), title);
     EXPECT_EQ(label.toolTip(), "");
+}
+
+// A pasted paragraph of 4,000 characters as a title: its start the room
+// holds, ended in "…" after a whole character, the whole its tool tip.
+TEST(WrapWithin, AParagraphEndsInAnEllipsisAfterAWholeCharacter)
+{
+    const QString pair = QString::fromUcs4(U"\U00020000");
+    struct Case {
+        const char *what;
+        QString title;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"words", QStringLiteral("Pick up casting ").repeated(250),
+         QStringLiteral("Pick up casting ").repeated(13) + QString::fromUtf8("Pick up…")},
+        {"characters of two halves", pair.repeated(4000), pair.repeated(127) + QChar(0x2026)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QLabel label(c.title);
+        label.setFont(namedFont(QStringLiteral("MS Sans Serif"), 12));
+        label.setAlignment(Qt::AlignCenter);
+        wrapWithin(&label, QRect(85, 272, 291, 39));
+        EXPECT_EQ(label.text(), c.shown);
+        EXPECT_EQ(label.toolTip(), c.title);
+    }
 }
 
 // A wrapped caption narrowed to the least width that keeps its lines, as

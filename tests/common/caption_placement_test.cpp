@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 QString shown(const QList<QRect> &rects)
@@ -119,6 +125,9 @@ TEST(CaptionPlacement, NearestClearMoveIsTheShortestThatClearsAll)
 }
 
 // A step of less than a pixel searches pixel by pixel, as a step of one.
+// A step that never gets across would search on until memory runs out: the
+// search runs in a child process given a few seconds, whose exit code says
+// whether it found the move expected.
 TEST(CaptionPlacement, NearestClearMoveTakesAStepOfLessThanAPixelAsOne)
 {
     const QRect area(0, 0, 200, 100);
@@ -126,7 +135,20 @@ TEST(CaptionPlacement, NearestClearMoveTakesAStepOfLessThanAPixelAsOne)
     const QList<QRect> flatLine{{0, 50, 200, 3}};
     for (int step : {0, -3}) {
         SCOPED_TRACE(step);
-        EXPECT_EQ(nearestClearMove(box, flatLine, area, {60, 60}, step), QPoint(0, -3));
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(3);
+            _exit(nearestClearMove(box, flatLine, area, {60, 60}, step) == QPoint(0, -3) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+            ADD_FAILURE() << "the search did not end within 3 s";
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "not the move up by 3 (status " << status << ")";
     }
 }
 

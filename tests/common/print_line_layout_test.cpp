@@ -99,6 +99,31 @@ TEST(PrintLineLayout, OnlyBlanksAreDroppedWhereALineBreaks)
     }
 }
 
+// A word wider than the line breaks between whole characters: both halves
+// of a character beyond the basic plane (which no font here has: it prints
+// as a box a column wide), a letter with the accent typed after it.
+TEST(PrintLineLayout, AWordBrokenAtTheLineEndKeepsItsCharactersWhole)
+{
+    const QString pair = QString::fromUcs4(U"\U00020000");
+    const QString accented = QString::fromUtf8("e\u0301");
+    struct Case {
+        const char *name;
+        QString line;
+        QList<QList<Placed>> rows;
+    };
+    const Case cases[] = {
+        {"characters of two halves", pair.repeated(12), {{{0, pair.repeated(9)}}, {{4, pair.repeated(3)}}}},
+        {"after a letter of one", "x" + pair.repeated(11), {{{0, "x" + pair.repeated(8)}}, {{4, pair.repeated(3)}}}},
+        {"accents typed after their letters",
+         accented.repeated(16),
+         {{{0, accented.repeated(9)}}, {{4, accented.repeated(5)}}, {{4, accented.repeated(2)}}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(placed(c.line, 9), c.rows);
+    }
+}
+
 TEST(PrintLineLayout, TabsMoveToTheNextPrintZone)
 {
     struct Case {

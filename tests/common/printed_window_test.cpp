@@ -202,11 +202,20 @@ TEST_F(TypedTextOnPaper, ATextTooLongForItsBoxEndsInAMarkAndPrintsWholeInANote)
     ASSERT_GE(printed.size(), 2);
     EXPECT_TRUE(printed[0].endsWith(u"\u2026[1]")) << printed[0].toStdString();
     EXPECT_TRUE(ws.startsWith(printed[0].chopped(4))) << printed[0].toStdString();
-    // The note may go on over more lines of the page.
-    EXPECT_EQ(printed.mid(1).join(QString()), "[1]" + ws);
+    // The note goes across the page's width: on one line here.
+    EXPECT_EQ(printed.mid(1), QStringList{"[1] " + ws});
     // The window on screen is as it was.
     EXPECT_EQ(name->text(), ws);
     EXPECT_EQ(window.size(), QSize(400, 200));
+}
+
+// A line box shows a pasted line break as a blank: on paper, too, its text
+// is one line in its place, not four cut to a note.
+TEST_F(TypedTextOnPaper, ALineBreakInALineBoxPrintsAsABlank)
+{
+    QLineEdit *name = box({10, 10, 250, 21}, "Pick up\ncasting\r\nand\u2028place");
+    EXPECT_EQ(printedIn(name), QStringList{"Pick up casting and place"});
+    EXPECT_EQ(name->text(), "Pick up\ncasting\r\nand\u2028place");
 }
 
 TEST_F(TypedTextOnPaper, ALabelEndedInAnEllipsisOnScreenPrintsWhole)
@@ -241,6 +250,67 @@ TEST_F(TypedTextOnPaper, AMultiLineBoxPrintsItsHiddenLinesInANote)
     EXPECT_TRUE(printed[0].startsWith("line one")) << printed[0].toStdString();
     EXPECT_TRUE(printed[0].endsWith(u"\u2026[1]")) << printed[0].toStdString();
     EXPECT_EQ(printed.mid(1), QStringList({"[1] line one", "line two", "line three", "line four", "line five"}));
+}
+
+// A note whose text starts right to left is a line of the program's own
+// layout: its mark stands first, at the left, the name reading right to
+// left after it.
+TEST_F(TypedTextOnPaper, ANoteOfARightToLeftNameStartsWithItsMarkAtTheLeft)
+{
+    const QString name = QString::fromUtf8("خط التجميع ") + QString(15, QLatin1Char('W'));
+    box({10, 10, 150, 21}, name);
+    ASSERT_EQ(printWindowImage(&window), 0);
+    printout->savePagesForALook("right-to-left-note");
+    const QList<PrintedPage> pages = printout->pages();
+    ASSERT_EQ(pages.size(), 1);
+    QList<PageWord> note;
+    for (const PageLine &line : pages[0].lines)
+        for (const PageWord &word : line.words)
+            if (word.text == QString(15, QLatin1Char('W'))) note = line.words;
+    ASSERT_GE(note.size(), 3) << printedLineTexts(pages).join('\n').toStdString();
+    EXPECT_EQ(note.first().text, "[1]");
+    // Right to left in its place: the Latin end of the name stands left of
+    // its Arabic start.
+    EXPECT_EQ(note[1].text, QString(15, QLatin1Char('W')));
+}
+
+// Notes longer than a page go on over the next pages at the legibility
+// floor or larger; the window's image keeps its place on the first page.
+TEST_F(TypedTextOnPaper, NotesLongerThanAPageGoOnOverTheNextPagesLegibly)
+{
+    QStringList lines;
+    for (int n = 1; n <= 300; ++n) lines << QStringLiteral("line %1").arg(n);
+    auto *notes = new QPlainTextEdit(&window);
+    notes->setGeometry(10, 100, 200, 50);
+    notes->setPlainText(lines.join('\n'));
+    notes->show();
+    ASSERT_EQ(printWindowImage(&window), 0);
+    printout->savePagesForALook("notes-over-pages");
+    const QList<PrintedPage> pages = printout->pages();
+    // 300 lines at 9 pixels or more need 2,700 pixels: more than three
+    // pages, each at most 816 pixels (8.5 inches) high.
+    ASSERT_GE(pages.size(), 4);
+    expectEveryWordInsideItsPage(pages);
+    // The window's image where it was: its box's first line in its place.
+    const QRectF image = pdfImagePlace(QSizeF(400, 200), PageOrientation::Landscape);
+    const qreal scale = image.width() / 400;
+    const QRectF place(image.topLeft() + QPointF(notes->pos()) * scale, QSizeF(notes->size()) * scale);
+    QStringList inPlace;
+    for (const PageWord &word : pages[0].words())
+        if (place.contains(word.box.center())) inPlace << word.text;
+    EXPECT_EQ(inPlace.mid(0, 2), QStringList({"line", "1"}));
+    // The note, whole and in order, from below the image to the last page.
+    QStringList printed;
+    for (const PrintedPage &page : pages)
+        for (const PageLine &line : page.lines)
+            if (&page != &pages[0] || line.box().top() > image.bottom()) printed << line.text();
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.join(' '), "[1] " + lines.join(' '));
+    // No word smaller than the floor: 9 pixels are 6.75 points, and a
+    // word's box, an em and its descent, stands about 1.1 em high.
+    for (int p = 0; p < pages.size(); ++p)
+        for (const PageWord &word : pages[p].words())
+            ASSERT_GE(word.box.height(), 6.75 * 1.09) << word.text.toStdString() << " on page " << p + 1;
 }
 
 }  // namespace

@@ -177,6 +177,22 @@ TEST_F(WindowLife, LostFocusRunsOnlyForAnotherControlOfTheSameWindow)
     EXPECT_EQ(sample()->lostFocus, 1);
 }
 
+// A command that takes what a box shows runs the box's lost-focus handler
+// where it stands; a control without one, or none, runs nothing.
+TEST_F(WindowLife, LeavingABoxRunsItsLostFocusHandlerWhereTheFocusStays)
+{
+    forms::show("frmSample");
+    ui::focus("frmSample", "txtA");
+    formEvents::leaveBox(sample()->txtA);
+    EXPECT_EQ(sample()->lostFocus, 1);
+    EXPECT_EQ(QApplication::focusWidget(), sample()->txtA);
+    formEvents::leaveBox(sample()->txtB);
+    formEvents::leaveBox(nullptr);
+    EXPECT_EQ(sample()->lostFocus, 1);
+    ui::focus("frmSample", "txtB(1)");
+    EXPECT_EQ(sample()->lostFocus, 2);
+}
+
 TEST_F(WindowLife, LostFocusDoesNotRunWhenAMenuOpens)
 {
     forms::show("frmSample");

@@ -149,15 +149,16 @@ TEST(MemorySpanReport, ListsTrialsCountsRecalledListsAndDetailsByLength)
     run.typed[4] = "12345678901234567890";
     run.errors[4] = 0;
 
-    const QStringList lines = memorySpan::report(run, 12, 8).split("\r\n");
+    const QStringList lines = memorySpan::report(run, 12, 8).filed().split("\r\n");
     EXPECT_EQ(lines[0], "    Trial         List       Response       No of Error");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "      1          12345          12345          0");
     // Trial number ends in 7, list in 22, answer in 37; a typed answer keeps its blanks.
     EXPECT_EQ(lines[3], "      2        1234567        1234567          0");
     EXPECT_EQ(lines[4], "      3          12345            123          2");
-    // An answer longer than its 15 columns: written whole, one blank after it.
-    EXPECT_EQ(lines[5], "      4        123456712345678901234567890  0");
+    // An answer longer than its 15 columns: written whole, a blank before
+    // and one after it.
+    EXPECT_EQ(lines[5], "      4        1234567 12345678901234567890  0");
     EXPECT_EQ(lines[11], "     10        1234567        1234567          0");
     EXPECT_EQ(lines.mid(14, 3), QStringList({"", "", "     No of List Correctly Recalled:     11"}));
     EXPECT_EQ(lines.mid(17, 6),
@@ -170,10 +171,55 @@ TEST(MemorySpanReport, ListsTrialsCountsRecalledListsAndDetailsByLength)
 
 TEST(MemorySpanReport, BeforeAnyRunHasOnlyTheHeadingsAndACountOfZero)
 {
-    const QString text = memorySpan::report(memorySpan::Run{}, 0, 0);
+    const QString text = memorySpan::report(memorySpan::Run{}, 0, 0).filed();
     EXPECT_EQ(text,
               "    Trial         List       Response       No of Error\r\n\r\n\r\n\r\n"
               "     No of List Correctly Recalled:     0\r\n\r\n"
               "== Detail Information ==\r\n\r\n"
               "  Length      No of Correctly Recalled\r\n\r\n");
+}
+
+// An answer as long as its column or longer stands a blank apart from the
+// list, whatever script it is typed in; a character beyond the basic plane
+// takes one column like any other.
+TEST(MemorySpanReport, AnAnswerAsLongAsItsColumnOrLongerStaysApartFromTheList)
+{
+    struct Case {
+        const char *typed;
+        const char *row;
+    };
+    const Case cases[] = {
+        {"123456789012345", "      1          60801 123456789012345          5"},
+        {"1234567890123456", "      1          60801 1234567890123456  5"},
+        {"組立工程 検査組立工程 検査組立工程 検査", "      1          60801 組立工程 検査組立工程 検査組立工程 検査  5"},
+        {"\U00020000\U00020000\U00020000\U00020000\U00020000\U00020000\U00020000\U00020000\U00020000"
+         "\U00020000\U00020000\U00020000\U00020000\U00020000",
+         "      1          60801 \U00020000\U00020000\U00020000\U00020000\U00020000\U00020000\U00020000"
+         "\U00020000\U00020000\U00020000\U00020000\U00020000\U00020000\U00020000          5"},
+    };
+    for (const Case &c : cases) {
+        memorySpan::Run run;
+        run.lengths[1] = 5;
+        run.shown[1] = "60801";
+        run.typed[1] = QString::fromUtf8(c.typed);
+        run.errors[1] = 5;
+        EXPECT_EQ(memorySpan::report(run, 1, 5).filed().split("\r\n").value(2), QString::fromUtf8(c.row))
+            << c.typed;
+    }
+}
+
+// The file keeps the answer as typed; the box and the paper get it
+// isolated in its row, so a right-to-left answer turns nothing around it.
+TEST(MemorySpanReport, TheShownRowIsolatesTheAnswerAndTheFiledOneKeepsItAsTyped)
+{
+    memorySpan::Run run;
+    run.lengths[1] = 5;
+    run.shown[1] = "59869";
+    run.typed[1] = QString::fromUtf8("خط التجميع, Drill");
+    run.errors[1] = 5;
+    const LaidOutText report = memorySpan::report(run, 1, 5);
+    EXPECT_EQ(report.filed().split("\r\n").value(2), QString::fromUtf8("      1          59869 خط التجميع, Drill  5"));
+    EXPECT_EQ(report.shown().split("\r\n").value(2),
+              QString::fromUtf8("      1          59869 \u2068خط التجميع, Drill\u2069  5"));
+    EXPECT_EQ(report.shown().split("\r\n").value(0), report.filed().split("\r\n").value(0));
 }

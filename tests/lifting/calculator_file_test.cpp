@@ -149,17 +149,31 @@ TEST_F(CalculatorFile, SavingOverAFileOnAFullDiskSaysDiskFullAndKeepsTheFile)
     EXPECT_EQ(fakeMessages().shown[0].buttons, MsgButtons::Ok);
 }
 
-TEST_F(CalculatorFile, TaskNamedButNeverShownIsNotSavedAndOpensAsFewerTasks)
+// A task named but never shown is saved with the defaults its Edit Task
+// would show, so the file's count matches its records and opens whole.
+TEST_F(CalculatorFile, ATaskNamedButNeverShownIsSavedWithItsDefaultsAndOpensAgain)
 {
-    addTasks({"Seen", "Named"});
-    editTask(0);
+    addTasks({"Alpha", "Beta"});
+    editTask(1);
+    moveBar(calc->vsbload, 300);
     click(calc->cmdTop);
     const QString path = folder.filePath("partial.nio");
     save(path);
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+    const QByteArray expected = "KESTROVANIA ver 3.0\r\n\"\"\r\n 2 \r\n 0 \r\n 8 \r\n"
+                                "\"Alpha\"\r\n 20 \r\n 20 \r\n 10 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n .2 \r\n"
+                                "\"Beta\"\r\n 30 \r\n 20 \r\n 10 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n .2 \r\n"
+                                "0,0,0,The End of File....\r\n-------- The End of File " +
+                                path.toLatin1() + " ------------\r\n";
+    EXPECT_EQ(fileBytes(path), expected);
+
     choose("mnuNew");
     open(path);
-    EXPECT_EQ(listNames(), QStringList{"Seen"});
-    EXPECT_EQ(analysis().TaskCount, 1);
+    EXPECT_TRUE(fakeMessages().shown.isEmpty());
+    EXPECT_EQ(listNames(), (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(analysis().TaskCount, 2);
+    click(calc->cmdCalJob);
+    EXPECT_EQ(jobRows(), (QStringList{"Alpha|31.9|0.63|37.5|0.53", "Beta|31.9|0.94|37.5|0.53"}));
 }
 
 // A file may name a task more widely than the name box types it: the list

@@ -128,6 +128,70 @@ TEST_F(CalculatorResults, JobScreenShowsEachTaskTheCompositeIndexAndVerdict)
     EXPECT_FALSE(calc->cmdCalTask->isVisible());
 }
 
+// A task named but never put on the data screen is computed from the
+// defaults its Edit Task would show at that moment: 20 pounds, H 10, V 0,
+// no twist, Fair coupling, 0.2 lifts/min, or the first task's weights from
+// the third task on. Its row is the row of the same task shown first.
+TEST_F(CalculatorResults, ATaskNeverShownIsComputedFromTheDefaultsItsEditWouldShow)
+{
+    struct Case {
+        const char *what;
+        QStringList names;
+        QList<int> shown;  // rows opened with Edit Task, in order
+        QStringList rows;  // the job screen's rows
+        const char *cli;
+    };
+    // Default H 10, V 0, A 0, Fair, 0.2/min: RWL 51 x .775 x .85 x .95 =
+    // 31.9 and FIRWL 51 x .775 x .95 = 37.5; two such tasks add 0.53 x
+    // (1 / FM(0.4) - 1 / FM(0.2)) to the first's 0.63.
+    const Case cases[] = {
+        {"only the second shown", {"Alpha", "Beta"}, {1},
+         {"Alpha|31.9|0.63|37.5|0.53", "Beta|31.9|0.63|37.5|0.53"}, "0.65"},
+        {"both shown", {"Alpha", "Beta"}, {0, 1},
+         {"Alpha|31.9|0.63|37.5|0.53", "Beta|31.9|0.63|37.5|0.53"}, "0.65"},
+        {"none shown", {"Alpha", "Beta"}, {},
+         {"Alpha|31.9|0.63|37.5|0.53", "Beta|31.9|0.63|37.5|0.53"}, "0.65"},
+        {"the third takes the first's weights", {"First", "Second", "Third"}, {0},
+         {"First|31.9|0.94|37.5|1.07", "Second|31.9|0.63|37.5|0.53", "Third|31.9|0.94|37.5|1.07"}, "1.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        choose("mnuNew");
+        addTasks(c.names);
+        for (int row : c.shown) {
+            editTask(row);
+            if (row == 0 && c.names.size() == 3) {
+                moveBar(calc->vsbload, 300);
+                moveBar(calc->vsbmaxload, 400);
+            }
+            click(calc->cmdTop);
+        }
+        click(calc->cmdCalJob);
+        QStringList rows;
+        for (int i = 0; i < c.names.size(); ++i)
+            rows << QStringList{text(QString("lblTask(%1)").arg(i)), text(QString("lblRWL(%1)").arg(i)),
+                                text(QString("lblLI(%1)").arg(i)), text(QString("lblFIRWL(%1)").arg(i)),
+                                text(QString("lbFILI(%1)").arg(i))}
+                        .join('|');
+        EXPECT_EQ(rows.join(" / ").toStdString(), c.rows.join(" / ").toStdString());
+        EXPECT_EQ(text("lblCLI").toStdString(), c.cli);
+        EXPECT_TRUE(fakeMessages().shown.isEmpty());
+
+        // Shown afterwards, the last task keeps the inputs it was computed from.
+        click(calc->cmdTop);
+        editTask(c.names.size() - 1);
+        const bool firstsWeights = c.names.size() == 3;
+        EXPECT_EQ(text("lblload"), firstsWeights ? "30.0 pounds" : "20.0 pounds");
+        EXPECT_EQ(text("lblmaxload"), firstsWeights ? "40.0 pounds" : "20.0 pounds");
+        EXPECT_EQ(text("lblhoriz(0)"), "10 inches");
+        EXPECT_EQ(text("lblvert(0)"), "0 inches");
+        EXPECT_EQ(text("lblfreq"), "0.2 lifts/min");
+        EXPECT_TRUE(calc->optCoup[1]->isChecked());
+        EXPECT_FALSE(calc->chkDest->isChecked());
+        click(calc->cmdTop);
+    }
+}
+
 TEST_F(CalculatorResults, AnUndefinedTaskMakesTheJobRedAndASmallerJobClearsTheOldRows)
 {
     addTasks({"Ok", "Fast"});
@@ -244,24 +308,25 @@ TEST_F(CalculatorResults, MultiplierReportsFillTheReportWindowWhichPrintsAndSave
     ui::typeInto(calc->txtNames, "Kim");
     click(calc->cmdCalJob);
     click(calc->cmdSeeMul);
-    // The second task was never shown: its record holds only its name.
+    // The second task was never shown: it is computed from the defaults its
+    // Edit Task would show, 20 pounds with Fair coupling at 0.2 lifts/min.
     const QString job = report()->reportText();
     EXPECT_EQ(job, "NIOSH LIFTING GUIDELINES Results - unit: English\r\n\r\n"
                    "Analyst(s): Kim\r\n\r\n" +
                        BoxBlock + "\r\n\r\n" +
-                       "Task Name: Bag        Weight: 0 pounds\r\n\r\n"
+                       "Task Name: Bag        Weight: 20 pounds\r\n\r\n"
                        "ORIGIN \r\n\r\n"
                        "Horizontal Distance :   10          HM: 1.00\r\n\r\n"
                        "    Vertical Height :    0          VM: 0.78\r\n\r\n"
                        "Vertical Travel Dist:     N/A\r\n\r\n"
                        " Angle of Asymmetry :    0          AM: 1.00\r\n\r\n"
-                       "          Frequency :   0          FM: 0.85\r\n\r\n"
-                       "           Coupling : Good          CM: 1.00\r\n\r\n"
-                       " STRWL :   33.60 pounds             STLI : 0.00\r\n\r\n"
+                       "          Frequency :  0.2          FM: 0.85\r\n\r\n"
+                       "           Coupling : Fair          CM: 0.95\r\n\r\n"
+                       " STRWL :   31.92 pounds             STLI : 0.63\r\n\r\n"
                        " NO DESTINATION !!\r\n\r\n"
-                       "CLI = 0.46\r\n\r\n"
+                       "CLI = 0.66\r\n\r\n"
                        "The analyzed lifting task(s) is acceptable.");
-    EXPECT_EQ(text("lblCLI"), "0.46");
+    EXPECT_EQ(text("lblCLI"), "0.66");
     EXPECT_EQ(text("lbldecision"), "The analyzed lifting task(s) is acceptable.");
 
     // Print and save take the text as the user left it.

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include "support/fit_check.h"
 #include "support/whole_texts.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,37 @@ TEST_F(CalculatorTaskList, NamesOfTwelveWideLettersShowWholeWithoutAScrollBar)
         EXPECT_LE(item.right(), list->viewport()->rect().right()) << names[i].toStdString();
         EXPECT_EQ(list->item(i)->toolTip().toStdString(), "") << names[i].toStdString();
     }
+}
+
+// A name pasted with its line breaks shows on one line in the list and on
+// the data screen, each break a blank; the task keeps the name as pasted.
+TEST_F(CalculatorTaskList, APastedLineBreakShowsAsABlankInTheListAndOnTheDataScreen)
+{
+    ui::pasteInto(calc->txttasks, "Lift\r\nboxes");
+    click(calc->cmdAddTasks);
+    EXPECT_EQ(listNames(), QStringList{"Lift  boxes"});
+    EXPECT_EQ(calc->lsttasks->item(0)->toolTip(), "");
+    EXPECT_EQ(analysis().Tasks[0].Name(), "Lift\r\nboxes");
+    editTask(0);
+    expectWholeOrElided(control<QLabel>("lbltaskname"), "Lift  boxes");
+    expectFits(calc->window());
+}
+
+// The name box takes twelve places, as Qt counts them: a character of two
+// halves that would pass the twelfth is left out whole, not cut to a lone
+// half (which a file would keep as "?").
+TEST_F(CalculatorTaskList, TheNameBoxKeepsOnlyWholeCharactersAtItsLength)
+{
+    const QString pair = QString::fromUcs4(U"\U00020000");
+    const QString typed = "a" + pair.repeated(6);
+    const QString kept = "a" + pair.repeated(5);
+    ui::typeInto(calc->txttasks, typed);
+    EXPECT_EQ(calc->txttasks->text(), kept);
+    ui::pasteInto(calc->txttasks, typed);
+    EXPECT_EQ(calc->txttasks->text(), kept);
+    click(calc->cmdAddTasks);
+    EXPECT_EQ(listNames(), QStringList{kept});
+    EXPECT_EQ(analysis().Tasks[0].Name(), kept);
 }
 
 TEST_F(CalculatorTaskList, ListClicksEnableEditForOneNameAndDeleteForAny)

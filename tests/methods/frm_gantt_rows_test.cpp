@@ -14,7 +14,9 @@ using GanttRows = GanttWindow;
 
 TEST_F(GanttRows, EveryCharacterOfAnActivityNameLiesBetweenItsBoxLines)
 {
-    const QStringList names = {"ÅÄÖÜ ÉÈ Œ", "組立工程 検査", "ÉÈ Œ jpq", "組立工程 検査 Åg"};
+    // No face here has Devanagari or U+10FFFD: they show as empty boxes.
+    const QStringList names = {"ÅÄÖÜ ÉÈ Œ", "組立工程 検査", "ÉÈ Œ jpq", "組立工程 検査 Åg", "उत्पादन Åg",
+                               "Press \U0010FFFD"};
     enterProject(QString::number(names.size()), "12", "5", "Rows");
     choose("mnuAct");
     for (int i = 0; i < names.size(); ++i) enterActivity(i, {names[i], "1", "4", "50"});

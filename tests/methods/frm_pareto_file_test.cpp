@@ -2,6 +2,8 @@
 // comes back from it, and what cancelled dialogs and bad files leave.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -45,23 +47,94 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(ParetoWindowFile, SaveAsWritesTheItemsAsLastStored)
+// Save As writes what the entry page shows, whether or not Next or Draw
+// stored it before; a chart shown is saved as it was drawn.
+TEST_F(ParetoWindowFile, SaveAsWritesWhatTheWindowShows)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> typeAndMove;
+        QByteArray items;  // the lines between the count and the end mark
+        const char *count;       // the file's count line
+        const char *shownCount;  // the count box after Open
+    };
+    const QByteArray zeros = QByteArray(" 0 ,\"\"\r\n").repeated(8);
+    const Case cases[] = {
+        {"typed on the first page, before Next or Draw",
+         [] { typeRows({{"30", "Mxller X"}, {"20", "Other"}}); },
+         " 30 ,\"Mxller X\"\r\n 20 ,\"Other\"\r\n" + zeros, " 10 ", " 10"},
+        {"typed after Draw and Data Input, not stored yet",
+         [] {
+             typeRows({{"3", "b"}, {"5", "a"}});
+             click("cmdDrawChart");
+             click("cmdInput");
+             type("Text2(2)", "9");
+             type("Text3(2)", "typed, now stored");
+         },
+         " 5 ,\"a\"\r\n 3 ,\"b\"\r\n 9 ,\"typed, now stored\"\r\n" + QByteArray(" 0 ,\"\"\r\n").repeated(7),
+         " 10 ", " 10"},
+        {"drawn and shown as a chart",
+         [] {
+             typeRows({{"3", "b"}, {"5", "a"}});
+             click("cmdDrawChart");
+         },
+         " 5 ,\"a\"\r\n 3 ,\"b\"\r\n" + zeros, " 10 ", " 10"},
+        {"typed on the second page, before Next or Draw",
+         [] {
+             type("txtNoItem", "11");
+             QList<std::pair<QString, QString>> first;
+             for (int i = 1; i <= 10; ++i) first << std::pair{QStringLiteral("1"), QStringLiteral("P%1").arg(i)};
+             typeRows(first);
+             click("cmdNext");
+             typeRows({{"7", "Eleventh"}});
+         },
+         " 1 ,\"P1\"\r\n 1 ,\"P2\"\r\n 1 ,\"P3\"\r\n 1 ,\"P4\"\r\n 1 ,\"P5\"\r\n 1 ,\"P6\"\r\n 1 ,\"P7\"\r\n"
+         " 1 ,\"P8\"\r\n 1 ,\"P9\"\r\n 1 ,\"P10\"\r\n 7 ,\"Eleventh\"\r\n" +
+             QByteArray(" 0 ,\"\"\r\n").repeated(9),
+         " 20 ", " 20"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openTool();
+        type("Text1", "Shop");
+        c.typeAndMove();
+        const QString file = path("shop.pcd");
+        save(file);
+        EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(fakeFiles().filters.last(), Filter);
+        const QByteArray expected = "GARNOST ver 1.0\r\n\"Shop\"\r\n" + QByteArray(c.count) + "\r\n" + c.items +
+                                    "0,0,0,The End of File....\r\n" + fileLines::fileTrailerLine(file).toLatin1() +
+                                    "\r\n";
+        EXPECT_EQ(fileBytes(file), expected);
+
+        ui::choose(Pareto, "mnuNew");
+        open(file);
+        EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(text("Text1"), "Shop");
+        EXPECT_EQ(text("txtNoItem"), c.shownCount);
+        forms::unload(Pareto);
+    }
+}
+
+// The items typed on the first page and saved before Draw come back and
+// draw as typed.
+TEST_F(ParetoWindowFile, ItemsSavedBeforeDrawOpenAndDraw)
 {
     openTool();
-    type("Text1", "Shop");
-    typeRows({{"3", "b"}, {"5", "a"}});
-    click("cmdDrawChart");
-    click("cmdInput");
-    type("Text2(2)", "9");
-    type("Text3(2)", "typed, not stored");
-    const QString file = path("shop.pcd");
+    typeRows({{"30", "Mxller X"}, {"20", "Other"}});
+    const QString file = path("before.pcd");
     save(file);
+    ui::choose(Pareto, "mnuNew");
+    open(file);
+    EXPECT_EQ(text("Text2(0)"), " 30");
+    EXPECT_EQ(text("Text3(0)"), "Mxller X");
+    EXPECT_EQ(text("Text2(1)"), " 20");
+    EXPECT_EQ(text("Text3(1)"), "Other");
+    click("cmdDrawChart");
     EXPECT_TRUE(fakeMessages().shown.isEmpty()) << messages().join(" | ").toStdString();
-    EXPECT_EQ(fakeFiles().filters, QStringList({Filter}));
-    QByteArray expected = "GARNOST ver 1.0\r\n\"Shop\"\r\n 10 \r\n 5 ,\"a\"\r\n 3 ,\"b\"\r\n";
-    for (int k = 3; k <= 10; ++k) expected += " 0 ,\"\"\r\n";
-    expected += "0,0,0,The End of File....\r\n" + fileLines::fileTrailerLine(file).toLatin1() + "\r\n";
-    EXPECT_EQ(fileBytes(file), expected);
+    EXPECT_EQ(text("lblTitItem"), "TOP  2 Items ");
+    EXPECT_EQ(text("lblResItem(0)"), " 1. Mxller X");
+    EXPECT_EQ(text("lblResItem(1)"), " 2. Other");
 }
 
 TEST_F(ParetoWindowFile, FailedSavesShowTheErrorAndKeepTheEarlierFile)

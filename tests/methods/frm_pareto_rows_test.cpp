@@ -1,7 +1,7 @@
 // The Pareto chart's item table shows every character of a name whole
 // between its row lines: accented capitals, whose accents stand above the
 // font's ascent, and Chinese and Japanese characters, drawn from a fallback
-// font taller than the table's.
+// font taller than the table's, and characters no font has, drawn as boxes.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -22,6 +22,8 @@ TEST_F(ParetoRows, EveryCharacterOfAnItemNameLiesBetweenTheRowLines)
         {"accented capitals", {"ÅÄÖÜ ÉÈ Œ", "Åg", "ÉÈ Œ"}},
         {"Chinese and Japanese", {"組立工程 検査", "検査", "組立工程 検査 Åg"}},
         {"plain letters", {"Scratch", "Dent gap"}},
+        // No face here has these: each shows as the toolkit's empty box.
+        {"characters no font has", {"उत्पादन लाइन", "Press \U0010FFFD", "Åg उत्पादन"}},
     };
     openTool();
     for (const auto &c : cases) {

@@ -3,9 +3,12 @@
 // tests/CMakeLists.txt): whatever the desktop's scheme, paper is white,
 // every page prints dark ink on white and no name prints as a bar.
 #include "longest_data_walk.h"
+#include "support/printed_paper.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPalette>
 #include <QRegularExpression>
 
 namespace {
@@ -33,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowPrintingItsImage, PrintedOnADarkDesktop,
 
 TEST_P(PrintedOnADarkDesktop, PrintsDarkInkOnWhitePaper)
 {
-    if (qgetenv("QT_QPA_PLATFORMTHEME") != "qt6ct") GTEST_SKIP() << "not on the dark desktop";
+    if (qgetenv("QT_QPA_PLATFORMTHEME").isEmpty()) GTEST_SKIP() << "not on a desktop's theme";
+    // The theme loaded proves nothing: its settings may give the light scheme.
+    ASSERT_LT(lightness(QApplication::palette().color(QPalette::Window).rgb()), 128)
+        << "the desktop's scheme is not dark";
     registerProgram(GetParam().program);
     // One round, the one with the Chinese and Japanese names of 40 and 12
     // characters; only what the prints show counts here (the light runs

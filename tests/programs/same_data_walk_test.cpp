@@ -453,7 +453,9 @@ TEST_F(ParetoOpenedAgain, DrawsTheSameChartAtEverySize)
         {10, firstThen({"12345.67", "9999.999", "0.01234", "1.142857", "0.01"}, "7.25")},
         {100, [](int r) { return QString::number(r % 7 * 1234 + r); }},
     };
-    for (const auto &[count, frequency] : sets) {
+    for (const auto &set : sets) {
+        const int count = set.first;
+        const TextOfRow &frequency = set.second;
         SCOPED_TRACE(count);
         // The entry pages stay where the user left them; the chart is drawn in
         // its frame.

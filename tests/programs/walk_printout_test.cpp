@@ -220,7 +220,7 @@ TEST_F(WalkPrintoutCheck, AWindowImageCutOrLeftOutIsFound)
         {"three times its size",
          QRectF(place.topLeft(), place.size() * 3),
          {"frmTest mnuPrint: the window image (400 x 200 px) is cut at the edge of page 1: its ink covers "
-          "(10, 10) 832 x 553 of a 842 x 595 page"}},
+          "(10, 10) 832 x 451 of a 842 x 595 page"}},
         {"left out", QRectF(), {"frmTest mnuPrint: the window image's page 1 is blank"}},
     };
     for (const auto &c : cases) {

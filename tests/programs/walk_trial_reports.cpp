@@ -78,7 +78,7 @@ QString memorySpanReport(int round)
         run.typed[trial] = typed;
         run.errors[trial] = memorySpan::countErrors(run.shown[trial], typed);
     }
-    return memorySpan::report(run, trials, longest);
+    return memorySpan::report(run, trials, longest).filed();
 }
 
 QString stroopReport(int round)

@@ -1,6 +1,6 @@
 #pragma once
-// A window's print as one image, its typed texts drawn over it: the page's
-// look without the printer.
+// A window's print as one image, its typed texts drawn over it: the look of
+// the window on its page (the notes below it left out), without the printer.
 
 #include <QImage>
 

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -84,6 +85,19 @@ void typeInto(const QString &windowName, const QString &boxName, const QString &
     QLineEdit *box = control<QLineEdit>(windowName, boxName);
     EXPECT_NE(box, nullptr) << "box not found: " << boxName.toStdString();
     typeInto(box, text);
+}
+
+void pasteInto(QLineEdit *box, const QString &text)
+{
+    ASSERT_NE(box, nullptr);
+    focus(box);
+    box->selectAll();
+    // The clipboard is the application's: it holds what it held before.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString before = clipboard->text();
+    clipboard->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    clipboard->setText(before);
 }
 
 void click(QWidget *w)

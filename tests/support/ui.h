@@ -35,6 +35,10 @@ void typeInto(QLineEdit *box, const QString &text);
 // layout or an input method hands them over.
 void typeKeys(QWidget *w, const QString &text);
 void typeInto(const QString &windowName, const QString &boxName, const QString &text);
+// Gives the box the focus, selects its text and pastes text there with
+// Ctrl+V, as a user pastes a name copied with its line breaks; the
+// clipboard then holds what it held before.
+void pasteInto(QLineEdit *box, const QString &text);
 
 // Moves the focus to another control, as Tab or a click would.
 void focus(QWidget *control);

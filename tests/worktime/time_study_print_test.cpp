@@ -40,6 +40,26 @@ TEST_F(TimeStudyPrint, TheWindowPrintsWholeOnItsPage)
         << printout.words().join(' ').toStdString();
 }
 
+// An operator's name that starts right to left prints in its note after
+// the note's mark, which stands first on the line, at the left.
+TEST_F(TimeStudyPrint, ARightToLeftNamesNoteStartsWithItsMark)
+{
+    open();
+    type("Text4", QString::fromUtf8("خط التجميع Hans-Peter Ingelsteinhausen"));
+    PdfPrintout printout;
+    choose("mnuFileItem(5)");
+    EXPECT_EQ(messages(), QStringList());
+    printout.savePagesForALook("time-study-right-to-left");
+    const QList<PrintedPage> pages = printout.pages();
+    ASSERT_EQ(pages.size(), 1);
+    QList<PageWord> note;
+    for (const PageLine &line : pages[0].lines)
+        if (line.text().contains("Ingelsteinhausen") && line.words.size() > 2) note = line.words;
+    ASSERT_FALSE(note.isEmpty()) << printedLineTexts(pages).join('\n').toStdString();
+    EXPECT_EQ(note.first().text, "[1]");
+    EXPECT_EQ(note[1].text, "Hans-Peter");
+}
+
 // Paper is white: on a dark desktop the window prints as on a light one,
 // its captions in dark ink and the unused element boxes D, E and F in the
 // disabled grey that reads on their light face; the window on screen keeps

@@ -50,14 +50,21 @@ enum class PageOrientation { Portrait, Landscape };
 // One line of text printed over an image as text, not as the image's
 // pixels, so the page holds it as the text it is: its start on the image's
 // baseline and its font are in the image's (device-independent) pixels.
+//
+// A note is printed below the image instead, in its whole length: wrapped
+// to the page's width and going on over further pages where it needs them,
+// in its font at the image's scale but never below the legibility floor.
+// Its baseline is not used.
 struct PrintedText {
     QString text;
     QPointF baseline;
     QFont font;
     QColor colour;
+    bool note = false;
 };
 
-// Draws the texts with a painter set to the image's pixels.
+// Draws the texts with a painter set to the image's pixels; notes are the
+// printer's to place.
 void drawPrintedTexts(QPainter &painter, const QList<PrintedText> &texts);
 
 // The default printer. Each call returns 0 or the number of the run-time

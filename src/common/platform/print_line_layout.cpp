@@ -2,6 +2,7 @@
 #include "common/platform/print_line_layout.h"
 
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -22,20 +23,32 @@ qreal continuationIndent(const QString &line, const QFontMetricsF &metrics, qrea
     return qMin(indent, width / 2);
 }
 
-// The length of the longest start of `text` that is no wider than `room`.
+// The length of the longest start of `text` that is no wider than `room`
+// and ends where a whole character does (a letter with its accents, both
+// halves of a character beyond the basic plane): a line breaks only there.
 qsizetype fittingLength(const QString &text, const QFontMetricsF &metrics, qreal room)
 {
-    qsizetype length = 0;
+    QList<qsizetype> ends;  // of the characters that fit, one by one
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0;
     qreal used = 0;
-    while (length < text.size()) {
-        used += metrics.horizontalAdvance(text[length]);
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+        used += metrics.horizontalAdvance(text.mid(from, end - from));
         if (used > room) break;
-        ++length;
+        ends << end;
+        from = end;
     }
     // Pairs of letters may kern apart from their single widths: measure the
     // whole start once more.
-    while (length > 0 && metrics.horizontalAdvance(text.left(length)) > room) --length;
-    return length;
+    while (!ends.isEmpty() && metrics.horizontalAdvance(text.left(ends.last())) > room) ends.removeLast();
+    return ends.isEmpty() ? 0 : ends.last();
+}
+
+// The length of the text's first whole character.
+qsizetype firstCharacterLength(const QString &text)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    return std::max<qsizetype>(characters.toNextBoundary(), 0);
 }
 
 // Only blanks may be dropped where a line breaks: other white space (a
@@ -87,7 +100,7 @@ QList<PrintRow> layOutPrintLine(const QString &line, const QFontMetricsF &metric
             else if (!row.isEmpty() || x > start)
                 length = 0;  // the word starts the next line whole
             else
-                length = qMax<qsizetype>(length, 1);  // a word wider than the line
+                length = qMax(length, firstCharacterLength(segment));  // a word wider than the line
             const QString part = segment.left(length);
             if (!onlyBlanks(part)) row << PrintRun{x, part};
             at = skipBlanks(line, at + length);

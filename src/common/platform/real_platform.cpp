@@ -2,6 +2,7 @@
 // printer, the beep, the hourglass and the event loop's timers.
 #include "common/platform/platform.h"
 #include "common/platform/print_line_layout.h"
+#include "common/legibility_floor.h"
 #include "common/core/file_filter.h"
 #include "common/core/program_info.h"
 #include "common/core/run_time_error.h"
@@ -9,12 +10,15 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 #include <algorithm>
 #include <limits>
 
@@ -136,6 +140,7 @@ public:
         m_painter.scale(scale, scale);
         drawPrintedTexts(m_painter, texts);
         m_painter.restore();
+        if (!printNotes(texts, scale, size.height() * scale)) return err::PrinterError;
         return endDocument();
     }
     QString fontName() const override { return m_fontName; }
@@ -168,6 +173,43 @@ public:
 
 private:
     QRect paintRect() const { return m_printer->pageLayout().paintRectPixels(m_printer->resolution()); }
+
+    // The notes from `top` down, a page after another as they need: each
+    // line of the program's own layout, left to right.
+    bool printNotes(const QList<PrintedText> &texts, qreal scale, qreal top)
+    {
+        constexpr qreal Margin = 4;
+        const QRect page = paintRect();
+        qreal y = top + Margin;
+        for (const PrintedText &note : texts) {
+            if (!note.note) continue;
+            QFont font = note.font;
+            font.setPixelSize(std::max(LegibleTextPixels, qFloor(QFontInfo(note.font).pixelSize() * scale)));
+            QString text = note.text;
+            text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+            QTextLayout layout(text, font, m_printer.get());
+            QTextOption option;
+            option.setTextDirection(Qt::LeftToRight);
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                line.setLineWidth(std::max<qreal>(1, page.width() - 2 * Margin));
+            layout.endLayout();
+            m_painter.setPen(note.colour);
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                QTextLine line = layout.lineAt(i);
+                if (y > 0 && y + line.height() > page.height()) {
+                    if (!m_printer->newPage()) return false;
+                    y = 0;
+                }
+                line.setPosition(QPointF(0, 0));
+                line.draw(&m_painter, QPointF(Margin, y));
+                y += line.height();
+            }
+        }
+        return true;
+    }
 
     bool ensureStarted(QPageLayout::Orientation orientation)
     {
@@ -276,6 +318,7 @@ QRectF pdfImagePlace(const QSizeF &image, PageOrientation orientation)
 void drawPrintedTexts(QPainter &painter, const QList<PrintedText> &texts)
 {
     for (const PrintedText &text : texts) {
+        if (text.note) continue;
         painter.setFont(text.font);
         painter.setPen(text.colour);
         painter.drawText(text.baseline, text.text);

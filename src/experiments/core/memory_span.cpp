@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/core/laid_out_text.h"
 #include "common/core/number_text.h"
 
 namespace memorySpan {
@@ -138,23 +139,23 @@ Countdown::Step Countdown::tick(int retentionSeconds)
     return Step::Nothing;
 }
 
-QString report(const Run &run, int trials, int longest)
+LaidOutText report(const Run &run, int trials, int longest)
 {
     const int n = std::clamp(trials, 0, MostTrials);
-    QString text = QStringLiteral("    Trial         List       Response       No of Error") + CrLf + CrLf;
+    LaidOutText text = QStringLiteral("    Trial         List       Response       No of Error") + CrLf + CrLf;
     int recalled = 0;
     for (int i = 1; i <= n; ++i) {
         const QString &shown = run.shown[i];
         const QString &typed = run.typed[i];
-        // An answer too long for its 15 columns is written whole, one blank
-        // keeping it apart from the error count.
-        const QString afterAnswer = typed.size() > 15 ? blanks(1) : blanks(9);
+        // An answer too long for its 15 columns is written whole, a blank
+        // keeping it apart from the list and one from the error count.
+        const QString afterAnswer = characterCount(typed) > 15 ? blanks(1) : blanks(9);
         text += blanks(i < 10    ? 5
                        : i < 100 ? 4
                                  : 3) +
-                numtext::strWhole(i) + blanks(15 - int(shown.size())) + shown +
-                blanks(15 - int(typed.size())) + typed + afterAnswer + numtext::strWhole(run.errors[i]) +
-                CrLf;
+                numtext::strWhole(i) + blanksBefore(shown, 15) + shown + blanksBefore(typed, 15);
+        text.addTyped(typed);
+        text += afterAnswer + numtext::strWhole(run.errors[i]) + CrLf;
         if (run.errors[i] == 0) ++recalled;
     }
     text += CrLf + CrLf;

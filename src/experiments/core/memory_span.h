@@ -4,6 +4,8 @@
 // the one-second countdown of a trial as a state machine, and the report.
 
 #include <QString>
+
+#include "common/core/laid_out_text.h"
 #include <array>
 #include <functional>
 
@@ -80,7 +82,7 @@ private:
 };
 
 // The report of trials 1 to `trials`, with the detail lines for lengths 5
-// to `longest`.
-QString report(const Run &run, int trials, int longest);
+// to `longest`; each typed answer is a user's text in its row.
+LaidOutText report(const Run &run, int trials, int longest);
 
 }  // namespace memorySpan

@@ -3,6 +3,8 @@
 
 #include "common/core/number_text.h"
 
+#include <algorithm>
+
 namespace lifting {
 
 namespace {
@@ -66,6 +68,19 @@ void initTaskDefaults(NioshAnalysis &analysis)
     }
     defaults.setName(task->Name());
     *task = defaults;
+}
+
+void enterUnshownTasks(NioshAnalysis &analysis)
+{
+    const int shown = analysis.CurrentTask;
+    const int count = std::clamp(analysis.TaskCount, 0, MaxTasks);
+    for (int slot = 0; slot < count; ++slot) {
+        if (analysis.Tasks[slot].isEntered()) continue;
+        analysis.CurrentTask = slot;
+        initTaskDefaults(analysis);
+        analysis.Tasks[slot].setCheckInput(-1);
+    }
+    analysis.CurrentTask = shown;
 }
 
 void raiseToBarFloors(NioshAnalysis &analysis)

@@ -31,6 +31,12 @@ TaskItems defaultInputs(int unitIndex);
 // that task has one.
 void initTaskDefaults(NioshAnalysis &analysis);
 
+// Every task of the list not yet entered takes, in list order, the
+// defaults its first showing would give it now and counts as entered, so a
+// job or a file never holds a task the user could not have seen. The
+// current task stays as it was.
+void enterUnshownTasks(NioshAnalysis &analysis);
+
 // Before a stored task is shown: a horizontal distance below 10f becomes
 // 10f (at the destination only when the task has one) and a frequency
 // below 0.2 becomes 0.2.
