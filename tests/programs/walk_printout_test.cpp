@@ -357,9 +357,9 @@ TEST_F(WalkPrintoutCheck, APageThatCopiesTheWindowsBoxesIsReadAgainstWhatWasType
     }
 }
 
-// A window printed with notes below its image prints taller than it is:
-// its texts are read in the places of the widget printed, not in those of a
-// taller widget as wide (its window, with a menu bar above it).
+// A window printed with notes: its texts are read in the places of the
+// widget printed, not in those of another as wide (its window, with a menu
+// bar above it).
 TEST(WalkPrintedWindow, ItsTextsAreReadInThePlacesOfTheWidgetPrinted)
 {
     installFakePlatform();
@@ -377,7 +377,7 @@ TEST(WalkPrintedWindow, ItsTextsAreReadInThePlacesOfTheWidgetPrinted)
     ASSERT_EQ(printWindowImage(central), 0);
     const QList<PrintedDocument> documents = printout.takeDocuments(&main);
     ASSERT_EQ(documents.size(), 1);
-    ASSERT_GT(documents[0].image.height(), main.height());
+    ASSERT_EQ(documents[0].image, central->size());
     EXPECT_EQ(joined(checkPrinted(documents[0], Where).problems).toStdString(), "");
 }
 
