@@ -87,9 +87,8 @@ QList<TextBoxView<TextBox>> unselectTextBoxes(QWidget *widget)
 
 // A text the user typed and the room its place gives it on the image.
 struct TypedText {
-    QString name;
     QString text;
-    QRect place;  // the control, to find the text on the page
+    QRect place;  // the control's, to number the notes as the page is read
     QRect face;   // inside its frame: blanked, the text left out
     QRect room;   // where its lines go
     QFont font;
@@ -137,8 +136,7 @@ QList<TypedText> typedTexts(QWidget *widget)
                                    ->subElementRect(QStyle::SE_LineEditContents, &option, box)
                                    .marginsRemoved(box->textMargins());
         const QRect room(contents.left() + 2, contents.top(), boxTextRoom(box), contents.height());
-        found << TypedText{box->objectName(),
-                           text,
+        found << TypedText{text,
                            placeOn(box, widget, box->rect()),
                            placeOn(box, widget, contents),
                            placeOn(box, widget, room),
@@ -157,8 +155,7 @@ QList<TypedText> typedTexts(QWidget *widget)
         if (!shows(box) || text.isEmpty()) continue;
         const int margin = qRound(document->documentMargin());
         const QRect viewport = box->viewport()->geometry();
-        found << TypedText{box->objectName(),
-                           text,
+        found << TypedText{text,
                            placeOn(box, widget, viewport),
                            placeOn(box, widget, viewport),
                            placeOn(box, widget, viewport.adjusted(margin, margin, -margin, -margin)),
@@ -175,8 +172,7 @@ QList<TypedText> typedTexts(QWidget *widget)
         QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
         if (alignment & Qt::AlignLeft) room.setLeft(room.left() + indent);
         if (alignment & Qt::AlignRight) room.setRight(room.right() - indent);
-        found << TypedText{label->objectName(),
-                           whole,
+        found << TypedText{whole,
                            placeOn(label, widget, label->contentsRect()),
                            placeOn(label, widget, label->contentsRect()),
                            placeOn(label, widget, room),
@@ -272,12 +268,6 @@ QList<PrintedText> notesBelow(const QStringList &notes, const QFont &windowFont)
     return texts;
 }
 
-QList<TypedTextPlace> &lastTypedTexts()
-{
-    static QList<TypedTextPlace> texts;
-    return texts;
-}
-
 }  // namespace
 
 WindowPrint windowPrint(QWidget *widget)
@@ -315,10 +305,8 @@ WindowPrint windowPrint(QWidget *widget)
 
     QList<PrintedText> texts;
     QStringList notes;
-    lastTypedTexts().clear();
     for (const TypedText &typed : typedTexts(widget)) {
         blank(image, typed.face);
-        lastTypedTexts() << TypedTextPlace{typed.name, typed.text, typed.place};
         std::optional<QFont> font = typed.font;
         std::optional<QStringList> lines;
         for (; font && !(lines = linesThatFit(typed, *font)); font = smallerLegibleFont(*font)) {}
@@ -331,19 +319,6 @@ WindowPrint windowPrint(QWidget *widget)
         notes << QString(typed.text).remove(QLatin1Char('\r'));
     }
     return {image, texts + notesBelow(notes, widget->font())};
-}
-
-QImage printedImage(QWidget *widget)
-{
-    WindowPrint print = windowPrint(widget);
-    QPainter painter(&print.image);
-    drawPrintedTexts(painter, print.texts);
-    return print.image;
-}
-
-QList<TypedTextPlace> typedTextsOfTheLastWindowPrinted()
-{
-    return lastTypedTexts();
 }
 
 PageOrientation orientationFor(const QSize &image)

@@ -30,10 +30,6 @@ struct WindowPrint {
 
 WindowPrint windowPrint(QWidget *widget);
 
-// The window print as one image, its texts drawn on it: the look of the
-// window on its page (the notes below it left out).
-QImage printedImage(QWidget *widget);
-
 // A page as wide as it is tall shows an image wider than tall larger on its
 // side (and never smaller): such an image prints landscape.
 PageOrientation orientationFor(const QSize &image);
@@ -42,12 +38,3 @@ PageOrientation orientationFor(const QSize &image);
 // orientation that shows it larger, or the one a layout needs. 0, or the
 // printer's error number.
 int printWindowImage(QWidget *widget, std::optional<PageOrientation> orientation = std::nullopt);
-
-// For reading a page back: each text the user typed on the last window
-// printed, with the place (on its image) that shows it.
-struct TypedTextPlace {
-    QString name;  // the control's name
-    QString text;  // the whole text
-    QRect place;
-};
-QList<TypedTextPlace> typedTextsOfTheLastWindowPrinted();

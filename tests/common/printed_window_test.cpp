@@ -8,6 +8,7 @@
 #include "support/fake_platform.h"
 #include "support/pdf_printout.h"
 #include "support/printed_boxes.h"
+#include "support/printed_image.h"
 #include "support/ui.h"
 
 #include <QLabel>

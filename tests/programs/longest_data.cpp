@@ -91,6 +91,12 @@ const QList<Box> &boxes()
         {"frmTimeStudy", "txtAllow(3)", only({"8191.499", "1234.567", "0.00001", "0.01234", "1.142857", "-7.25",
                                              "-0.01"}, {"32767.49", "-32768.4", "-0.5"})},
         {"frmTSObsIn", "txtRemarks", nameBox()},
+        // The foreign-element table: a description, and readings and a time
+        // the record keeps as 16-bit whole numbers.
+        {"frmTSFore", "Text4(*)", nameBox()},
+        {"frmTSFore", "Text1(*)", only({"1234", "12345", "32767"})},
+        {"frmTSFore", "Text2(*)", only({"2345", "23456", "32767"})},
+        {"frmTSFore", "Text3(*)", only({"1111", "11111", "32767"})},
         // A stop-watch reading is a 16-bit whole number.
         {"frmTSObsIn", "txtWork(*)", only({"12345.67", "1.142857", "32767"})},
         {"frmTSObsIn", "txtRat(*)", only({"125", "100", "80"})},
@@ -275,6 +281,13 @@ QString negativeReason(const QString &window, const QString &control)
     return reasonIn(NoNegatives, window, control);
 }
 
+// Commands whose caption reads as emptying the window but that remove only
+// what the user chose in it: the walk runs them, each with its reason.
+const QList<Reasoned> RemovingTheChosen = {
+    {"frmNIOSH", "cmdDel", "removes the tasks chosen in the task list; the others, and the rest of the "
+                           "window, stay"},
+};
+
 // Commands that leave the window, empty it or start a timed trial, by
 // their caption.
 const QRegularExpression &leavingCaption()
@@ -419,6 +432,7 @@ bool runs(const QString &window, const QWidget *button)
 {
     if (isOneOf(window, Hubs) || isOneOf(window, Experiments)) return false;
     const auto *b = qobject_cast<const QAbstractButton *>(button);
+    if (b && !reasonIn(RemovingTheChosen, window, b->objectName()).isEmpty()) return true;
     return b && !leaves(b->text());
 }
 

@@ -3,6 +3,7 @@
 // with rules of its own gets the values on each side of them.
 #include "longest_data.h"
 
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +116,28 @@ TEST(WalkData, TheRoundsOfShortNamesCarryASecondNameForOddPlacesEntriesAndBoxesN
     // A multi-line box takes both, a line each.
     EXPECT_EQ(longestData::longTextFor(4), "a < b > c\nخط التجميع");
     EXPECT_EQ(longestData::longTextFor(0), "MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW");
+}
+
+// A command whose caption reads as emptying the window is left out of the
+// walk, unless it removes only what the user chose.
+TEST(WalkData, TheWalkRunsADeleteThatRemovesOnlyTheChosen)
+{
+    const struct {
+        const char *window;
+        const char *name;
+        const char *caption;
+        bool runs;
+    } cases[] = {
+        {"frmNIOSH", "cmdDel", "Delete Task(s)", true},
+        {"frmNIOSH", "cmdClear", "&Clear", false},
+        {"frmPareto", "cmdDel", "Delete", false},
+        {"frmPareto", "cmdDraw", "Draw Pareto Chart", true},
+    };
+    for (const auto &c : cases) {
+        QPushButton button(QString::fromUtf8(c.caption));
+        button.setObjectName(QString::fromUtf8(c.name));
+        EXPECT_EQ(longestData::runs(QString::fromUtf8(c.window), &button), c.runs) << c.window << " " << c.name;
+    }
 }
 
 }  // namespace

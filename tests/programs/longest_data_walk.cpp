@@ -66,6 +66,9 @@ constexpr int DeepestOpened = 2;
 constexpr int MostPasses = 4;
 constexpr int MostShowings = 8;
 
+// A command on a table's cell is used on this many cells at a time.
+constexpr int CellsAtATime = 3;
+
 // A list a command fills entry by entry gets this many (the lifting task
 // list takes 10).
 constexpr int MostEntries = 12;
@@ -553,7 +556,10 @@ private:
         const bool toolSwitch = walkExpectations::switchesTool(windowName, command->objectName());
         log(windowName + QStringLiteral(": runs ") + what);
         step(windowName, what);
-        use(command);
+        if (const QString cells = walkExpectations::cellsOf(windowName, command->objectName()); !cells.isEmpty())
+            useOnACell(window, command, cells);
+        else
+            use(command);
         QStringList refusals;
         // A print command that printed nothing had nothing to print yet (no
         // chart drawn): it is tried again later, like a refused one.
@@ -606,6 +612,49 @@ private:
         for (const QString &refusal : refusals) report(refusal, when);
         if (open && usable(open))
             for (const QString &refusal : runOne(windowName, open, depth)) report(refusal, when);
+    }
+
+    // A command on a table's cell acts on the cell the user clicked: the
+    // walk clicks a cell it typed a number above 0 into, opens the command's
+    // menu from the menu bar and clicks the command, on a few cells in turn,
+    // so a table that lists them has rows. A cell the menu shows the command
+    // checked for (marked already) is left as it is: the walk marks, and
+    // the next cell is taken.
+    void useOnACell(QPointer<Form> window, QObject *command, const QString &cells)
+    {
+        auto *item = qobject_cast<QAction *>(command);
+        const QRegularExpression cell(QRegularExpression::anchoredPattern(cells));
+        QList<QPointer<QLineEdit>> typed;
+        QMenu *menu = nullptr;
+        if (window) {
+            for (QLineEdit *box : typingBoxes(window))
+                if (cell.match(box->objectName()).hasMatch() && box->text().toDouble() > 0) typed << box;
+            for (QMenu *m : window->findChildren<QMenu *>())
+                if (m->actions().contains(item)) menu = m;
+        }
+        QMenuBar *bar = window ? window->menuBar() : nullptr;
+        if (!item || typed.isEmpty() || !menu || !bar) {
+            use(command);
+            return;
+        }
+        int used = 0;
+        for (int tried = 0; tried < typed.size() && used < CellsAtATime && window && window->isVisible(); ++tried) {
+            const QPointer<QLineEdit> box = typed.at(m_cellTurn++ % typed.size());
+            if (!box) continue;
+            ui::activate(window);
+            QTest::mouseClick(box, Qt::LeftButton);
+            ui::settle();
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                              bar->actionGeometry(menu->menuAction()).center());
+            ui::settle();
+            if (menu->isVisible() && item->isEnabled() && !(item->isCheckable() && item->isChecked())) {
+                log(window->objectName() + QStringLiteral(": chooses it for the cell ") + box->objectName());
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+                ++used;
+            }
+            if (menu->isVisible()) menu->hide();
+            ui::settle();
+        }
     }
 
     // Walks the windows up now that were not `before`; closes them when
@@ -819,9 +868,11 @@ private:
                         commands << item;
         // A command that leaves a screen runs after those on it; a file is
         // opened after the others ran, so it is the one they saved.
-        std::stable_partition(commands.begin(), commands.end(), [&name](const QPointer<QObject> &command) {
-            return !walkExpectations::runsLast(name, command->objectName());
-        });
+        std::stable_sort(commands.begin(), commands.end(),
+                         [&name](const QPointer<QObject> &a, const QPointer<QObject> &b) {
+                             return walkExpectations::leavingTurn(name, a->objectName()) <
+                                    walkExpectations::leavingTurn(name, b->objectName());
+                         });
         std::stable_partition(commands.begin(), commands.end(),
                               [](const QPointer<QObject> &command) { return !opensAFile(command); });
         return commands;
@@ -950,7 +1001,7 @@ private:
     // how many documents it printed.
     int readBackPrinting(const QString &windowName, const QPointer<QObject> &command)
     {
-        const QList<PrintedDocument> documents = m_printout.takeDocuments();
+        const QList<PrintedDocument> documents = m_printout.takeDocuments(forms::find(windowName), m_typedNames);
         if (documents.isEmpty()) return 0;
         const QString what = command ? commandName(command) : QStringLiteral("a command");
         log(windowName + QStringLiteral(": %1 printed %2 document(s)").arg(what).arg(documents.size()));
@@ -1028,6 +1079,7 @@ private:
     // The end of the notes' connections, with the walk.
     QObject m_forgetting;
     int m_listOffset = 0;  // list box items chosen again move on by this many
+    int m_cellTurn = 0;    // the typed cell a command on a cell takes next
     QString m_window;
     QString m_step;
     QList<Message> m_messages;

@@ -141,6 +141,22 @@ TEST(TheWalksChecks, FindAListItemCut)
     EXPECT_TRUE(found(problems, {"frmWalked: list lstTimes"})) << problems.join('\n').toStdString();
 }
 
+// A list whose items all fit may still scroll sideways: its bar takes a
+// row's room and offers a scroll that shows nothing more.
+TEST(TheWalksChecks, FindAListThatScrollsSideways)
+{
+    const QStringList problems = walked([](Walked *w) {
+        auto *list = w->control<QListWidget>(QStringLiteral("lstTimes"), {10, 10, 160, 120});
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        w->button(QStringLiteral("cmdAdd"), QStringLiteral("Add"), 10,
+                  [list] { list->addItem(QStringLiteral("12.5")); });
+    });
+    EXPECT_EQ(problems.filter(QStringLiteral("lstTimes")),
+              QStringList{"frmWalked: list lstTimes scrolls sideways (round 1, the longest whole number (12345678), "
+                          "40 wide capitals (MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW), typed)"})
+        << problems.join('\n').toStdString();
+}
+
 TEST(TheWalksChecks, FindARunTimeErrorBoxWithTheCommandThatShowedIt)
 {
     const QStringList problems = walked([](Walked *w) {

@@ -37,9 +37,13 @@ const QList<Reasoned> ExpectedRefusals = {
     {"frmWSMain", "Sample Size should be less than 400!!!",
      "the first round's error limit of 0.012345 asks 8703 samples, past the 399 a schedule takes; the "
      "later rounds plan one"},
-    {"frmTimeStudy|frmTSFore", "(Error: )?(Sorry, )?There is no Foreign Element!!!",
-     "a foreign element is a grid cell marked as one after its reading is typed; the walk types the "
-     "grid and marks a cell in separate visits, so the study it lists has none"},
+    {"frmTimeStudy", "Sorry, There is no Foreign Element!!!",
+     "a foreign element is a grid cell marked as one; the study the time-study window starts has no "
+     "grid typed yet"},
+    {"frmTSFore", "Error: There is no Foreign Element!!!",
+     "the walk shows the table again itself after its OK closed it; the grid walked on its own has no "
+     "time-study window under it, and leaving the grid loads that window, whose load fills in its sample "
+     "study, with no foreign element"},
     {"frmanthro", "Heavy work is recommended for standing workstations only",
      "the walk chooses heavy work with a sitting workstation in one round; the window advises, and goes on"},
 };
@@ -51,9 +55,21 @@ const QList<Reasoned> UnreachedCommands = {
 };
 
 // Commands that leave a screen of the window for another: they run after
-// the others, so those on the screen they leave run first.
+// the others, so those on the screen they leave run first, and in this
+// order among themselves.
 const QList<Reasoned> LeavingScreens = {
     {"frmNIOSH", "cmdTop", "goes back from a task's data to the task list"},
+    {"frmTSObsIn", "mnuForEle",
+     "leaves the grid for the foreign-element table, which lists the cells marked on it; before the summary, "
+     "whose time-study window may start another study"},
+    {"frmTSObsIn", "mnuSum", "leaves the grid for the summary"},
+    {"frmTSFore", "Command1", "OK stores the rows and leaves the table for the grid"},
+};
+
+// Commands on a table's cell: they act on the cell the user clicked, one of
+// the boxes named so.
+const QList<Reasoned> CellCommands = {
+    {"frmTSObsIn", "mnuCellEle\\([12]\\)", "txtOT\\(\\d+\\)"},
 };
 
 // Commands that switch to another tool, walked on its own: the walk does
@@ -74,6 +90,9 @@ const QList<Route> Routes = {
     {"frmWSRes", "frmWSMain"},
     // The two-point graph draws the curve its data window works out.
     {"frmLCGraph", "frmLCTpt"},
+    // The foreign-element table lists the cells marked foreign on the grid
+    // the time-study window opens.
+    {"frmTSFore", "frmTimeStudy"},
 };
 
 }  // namespace
@@ -118,9 +137,16 @@ QString unreachedReason(const QString &window, const QString &command)
     return reasonFor(UnreachedCommands, window, command);
 }
 
-bool runsLast(const QString &window, const QString &command)
+int leavingTurn(const QString &window, const QString &command)
 {
-    return !reasonFor(LeavingScreens, window, command).isEmpty();
+    for (int i = 0; i < LeavingScreens.size(); ++i)
+        if (whole(LeavingScreens[i].window, window) && whole(LeavingScreens[i].what, command)) return i + 1;
+    return 0;
+}
+
+QString cellsOf(const QString &window, const QString &command)
+{
+    return reasonFor(CellCommands, window, command);
 }
 
 bool switchesTool(const QString &window, const QString &command)

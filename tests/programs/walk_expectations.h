@@ -28,9 +28,14 @@ QString expectedRefusal(const QString &window, const QString &text);
 // Why the command never runs in a walk, or an empty text where it must.
 QString unreachedReason(const QString &window, const QString &command);
 
-// Whether the command leaves a screen of the window for another, so it runs
-// after the others.
-bool runsLast(const QString &window, const QString &command);
+// Where the command runs among those that leave a screen of the window for
+// another, which run after the others in this order: 0 for a command that
+// leaves none, else 1 for the first to run, 2 for the next and so on.
+int leavingTurn(const QString &window, const QString &command);
+
+// The boxes of the window's table a command on a cell acts on, as an
+// expression their names match; an empty text for a command on no cell.
+QString cellsOf(const QString &window, const QString &command);
 
 // Whether the command switches to another tool, walked on its own.
 bool switchesTool(const QString &window, const QString &command);

@@ -5,21 +5,133 @@
 #include "common/platform/platform.h"
 #include "support/fake_platform.h"
 #include "support/printed_pages.h"
+#include "support/shown_place.h"
+#include "support/shown_text.h"
 #include "typed_names.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// Forwards every call to the real printer writing PDF and notes what was
-// sent; each document ended is kept as a PDF file of its own.
+constexpr QChar EllipsisMark(0x2026);
+
+// The whole text a control shows: a box's or a multi-line box's text, or
+// the tool tip of a box or a label that shows its start ended in "…"; empty
+// for a label that shows its text whole (the window's image shows it, no
+// text over it).
+QString wholeTextShownBy(const QWidget *control)
+{
+    const auto elided = [control](const QString &shown) {
+        return shown.endsWith(EllipsisMark) && !shownToolTip(control).isEmpty() ? shownToolTip(control) : shown;
+    };
+    if (auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->echoMode() == QLineEdit::Normal ? elided(box->text()) : QString();
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(control)) return plain->toPlainText();
+    if (auto *rich = qobject_cast<const QTextEdit *>(control)) return rich->toPlainText();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text().endsWith(EllipsisMark) ? elided(label->text()) : QString();
+    return {};
+}
+
+int textControlsWithin(const QWidget *widget)
+{
+    int count = 0;
+    for (const QWidget *control : widget->findChildren<QWidget *>())
+        if (control->isVisibleTo(widget) &&
+            (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QLabel *>(control) ||
+             qobject_cast<const QPlainTextEdit *>(control) || qobject_cast<const QTextEdit *>(control)))
+            ++count;
+    return count;
+}
+
+// How much of the image the widget shows as it is now: the share of a
+// sample of its pixels the same.
+double shareAlike(QWidget *widget, const QImage &image)
+{
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage printed = image.convertToFormat(QImage::Format_RGB32);
+    const int width = qMin(shown.width(), printed.width());
+    const int height = qMin(shown.height(), printed.height());
+    int alike = 0, all = 0;
+    for (int y = 0; y < height; y += 3)
+        for (int x = 0; x < width; x += 3) {
+            ++all;
+            alike += shown.pixel(x, y) == printed.pixel(x, y);
+        }
+    return all ? double(alike) / all : 0;
+}
+
+// The widget whose image printed: as wide as the image and no taller (the
+// notes below a window's image make it taller), the one whose look is most
+// like the image's. Of nested ones alike (a scroll area and the surface it
+// shows), the innermost that holds every control the outermost holds.
+QWidget *widgetOfThePrintedImage(const QImage &image)
+{
+    const QSize size = image.deviceIndependentSize().toSize();
+    QWidget *found = nullptr;
+    double best = -1;
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (w->width() != size.width() || w->height() > size.height() || isQtInternal(w)) continue;
+        if (found && w->size() == found->size() && (w->isAncestorOf(found) || found->isAncestorOf(w))) {
+            if (w->isAncestorOf(found)) found = w;
+            continue;
+        }
+        if (const double alike = shareAlike(w, image); alike > best) {
+            best = alike;
+            found = w;
+        }
+    }
+    if (!found) return nullptr;
+    const int controls = textControlsWithin(found);
+    QWidget *innermost = found;
+    for (QWidget *w : found->findChildren<QWidget *>())
+        if (w->size() == found->size() && innermost->isAncestorOf(w) && textControlsWithin(w) == controls)
+            innermost = w;
+    return innermost;
+}
+
+// The controls of the printed widget that show a text, with their places on
+// its image as the print path takes them: a box's whole face, a multi-line
+// box's viewport, a label's contents.
+QList<PrintedControl> controlsOfThePrintedImage(const QImage &image)
+{
+    QList<PrintedControl> controls;
+    QWidget *printed = widgetOfThePrintedImage(image);
+    if (!printed) return controls;
+    QList<QWidget *> candidates = printed->findChildren<QWidget *>();
+    candidates.prepend(printed);
+    for (QWidget *control : candidates) {
+        if (control != printed && !control->isVisibleTo(printed)) continue;
+        QRect place;
+        if (qobject_cast<QLineEdit *>(control))
+            place = control->rect();
+        else if (auto *area = qobject_cast<QAbstractScrollArea *>(control);
+                 area && (qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QTextEdit *>(control)))
+            place = area->viewport()->geometry();
+        else if (qobject_cast<QLabel *>(control))
+            place = control->contentsRect();
+        else
+            continue;
+        controls << PrintedControl{control, control->objectName(), wholeTextShownBy(control),
+                                   place.translated(control->mapTo(printed, QPoint(0, 0)))};
+    }
+    return controls;
+}
+
+// Forwards every call to the real printer writing PDF and notes the window
+// image's controls; each document ended is kept as a PDF file of its own.
 class RecordingPrinter : public Printer {
 public:
-    RecordingPrinter(const QString &folder, QList<PrintedDocument> &documents)
+    RecordingPrinter(const QString &folder, QList<WalkPrintout::Recorded> &documents)
         : m_folder(folder),
           m_documents(documents),
           m_printer(makePdfPrinter(folder + QStringLiteral("/printing.pdf")))
@@ -29,7 +141,7 @@ public:
     int printImage(const QImage &image, PageOrientation orientation, const QList<PrintedText> &texts) override
     {
         m_open.image = image.deviceIndependentSize().toSize();
-        m_open.typedTexts = typedTextsOfTheLastWindowPrinted();
+        m_open.controls = controlsOfThePrintedImage(image);
         const int error = m_printer->printImage(image, orientation, texts);
         // An image ends its document.
         keep();
@@ -39,7 +151,6 @@ public:
     void setFontName(const QString &name) override { m_printer->setFontName(name); }
     int printLine(const QString &line) override
     {
-        m_open.lines << line;
         m_printing = true;
         return m_printer->printLine(line);
     }
@@ -61,9 +172,9 @@ private:
     }
 
     QString m_folder;
-    QList<PrintedDocument> &m_documents;
+    QList<WalkPrintout::Recorded> &m_documents;
     std::unique_ptr<Printer> m_printer;
-    PrintedDocument m_open;
+    WalkPrintout::Recorded m_open;
     bool m_printing = false;
     int m_kept = 0;
 };
@@ -76,8 +187,9 @@ QString withoutBlanks(const QString &text)
     return kept;
 }
 
-// Each line sent must read back, in order, from the printed words: blanks
-// and where the lines break aside, every character is there.
+// Each line of the report the window shows must read back, in order, from
+// the printed words: blanks and where the lines break aside, every
+// character is there.
 void checkLines(const PrintedDocument &document, const QList<PrintedPage> &pages, const QString &where,
                 QStringList &problems)
 {
@@ -85,11 +197,11 @@ void checkLines(const PrintedDocument &document, const QList<PrintedPage> &pages
     const QString all = typedNames::inTypedOrder(withoutBlanks(printed.join(QString())));
     qsizetype at = 0;
     for (const QString &line : document.lines) {
-        const QString sent = typedNames::readableOnPaper(withoutBlanks(line));
-        if (sent.isEmpty()) continue;
-        const qsizetype found = all.indexOf(sent, at);
+        const QString shown = typedNames::readableOnPaper(withoutBlanks(line));
+        if (shown.isEmpty()) continue;
+        const qsizetype found = all.indexOf(shown, at);
         if (found >= 0) {
-            at = found + sent.size();
+            at = found + shown.size();
             continue;
         }
         // Name what printed of it: the printed lines sharing its start.
@@ -205,7 +317,7 @@ struct NamePlace {
     QRectF place;  // in points
 };
 
-// Every text the user typed reads back from the page whole: in its
+// Every text the window shows reads back from the page whole: in its
 // control's place, or started there, ended in "…[n]", and whole in the
 // note "[n]" below the window's image.
 void checkTypedTexts(const PrintedDocument &document, const PrintedPage &page, const QString &where,
@@ -215,7 +327,7 @@ void checkTypedTexts(const PrintedDocument &document, const PrintedPage &page, c
                                                                           : PageOrientation::Portrait);
     const qreal scale = image.width() / document.image.width();
     static const QRegularExpression endMark(QStringLiteral("\u2026\\[(\\d+)\\]$"));
-    for (const TypedTextPlace &typed : document.typedTexts) {
+    for (const ShownText &typed : document.shownTexts) {
         const QRectF place(image.topLeft() + QPointF(typed.place.topLeft()) * scale,
                            QSizeF(typed.place.size()) * scale);
         places << NamePlace{typed.name + QStringLiteral("'s text ") + quoted(typed.text), place};
@@ -364,11 +476,39 @@ WalkPrintout::~WalkPrintout()
     platform().printer = std::make_unique<FakePrinter>();
 }
 
-QList<PrintedDocument> WalkPrintout::takeDocuments()
+QList<PrintedDocument> WalkPrintout::takeDocuments(QWidget *window, const QStringList &typed)
 {
     QList<PrintedDocument> taken;
-    taken.swap(m_documents);
+    for (const Recorded &recorded : std::exchange(m_documents, {})) {
+        PrintedDocument document{recorded.pdf, {}, recorded.image, {}};
+        if (!recorded.image.isValid()) document.lines = reportLinesShownIn(window, typed);
+        for (const PrintedControl &printed : recorded.controls) {
+            QString text = printed.control ? wholeTextShownBy(printed.control) : printed.text;
+            // A page that copies the window's boxes shows each under the
+            // box's name: what the user typed there. (A label that shows its
+            // text whole is the image's, read by no one.)
+            if (!text.isEmpty() && printed.control && window && printed.control->window() != window->window())
+                if (auto *typed = window->findChild<QLineEdit *>(printed.name);
+                    typed && !printed.name.isEmpty() && !typed->text().isEmpty())
+                    text = wholeTextShownBy(typed);
+            if (!text.isEmpty()) document.shownTexts << ShownText{printed.name, text, printed.place};
+        }
+        taken << document;
+    }
     return taken;
+}
+
+QStringList reportLinesShownIn(QWidget *window, const QStringList &typed)
+{
+    QStringList lines;
+    if (!window) return lines;
+    for (QWidget *box : window->findChildren<QWidget *>()) {
+        if (!box->isVisibleTo(window) || !(qobject_cast<QPlainTextEdit *>(box) || qobject_cast<QTextEdit *>(box)))
+            continue;
+        for (const QString &line : wholeTextShownBy(box).split(QLatin1Char('\n')))
+            if (!typed.contains(line)) lines << line;
+    }
+    return lines;
 }
 
 PrintCheck checkPrinted(const PrintedDocument &document, const QString &where, const QStringList &typedNames)

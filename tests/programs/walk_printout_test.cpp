@@ -7,10 +7,15 @@
 
 #include "common/legibility_floor.h"
 #include "common/platform/platform.h"
+#include "common/printed_window.h"
 #include "support/fake_platform.h"
+#include "support/printed_image.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPdfWriter>
 #include <gtest/gtest.h>
 
@@ -35,7 +40,7 @@ public:
     QStringList problems(const QStringList &typedNames = {})
     {
         QStringList found;
-        for (const PrintedDocument &document : printout->takeDocuments())
+        for (const PrintedDocument &document : printout->takeDocuments(&window))
             found << checkPrinted(document, "frmTest mnuPrint", typedNames).problems;
         return found;
     }
@@ -109,8 +114,8 @@ QString joined(const QStringList &problems)
     return problems.join(QLatin1Char('\n'));
 }
 
-// The lines sent, each printed by the real print path as `asPrinted` turns
-// it: a printer that drops characters.
+// The report the window shows, each line printed by the real print path as
+// `asPrinted` turns it: a program that drops characters on the way.
 PrintedDocument printedReport(const QString &pdf, const QStringList &sent,
                               const std::function<QString(const QString &)> &asPrinted)
 {
@@ -286,6 +291,94 @@ TEST_F(WalkPrintoutCheck, ANamePrintedWithCharactersLostIsFound)
             EXPECT_TRUE(found[0].endsWith("was typed: characters lost")) << found[0].toStdString();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Pages read against the window, not against what was sent -------------
+
+// The program prints a report other than the one its window shows: a
+// figure cut to one decimal on its way to the printer is found, though the
+// page holds every character the program sent.
+TEST_F(WalkPrintoutCheck, AReportPrintedOtherThanTheWindowShowsItIsFound)
+{
+    auto *report = new QPlainTextEdit(&window);
+    report->setObjectName("txtLBRes");
+    report->setGeometry(10, 40, 380, 150);
+    report->setPlainText("Station 1   Time 12.345\nStation 2   Time 7.125");
+    report->show();
+    const struct {
+        const char *name;
+        QStringList printed;
+        QStringList problems;
+    } cases[] = {
+        {"as shown", {"Station 1   Time 12.345", "Station 2   Time 7.125"}, {}},
+        {"a figure cut to one decimal",
+         {"Station 1   Time 12.3", "Station 2   Time 7.125"},
+         {"frmTest mnuPrint: the line \"Station 1   Time 12.345\" does not print whole (printed: \"Station 1 "
+          "Time 12.3\", \"Station 2 Time 7.125\")"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &line : c.printed) ASSERT_EQ(platform().printer->printLine(line), 0);
+        ASSERT_EQ(platform().printer->endDocument(), 0);
+        EXPECT_EQ(joined(problems()).toStdString(), joined(c.problems).toStdString());
+    }
+}
+
+// A page that copies the window's boxes (a printed checklist) shows each
+// under the box's name: it is read against what the user typed there, not
+// against what the page was given.
+TEST_F(WalkPrintoutCheck, APageThatCopiesTheWindowsBoxesIsReadAgainstWhatWasTyped)
+{
+    QWidget page;
+    page.resize(300, 100);
+    auto *copy = new QLineEdit(&page);
+    copy->setObjectName("txtName");
+    copy->setGeometry(10, 10, 280, 21);
+    const struct {
+        const char *name;
+        QString copied;
+        QStringList problems;
+    } cases[] = {
+        {"copied whole", QString(40, QLatin1Char('W')), {}},
+        {"cut to 20 characters",
+         QString(20, QLatin1Char('W')),
+         {"frmTest mnuPrint: txtName's text \"" + QString(40, QLatin1Char('W')) +
+          "\" does not print whole on its page (printed there: \"" + QString(20, QLatin1Char('W')) + "\")"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        copy->setText(c.copied);
+        ASSERT_EQ(printWindowImage(&page), 0);
+        EXPECT_EQ(joined(problems()).toStdString(), joined(c.problems).toStdString());
+    }
+}
+
+// A window printed with notes: its texts are read in the places of the
+// widget printed, not in those of another as wide (its window, with a menu
+// bar above it).
+TEST(WalkPrintedWindow, ItsTextsAreReadInThePlacesOfTheWidgetPrinted)
+{
+    installFakePlatform();
+    WalkPrintout printout;
+    QMainWindow main;
+    main.menuBar()->addMenu("&File");
+    auto *central = new QWidget;
+    central->setFixedSize(360, 120);
+    main.setCentralWidget(central);
+    auto *remarks = new QLineEdit(central);
+    remarks->setObjectName("txtRemarks");
+    remarks->setGeometry(10, 10, 200, 21);
+    remarks->setText(QStringLiteral("Ingelsteinhausen ").repeated(20).trimmed());
+    main.show();
+    ASSERT_EQ(printWindowImage(central), 0);
+    const QList<PrintedDocument> documents = printout.takeDocuments(&main);
+    ASSERT_EQ(documents.size(), 1);
+    ASSERT_EQ(documents[0].image, central->size());
+    EXPECT_EQ(joined(checkPrinted(documents[0], Where).problems).toStdString(), "");
 }
 
 }  // namespace

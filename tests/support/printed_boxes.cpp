@@ -2,6 +2,7 @@
 #include "support/printed_boxes.h"
 
 #include "common/printed_window.h"
+#include "support/printed_image.h"
 #include "support/ui.h"
 
 #include <QLineEdit>

@@ -5,6 +5,7 @@
 #include "common/printed_window.h"
 #include "support/pdf_printout.h"
 #include "support/pixels.h"
+#include "support/printed_image.h"
 #include "support/printed_pages.h"
 #include "support/text_contrast.h"
 
