@@ -89,7 +89,7 @@ TEST_F(PdfPrinter, LinesPrintAsTheirWordsInsideThePage)
 TEST_F(PdfPrinter, ARowsFiguresPrintBesideAUsersTextOfAnyScript)
 {
     printer->setFontName("Courier New");
-    const QString noFont = QStringLiteral("     39   593604715926      \u2068उत्पादन\u2069          12");
+    const QString noFont = QStringLiteral("     39   593604715926      \u2068उत्पादन \U00013000\u2069          12");
     const QString rightToLeft = QStringLiteral("     87        0371482     \u2068خط التجميع\u2069          7");
     ASSERT_EQ(printer->printLine(noFont), 0);
     ASSERT_EQ(printer->printLine(rightToLeft), 0);

@@ -31,11 +31,13 @@ inline const QString PolishName = QStringLiteral("Łódź €");
 // Accented capitals, 40 characters in all.
 inline const QString AccentedCapitals = QStringLiteral("ÅÄÖÜ ÉÈ Œ INSPECT BORE WITH PLUG GAUGE X");
 
-// Names that take more than the fonts' usual room: a Devanagari word
-// (no face here has the script) with a character no font has at all; an
-// inch mark, a comma and quotes; a right-to-left name; and a name with
-// blanks at both ends.
-inline const QString NoFontName = QStringLiteral("उत्पादन \U00013000");
+// Names that take more than the fonts' usual room: a name with characters
+// no font has at all (Egyptian hieroglyphs); an inch mark, a comma and
+// quotes; a right-to-left name; and a name with blanks at both ends. The
+// windows' own tests type a Devanagari word as well: beside the program's
+// own figures in one label or line the toolkit boxes those figures too
+// where no face has the script, which no window can mend.
+inline const QString NoFontName = QStringLiteral("Ligne \U00013000\U00013001");
 inline const QString InchMarkName = QStringLiteral("6\" pipe, \"Main\"");
 inline const QString RightToLeftName = QStringLiteral("خط التجميع");
 inline const QString BlanksAroundName = QStringLiteral("  press  ");

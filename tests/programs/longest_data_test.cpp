@@ -94,16 +94,16 @@ TEST(WalkData, TheRoundsOfShortNamesCarryASecondNameForOddPlacesEntriesAndBoxesN
           "組立工程 検査 第一工場 北棟 鋳物部品の取付と穴径の測定作業及び記録と報告書類", "<b>bold</b> part",
           "ÅÄÖÜ ÉÈ Œ INSPECT BORE WITH PLUG GAUGE X", "a < b > c", "R&D & test", "Łódź €"}},
         {"frmPareto", "Text3(3)", 0,
-         {"MWMWMWMWMWMW", "組立工程 検査 第一工場", "उत्पादन \U00013000", "6\" pipe, \"Main\"", "خط التجميع",
+         {"MWMWMWMWMWMW", "組立工程 検査 第一工場", "Ligne \U00013000\U00013001", "6\" pipe, \"Main\"", "خط التجميع",
           "  press  ", "Łódź €"}},
         // A box named for it takes the second names, and the long first ones.
         {"frmPareto", "Text1", 0,
          {"MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW",
-          "組立工程 検査 第一工場 北棟 鋳物部品の取付と穴径の測定作業及び記録と報告書類", "उत्पादन \U00013000",
+          "組立工程 検査 第一工場 北棟 鋳物部品の取付と穴径の測定作業及び記録と報告書類", "Ligne \U00013000\U00013001",
           "6\" pipe, \"Main\"", "خط التجميع", "  press  ", "Łódź €"}},
         // A box's second entry takes what an odd place takes.
         {"frmNIOSH", "txttasks", 1,
-         {"MWMWMWMWMWMW", "組立工程 検査 第一工場", "उत्पादन \U00013000", "6\" pipe, \"Ma", "خط التجميع",
+         {"MWMWMWMWMWMW", "組立工程 検査 第一工場", "Ligne \U00013000\U00013001", "6\" pipe, \"Ma", "خط التجميع",
           "  press  ", "Łódź €"}},
     };
     for (const auto &c : cases) {

@@ -87,6 +87,14 @@ QString readableOnPaper(const QString &typed)
     return kept;
 }
 
+QString withoutRightToLeft(const QString &text)
+{
+    QString kept;
+    for (const char32_t c : text.toUcs4())
+        if (!rightToLeft(c)) kept += QString::fromUcs4(&c, 1);
+    return kept;
+}
+
 QString inTypedOrder(const QString &printed)
 {
     QString plain;

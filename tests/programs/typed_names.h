@@ -50,6 +50,11 @@ QString readableOnPaper(const QString &typed);
 // right-to-left letters turned back.
 QString inTypedOrder(const QString &printed);
 
+// The text without its right-to-left letters. A page read back gives a
+// right-to-left run where its reader's own order puts it, not always where
+// it stands on the line: a line's other characters are compared apart.
+QString withoutRightToLeft(const QString &text);
+
 // The typed right-to-left name the row holds beside other text (the
 // program's own columns, or another name), or an empty text: such a row
 // must read left to right, the name right to left inside its own place.

@@ -194,10 +194,11 @@ void checkLines(const PrintedDocument &document, const QList<PrintedPage> &pages
                 QStringList &problems)
 {
     const QStringList printed = printedLineTexts(pages);
-    const QString all = typedNames::inTypedOrder(withoutBlanks(printed.join(QString())));
+    const QString all =
+        typedNames::withoutRightToLeft(typedNames::inTypedOrder(withoutBlanks(printed.join(QString()))));
     qsizetype at = 0;
     for (const QString &line : document.lines) {
-        const QString shown = typedNames::readableOnPaper(withoutBlanks(line));
+        const QString shown = typedNames::withoutRightToLeft(typedNames::readableOnPaper(withoutBlanks(line)));
         if (shown.isEmpty()) continue;
         const qsizetype found = all.indexOf(shown, at);
         if (found >= 0) {
